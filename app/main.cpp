@@ -1,0 +1,140 @@
+// vesk: the Vesk+ client. For now it starts the runtime's event loop, applies
+// the command line to the capability record, prints its version line and the
+// record it sees, loads the kernel's application context, prints the profile,
+// operating system and object ids the kernel sees, and exits.
+
+#include "os/kernel/Kernel.h"
+#include "os/kernel/KernelClasses.h"
+#include "os/kernel/lang/ApplicationContext.h"
+#include "rt/Capabilities.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/Log.h"
+#include "rt/SecurityErrorEvent.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QTimer>
+
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+struct Options {
+    rt::Capabilities::Record capabilities;
+};
+
+[[noreturn]] void fail(const QString& message)
+{
+    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << message << '\n';
+    std::exit(2);
+}
+
+// Reads the command line into the capability record; --help, --version and
+// malformed options end the process here.
+Options parseCommandLine(const QCoreApplication& app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Vesk+ client."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+
+    const QCommandLineOption os(QStringLiteral("os"),
+                                QStringLiteral("Behave as on NAME: android, ios, windows, mac or linux."),
+                                QStringLiteral("NAME"));
+    const QCommandLineOption screen(QStringLiteral("screen"),
+                                    QStringLiteral("Screen resolution in pixels (default 1080x1920)."),
+                                    QStringLiteral("WxH"));
+    const QCommandLineOption dpi(QStringLiteral("dpi"),
+                                 QStringLiteral("Screen density in dots per inch (default 480)."), QStringLiteral("N"));
+    // Taken now so that scripts may pass them already; the app acts on them
+    // once it has a server connection and a stage to render.
+    QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("URL"));
+    server.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE"));
+    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({os, screen, dpi, server, screenshot});
+    parser.process(app);
+
+    Options options{rt::Capabilities::machine()};
+    if (parser.isSet(os)) {
+        const std::optional<rt::Capabilities::Record> record =
+            rt::Capabilities::forOs(parser.value(os), options.capabilities);
+        if (!record)
+            fail(QStringLiteral("unknown --os '%1' (android, ios, windows, mac or linux)").arg(parser.value(os)));
+        options.capabilities = *record;
+    }
+    if (parser.isSet(screen)) {
+        static const QRegularExpression size(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+        const QRegularExpressionMatch match = size.match(parser.value(screen));
+        const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
+        const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
+        if (width <= 0 || height <= 0)
+            fail(QStringLiteral("--screen wants WIDTHxHEIGHT in pixels, e.g. 1080x1920, not '%1'")
+                     .arg(parser.value(screen)));
+        options.capabilities.screenResolutionX = width;
+        options.capabilities.screenResolutionY = height;
+    }
+    if (parser.isSet(dpi)) {
+        bool ok = false;
+        const double value = parser.value(dpi).toDouble(&ok);
+        if (!ok || !(value > 0) || value > 10000)
+            fail(QStringLiteral("--dpi wants a positive number, not '%1'").arg(parser.value(dpi)));
+        options.capabilities.screenDPI = value;
+    }
+    return options;
+}
+
+// Loads the application context as the application controller will at
+// pre-initialisation, and reports what the kernel sees once it completes.
+void startKernel()
+{
+    using os::kernel::Kernel;
+    const auto context = Kernel::applicationContext();
+    context->addEventListener(rt::Event::COMPLETE, rt::Listener::function([](const rt::EventPtr&) {
+                                  QTextStream(stdout) << "Kernel.profile: " << Kernel::profile() << '\n'
+                                                      << "Kernel.os: " << Kernel::os() << '\n'
+                                                      << "Kernel.applicationContext: "
+                                                      << Kernel::applicationContext()->objectDefinitionNames().join(
+                                                             QStringLiteral(", "))
+                                                      << '\n';
+                                  QCoreApplication::quit();
+                              }));
+    const rt::Listener failed = rt::Listener::function([](const rt::EventPtr& event) {
+        const auto error = std::dynamic_pointer_cast<rt::ErrorEvent>(event);
+        QTextStream(stderr) << QCoreApplication::applicationName()
+                            << ": the application context did not load: " << (error ? error->text() : event->type())
+                            << '\n';
+        QCoreApplication::exit(1);
+    });
+    context->addEventListener(rt::IOErrorEvent::IO_ERROR, failed);
+    context->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, failed);
+    context->load();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vesk"));
+    QCoreApplication::setApplicationVersion(rt::Capabilities::runtimeVersion());
+    rt::Log::setLevel(rt::Log::levelFromEnvironment(rt::LogLevel::Info));
+
+    const Options options = parseCommandLine(app);
+    rt::Capabilities::set(options.capabilities);
+    os::kernel::registerKernelClasses();
+
+    // The report runs on the event loop, as everything in the app will.
+    QTimer::singleShot(0, &app, [] {
+        QTextStream out(stdout);
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n'
+            << rt::Capabilities::current().toString() << '\n';
+        out.flush();
+        startKernel();
+    });
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// A console reporter that keeps each benchmark's time per iteration (the
+// median when repeated), so that a program can print ratios after the table.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            const std::string name = run.run_name.str();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                m_times[name] = run.GetAdjustedRealTime();
+                m_fromMedian[name] = true;
+            } else if (run.run_type == Run::RT_Iteration && !m_fromMedian[name]) {
+                m_times[name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio(const char* label, const std::string& ours, const std::string& theirs) const
+    {
+        const auto a = m_times.find(ours);
+        const auto b = m_times.find(theirs);
+        if (a != m_times.end() && b != m_times.end() && b->second > 0)
+            std::printf("%s: %.2fx\n", label, a->second / b->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+    std::map<std::string, bool> m_fromMedian;
+};

@@ -1,0 +1,9 @@
+#include "os/kernel/lang/IEventManager.h"
+
+#include "rt/Class.h"
+
+namespace os::kernel::lang {
+
+RT_DEFINE_INTERFACE(IEventManager, "os.kernel.lang::IEventManager", b) {}
+
+} // namespace os::kernel::lang

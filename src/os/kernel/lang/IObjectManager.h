@@ -1,0 +1,20 @@
+#pragma once
+
+#include "rt/Class.h"
+
+#include <memory>
+
+namespace os::kernel::lang {
+
+// Objects of the application context, by id.
+class IObjectManager {
+    RT_INTERFACE
+public:
+    virtual ~IObjectManager() = default;
+
+    virtual rt::Value getObject(const QString& id, const rt::ValueList& args = {}) = 0;
+};
+
+using IObjectManagerPtr = std::shared_ptr<IObjectManager>;
+
+} // namespace os::kernel::lang

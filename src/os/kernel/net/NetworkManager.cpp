@@ -1,0 +1,58 @@
+#include "os/kernel/net/NetworkManager.h"
+
+#include "os/kernel/event/ChangeEvent.h"
+#include "rt/ArrayList.h"
+#include "rt/Singletons.h"
+
+namespace os::kernel::net {
+
+RT_DEFINE_CLASS(NetworkManager, "os.kernel.net::NetworkManager", b)
+{
+    b.base<event::OnDemandEventDispatcher>()
+        .implements<INetworkManager>()
+        .property("network", &NetworkManager::network, &NetworkManager::setNetwork)
+        .property(
+            "networks", [](const NetworkManager& m) { return const_cast<NetworkManager&>(m).networks(); },
+            &NetworkManager::setNetworks)
+        .method("monitor",
+                [](NetworkManager& m, const rt::ValueList& args) {
+                    return rt::Value(m.monitor(args.empty() ? 0 : args[0].toInt()));
+                })
+        .staticMethod("getInstance", [](const rt::ValueList&) { return rt::Value(NetworkManager::getInstance()); });
+}
+
+NetworkManager::NetworkManager() : m_network(ANY) {}
+
+std::shared_ptr<NetworkManager> NetworkManager::getInstance()
+{
+    static std::shared_ptr<NetworkManager> instance;
+    if (!instance) {
+        instance = rt::make<NetworkManager>();
+        rt::Singletons::onCreated([] { instance.reset(); });
+    }
+    return instance;
+}
+
+void NetworkManager::setNetwork(const rt::Value& network)
+{
+    if (network.looseEquals(m_network))
+        return;
+    const rt::Value old = std::exchange(m_network, network);
+    dispatchEvent(rt::makeEvent<event::ChangeEvent>(NETWORK_CHANGE, false, false, QString(), rt::Value::null(), old,
+                                                    m_network, toValue()));
+}
+
+rt::IListPtr NetworkManager::networks()
+{
+    if (!m_networks)
+        m_networks = rt::ArrayList::create();
+    return m_networks;
+}
+
+bool NetworkManager::monitor(int index)
+{
+    Q_UNUSED(index);
+    return false;
+}
+
+} // namespace os::kernel::net

@@ -1,0 +1,10 @@
+#include "os/kernel/system/IProcessManager.h"
+
+namespace os::kernel::system {
+
+RT_DEFINE_INTERFACE(IProcessManager, "os.kernel.system::IProcessManager", b)
+{
+    b.implements<rt::IEventDispatcher>();
+}
+
+} // namespace os::kernel::system

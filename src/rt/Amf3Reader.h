@@ -1,0 +1,114 @@
+#pragma once
+
+#include "rt/IDataInput.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace rt {
+
+class Array;
+class ByteArray;
+class Class;
+struct PropertyInfo;
+
+// Decodes AMF3 values from the position of a ByteArray. One reader is one set
+// of string, object and traits reference tables: everything read through it,
+// readExternal's input included, shares them.
+//
+// Objects under a class alias of ClassRegistry become new instances of that
+// class (made with no arguments) whose writable properties are set from the
+// members; members the class cannot take are dropped. An alias this program
+// does not know gives a TypedObject that keeps it; no alias gives a
+// PlainObject.
+//
+// The input is not trusted: every length, count and reference is checked
+// against the bytes left and the tables before anything is allocated for it,
+// nesting is bounded by Amf3::MAX_DEPTH, and malformed or truncated input
+// raises AmfError.
+class Amf3Reader final : public IDataInput {
+public:
+    explicit Amf3Reader(ByteArray& source);
+    ~Amf3Reader() override;
+
+    Value readValue();
+    // Empties every container read so far, for a caller that rejects what it
+    // read: cycles among those objects would otherwise keep them alive.
+    void discard();
+
+    // IDataInput, for readExternal: numbers and texts come from the source as
+    // they are, objects through this reader's tables.
+    std::uint32_t bytesAvailable() const override;
+    bool readBoolean() override;
+    int readByte() override;
+    std::uint32_t readUnsignedByte() override;
+    int readShort() override;
+    std::uint32_t readUnsignedShort() override;
+    int readInt() override;
+    std::uint32_t readUnsignedInt() override;
+    double readFloat() override;
+    double readDouble() override;
+    QString readUTF() override;
+    QString readUTFBytes(std::uint32_t length) override;
+    void readBytes(ByteArray& bytes, std::uint32_t offset = 0, std::uint32_t length = 0) override;
+    Value readObject() override { return readValue(); }
+
+private:
+    struct Traits {
+        QString className;
+        QStringList sealed;
+        bool dynamic = false;
+        bool externalizable = false;
+        // The setters of the sealed members in the class last read under
+        // these traits (null where the class cannot take the member).
+        // Shared, so that a nested read that resolves them anew cannot pull
+        // them from under the object being read.
+        const Class* resolvedFor = nullptr;
+        std::shared_ptr<const std::vector<const PropertyInfo*>> setters;
+    };
+    class Nesting;
+
+    Value readMarkedValue();
+    const char* need(qsizetype size);
+    std::uint8_t readU8();
+    std::uint32_t readU29();
+    double readDoubleBits();
+    // UTF-8-vr: a text or a reference to one read before.
+    QString readText();
+    // An inline value's length, or a reference to an object read before.
+    bool readReference(std::uint32_t header, Value& referenced) const;
+    // A declared count that cannot exceed what the input still holds.
+    void checkCount(std::uint32_t count, qsizetype bytesEach) const;
+    Value remember(Value value);
+
+    Value readObjectValue();
+    // The index of the traits in the table, read inline or by reference.
+    std::size_t readTraits(std::uint32_t header);
+    Value readExternalizable(const QString& className);
+    Value readArray();
+    void setAssociative(Array& array, const QString& key, const Value& value);
+    Value readVector(std::uint8_t kind);
+    Value readDate();
+    Value readByteArray();
+    Value readDictionary();
+    Value readXml();
+    // Drops the members of an object built before a failure (the elements of
+    // containers, the keys of records, the object-valued properties of typed
+    // objects), so that a cycle among half-read objects does not outlive the
+    // reader.
+    static void releasePartial(Object& object);
+    void releaseFrom(std::size_t first);
+
+    ByteArray& m_source;
+    std::vector<QString> m_strings;
+    std::vector<Value> m_objects;
+    std::vector<Traits> m_traits;
+    int m_depth = 0;
+    // Elements that sparse arrays may still add as padding before their
+    // highest index (bounded so that "index 4294967294" cannot allocate).
+    qsizetype m_paddingBudget;
+};
+
+} // namespace rt

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "rt/Error.h"
+
+namespace rt {
+
+// Malformed or truncated AMF input, or a value that cannot be encoded.
+RT_ERROR_CLASS(AmfError)
+
+} // namespace rt

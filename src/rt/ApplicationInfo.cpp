@@ -1,0 +1,58 @@
+#include "rt/ApplicationInfo.h"
+
+namespace rt {
+
+namespace {
+
+const QString kPackagedUrl = QStringLiteral("app:/vesk");
+
+struct State {
+    ApplicationInfo::Parameters parameters;
+    QString url = kPackagedUrl;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+} // namespace
+
+const ApplicationInfo::Parameters& ApplicationInfo::parameters()
+{
+    return state().parameters;
+}
+
+QString ApplicationInfo::parameter(const QString& name)
+{
+    const auto it = state().parameters.constFind(name);
+    return it == state().parameters.constEnd() ? QString() : it.value();
+}
+
+bool ApplicationInfo::hasParameter(const QString& name)
+{
+    return state().parameters.contains(name);
+}
+
+void ApplicationInfo::setParameters(const Parameters& parameters)
+{
+    state().parameters = parameters;
+}
+
+const QString& ApplicationInfo::url()
+{
+    return state().url;
+}
+
+void ApplicationInfo::setUrl(const QString& url)
+{
+    state().url = url;
+}
+
+void ApplicationInfo::reset()
+{
+    state() = State();
+}
+
+} // namespace rt

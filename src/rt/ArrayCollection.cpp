@@ -1,0 +1,39 @@
+#include "rt/ArrayCollection.h"
+
+#include "rt/Class.h"
+
+namespace rt {
+
+RT_DEFINE_CLASS(ArrayCollection, "rt.collections::ArrayCollection", b)
+{
+    b.base<ListCollectionView>()
+        .property("source", &ArrayCollection::source, &ArrayCollection::setSource)
+        .factory([](const ValueList& args) -> ObjectPtr {
+            return make<ArrayCollection>(args.empty() ? nullptr : args[0].as<Array>());
+        });
+}
+
+ArrayCollection::ArrayCollection(ArrayPtr source) : ListCollectionView(ArrayList::create(std::move(source))) {}
+
+std::shared_ptr<ArrayCollection> ArrayCollection::create(ArrayPtr source)
+{
+    return make<ArrayCollection>(std::move(source));
+}
+
+std::shared_ptr<ArrayCollection> ArrayCollection::of(std::initializer_list<Value> items)
+{
+    return create(Array::of(items));
+}
+
+ArrayPtr ArrayCollection::source() const
+{
+    const auto arrayList = std::dynamic_pointer_cast<ArrayList>(list());
+    return arrayList ? arrayList->source() : nullptr;
+}
+
+void ArrayCollection::setSource(ArrayPtr source)
+{
+    setList(ArrayList::create(std::move(source)));
+}
+
+} // namespace rt

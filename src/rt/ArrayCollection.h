@@ -1,0 +1,26 @@
+#pragma once
+
+#include "rt/ArrayList.h"
+#include "rt/ListCollectionView.h"
+
+namespace rt {
+
+// A collection view over an ArrayList of `source`: changes made through the
+// collection reach that array.
+class ArrayCollection : public ListCollectionView {
+    RT_OBJECT
+public:
+    // A null source stands for a new empty array.
+    explicit ArrayCollection(ArrayPtr source = nullptr);
+    static std::shared_ptr<ArrayCollection> create(ArrayPtr source = nullptr);
+    static std::shared_ptr<ArrayCollection> of(std::initializer_list<Value> items);
+
+    // The array under the list; null when the list is no ArrayList.
+    ArrayPtr source() const;
+    // A new ArrayList over the array becomes the list.
+    void setSource(ArrayPtr source);
+};
+
+using ArrayCollectionPtr = std::shared_ptr<ArrayCollection>;
+
+} // namespace rt

@@ -1,0 +1,146 @@
+#include "rt/ArrayList.h"
+
+#include "rt/Class.h"
+#include "rt/CollectionEvent.h"
+#include "rt/CollectionEventKind.h"
+#include "rt/PropertyChangeEvent.h"
+#include "rt/PropertyChangeEventKind.h"
+
+namespace rt {
+
+RT_DEFINE_CLASS(ArrayList, "rt.collections::ArrayList", b)
+{
+    b.base<Object>()
+        .implements<IList>()
+        .property("length", &ArrayList::length)
+        .property("source", &ArrayList::source, &ArrayList::setSource)
+        .factory([](const ValueList& args) -> ObjectPtr {
+            return make<ArrayList>(args.empty() ? nullptr : args[0].as<Array>());
+        });
+}
+
+ArrayList::ArrayList(ArrayPtr source) : m_source(source ? std::move(source) : Array::create()) {}
+
+std::shared_ptr<ArrayList> ArrayList::create(ArrayPtr source)
+{
+    return make<ArrayList>(std::move(source));
+}
+
+void ArrayList::setSource(ArrayPtr source)
+{
+    m_source = source ? std::move(source) : Array::create();
+    notify(CollectionEventKind::RESET);
+}
+
+int ArrayList::length() const
+{
+    return static_cast<int>(m_source->length());
+}
+
+Value ArrayList::getItemAt(int index, int) const
+{
+    detail::checkListIndex(index, length());
+    return m_source->at(index);
+}
+
+int ArrayList::getItemIndex(const Value& item) const
+{
+    return static_cast<int>(m_source->indexOf(item, true));
+}
+
+Value ArrayList::setItemAt(const Value& item, int index)
+{
+    detail::checkListIndex(index, length());
+    const Value old = m_source->at(index);
+    m_source->setAt(index, item);
+    if (hasEventListener(CollectionEvent::COLLECTION_CHANGE)) {
+        auto change = make<PropertyChangeEvent>(PropertyChangeEvent::PROPERTY_CHANGE, false, false,
+                                                PropertyChangeEventKind::UPDATE, Value(index), old, item, toValue());
+        notify(CollectionEventKind::REPLACE, index, {Value(change)});
+    }
+    return old;
+}
+
+void ArrayList::addItem(const Value& item)
+{
+    addItemAt(item, length());
+}
+
+void ArrayList::addItemAt(const Value& item, int index)
+{
+    detail::checkListIndex(index, length() + 1);
+    m_source->insertAt(index, item);
+    notify(CollectionEventKind::ADD, index, {item});
+}
+
+Value ArrayList::removeItemAt(int index)
+{
+    detail::checkListIndex(index, length());
+    Value removed = m_source->removeAt(index);
+    notify(CollectionEventKind::REMOVE, index, {removed});
+    return removed;
+}
+
+void ArrayList::removeAll()
+{
+    m_source->clear();
+    notify(CollectionEventKind::RESET);
+}
+
+void ArrayList::itemUpdated(const Value& item, const Value& property, const Value& oldValue, const Value& newValue)
+{
+    if (!hasEventListener(CollectionEvent::COLLECTION_CHANGE))
+        return;
+    auto change = make<PropertyChangeEvent>(PropertyChangeEvent::PROPERTY_CHANGE, false, false,
+                                            PropertyChangeEventKind::UPDATE, property, oldValue, newValue, item);
+    notify(CollectionEventKind::UPDATE, -1, {Value(change)});
+}
+
+ArrayPtr ArrayList::toArray() const
+{
+    return Array::create(m_source->items());
+}
+
+void ArrayList::notify(const QString& kind, int location, ValueList items)
+{
+    if (!hasEventListener(CollectionEvent::COLLECTION_CHANGE))
+        return;
+    m_dispatcher->dispatchEvent(
+        make<CollectionEvent>(CollectionEvent::COLLECTION_CHANGE, false, false, kind, location, -1, std::move(items)));
+}
+
+void ArrayList::addEventListener(const QString& type, const Listener& listener, bool useCapture, int priority,
+                                 bool useWeakReference)
+{
+    if (!m_dispatcher)
+        m_dispatcher = make<EventDispatcher>(this);
+    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
+}
+
+void ArrayList::removeEventListener(const QString& type, const Listener& listener, bool useCapture)
+{
+    if (m_dispatcher)
+        m_dispatcher->removeEventListener(type, listener, useCapture);
+}
+
+bool ArrayList::dispatchEvent(const EventPtr& event)
+{
+    return m_dispatcher ? m_dispatcher->dispatchEvent(event) : true;
+}
+
+bool ArrayList::hasEventListener(const QString& type) const
+{
+    return m_dispatcher && m_dispatcher->hasEventListener(type);
+}
+
+bool ArrayList::willTrigger(const QString& type) const
+{
+    return m_dispatcher && m_dispatcher->willTrigger(type);
+}
+
+QString ArrayList::toString() const
+{
+    return m_source->toString();
+}
+
+} // namespace rt

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "rt/EventDispatcher.h"
+#include "rt/IList.h"
+
+namespace rt {
+
+class CollectionEvent;
+
+// The bindable list whose storage is an array: `source` is that very array,
+// so changes made through the list reach it (and whoever else holds it).
+// Changes made to the array directly are not announced.
+class ArrayList : public Object, public IList {
+    RT_OBJECT
+public:
+    // A null source stands for a new empty array.
+    explicit ArrayList(ArrayPtr source = nullptr);
+    static std::shared_ptr<ArrayList> create(ArrayPtr source = nullptr);
+
+    const ArrayPtr& source() const { return m_source; }
+    // Replaces the storage and announces a reset.
+    virtual void setSource(ArrayPtr source);
+
+    int length() const override;
+    Value getItemAt(int index, int prefetch = 0) const override;
+    int getItemIndex(const Value& item) const override;
+    Value setItemAt(const Value& item, int index) override;
+    void addItem(const Value& item) override;
+    void addItemAt(const Value& item, int index) override;
+    Value removeItemAt(int index) override;
+    void removeAll() override;
+    void itemUpdated(const Value& item, const Value& property = {}, const Value& oldValue = {},
+                     const Value& newValue = {}) override;
+    ArrayPtr toArray() const override;
+
+    void addEventListener(const QString& type, const Listener& listener, bool useCapture = false, int priority = 0,
+                          bool useWeakReference = false) override;
+    void removeEventListener(const QString& type, const Listener& listener, bool useCapture = false) override;
+    bool dispatchEvent(const EventPtr& event) override;
+    bool hasEventListener(const QString& type) const override;
+    bool willTrigger(const QString& type) const override;
+
+    // The items joined by ",", as the array prints.
+    QString toString() const override;
+
+protected:
+    // Sends a "collectionChange" event, only when someone listens.
+    void notify(const QString& kind, int location = -1, ValueList items = {});
+
+private:
+    ArrayPtr m_source;
+    // Made by the first listener: a list nobody watches allocates none.
+    std::shared_ptr<EventDispatcher> m_dispatcher;
+};
+
+using ArrayListPtr = std::shared_ptr<ArrayList>;
+
+} // namespace rt

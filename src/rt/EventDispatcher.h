@@ -1,0 +1,66 @@
+#pragma once
+
+#include "rt/IEventDispatcher.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace rt {
+
+// The plain event dispatcher. Its events name its target (an external object
+// given at construction, held weakly, or the dispatcher itself).
+//
+// An event dispatched again while under way (already carrying a target)
+// travels as its clone(). A listener added during a dispatch is first called
+// by a later dispatch; one removed during a dispatch is not called again.
+// Adding a registered listener again, with any priority, keeps the first
+// registration. Member-function listeners never keep their owner alive (so
+// useWeakReference changes nothing); a dead owner's registration is skipped
+// and dropped.
+class EventDispatcher : public Object, public virtual IEventDispatcher {
+    RT_OBJECT
+public:
+    explicit EventDispatcher(const Object* target = nullptr);
+    ~EventDispatcher() override;
+
+    void addEventListener(const QString& type, const Listener& listener, bool useCapture = false, int priority = 0,
+                          bool useWeakReference = false) override;
+    void removeEventListener(const QString& type, const Listener& listener, bool useCapture = false) override;
+    bool dispatchEvent(const EventPtr& event) override;
+    bool hasEventListener(const QString& type) const override;
+    bool willTrigger(const QString& type) const override;
+
+    // The object events name as their target.
+    Object* eventTarget() const;
+
+    // Calls this dispatcher's listeners of one phase for an event whose target
+    // is already set (the display list drives capture and bubble through it).
+    void notifyListeners(const EventPtr& event, EventPhase phase);
+    // Prepares an event for dispatch: its clone when it is already under way.
+    static EventPtr prepareForDispatch(const EventPtr& event);
+
+private:
+    struct Registration;
+    // Registrations of one type and phase, highest priority first. The list is
+    // copied on write while a dispatch iterates it (that dispatch keeps its
+    // snapshot), so a dispatch allocates nothing.
+    using ListenerList = std::vector<std::shared_ptr<Registration>>;
+    using ListenerTable = QHash<QString, std::shared_ptr<ListenerList>>;
+
+    ListenerTable& table(bool capture) { return capture ? m_captureListeners : m_bubbleListeners; }
+    const ListenerTable& table(bool capture) const { return capture ? m_captureListeners : m_bubbleListeners; }
+    // The list of a type, ready to be changed (copied when a dispatch holds it).
+    ListenerList& writableList(const QString& type, bool capture);
+    void erase(const QString& type, bool capture, const Registration* registration);
+    bool hasLiveListener(const ListenerTable& listeners, const QString& type) const;
+
+    const Object* m_target;
+    std::weak_ptr<void> m_targetToken;
+    ListenerTable m_bubbleListeners;
+    ListenerTable m_captureListeners;
+};
+
+using EventDispatcherPtr = std::shared_ptr<EventDispatcher>;
+
+} // namespace rt

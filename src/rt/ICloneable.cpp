@@ -1,0 +1,7 @@
+#include "rt/ICloneable.h"
+
+namespace rt {
+
+RT_DEFINE_INTERFACE(ICloneable, "rt.reflection::ICloneable", b) {}
+
+} // namespace rt

@@ -1,0 +1,7 @@
+#include "rt/IEventDispatcher.h"
+
+namespace rt {
+
+RT_DEFINE_INTERFACE(IEventDispatcher, "rt.events::IEventDispatcher", b) {}
+
+} // namespace rt

@@ -1,0 +1,7 @@
+#include "rt/IFactory.h"
+
+namespace rt {
+
+RT_DEFINE_INTERFACE(IFactory, "rt.core::IFactory", b) {}
+
+} // namespace rt

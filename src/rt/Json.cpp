@@ -1,0 +1,444 @@
+#include "rt/Json.h"
+
+#include "rt/Array.h"
+#include "rt/ByteArray.h"
+#include "rt/Class.h"
+#include "rt/Date.h"
+#include "rt/Dictionary.h"
+#include "rt/Error.h"
+#include "rt/Function.h"
+#include "rt/PlainObject.h"
+
+// Release behaviour in every build: the only assertion input can reach is the
+// escape of a lone low surrogate ("\udc00"), which the platform accepts as one
+// UTF-16 unit and the reader then copies as such.
+#define RAPIDJSON_ASSERT(x) ((void)0)
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace rt {
+
+namespace {
+
+using Utf16 = rapidjson::UTF16<char16_t>;
+
+// SAX handler that builds values directly, without an intermediate document.
+class ValueBuilder {
+public:
+    using Ch = char16_t;
+
+    Value takeRoot() { return std::move(m_root); }
+    bool tooDeep() const { return m_tooDeep; }
+
+    bool Null() { return add(Value::null()); }
+    bool Bool(bool b) { return add(Value(b)); }
+    // Numbers arrive as their text (the reader has checked the grammar) and
+    // are converted here, correctly rounded: the reader's own full-precision
+    // conversion reads out of bounds on long fractions.
+    bool RawNumber(const Ch* text, rapidjson::SizeType length, bool)
+    {
+        if (const std::optional<int> small = shortInteger(text, length))
+            return add(Value(*small));
+        const double d = toDouble(text, length);
+        // "1.0" and "1e2" are ints on the platform as well; -0 keeps its sign.
+        const bool asInt =
+            d == std::trunc(d) && d >= -2147483648.0 && d <= 2147483647.0 && !(d == 0 && std::signbit(d));
+        return add(asInt ? Value(static_cast<int>(d)) : Value(d));
+    }
+    // Numbers come as text only; these are never called.
+    bool Int(int) { return false; }
+    bool Uint(unsigned) { return false; }
+    bool Int64(std::int64_t) { return false; }
+    bool Uint64(std::uint64_t) { return false; }
+    bool Double(double) { return false; }
+    bool String(const Ch* text, rapidjson::SizeType length, bool)
+    {
+        return add(Value(QString(reinterpret_cast<const QChar*>(text), static_cast<qsizetype>(length))));
+    }
+    bool Key(const Ch* text, rapidjson::SizeType length, bool)
+    {
+        m_stack.back().key = internedKey(std::u16string_view(text, length));
+        return true;
+    }
+    bool StartObject()
+    {
+        if (!canNest())
+            return false;
+        auto object = make<PlainObject>();
+        PlainObject* raw = object.get();
+        add(Value(std::move(object)));
+        m_stack.push_back({nullptr, raw, {}});
+        return true;
+    }
+    bool EndObject(rapidjson::SizeType)
+    {
+        m_stack.pop_back();
+        return true;
+    }
+    bool StartArray()
+    {
+        if (!canNest())
+            return false;
+        auto array = make<Array>();
+        Array* raw = array.get();
+        add(Value(std::move(array)));
+        m_stack.push_back({raw, nullptr, {}});
+        return true;
+    }
+    bool EndArray(rapidjson::SizeType)
+    {
+        m_stack.pop_back();
+        return true;
+    }
+
+private:
+    struct Frame {
+        Array* array;
+        PlainObject* object;
+        QString key;
+    };
+
+    // Records repeat their keys: one shared text per distinct key saves an
+    // allocation per member (bounded, for objects used as maps).
+    QString internedKey(std::u16string_view key)
+    {
+        const auto known = m_keys.find(key);
+        if (known != m_keys.end())
+            return known->second;
+        QString text(reinterpret_cast<const QChar*>(key.data()), static_cast<qsizetype>(key.size()));
+        if (m_keys.size() < MAX_INTERNED_KEYS)
+            m_keys.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), key.size()), text);
+        return text;
+    }
+
+    static double toDouble(const Ch* text, rapidjson::SizeType length)
+    {
+        // Number texts are ASCII.
+        char small[64];
+        std::string large;
+        char* ascii = small;
+        if (length > sizeof small) {
+            large.resize(length);
+            ascii = large.data();
+        }
+        for (rapidjson::SizeType i = 0; i < length; ++i)
+            ascii[i] = static_cast<char>(text[i]);
+        double d = 0;
+        const auto [end, error] = std::from_chars(ascii, ascii + length, d);
+        if (error == std::errc::result_out_of_range) {
+            // An infinity or zero, as the platform reads it.
+            bool ok = false;
+            return QStringView(text, static_cast<qsizetype>(length)).toDouble(&ok);
+        }
+        return d;
+    }
+
+    // Up to nine digits with an optional minus: an int without a conversion
+    // call (the common case). "-0" is left to the conversion, for its sign.
+    static std::optional<int> shortInteger(const Ch* text, rapidjson::SizeType length)
+    {
+        const bool minus = length > 0 && text[0] == u'-';
+        const rapidjson::SizeType digits = length - (minus ? 1 : 0);
+        if (digits == 0 || digits > 9)
+            return std::nullopt;
+        int value = 0;
+        for (rapidjson::SizeType i = minus ? 1 : 0; i < length; ++i) {
+            if (text[i] < u'0' || text[i] > u'9')
+                return std::nullopt;
+            value = value * 10 + (text[i] - u'0');
+        }
+        if (minus && value == 0)
+            return std::nullopt;
+        return minus ? -value : value;
+    }
+
+    bool canNest()
+    {
+        m_tooDeep = m_stack.size() >= static_cast<std::size_t>(Json::MAX_DEPTH);
+        return !m_tooDeep;
+    }
+    bool add(Value value)
+    {
+        if (m_stack.empty()) {
+            m_root = std::move(value);
+            return true;
+        }
+        Frame& top = m_stack.back();
+        if (top.array)
+            top.array->push(std::move(value));
+        else
+            top.object->set(top.key, value);
+        return true;
+    }
+
+    // Containers are owned by the root; the frames only point into them.
+    static constexpr std::size_t MAX_INTERNED_KEYS = 4096;
+
+    std::vector<Frame> m_stack;
+    // Views into the texts they map to, which the map keeps alive.
+    std::unordered_map<std::u16string_view, QString> m_keys;
+    Value m_root;
+    bool m_tooDeep = false;
+};
+
+class JsonWriter {
+public:
+    explicit JsonWriter(QString indent) : m_indent(std::move(indent)) {}
+
+    QString take() { return std::move(m_out); }
+
+    // Writes the value; false (and nothing written) when it has no JSON form.
+    bool write(const Value& value)
+    {
+        switch (value.kind()) {
+        case Value::Kind::Undefined:
+            return false;
+        case Value::Kind::Null:
+            m_out += u"null";
+            return true;
+        case Value::Kind::Boolean:
+            m_out += value.booleanValue() ? u"true" : u"false";
+            return true;
+        case Value::Kind::Int:
+        case Value::Kind::UInt:
+            m_out += value.toString();
+            return true;
+        case Value::Kind::Number: {
+            const double d = value.toNumber();
+            m_out += std::isfinite(d) ? numberToString(d) : QStringLiteral("null");
+            return true;
+        }
+        case Value::Kind::String:
+            quote(value.stringValue());
+            return true;
+        case Value::Kind::Object:
+            return writeObject(*value.objectPtr());
+        }
+        return false;
+    }
+
+private:
+    bool writeObject(const Object& object)
+    {
+        // Plain records first: they are most of any document.
+        const Class& cls = object.getClass();
+        if (&cls != &Object::staticClass()) {
+            if (&cls == &Function::staticClass() || &cls == &Class::staticClass())
+                return false;
+            // The platform's own toJSON of these types.
+            if (&cls == &Date::staticClass()) {
+                quote(static_cast<const Date&>(object).toString());
+                return true;
+            }
+            if (&cls == &ByteArray::staticClass() || &cls == &Dictionary::staticClass()) {
+                quote(cls.qualifiedName());
+                return true;
+            }
+        }
+        if (std::find(m_open.begin(), m_open.end(), &object) != m_open.end())
+            throw TypeError(QStringLiteral("Cyclic structure cannot be converted to JSON string."), 1129);
+        m_open.push_back(&object);
+        if (const auto* sequence = dynamic_cast<const Sequence*>(&object))
+            writeSequence(*sequence);
+        else
+            writeMembers(object, cls);
+        m_open.pop_back();
+        return true;
+    }
+
+    void writeSequence(const Sequence& sequence)
+    {
+        if (sequence.isEmpty()) {
+            m_out += u"[]";
+            return;
+        }
+        m_out += u'[';
+        const QString outer = m_gap;
+        m_gap += m_indent;
+        bool first = true;
+        for (const Value& item : sequence) {
+            if (!first)
+                m_out += u',';
+            first = false;
+            newLine();
+            if (!write(item))
+                m_out += u"null";
+        }
+        m_gap = outer;
+        newLine();
+        m_out += u']';
+    }
+
+    // Declared readable properties in declared order, then the ad hoc keys.
+    void writeMembers(const Object& object, const Class& cls)
+    {
+        m_out += u'{';
+        const QString outer = m_gap;
+        m_gap += m_indent;
+        bool any = false;
+        const auto member = [&](const QString& name, const Value& value) {
+            const qsizetype mark = m_out.size();
+            if (any)
+                m_out += u',';
+            newLine();
+            quote(name);
+            m_out += u':';
+            if (!m_indent.isEmpty())
+                m_out += u' ';
+            if (write(value))
+                any = true;
+            else
+                m_out.truncate(mark);
+        };
+        for (const PropertyInfo* p : readableProperties(cls))
+            member(p->name, p->getter(object));
+        for (const QString& key : object.keys())
+            member(key, object.readProperty(key));
+        m_gap = outer;
+        if (any)
+            newLine();
+        m_out += u'}';
+    }
+
+    const QList<const PropertyInfo*>& readableProperties(const Class& cls)
+    {
+        auto it = m_readable.find(&cls);
+        if (it == m_readable.end()) {
+            QList<const PropertyInfo*> readable;
+            for (const PropertyInfo* p : cls.allProperties())
+                if (p->readable())
+                    readable.append(p);
+            it = m_readable.insert(&cls, readable);
+        }
+        return *it;
+    }
+
+    void newLine()
+    {
+        if (m_indent.isEmpty())
+            return;
+        m_out += u'\n';
+        m_out += m_gap;
+    }
+
+    void quote(const QString& text)
+    {
+        static const char16_t hex[] = u"0123456789abcdef";
+        const auto escapeUnit = [this](char16_t c) {
+            m_out += u"\\u";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                m_out += QChar(hex[(c >> shift) & 0xf]);
+        };
+        m_out += u'"';
+        const QChar* units = text.constData();
+        const qsizetype n = text.size();
+        qsizetype run = 0; // start of the units that go out as they are
+        const auto flush = [&](qsizetype end) {
+            if (end > run)
+                m_out.append(units + run, end - run);
+        };
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = units[i].unicode();
+            if (c >= 0x20 && c != u'"' && c != u'\\' && !QChar::isSurrogate(c))
+                continue;
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(units[i + 1].unicode())) {
+                ++i;
+                continue;
+            }
+            flush(i);
+            run = i + 1;
+            switch (c) {
+            case u'"':
+                m_out += u"\\\"";
+                break;
+            case u'\\':
+                m_out += u"\\\\";
+                break;
+            case u'\b':
+                m_out += u"\\b";
+                break;
+            case u'\f':
+                m_out += u"\\f";
+                break;
+            case u'\n':
+                m_out += u"\\n";
+                break;
+            case u'\r':
+                m_out += u"\\r";
+                break;
+            case u'\t':
+                m_out += u"\\t";
+                break;
+            default:
+                // Other controls, and a lone half of a surrogate pair: it has
+                // no UTF-8 form, escaped it survives any re-encoding.
+                escapeUnit(c);
+                break;
+            }
+        }
+        flush(n);
+        m_out += u'"';
+    }
+
+    QString m_indent;
+    QString m_gap;
+    QString m_out;
+    std::vector<const Object*> m_open;
+    QHash<const Class*, QList<const PropertyInfo*>> m_readable;
+};
+
+QString indentOf(const Value& space)
+{
+    if (space.isNumber()) {
+        const double n = std::min(10.0, std::trunc(space.toNumber()));
+        return n >= 1 ? QString(static_cast<qsizetype>(n), u' ') : QString();
+    }
+    if (space.isString())
+        return space.stringValue().left(10);
+    return QString();
+}
+
+} // namespace
+
+Value Json::parse(const QString& text)
+{
+    // In place, on a copy of the text: numbers reach the handler as the text
+    // they are written in (the reader's copying path garbles UTF-16 numbers).
+    constexpr unsigned flags =
+        rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    QString buffer = text;
+    ValueBuilder builder;
+    rapidjson::GenericReader<Utf16, Utf16> reader;
+    rapidjson::GenericInsituStringStream<Utf16> stream(reinterpret_cast<char16_t*>(buffer.data()));
+    const rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
+    // The stream ends at a NUL unit: one inside the text is an error, not an end.
+    const qsizetype nul = text.indexOf(QChar(0));
+    const auto fail = [](std::size_t offset, const QString& reason) {
+        return SyntaxError(QStringLiteral("Invalid JSON parse input at offset %1: %2").arg(offset).arg(reason), 1132);
+    };
+    if (result.IsError() && (nul < 0 || result.Offset() < static_cast<std::size_t>(nul)))
+        throw fail(result.Offset(), builder.tooDeep() ? QStringLiteral("Nesting is too deep.")
+                                                      : QString::fromUtf8(rapidjson::GetParseError_En(result.Code())));
+    if (nul >= 0)
+        throw fail(static_cast<std::size_t>(nul), QStringLiteral("Invalid character."));
+    return builder.takeRoot();
+}
+
+QString Json::stringify(const Value& value, const Value& space)
+{
+    JsonWriter writer(indentOf(space));
+    if (!writer.write(value))
+        return QString();
+    return writer.take();
+}
+
+} // namespace rt

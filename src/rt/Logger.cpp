@@ -1,0 +1,10 @@
+#include "rt/Logger.h"
+
+namespace rt {
+
+void Logger::write(LogLevel level, const QString& message, const ValueList& args) const
+{
+    Log::write(LogRecord{level, m_category, Log::format(message, args)});
+}
+
+} // namespace rt
