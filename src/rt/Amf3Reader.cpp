@@ -14,6 +14,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <unordered_set>
 
 namespace rt {
 
@@ -72,11 +73,73 @@ Value Amf3Reader::readValue()
         return readMarkedValue();
     const std::size_t first = m_objects.size();
     try {
-        return readMarkedValue();
+        Value value = readMarkedValue();
+        releaseUnreachable(value, first);
+        return value;
     } catch (...) {
         releaseFrom(first);
         throw;
     }
+}
+
+namespace {
+// Objects that show every object they hold through their elements, keys and
+// entries.
+bool isTransparent(const Object& object)
+{
+    const Class& cls = object.getClass();
+    return &cls == &Object::staticClass() || &cls == &Array::staticClass() || &cls == &Vector::staticClass() ||
+           &cls == &Dictionary::staticClass() || &cls == &Date::staticClass() || &cls == &ByteArray::staticClass() ||
+           &cls == &Xml::staticClass();
+}
+
+template <class Visit>
+void forEachMember(Object& object, Visit visit)
+{
+    if (auto* sequence = dynamic_cast<Sequence*>(&object)) {
+        for (const Value& item : *sequence)
+            visit(item);
+        for (const QString& key : sequence->Object::keys())
+            visit(sequence->readProperty(key));
+    } else if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
+        for (const Value& key : dictionary->keyValues()) {
+            visit(key);
+            visit(dictionary->get(key));
+        }
+    } else if (dynamic_cast<PlainObject*>(&object)) {
+        for (const QString& key : object.keys())
+            visit(object.readProperty(key));
+    }
+}
+} // namespace
+
+void Amf3Reader::releaseUnreachable(const Value& root, std::size_t first)
+{
+    if (!m_dropped)
+        return;
+    m_dropped = false;
+    std::unordered_set<const Object*> unreached;
+    for (std::size_t i = first; i < m_objects.size(); ++i) {
+        const Object* object = m_objects[i].objectPtr();
+        // A typed object may hold members out of sight: then nothing is touched.
+        if (!isTransparent(*object))
+            return;
+        unreached.insert(object);
+    }
+    std::vector<Object*> pending;
+    const auto reach = [&](const Value& v) {
+        if (v.isObject() && unreached.erase(v.objectPtr()))
+            pending.push_back(v.objectPtr());
+    };
+    reach(root);
+    while (!pending.empty()) {
+        Object* object = pending.back();
+        pending.pop_back();
+        forEachMember(*object, reach);
+    }
+    for (std::size_t i = first; i < m_objects.size(); ++i)
+        if (unreached.count(m_objects[i].objectPtr()))
+            releasePartial(*m_objects[i].objectPtr());
 }
 
 void Amf3Reader::discard()
@@ -283,8 +346,11 @@ Value Amf3Reader::readObjectValue()
     remember(Value(object));
 
     if (!cls) {
-        for (const QString& name : sealed)
-            object->writeProperty(name, readMarkedValue());
+        for (const QString& name : sealed) {
+            const Value value = readMarkedValue();
+            m_dropped = m_dropped || object->hasOwnProperty(name);
+            object->writeProperty(name, value);
+        }
     } else {
         // A class takes the members it declares writable (or any, when
         // dynamic); the others are dropped rather than failing the value.
@@ -316,6 +382,7 @@ Value Amf3Reader::readObjectValue()
                 break;
             const Value value = readMarkedValue();
             const PropertyInfo* p = cls ? actual.findProperty(name) : nullptr;
+            m_dropped = m_dropped || (!cls && object->hasOwnProperty(name));
             if (!cls || (p ? p->writable() : actual.isDynamicClass() && !actual.findMethod(name)))
                 object->writeProperty(name, value);
         }
@@ -368,6 +435,7 @@ Value Amf3Reader::readArray()
 void Amf3Reader::setAssociative(Array& array, const QString& key, const Value& value)
 {
     const qint64 index = arrayIndex(key);
+    m_dropped = m_dropped || key == u"length" || array.hasOwnProperty(key);
     if (index < 0) {
         // "length" is the array's own; anything sent under it is not a member.
         if (key != u"length")
@@ -469,7 +537,9 @@ Value Amf3Reader::readDictionary()
     remember(Value(dictionary));
     for (std::uint32_t i = 0; i < count; ++i) {
         const Value key = readMarkedValue();
-        dictionary->set(key, readMarkedValue());
+        const Value value = readMarkedValue();
+        m_dropped = m_dropped || dictionary->contains(key);
+        dictionary->set(key, value);
     }
     return Value(dictionary);
 }

@@ -100,12 +100,20 @@ private:
     // reader.
     static void releasePartial(Object& object);
     void releaseFrom(std::size_t first);
+    // After a value is complete: objects of it that its members dropped (a
+    // repeated key, say) and that hold each other would keep each other alive
+    // with nothing else holding them. They are emptied when every object of
+    // the value shows what it holds; where a typed object might hold members
+    // out of sight, nothing is touched.
+    void releaseUnreachable(const Value& root, std::size_t first);
 
     ByteArray& m_source;
     std::vector<QString> m_strings;
     std::vector<Value> m_objects;
     std::vector<Traits> m_traits;
     int m_depth = 0;
+    // A member of the value under way replaced or left out another.
+    bool m_dropped = false;
     // Elements that sparse arrays may still add as padding before their
     // highest index (bounded so that "index 4294967294" cannot allocate).
     qsizetype m_paddingBudget;

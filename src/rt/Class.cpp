@@ -2,6 +2,8 @@
 
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
+#include "rt/Date.h"
+#include "rt/Dictionary.h"
 #include "rt/Function.h"
 #include "rt/IExternalizable.h"
 #include "rt/Xml.h"
@@ -244,8 +246,8 @@ const Class* ClassRegistry::find(const QString& name) const
 {
     static const bool builtinsReady = [] {
         Class::primitive(QStringLiteral("*"));
-        registerClasses<Object, Class, Array, Vector, Function, Xml, XmlList, ByteArray, IDataInput, IDataOutput,
-                        IExternalizable>();
+        registerClasses<Object, Class, Array, Vector, Function, Date, Dictionary, Xml, XmlList, ByteArray,
+                        IDataInput, IDataOutput, IExternalizable>();
         return true;
     }();
     Q_UNUSED(builtinsReady);

@@ -33,7 +33,9 @@ double Date::currentTime()
 
 bool Date::isValid() const
 {
-    return std::isfinite(m_time);
+    // The platform's dates span 8.64e15 ms either side of 1970; beyond that
+    // a time names no date (and would not fit the calendar's arithmetic).
+    return std::isfinite(m_time) && std::fabs(m_time) <= 8.64e15;
 }
 
 QDateTime Date::toDateTime() const

@@ -15,7 +15,9 @@ public:
     static constexpr int MAX_DEPTH = 512;
 
     // Throws SyntaxError (id 1132, the offset in UTF-16 units in the message)
-    // when the text is not one JSON value.
+    // when the text is not one JSON value, nests deeper than MAX_DEPTH, or
+    // holds a number beyond the range of doubles. Numbers are read correctly
+    // rounded, so that they print back as they were written.
     static Value parse(const QString& text);
 
     // The JSON text of a value. `space` indents nested members: a number of

@@ -280,8 +280,14 @@ XmlPtr XmlBuilder::parse(QByteArray buffer, const Xml::Settings& settings)
 {
     // pugixml parses in place, in the buffer given here.
     pugi::xml_document document;
+    // An empty array may point at a shared read-only byte; the parser writes
+    // its terminator there.
+    buffer.reserve(1);
+    // In fragment mode pugixml writes the terminator of a trailing text over
+    // the buffer's last byte; handing it the terminating zero as well keeps
+    // that byte ("a&amp;b" would otherwise read as "a&").
     const pugi::xml_parse_result result = document.load_buffer_inplace(
-        buffer.data(), static_cast<size_t>(buffer.size()), flags(settings), pugi::encoding_utf8);
+        buffer.data(), static_cast<size_t>(buffer.size()) + 1, flags(settings), pugi::encoding_utf8);
     if (!result)
         fail(result);
     return XmlBuilder().build(document);

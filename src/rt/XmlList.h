@@ -27,6 +27,8 @@ public:
 
     void append(const XmlPtr& item);
     void append(const XmlList& items);
+    // Empties the list; the nodes stay where they are.
+    void clear() { m_items.clear(); }
     // Deep copies of the items.
     XmlListPtr copy() const;
 

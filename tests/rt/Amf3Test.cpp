@@ -544,6 +544,17 @@ TEST_F(Amf3Test, NestingIsBoundedBothWays)
     EXPECT_EQ(Amf3::encode(Amf3::decode(Amf3::encode(deepDate))), Amf3::encode(deepDate));
 }
 
+TEST_F(Amf3Test, DroppedMembersThatHoldThemselvesAreReleased)
+{
+    // {a: x, a: 1} where x = [x]: the repeated key leaves x holding only itself.
+    const Value value = Amf3::decode(bytes("0a0b01 0361 0903 01 0902 00 0401 01"));
+    EXPECT_EQ(value.get("a").toInt(), 1);
+    // The same through a dictionary entry replaced by a later one.
+    const auto dictionary = Amf3::decode(bytes("1105 00 0603 6b 0903 01 0902 0600 0401")).as<rt::Dictionary>();
+    ASSERT_TRUE(dictionary);
+    EXPECT_EQ(dictionary->get(Value("k")).toInt(), 1);
+}
+
 TEST_F(Amf3Test, SelfReferenceRoundTrips)
 {
     const char* hex = "0a0b01 0973656c66 0a00 01";

@@ -145,3 +145,15 @@ TEST(Value, NullPointerIsNull)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Date, TimesBeyondTheCalendarAreInvalid)
+{
+    EXPECT_TRUE(rt::Date::create(8.64e15)->isValid());
+    EXPECT_FALSE(rt::Date::create(8.64e15 + 1)->isValid());
+    EXPECT_EQ(rt::Date::create(1e300)->toString(), "Invalid Date");
+    EXPECT_FALSE(rt::Date::create(std::numeric_limits<double>::quiet_NaN())->isValid());
+}
+
+} // namespace

@@ -92,6 +92,10 @@ TEST_F(XmlTest, TextOutGivesTextForSimpleContentAndMarkupOtherwise)
                              "<item id=\"2\"/>"));
     EXPECT_EQ(items->attribute(QStringLiteral("id"))->toString(), QStringLiteral("12"));
     EXPECT_EQ(x->child(QStringLiteral("missing"))->toString(), QString());
+
+    // Text without markup parses as one text node, its last character included.
+    EXPECT_EQ(Xml::parseUtf8("a&amp;b")->text(), QStringLiteral("a&b"));
+    EXPECT_EQ(Xml::parseUtf8("3a>b7/a>")->toXMLString(), QStringLiteral("3a&gt;b7/a&gt;"));
 }
 
 TEST_F(XmlTest, MovingANodeKeepsItsIdentityAcrossParentsAndDocuments)

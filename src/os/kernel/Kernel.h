@@ -44,6 +44,7 @@ public:
     using Core::objectManager;
     using Core::processManager;
     using Core::runtime;
+    using Core::typeManager;
 };
 
 } // namespace os::kernel

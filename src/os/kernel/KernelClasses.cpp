@@ -1,21 +1,93 @@
 #include "os/kernel/KernelClasses.h"
 
+#include "os/kernel/core/Adapter.h"
+#include "os/kernel/core/Editor.h"
+#include "os/kernel/core/IAdapterAware.h"
 #include "os/kernel/core/IApplication.h"
+#include "os/kernel/core/IEditorAware.h"
+#include "os/kernel/core/IPageable.h"
+#include "os/kernel/core/IProcessor.h"
+#include "os/kernel/core/IResolver.h"
+#include "os/kernel/data/Data.h"
+#include "os/kernel/data/DataList.h"
+#include "os/kernel/data/IDataAware.h"
+#include "os/kernel/data/IIdentifiable.h"
+#include "os/kernel/data/IMetadata.h"
+#include "os/kernel/data/IMetadataAware.h"
+#include "os/kernel/data/ISerializable.h"
+#include "os/kernel/data/Metadata.h"
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/event/OnDemandEventDispatcher.h"
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/ApplicationContext.h"
+#include "os/kernel/lang/Attribute.h"
+#include "os/kernel/lang/Bindable.h"
+#include "os/kernel/lang/BindableObject.h"
+#include "os/kernel/lang/BindableObjectPropertyHandler.h"
+#include "os/kernel/lang/Binding.h"
 #include "os/kernel/lang/ClassLoader.h"
+#include "os/kernel/lang/Collection.h"
+#include "os/kernel/lang/CollectionPropertyHandler.h"
+#include "os/kernel/lang/CollectionType.h"
+#include "os/kernel/lang/Context.h"
 #include "os/kernel/lang/EventManager.h"
 #include "os/kernel/lang/Factory.h"
+#include "os/kernel/lang/IAttribute.h"
+#include "os/kernel/lang/ICacheable.h"
 #include "os/kernel/lang/ICloneable.h"
+#include "os/kernel/lang/ICollectionType.h"
+#include "os/kernel/lang/IContextAware.h"
+#include "os/kernel/lang/IDeferrable.h"
+#include "os/kernel/lang/IHomeAware.h"
+#include "os/kernel/lang/IMetaObject.h"
+#include "os/kernel/lang/IMetaValue.h"
+#include "os/kernel/lang/IModeAware.h"
+#include "os/kernel/lang/INameAware.h"
+#include "os/kernel/lang/IObjectType.h"
+#include "os/kernel/lang/IParameter.h"
+#include "os/kernel/lang/IProfileAware.h"
+#include "os/kernel/lang/IPropertiesAware.h"
+#include "os/kernel/lang/IProperty.h"
+#include "os/kernel/lang/IReturn.h"
+#include "os/kernel/lang/ISourceAware.h"
+#include "os/kernel/lang/ITargetAware.h"
+#include "os/kernel/lang/ITemplateAware.h"
+#include "os/kernel/lang/IType.h"
+#include "os/kernel/lang/ITypeManager.h"
+#include "os/kernel/lang/IUriAware.h"
+#include "os/kernel/lang/IVariable.h"
+#include "os/kernel/lang/MetaObject.h"
+#include "os/kernel/lang/MetaValue.h"
+#include "os/kernel/lang/ObjectInvocationHandler.h"
 #include "os/kernel/lang/ObjectManager.h"
+#include "os/kernel/lang/ObjectType.h"
+#include "os/kernel/lang/Parameter.h"
+#include "os/kernel/lang/Properties.h"
+#include "os/kernel/lang/PropertiesPropertyHandler.h"
+#include "os/kernel/lang/Property.h"
+#include "os/kernel/lang/Return.h"
 #include "os/kernel/lang/Runtime.h"
+#include "os/kernel/lang/Type.h"
+#include "os/kernel/lang/TypeManager.h"
+#include "os/kernel/lang/Variable.h"
+#include "os/kernel/lang/Variant.h"
 #include "os/kernel/net/NetworkManager.h"
+#include "os/kernel/net/Uri.h"
+#include "os/kernel/persistence/entity/Entity.h"
+#include "os/kernel/persistence/entity/EntityAttribute.h"
+#include "os/kernel/persistence/entity/EntityType.h"
+#include "os/kernel/persistence/entity/IEntity.h"
+#include "os/kernel/persistence/entity/IEntityAttribute.h"
+#include "os/kernel/persistence/entity/IEntityType.h"
 #include "os/kernel/system/IProcessManager.h"
+#include "os/kernel/util/ImageSource.h"
+#include "os/kernel/util/LocalizationItem.h"
+#include "rt/ChangeWatcher.h"
 #include "rt/Class.h"
 #include "rt/ClassFactory.h"
 #include "rt/CollectionClasses.h"
+#include "rt/Proxy.h"
+#include "rt/ResourceManager.h"
 #include "rt/ioc/IApplicationContextAware.h"
 
 namespace os::kernel {
@@ -34,6 +106,37 @@ void registerKernelClasses()
         lang::InjectAnnotationProcessor, lang::Runtime, core::IScope, module::IModule, core::IApplication,
         extension::IExtensionContext, extension::ISystemContext, extension::IContactContext, extension::IExtension,
         extension::IExtensionManager, system::IProcessManager, net::INetworkManager, net::NetworkManager>();
+    // Addresses, settings, icons, and the one-property contracts with the
+    // adapter and editor bases that later classes implement.
+    rt::registerClasses<net::Uri, lang::Variant, rt::MultiDensityBitmapSource, util::ImageSource>();
+    // Languages: the resource manager whose locale chain they set, and the
+    // entries of localized fields.
+    rt::registerClasses<rt::ResourceManager, util::LocalizationItem>();
+    rt::registerClasses<lang::IProfileAware, data::IDataAware, lang::IContextAware, lang::IOwnerAware,
+                        data::IMetadataAware, core::IAdapterAware, lang::IHostAware, lang::IUriAware,
+                        lang::IPropertiesAware, lang::IModeAware, lang::ITemplateAware, lang::IDeferrable,
+                        lang::INameAware, lang::ITargetAware, lang::IHomeAware, lang::ICacheable, lang::ISourceAware,
+                        core::IEditorAware, core::IAdapter, core::Adapter, core::IEditor, core::Editor, core::IPageable,
+                        core::IProcessor, core::IResolver>();
+    // Bindable proxies and their handlers; the XML-backed records.
+    rt::registerClasses<rt::Proxy, lang::IProxy, lang::IBindable, lang::IBindableObject, lang::IPropertyHandler,
+                        lang::IInvocationHandler, lang::ObjectPropertyHandler, lang::BindableObjectPropertyHandler,
+                        lang::ObjectInvocationHandler, lang::Bindable, lang::BindableObject>();
+    // Bindings and the watchers they are made of.
+    rt::registerClasses<rt::ChangeWatcher, lang::Binding>();
+    rt::registerClasses<data::IXmlAware, data::IIdentifiable, data::ISerializable, data::IData, data::IMetadata,
+                        data::Data, data::Metadata, lang::IValueObject, lang::IHierarchicalObject, lang::IDataObject,
+                        lang::IContext, lang::ValueObject, lang::HierarchicalObject, lang::DataObject, lang::Context>();
+    // Lists, collections, types and meta values.
+    rt::registerClasses<data::DataList, lang::Collection, lang::CollectionPropertyHandler>();
+    rt::registerClasses<lang::IType, lang::IObjectType, lang::IAttribute, lang::ICollectionType, lang::ITypeManager,
+                        lang::Type, lang::ObjectType, lang::Attribute, lang::CollectionType, lang::TypeManager,
+                        persistence::entity::IEntityType, persistence::entity::IEntityAttribute,
+                        persistence::entity::IEntity, persistence::entity::EntityType,
+                        persistence::entity::EntityAttribute, persistence::entity::Entity>();
+    rt::registerClasses<lang::IMetaValue, lang::IMetaObject, lang::IVariable, lang::IProperty, lang::IReturn,
+                        lang::IParameter, lang::MetaValue, lang::MetaObject, lang::Variable, lang::Property,
+                        lang::Return, lang::Parameter, lang::Properties, lang::PropertiesPropertyHandler>();
 }
 
 } // namespace os::kernel

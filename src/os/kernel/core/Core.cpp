@@ -220,6 +220,11 @@ std::shared_ptr<lang::IEventManager> Core::eventManager()
     return runtime()->eventManager();
 }
 
+std::shared_ptr<lang::ITypeManager> Core::typeManager()
+{
+    return runtime()->typeManager();
+}
+
 std::shared_ptr<extension::IExtensionManager> Core::extensionManager()
 {
     return runtime()->extensionManager();

@@ -19,6 +19,7 @@ namespace os::kernel::lang {
 class ApplicationContext;
 class IEventManager;
 class IObjectManager;
+class ITypeManager;
 class Runtime;
 } // namespace os::kernel::lang
 
@@ -102,6 +103,7 @@ public:
     static std::shared_ptr<lang::ApplicationContext> applicationContext();
     static std::shared_ptr<lang::IObjectManager> objectManager();
     static std::shared_ptr<lang::IEventManager> eventManager();
+    static std::shared_ptr<lang::ITypeManager> typeManager();
     static std::shared_ptr<extension::IExtensionManager> extensionManager();
     static std::shared_ptr<system::IProcessManager> processManager();
     static std::shared_ptr<net::INetworkManager> networkManager();

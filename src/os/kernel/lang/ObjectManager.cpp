@@ -2,6 +2,7 @@
 
 #include "os/kernel/core/Core.h"
 #include "os/kernel/lang/ApplicationContext.h"
+#include "os/kernel/lang/TypeManager.h"
 #include "rt/Singletons.h"
 
 namespace os::kernel::lang {
@@ -35,6 +36,14 @@ rt::Value ObjectManager::getObject(const QString& id, const rt::ValueList& args)
     if (!context)
         throw rt::TypeError(QStringLiteral("Cannot access a property or method of a null object reference."), 1009);
     return context->getObject(id, args);
+}
+
+rt::Value ObjectManager::createObject(const QString& type, const rt::Value& data)
+{
+    if (const ITypePtr dataType = TypeManager::getInstance()->createDataType(type))
+        return dataType->createObject({data});
+    const IFactoryPtr factory = objectFactory();
+    return factory ? factory->create({type}) : rt::Value::null();
 }
 
 } // namespace os::kernel::lang

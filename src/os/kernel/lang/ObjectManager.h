@@ -18,6 +18,9 @@ public:
     // (no such definition, not loaded yet, a class that does not resolve)
     // reach the caller.
     rt::Value getObject(const QString& id, const rt::ValueList& args = {}) override;
+    // The data type the type manager makes for the name creates the object
+    // (with the data); without one, the object factory does (without them).
+    rt::Value createObject(const QString& type, const rt::Value& data = rt::Value()) override;
 
 private:
     IFactoryPtr m_objectFactory;

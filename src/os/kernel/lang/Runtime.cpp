@@ -6,6 +6,7 @@
 #include "os/kernel/lang/EventManager.h"
 #include "os/kernel/lang/IFactory.h"
 #include "os/kernel/lang/ObjectManager.h"
+#include "os/kernel/lang/TypeManager.h"
 #include "os/kernel/net/NetworkManager.h"
 #include "os/kernel/system/IProcessManager.h"
 #include "rt/Singletons.h"
@@ -76,6 +77,11 @@ std::shared_ptr<IObjectManager> Runtime::objectManager()
 std::shared_ptr<IEventManager> Runtime::eventManager()
 {
     return EventManager::getInstance();
+}
+
+std::shared_ptr<ITypeManager> Runtime::typeManager()
+{
+    return TypeManager::getInstance();
 }
 
 template <class T>

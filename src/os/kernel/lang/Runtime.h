@@ -16,6 +16,7 @@ namespace os::kernel::lang {
 
 class IEventManager;
 class IObjectManager;
+class ITypeManager;
 
 // The process-wide owner of every manager of the system; the facades forward
 // to it. It makes nothing when it is made: each manager comes into being when
@@ -44,6 +45,7 @@ public:
     // The kernel's singletons, at every read.
     std::shared_ptr<IObjectManager> objectManager();
     std::shared_ptr<IEventManager> eventManager();
+    std::shared_ptr<ITypeManager> typeManager();
     // On mobile or desktop the platform's network manager ("networkManager"
     // of "managerFactory"), otherwise the kernel's NetworkManager.
     std::shared_ptr<net::INetworkManager> networkManager();

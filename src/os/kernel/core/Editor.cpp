@@ -1,0 +1,12 @@
+#include "os/kernel/core/Editor.h"
+
+namespace os::kernel::core {
+
+RT_DEFINE_CLASS(Editor, "os.kernel.core::Editor", b)
+{
+    b.base<event::OnDemandEventDispatcher>().implements<IEditor>().property("host", &Editor::host, &Editor::setHost);
+}
+
+Editor::Editor() : m_host(rt::Value::null()) {}
+
+} // namespace os::kernel::core

@@ -1,0 +1,201 @@
+#include "os/kernel/lang/Bindable.h"
+
+#include "os/kernel/event/ChangeEvent.h"
+#include "os/kernel/lang/ObjectInvocationHandler.h"
+#include "os/kernel/lang/ObjectPropertyHandler.h"
+#include "rt/Dictionary.h"
+#include "rt/PropertyChangeEvent.h"
+
+namespace os::kernel::lang {
+
+RT_DEFINE_CLASS(Bindable, "os.kernel.lang::Bindable", b)
+{
+    b.base<rt::Proxy>()
+        .implements<IBindable>()
+        .dynamic()
+        .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
+            return rt::make<Bindable>(args.empty() ? rt::Value::null() : args[0]);
+        })
+        .method("getObject", [](Bindable& p, const rt::ValueList&) { return p.getObject(); })
+        .method("setObject",
+                [](Bindable& p, const rt::ValueList& args) {
+                    p.setObject(args.empty() ? rt::Value() : args[0]);
+                    return rt::Value();
+                })
+        .method("getPropertyHandler",
+                [](Bindable& p, const rt::ValueList&) { return rt::toValue(p.getPropertyHandler()); })
+        .method("setPropertyHandler",
+                [](Bindable& p, const rt::ValueList& args) {
+                    p.setPropertyHandler(args.empty() ? nullptr : args[0].as<IPropertyHandler>());
+                    return rt::Value();
+                })
+        .method("getInvocationHandler",
+                [](Bindable& p, const rt::ValueList&) { return rt::toValue(p.getInvocationHandler()); })
+        .method("setInvocationHandler", [](Bindable& p, const rt::ValueList& args) {
+            p.setInvocationHandler(args.empty() ? nullptr : args[0].as<IInvocationHandler>());
+            return rt::Value();
+        });
+}
+
+Bindable::Bindable(const rt::Value& object) : m_dispatcher(rt::make<rt::EventDispatcher>(this))
+{
+    setObject(object);
+}
+
+Bindable::~Bindable() = default;
+
+rt::Value Bindable::getObject()
+{
+    if (m_object.isNullish())
+        m_object = createObject();
+    return m_object;
+}
+
+void Bindable::setObject(const rt::Value& object)
+{
+    if (object.looseEquals(m_object))
+        return;
+    const rt::Value oldObject = m_object;
+    m_object = object;
+    addEventListener(OBJECT_CHANGE, objectChangeListener());
+    dispatchEvent(rt::make<event::ChangeEvent>(OBJECT_CHANGE, false, false, QString(), rt::Value::null(), oldObject,
+                                               object, toValue()));
+}
+
+rt::Listener Bindable::objectChangeListener()
+{
+    return rt::Listener(this, &Bindable::objectChangeHandler);
+}
+
+rt::Value Bindable::createObject()
+{
+    return rt::Dictionary::create();
+}
+
+void Bindable::objectChangeHandler(const rt::EventPtr&)
+{
+    removeEventListener(OBJECT_CHANGE, objectChangeListener());
+}
+
+IProxyPtr Bindable::proxy()
+{
+    return self<Bindable>();
+}
+
+IPropertyHandlerPtr Bindable::getPropertyHandler()
+{
+    if (!m_propertyHandler)
+        m_propertyHandler = createPropertyHandler();
+    return m_propertyHandler;
+}
+
+void Bindable::setPropertyHandler(const IPropertyHandlerPtr& handler)
+{
+    m_propertyHandler = handler;
+}
+
+IPropertyHandlerPtr Bindable::createPropertyHandler()
+{
+    if (auto own = getObject().as<IPropertyHandler>())
+        return own;
+    return rt::make<ObjectPropertyHandler>(proxy());
+}
+
+IInvocationHandlerPtr Bindable::getInvocationHandler()
+{
+    if (!m_invocationHandler)
+        m_invocationHandler = createInvocationHandler();
+    return m_invocationHandler;
+}
+
+void Bindable::setInvocationHandler(const IInvocationHandlerPtr& handler)
+{
+    m_invocationHandler = handler;
+}
+
+IInvocationHandlerPtr Bindable::createInvocationHandler()
+{
+    if (auto own = getObject().as<IInvocationHandler>())
+        return own;
+    return rt::make<ObjectInvocationHandler>(proxy());
+}
+
+void Bindable::addEventListener(const QString& type, const rt::Listener& listener, bool useCapture, int priority,
+                                bool useWeakReference)
+{
+    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
+}
+
+void Bindable::removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture)
+{
+    m_dispatcher->removeEventListener(type, listener, useCapture);
+}
+
+bool Bindable::dispatchEvent(const rt::EventPtr& event)
+{
+    return m_dispatcher->dispatchEvent(event);
+}
+
+bool Bindable::hasEventListener(const QString& type) const
+{
+    return m_dispatcher->hasEventListener(type);
+}
+
+bool Bindable::willTrigger(const QString& type) const
+{
+    return m_dispatcher->willTrigger(type);
+}
+
+rt::Value Bindable::getProperty(const QString& name)
+{
+    return getPropertyHandler()->getProperty(name);
+}
+
+bool Bindable::hasProperty(const QString& name)
+{
+    return getPropertyHandler()->hasProperty(name);
+}
+
+void Bindable::setProperty(const QString& name, const rt::Value& value)
+{
+    const IPropertyHandlerPtr handler = getPropertyHandler();
+    const rt::Value oldValue = handler->getProperty(name);
+    if (oldValue.looseEquals(value))
+        return;
+    handler->setProperty(name, value);
+    dispatchEvent(rt::PropertyChangeEvent::createUpdateEvent(toValue(), name, oldValue, value));
+}
+
+bool Bindable::deleteProperty(const QString& name)
+{
+    const IPropertyHandlerPtr handler = getPropertyHandler();
+    return handler->hasProperty(name) && handler->deleteProperty(name);
+}
+
+rt::Value Bindable::callProperty(const QString& name, const rt::ValueList& args)
+{
+    return getInvocationHandler()->callProperty(name, args);
+}
+
+int Bindable::nextNameIndex(int index)
+{
+    return index < getPropertyHandler()->getPropertyNames()->length() ? index + 1 : 0;
+}
+
+rt::Value Bindable::nextName(int index)
+{
+    return getPropertyHandler()->getPropertyNames()->at(index - 1);
+}
+
+rt::Value Bindable::nextValue(int index)
+{
+    const IPropertyHandlerPtr handler = getPropertyHandler();
+    return handler->getProperty(handler->getPropertyNames()->at(index - 1));
+}
+
+QStringList Bindable::keys() const
+{
+    return const_cast<Bindable*>(this)->getPropertyHandler()->getPropertyNames()->toStringList();
+}
+
+} // namespace os::kernel::lang

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "rt/Class.h"
+
+namespace os::kernel::lang {
+
+// Tells whether it is kept when hidden ("never": never destroyed).
+// No event announces a change.
+class ICacheable {
+    RT_INTERFACE
+public:
+    virtual ~ICacheable() = default;
+
+    virtual QString destructionPolicy() const = 0;
+    virtual void setDestructionPolicy(const QString& destructionPolicy) = 0;
+};
+
+} // namespace os::kernel::lang
