@@ -1,7 +1,8 @@
 // vesk: the Vesk+ client. For now it starts the runtime's event loop, applies
 // the command line to the capability record, prints its version line and the
 // record it sees, loads the kernel's application context, prints the profile,
-// operating system and object ids the kernel sees, and exits.
+// operating system and object ids the kernel sees, and exits; with
+// --screenshot FILE it also renders the stage to a PNG once the loop settles.
 
 #include "os/kernel/Kernel.h"
 #include "os/kernel/KernelClasses.h"
@@ -10,21 +11,27 @@
 #include "rt/IOErrorEvent.h"
 #include "rt/Log.h"
 #include "rt/SecurityErrorEvent.h"
+#include "tk/Fonts.h"
+#include "tk/Stage.h"
+#include "tk/ToolkitClasses.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
 
 #include <cstdlib>
+#include <memory>
 #include <optional>
 
 namespace {
 
 struct Options {
     rt::Capabilities::Record capabilities;
+    QString screenshot;
 };
 
 [[noreturn]] void fail(const QString& message)
@@ -54,12 +61,13 @@ Options parseCommandLine(const QCoreApplication& app)
     // once it has a server connection and a stage to render.
     QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("URL"));
     server.setFlags(QCommandLineOption::HiddenFromHelp);
-    QCommandLineOption screenshot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE"));
-    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Render the stage to the PNG file FILE once the app settles, then exit."),
+                                        QStringLiteral("FILE"));
     parser.addOptions({os, screen, dpi, server, screenshot});
     parser.process(app);
 
-    Options options{rt::Capabilities::machine()};
+    Options options{rt::Capabilities::machine(), {}};
     if (parser.isSet(os)) {
         const std::optional<rt::Capabilities::Record> record =
             rt::Capabilities::forOs(parser.value(os), options.capabilities);
@@ -85,22 +93,45 @@ Options parseCommandLine(const QCoreApplication& app)
             fail(QStringLiteral("--dpi wants a positive number, not '%1'").arg(parser.value(dpi)));
         options.capabilities.screenDPI = value;
     }
+    options.screenshot = parser.value(screenshot);
     return options;
+}
+
+// The stage as a user would see it, written to a PNG file.
+void writeScreenshot(const QString& path)
+{
+    tk::registerToolkitClasses();
+    tk::Fonts::registerFonts();
+    tk::Stage stage;
+    if (!stage.screenshot(path))
+        fail(QStringLiteral("cannot write the screenshot to '%1'").arg(path));
+    QTextStream(stdout) << "screenshot: " << path << '\n';
+}
+
+// The stage needs a GUI application; everything else runs on the core loop.
+bool wantsStage(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (QByteArrayView(argv[i]).startsWith("--screenshot"))
+            return true;
+    return false;
 }
 
 // Loads the application context as the application controller will at
 // pre-initialisation, and reports what the kernel sees once it completes.
-void startKernel()
+void startKernel(const QString& screenshot)
 {
     using os::kernel::Kernel;
     const auto context = Kernel::applicationContext();
-    context->addEventListener(rt::Event::COMPLETE, rt::Listener::function([](const rt::EventPtr&) {
+    context->addEventListener(rt::Event::COMPLETE, rt::Listener::function([screenshot](const rt::EventPtr&) {
                                   QTextStream(stdout) << "Kernel.profile: " << Kernel::profile() << '\n'
                                                       << "Kernel.os: " << Kernel::os() << '\n'
                                                       << "Kernel.applicationContext: "
                                                       << Kernel::applicationContext()->objectDefinitionNames().join(
                                                              QStringLiteral(", "))
                                                       << '\n';
+                                  if (!screenshot.isEmpty())
+                                      writeScreenshot(screenshot);
                                   QCoreApplication::quit();
                               }));
     const rt::Listener failed = rt::Listener::function([](const rt::EventPtr& event) {
@@ -119,22 +150,26 @@ void startKernel()
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    const bool stage = wantsStage(argc, argv);
+    if (stage)
+        tk::Stage::useOffscreenPlatformIfHeadless();
+    const std::unique_ptr<QCoreApplication> app =
+        stage ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vesk"));
     QCoreApplication::setApplicationVersion(rt::Capabilities::runtimeVersion());
     rt::Log::setLevel(rt::Log::levelFromEnvironment(rt::LogLevel::Info));
 
-    const Options options = parseCommandLine(app);
+    const Options options = parseCommandLine(*app);
     rt::Capabilities::set(options.capabilities);
     os::kernel::registerKernelClasses();
 
     // The report runs on the event loop, as everything in the app will.
-    QTimer::singleShot(0, &app, [] {
+    QTimer::singleShot(0, app.get(), [screenshot = options.screenshot] {
         QTextStream out(stdout);
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n'
             << rt::Capabilities::current().toString() << '\n';
         out.flush();
-        startKernel();
+        startKernel(screenshot);
     });
     return QCoreApplication::exec();
 }

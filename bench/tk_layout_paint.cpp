@@ -1,0 +1,248 @@
+// Layout and paint of a screen of 2,000 components, the cost of one frame in
+// which everything changed: every component invalidated, then measured
+// (bottom up), arranged (top down) and painted. The screen is a list of 250
+// rows of eight components each (row group, background, avatar, three
+// labels, separator line, chevron path) in a vertical group, on a phone
+// stage of 360 x 640 units painted at 3x (a 480 dpi phone: 1080 x 1920
+// pixels). The program ends by printing each case as a ratio to the 16.7 ms
+// budget of a 60 Hz frame.
+
+#include "tk/DisplayListPainter.h"
+#include "tk/Ellipse.h"
+#include "tk/Fonts.h"
+#include "tk/Group.h"
+#include "tk/Label.h"
+#include "tk/LayoutManager.h"
+#include "tk/Line.h"
+#include "tk/PainterCanvas.h"
+#include "tk/Path.h"
+#include "tk/RecordingCanvas.h"
+#include "tk/Rect.h"
+#include "tk/SolidColor.h"
+#include "tk/SolidColorStroke.h"
+#include "tk/Stage.h"
+#include "tk/ToolkitClasses.h"
+#include "tk/VGroup.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int ROWS = 250;
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
+
+tk::UIComponentPtr makeRow(int index, std::vector<tk::UIComponent*>& all)
+{
+    auto row = rt::make<tk::Group>();
+    row->setPercentWidth(100);
+    row->setHeight(56);
+    auto background = rt::make<tk::Rect>();
+    background->setLeft(0);
+    background->setRight(0);
+    background->setTop(0);
+    background->setBottom(0);
+    background->setFill(rt::make<tk::SolidColor>(index % 2 ? 0xFFFFFF : 0xF7F7F7));
+    auto avatar = rt::make<tk::Ellipse>();
+    avatar->setLeft(8);
+    avatar->setVerticalCenter(0);
+    avatar->setWidth(40);
+    avatar->setHeight(40);
+    avatar->setFill(rt::make<tk::SolidColor>(0x3399FE));
+    auto title = rt::make<tk::Label>();
+    title->setText(QStringLiteral("频道 %1 · 城市之声").arg(index));
+    title->setStyle(QStringLiteral("fontSize"), 15);
+    title->setLeft(56);
+    title->setTop(8);
+    auto detail = rt::make<tk::Label>();
+    detail->setText(QStringLiteral("服务器连接失败，是否重连？ Reconnect to the server and try again"));
+    detail->setStyle(QStringLiteral("fontSize"), 12);
+    detail->setStyle(QStringLiteral("color"), 0x727272);
+    detail->setMaxDisplayedLines(1);
+    detail->setLeft(56);
+    detail->setRight(40);
+    detail->setTop(30);
+    auto time = rt::make<tk::Label>();
+    time->setText(QStringLiteral("12:%1").arg(index % 60, 2, 10, QLatin1Char('0')));
+    time->setStyle(QStringLiteral("fontSize"), 11);
+    time->setRight(28);
+    time->setTop(8);
+    auto separator = rt::make<tk::Line>();
+    separator->setLeft(56);
+    separator->setRight(0);
+    separator->setBottom(0);
+    separator->setStroke(rt::make<tk::SolidColorStroke>(0xE0E0E0, 1));
+    auto chevron = rt::make<tk::Path>();
+    chevron->setData(QStringLiteral("M 0 0 L 6 6 L 0 12"));
+    chevron->setRight(10);
+    chevron->setVerticalCenter(0);
+    chevron->setStroke(rt::make<tk::SolidColorStroke>(0x999999, 2));
+    for (const tk::UIComponentPtr& c :
+         std::initializer_list<tk::UIComponentPtr>{background, avatar, title, detail, time, separator, chevron}) {
+        row->addElement(c);
+        all.push_back(c.get());
+    }
+    all.push_back(row.get());
+    return row;
+}
+
+struct Screen {
+    Screen() : stage(QSizeF(tk::Stage::PHONE_WIDTH, tk::Stage::PHONE_HEIGHT), 3)
+    {
+        auto column = rt::make<tk::VGroup>();
+        column->setPercentWidth(100);
+        column->setGap(0);
+        list = column;
+        for (int i = 0; i < ROWS; ++i)
+            list->addElement(makeRow(i, components));
+        components.push_back(list.get());
+        stage.root()->addChild(list);
+        tk::LayoutManager::getInstance().validateNow();
+        image = tk::PainterCanvas::createImage(stage.size(), stage.scale(), Qt::white);
+    }
+    void invalidateAll()
+    {
+        for (tk::UIComponent* c : components) {
+            c->invalidateSize();
+            c->invalidateDisplayList();
+        }
+    }
+    void paint()
+    {
+        QPainter painter(&image);
+        painter.fillRect(QRectF(QPointF(0, 0), stage.size()), Qt::white);
+        tk::PainterCanvas canvas(painter, QRectF(QPointF(0, 0), stage.size()));
+        stage.paint(canvas);
+    }
+
+    tk::Stage stage;
+    tk::GroupPtr list;
+    std::vector<tk::UIComponent*> components;
+    QImage image;
+};
+
+Screen& screen()
+{
+    static Screen s;
+    return s;
+}
+
+void BM_MeasureArrangeAndPaint2000(benchmark::State& state)
+{
+    Screen& s = screen();
+    for (auto _ : state) {
+        s.invalidateAll();
+        tk::LayoutManager::getInstance().validateNow();
+        s.paint();
+    }
+    state.counters["components"] = static_cast<double>(s.components.size());
+}
+BENCHMARK(BM_MeasureArrangeAndPaint2000)->Unit(benchmark::kMillisecond);
+
+void BM_MeasureAndArrange2000(benchmark::State& state)
+{
+    Screen& s = screen();
+    for (auto _ : state) {
+        s.invalidateAll();
+        tk::LayoutManager::getInstance().validateNow();
+    }
+}
+BENCHMARK(BM_MeasureAndArrange2000)->Unit(benchmark::kMillisecond);
+
+void BM_PaintPhoneFrame(benchmark::State& state)
+{
+    Screen& s = screen();
+    for (auto _ : state)
+        s.paint();
+}
+BENCHMARK(BM_PaintPhoneFrame)->Unit(benchmark::kMillisecond);
+
+// The worst frame: every label shows a new text, so each one is shaped and
+// broken again before it is measured, arranged and painted.
+void BM_NewTextsMeasureArrangeAndPaint2000(benchmark::State& state)
+{
+    Screen& s = screen();
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        for (tk::UIComponent* c : s.components)
+            if (auto* label = dynamic_cast<tk::Label*>(c))
+                label->setText(label->text().left(label->text().size() - 1) + QString::number(round % 10));
+        tk::LayoutManager::getInstance().validateNow();
+        s.paint();
+    }
+}
+BENCHMARK(BM_NewTextsMeasureArrangeAndPaint2000)->Unit(benchmark::kMillisecond);
+
+// Every row painted (nothing culled), into a recording: the traversal and
+// the components' drawing calls without rasterisation.
+void BM_RecordAllRows(benchmark::State& state)
+{
+    Screen& s = screen();
+    std::size_t commands = 0;
+    for (auto _ : state) {
+        tk::RecordingCanvas canvas;
+        tk::DisplayListPainter::paintContents(*s.stage.root(), canvas);
+        commands = canvas.commands().size();
+        benchmark::DoNotOptimize(commands);
+    }
+    state.counters["commands"] = static_cast<double>(commands);
+}
+BENCHMARK(BM_RecordAllRows)->Unit(benchmark::kMillisecond);
+
+// Keeps each case's time per iteration, to print it against the frame budget.
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+                m_ms[run.benchmark_name()] = run.GetAdjustedRealTime() * unitToMs(run.time_unit);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printBudget() const
+    {
+        for (const auto& [name, ms] : m_ms)
+            std::printf("%s: %.3f ms = %.2fx the 16.7 ms frame budget\n", name.c_str(), ms, ms / FRAME_BUDGET_MS);
+    }
+
+private:
+    static double unitToMs(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e-6;
+        case benchmark::kMicrosecond:
+            return 1e-3;
+        case benchmark::kMillisecond:
+            return 1;
+        case benchmark::kSecond:
+            return 1e3;
+        }
+        return 1;
+    }
+    std::map<std::string, double> m_ms;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    tk::registerToolkitClasses();
+    tk::Fonts::registerFonts();
+    benchmark::Initialize(&argc, argv);
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printBudget();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,211 @@
+// Scrolling a list of 10,000 rows one screen per frame, the way a fling
+// through a long content list moves: each frame the window jumps by the
+// list's height, the virtual layout recycles every row for new items
+// (label shaping included), lays them out and the phone frame is painted.
+// The list fills a phone stage of 360 x 640 units painted at 3x (a 480 dpi
+// phone). The program ends by printing each case as a ratio to the 16.7 ms
+// budget of a 60 Hz frame, and the memory a list takes per 1,000 rows.
+
+#include "rt/ArrayList.h"
+#include "rt/PlainObject.h"
+#include "tk/DataGroup.h"
+#include "tk/Fonts.h"
+#include "tk/LayoutManager.h"
+#include "tk/List.h"
+#include "tk/PainterCanvas.h"
+#include "tk/Stage.h"
+#include "tk/ToolkitClasses.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int ROWS = 10000;
+constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
+
+rt::ArrayListPtr makeItems(int count)
+{
+    auto items = rt::make<rt::ArrayList>();
+    for (int i = 0; i < count; ++i)
+        items->addItem(
+            rt::PlainObject::create({{QStringLiteral("label"), QStringLiteral("频道 %1 · 城市之声").arg(i)}}));
+    return items;
+}
+
+std::size_t heapInUse()
+{
+    return mallinfo2().uordblks;
+}
+
+struct Screen {
+    Screen() : stage(QSizeF(tk::Stage::PHONE_WIDTH, tk::Stage::PHONE_HEIGHT), 3)
+    {
+        list = rt::make<tk::List>();
+        list->setPercentWidth(100);
+        list->setPercentHeight(100);
+        list->setDataProvider(makeItems(ROWS));
+        stage.root()->addChild(list);
+        tk::LayoutManager::getInstance().validateNow();
+        image = tk::PainterCanvas::createImage(stage.size(), stage.scale(), Qt::white);
+    }
+    // The next screenful, back to the top after the last.
+    void scrollOneScreen()
+    {
+        const auto& group = list->dataGroup();
+        const double max = group->contentHeight() - group->height();
+        const double next = group->verticalScrollPosition() + group->height();
+        group->setVerticalScrollPosition(next > max ? 0 : next);
+        tk::LayoutManager::getInstance().validateNow();
+    }
+    void paint()
+    {
+        QPainter painter(&image);
+        painter.fillRect(QRectF(QPointF(0, 0), stage.size()), Qt::white);
+        tk::PainterCanvas canvas(painter, QRectF(QPointF(0, 0), stage.size()));
+        stage.paint(canvas);
+    }
+
+    tk::Stage stage;
+    tk::ListPtr list;
+    QImage image;
+};
+
+Screen& screen()
+{
+    static Screen s;
+    return s;
+}
+
+void BM_ScrollOneScreenLayoutAndPaint(benchmark::State& state)
+{
+    Screen& s = screen();
+    for (auto _ : state) {
+        s.scrollOneScreen();
+        s.paint();
+    }
+    state.counters["rowsMade"] = static_cast<double>(s.list->dataGroup()->numChildren());
+}
+BENCHMARK(BM_ScrollOneScreenLayoutAndPaint)->Unit(benchmark::kMillisecond);
+
+void BM_ScrollOneScreenLayoutOnly(benchmark::State& state)
+{
+    Screen& s = screen();
+    for (auto _ : state)
+        s.scrollOneScreen();
+}
+BENCHMARK(BM_ScrollOneScreenLayoutOnly)->Unit(benchmark::kMillisecond);
+
+// Heap taken per 1,000 rows: by the items themselves, by a virtual list
+// showing them (its layout's per-row sizes; the rows made are a screenful
+// whatever the length), and by a list that makes every row.
+void BM_MemoryPer1000Rows(benchmark::State& state)
+{
+    double items = 0;
+    double virtualList = 0;
+    double realisedList = 0;
+    for (auto _ : state) {
+        tk::Stage stage(QSizeF(tk::Stage::PHONE_WIDTH, tk::Stage::PHONE_HEIGHT), 1);
+        const std::size_t start = heapInUse();
+        auto data = makeItems(ROWS);
+        const std::size_t withItems = heapInUse();
+        auto list = rt::make<tk::List>();
+        list->setPercentWidth(100);
+        list->setPercentHeight(100);
+        list->setDataProvider(data);
+        stage.root()->addChild(list);
+        tk::LayoutManager::getInstance().validateNow();
+        list->dataGroup()->setVerticalScrollPosition(list->dataGroup()->contentHeight() / 2);
+        tk::LayoutManager::getInstance().validateNow();
+        const std::size_t withList = heapInUse();
+
+        constexpr int REALISED = 1000;
+        auto few = makeItems(REALISED);
+        const std::size_t beforeRealised = heapInUse();
+        auto full = rt::make<tk::List>();
+        full->setUseVirtualLayout(false);
+        full->setPercentWidth(100);
+        full->setPercentHeight(100);
+        full->setDataProvider(few);
+        stage.root()->addChild(full);
+        tk::LayoutManager::getInstance().validateNow();
+        const std::size_t withRealised = heapInUse();
+
+        items = static_cast<double>(withItems - start) / (ROWS / 1000.0);
+        virtualList = static_cast<double>(withList - withItems) / (ROWS / 1000.0);
+        realisedList = static_cast<double>(withRealised - beforeRealised) / (REALISED / 1000.0);
+        stage.root()->removeChildren();
+    }
+    state.counters["itemsBytesPer1000"] = items;
+    state.counters["virtualListBytesPer1000"] = virtualList;
+    state.counters["realisedListBytesPer1000"] = realisedList;
+}
+BENCHMARK(BM_MemoryPer1000Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Keeps each case's time per iteration, to print it against the frame budget,
+// and the memory counters.
+class BudgetReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
+                if (run.benchmark_name().find("Memory") == std::string::npos)
+                    m_ms[run.benchmark_name()] = run.GetAdjustedRealTime() * unitToMs(run.time_unit);
+                for (const auto& [name, counter] : run.counters)
+                    if (name.find("Bytes") != std::string::npos)
+                        m_bytes[name] = counter.value;
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printSummary() const
+    {
+        for (const auto& [name, ms] : m_ms)
+            std::printf("%s: %.3f ms = %.2fx the 16.7 ms frame budget\n", name.c_str(), ms, ms / FRAME_BUDGET_MS);
+        for (const auto& [name, bytes] : m_bytes)
+            std::printf("%s: %.1f KiB\n", name.c_str(), bytes / 1024);
+    }
+
+private:
+    static double unitToMs(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond:
+            return 1e-6;
+        case benchmark::kMicrosecond:
+            return 1e-3;
+        case benchmark::kMillisecond:
+            return 1;
+        case benchmark::kSecond:
+            return 1e3;
+        }
+        return 1;
+    }
+    std::map<std::string, double> m_ms;
+    std::map<std::string, double> m_bytes;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    tk::registerToolkitClasses();
+    tk::Fonts::registerFonts();
+    benchmark::Initialize(&argc, argv);
+    BudgetReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}

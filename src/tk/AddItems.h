@@ -1,0 +1,43 @@
+#pragma once
+
+#include "rt/Object.h"
+#include "tk/DisplayObject.h"
+#include "tk/IOverride.h"
+#include "tk/OverrideTarget.h"
+
+#include <functional>
+
+namespace tk {
+
+// A state override that adds a child: made by its factory the first time
+// the state is entered, taken off (not destroyed) when the state is left and
+// put back on the next entry. With destructionPolicy "auto" it is dropped on
+// leaving and made again on the next entry.
+class AddItems : public rt::Object, public IOverride {
+    RT_OBJECT
+public:
+    enum class Position { First, Last, Before, After };
+    using Factory = std::function<DisplayObjectPtr()>;
+
+    AddItems(Factory factory = {}, OverrideTarget destination = {}, Position position = Position::Last,
+             QString relativeTo = {});
+
+    void apply(UIComponent& client) override;
+    void remove(UIComponent& client) override;
+
+    // The item made so far (null before the first entry).
+    const DisplayObjectPtr& item() const { return m_item; }
+
+    Factory factory;
+    // The container the item goes into (none: the state's component).
+    OverrideTarget destination;
+    Position position;
+    // Id (or name) of the sibling for Before / After; missing: the end.
+    QString relativeTo;
+    QString destructionPolicy = QStringLiteral("never");
+
+private:
+    DisplayObjectPtr m_item;
+};
+
+} // namespace tk

@@ -1,0 +1,88 @@
+#include "tk/Application.h"
+
+#include "rt/ApplicationInfo.h"
+#include "rt/Class.h"
+#include "rt/OwnerRef.h"
+#include "tk/ComponentEvent.h"
+#include "tk/StageRoot.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(Application, "tk.components::Application", b)
+{
+    b.base<SkinnableContainer>()
+        .property("parameters", &Application::parameters)
+        .property("url", &Application::url)
+        .property("screenWidth", &Application::screenWidth)
+        .property("screenHeight", &Application::screenHeight);
+}
+
+namespace {
+// The first application made, until it dies.
+rt::OwnerRef& topLevel()
+{
+    static rt::OwnerRef ref;
+    return ref;
+}
+
+const Application* liveTopLevel()
+{
+    const rt::OwnerRef& ref = topLevel();
+    return !ref.isNull() && ref.isAlive() ? static_cast<const Application*>(ref.get()) : nullptr;
+}
+} // namespace
+
+Application::Application()
+{
+    if (!liveTopLevel())
+        topLevel() = rt::OwnerRef(this);
+    addEventListener(ComponentEvent::CREATION_COMPLETE, rt::Listener(this, &Application::onCreationComplete));
+}
+
+Application::~Application() = default;
+
+void Application::onCreationComplete(const rt::EventPtr& event)
+{
+    if (event->targetObject() == this)
+        dispatchEvent(rt::makeEvent<ComponentEvent>(ComponentEvent::APPLICATION_COMPLETE));
+}
+
+rt::PlainObjectPtr Application::parameters() const
+{
+    auto record = rt::PlainObject::create();
+    const rt::ApplicationInfo::Parameters& all = rt::ApplicationInfo::parameters();
+    for (auto it = all.cbegin(); it != all.cend(); ++it)
+        record->set(it.key(), rt::Value(it.value()));
+    return record;
+}
+
+QString Application::url() const
+{
+    return rt::ApplicationInfo::url();
+}
+
+double Application::screenWidth() const
+{
+    return stage() ? stage()->stageWidth() : width();
+}
+
+double Application::screenHeight() const
+{
+    return stage() ? stage()->stageHeight() : height();
+}
+
+std::shared_ptr<Application> Application::topLevelApplication()
+{
+    const Application* application = liveTopLevel();
+    if (!application)
+        return nullptr;
+    return std::const_pointer_cast<Application>(
+        std::static_pointer_cast<const Application>(application->weak_from_this().lock()));
+}
+
+bool Application::isTopLevel() const
+{
+    return liveTopLevel() == this;
+}
+
+} // namespace tk

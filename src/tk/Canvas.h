@@ -1,0 +1,53 @@
+#pragma once
+
+#include "tk/CornerRadii.h"
+#include "tk/FillStyle.h"
+#include "tk/StrokeStyle.h"
+
+#include <QFont>
+#include <QPainterPath>
+#include <QStaticText>
+#include <QTransform>
+
+namespace tk {
+
+// The one drawing interface of the toolkit: what display objects, graphic
+// primitives and text draw through. It is small on purpose so that it can be
+// recorded (RecordingCanvas, for tests) as well as painted (PainterCanvas).
+//
+// State (transform, clip, opacity) nests with save()/restore(). Coordinates
+// are those of the object being drawn; the transform maps them to the
+// canvas. Shapes are filled first, then stroked centred on their outline.
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+
+    virtual void save() = 0;
+    virtual void restore() = 0;
+
+    // Maps what follows through `t` first, then through the current transform
+    // (an object's local-to-parent transform, while drawing its parent's space).
+    virtual void transform(const QTransform& t) = 0;
+    void translate(double dx, double dy) { transform(QTransform::fromTranslate(dx, dy)); }
+    // Intersects the clip with a rectangle of the current space.
+    virtual void clipRect(const QRectF& rect) = 0;
+    // Multiplies the opacity of everything drawn until the matching restore().
+    virtual void multiplyOpacity(double alpha) = 0;
+
+    virtual void drawRect(const QRectF& rect, const CornerRadii& radii, const FillStyle& fill,
+                          const StrokeStyle& stroke) = 0;
+    virtual void drawEllipse(const QRectF& rect, const FillStyle& fill, const StrokeStyle& stroke) = 0;
+    virtual void drawLine(const QPointF& from, const QPointF& to, const StrokeStyle& stroke) = 0;
+    // Open subpaths are closed for the fill only.
+    virtual void drawPath(const QPainterPath& path, const FillStyle& fill, const StrokeStyle& stroke) = 0;
+    // The whole image scaled into `target`; unsmoothed scaling picks nearest pixels.
+    virtual void drawImage(const QRectF& target, const QImage& image, bool smooth) = 0;
+    // One line of laid-out text with its top-left corner at `topLeft`.
+    virtual void drawText(const QPointF& topLeft, const QStaticText& text, const QFont& font, const QColor& color) = 0;
+
+    // False when nothing drawn inside this rectangle of the current space can
+    // show (outside the clip): painters skip whole subtrees with it.
+    virtual bool mayShow(const QRectF& /*rect*/) const { return true; }
+};
+
+} // namespace tk

@@ -1,0 +1,38 @@
+#include "tk/FilledElement.h"
+
+#include <algorithm>
+
+namespace tk {
+
+RT_DEFINE_CLASS(FilledElement, "tk.primitives::FilledElement", b)
+{
+    b.base<StrokedElement>().noFactory().property("fill", &FilledElement::fill, &FilledElement::setFill);
+}
+
+FilledElement::FilledElement() = default;
+
+FilledElement::~FilledElement() = default;
+
+void FilledElement::setFill(const IFillPtr& fill)
+{
+    if (fill == m_fill)
+        return;
+    watch(dynamic_cast<rt::Object*>(m_fill.get()), dynamic_cast<rt::Object*>(fill.get()));
+    m_fill = fill;
+    invalidatePaint();
+}
+
+FillStyle FilledElement::fillStyle(const QRectF& bounds) const
+{
+    return m_fill ? m_fill->fillStyle(bounds) : FillStyle::none();
+}
+
+QRectF FilledElement::shapeRect() const
+{
+    const double inset = strokeInset();
+    const double w = std::max(0.0, width() - 2 * inset);
+    const double h = std::max(0.0, height() - 2 * inset);
+    return QRectF(inset, inset, w, h);
+}
+
+} // namespace tk

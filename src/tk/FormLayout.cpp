@@ -1,0 +1,17 @@
+#include "tk/FormLayout.h"
+
+#include "rt/Class.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(FormLayout, "tk.layouts::FormLayout", b)
+{
+    b.base<VerticalLayout>();
+}
+
+FormLayout::FormLayout()
+{
+    setHorizontalAlign(QStringLiteral("justify"));
+}
+
+} // namespace tk

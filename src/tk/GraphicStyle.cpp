@@ -1,0 +1,24 @@
+#include "tk/GraphicStyle.h"
+
+#include "rt/Class.h"
+#include "rt/PropertyChangeEvent.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(GraphicStyle, "tk.graphics::GraphicStyle", b)
+{
+    b.base<rt::EventDispatcher>().noFactory();
+}
+
+GraphicStyle::GraphicStyle() = default;
+
+GraphicStyle::~GraphicStyle() = default;
+
+void GraphicStyle::notifyChange(const QString& property, const rt::Value& oldValue, const rt::Value& newValue)
+{
+    if (!hasEventListener(rt::PropertyChangeEvent::PROPERTY_CHANGE))
+        return;
+    dispatchEvent(rt::PropertyChangeEvent::createUpdateEvent(toValue(), property, oldValue, newValue));
+}
+
+} // namespace tk

@@ -1,0 +1,7 @@
+#include "tk/IDataRenderer.h"
+
+namespace tk {
+
+RT_DEFINE_INTERFACE(IDataRenderer, "tk.core::IDataRenderer", b) {}
+
+} // namespace tk

@@ -1,0 +1,7 @@
+#include "tk/IFill.h"
+
+namespace tk {
+
+RT_DEFINE_INTERFACE(IFill, "tk.graphics::IFill", b) {}
+
+} // namespace tk

@@ -1,0 +1,7 @@
+#include "tk/IOverride.h"
+
+namespace tk {
+
+RT_DEFINE_INTERFACE(IOverride, "tk.states::IOverride", b) {}
+
+} // namespace tk

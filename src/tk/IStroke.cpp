@@ -1,0 +1,7 @@
+#include "tk/IStroke.h"
+
+namespace tk {
+
+RT_DEFINE_INTERFACE(IStroke, "tk.graphics::IStroke", b) {}
+
+} // namespace tk

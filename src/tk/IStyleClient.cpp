@@ -1,0 +1,7 @@
+#include "tk/IStyleClient.h"
+
+namespace tk {
+
+RT_DEFINE_INTERFACE(IStyleClient, "tk.styles::IStyleClient", b) {}
+
+} // namespace tk

@@ -1,0 +1,10 @@
+#include "tk/IVisualElement.h"
+
+namespace tk {
+
+RT_DEFINE_INTERFACE(IVisualElement, "tk.core::IVisualElement", b)
+{
+    b.implements<ILayoutElement>();
+}
+
+} // namespace tk

@@ -1,0 +1,142 @@
+#include "tk/Image.h"
+
+#include "rt/Class.h"
+#include "rt/IOErrorEvent.h"
+#include "tk/BitmapFill.h"
+#include "tk/BitmapImage.h"
+#include "tk/ImageSource.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(Image, "tk.controls::Image", b)
+{
+    b.base<SkinnableComponent>()
+        .property("source", &Image::source, &Image::setSource)
+        .property("fillMode", &Image::fillMode, &Image::setFillMode)
+        .property("smooth", &Image::smooth, &Image::setSmooth)
+        .property("sourceWidth", &Image::sourceWidth)
+        .property("sourceHeight", &Image::sourceHeight)
+        .property("status", &Image::status);
+}
+
+namespace {
+const QString IMAGE_DISPLAY = QStringLiteral("imageDisplay");
+} // namespace
+
+Image::Image() : m_fillMode(BitmapFill::SCALE)
+{
+    declareSkinPart(IMAGE_DISPLAY, true);
+}
+
+Image::~Image() = default;
+
+std::shared_ptr<BitmapImage> Image::display() const
+{
+    return partAs<BitmapImage>(IMAGE_DISPLAY);
+}
+
+void Image::setSource(const rt::Value& source)
+{
+    if (source.strictEquals(m_source))
+        return;
+    m_source = source;
+    m_loadedImage = QImage();
+    m_imageGiven = false;
+    m_sourceChanged = true;
+    invalidateProperties();
+}
+
+void Image::setImage(const QImage& image)
+{
+    m_loadedImage = image;
+    m_imageGiven = true;
+    m_sourceChanged = true;
+    invalidateProperties();
+}
+
+void Image::setFillMode(const QString& mode)
+{
+    m_fillMode = mode;
+    if (const auto d = display())
+        d->setFillMode(mode);
+}
+
+void Image::setSmooth(bool smooth)
+{
+    m_smooth = smooth;
+    if (const auto d = display())
+        d->setSmooth(smooth);
+}
+
+QImage Image::bitmapData() const
+{
+    const auto d = display();
+    return d && m_status == QStringLiteral("ready") ? d->image() : QImage();
+}
+
+double Image::sourceWidth() const
+{
+    const auto d = display();
+    return d ? d->sourceWidth() : 0;
+}
+
+double Image::sourceHeight() const
+{
+    const auto d = display();
+    return d ? d->sourceHeight() : 0;
+}
+
+QString Image::getCurrentSkinState() const
+{
+    return enabled() ? m_status : QStringLiteral("disabled");
+}
+
+void Image::partAdded(const QString& partName, const rt::ObjectPtr& instance)
+{
+    SkinnableComponent::partAdded(partName, instance);
+    if (partName != IMAGE_DISPLAY)
+        return;
+    if (auto* d = dynamic_cast<BitmapImage*>(instance.get())) {
+        d->setFillMode(m_fillMode);
+        d->setSmooth(m_smooth);
+        m_sourceChanged = true;
+        invalidateProperties();
+    }
+}
+
+void Image::commitProperties()
+{
+    SkinnableComponent::commitProperties();
+    const auto d = display();
+    if (!m_sourceChanged || !d)
+        return;
+    m_sourceChanged = false;
+    if (m_imageGiven) {
+        d->setImage(m_loadedImage);
+    } else {
+        d->setSource(m_source);
+    }
+    if (m_source.isNullish() && !m_imageGiven) {
+        setStatus(QStringLiteral("uninitialized"));
+    } else if (!d->image().isNull()) {
+        setStatus(QStringLiteral("ready"));
+        dispatchIfListened(rt::Event::COMPLETE);
+    } else if (!m_imageGiven && ImageSource::isRemote(m_source)) {
+        setStatus(QStringLiteral("loading"));
+    } else {
+        setStatus(QStringLiteral("invalid"));
+        if (hasEventListener(rt::IOErrorEvent::IO_ERROR))
+            dispatchEvent(rt::makeEvent<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, false, false,
+                                                          QStringLiteral("The picture cannot be read.")));
+    }
+}
+
+void Image::setStatus(const QString& status)
+{
+    if (m_status == status)
+        return;
+    m_status = status;
+    invalidateSkinState();
+}
+
+} // namespace tk

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "tk/SkinnableComponent.h"
+
+#include <QImage>
+
+namespace tk {
+
+class BitmapImage;
+
+// A picture control: its skin's "imageDisplay" part (a BitmapImage) shows
+// `source` under `fillMode` ("scale", "clip", "repeat") and `smooth`.
+// A source that can be read at once (a path, an embedded asset, a file URL)
+// is ready at the next commit; a remote address stays "loading" until a
+// loader hands the picture to setImage().
+//
+// Skin states: "uninitialized" (no source), "loading", "ready", "invalid"
+// (the source names nothing readable) and "disabled". "complete" is
+// dispatched when a picture is shown, "ioError" when a source is unreadable.
+class Image : public SkinnableComponent {
+    RT_OBJECT
+public:
+    Image();
+    ~Image() override;
+
+    const rt::Value& source() const { return m_source; }
+    void setSource(const rt::Value& source);
+    // The picture a loader fetched for a remote source.
+    void setImage(const QImage& image);
+    const QString& fillMode() const { return m_fillMode; }
+    void setFillMode(const QString& mode);
+    bool smooth() const { return m_smooth; }
+    void setSmooth(bool smooth);
+
+    // The picture shown (null until one is ready) and its size in stage units.
+    QImage bitmapData() const;
+    double sourceWidth() const;
+    double sourceHeight() const;
+
+    // "uninitialized", "loading", "ready" or "invalid".
+    const QString& status() const { return m_status; }
+
+    QString getCurrentSkinState() const override;
+
+protected:
+    void commitProperties() override;
+    void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
+
+private:
+    std::shared_ptr<BitmapImage> display() const;
+    void setStatus(const QString& status);
+
+    rt::Value m_source;
+    QImage m_loadedImage;
+    QString m_fillMode;
+    bool m_smooth = false;
+    bool m_sourceChanged = false;
+    bool m_imageGiven = false;
+    QString m_status = QStringLiteral("uninitialized");
+};
+
+using ImagePtr = std::shared_ptr<Image>;
+
+} // namespace tk

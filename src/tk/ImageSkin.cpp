@@ -1,0 +1,57 @@
+#include "tk/ImageSkin.h"
+
+#include "rt/Class.h"
+#include "tk/BitmapImage.h"
+#include "tk/Graphics.h"
+#include "tk/State.h"
+#include "tk/StyleManager.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(ImageSkin, "tk.skins::ImageSkin", b)
+{
+    b.base<Skin>().property("imageDisplay", &ImageSkin::imageDisplay);
+}
+
+ImageSkin::ImageSkin()
+{
+    std::vector<StatePtr> states;
+    for (const char* name : {"uninitialized", "loading", "ready", "invalid", "disabled"})
+        states.push_back(rt::make<State>(QString::fromLatin1(name)));
+    setStates(std::move(states));
+}
+
+ImageSkin::~ImageSkin() = default;
+
+void ImageSkin::createChildren()
+{
+    Skin::createChildren();
+    m_imageDisplay = rt::make<BitmapImage>();
+    m_imageDisplay->setId(QStringLiteral("imageDisplay"));
+    m_imageDisplay->setLeft(0);
+    m_imageDisplay->setRight(0);
+    m_imageDisplay->setTop(0);
+    m_imageDisplay->setBottom(0);
+    addElement(m_imageDisplay);
+}
+
+void ImageSkin::updateDisplayList(double width, double height)
+{
+    graphics().clear();
+    const std::uint32_t color = StyleManager::getColorName(getStyle(QStringLiteral("backgroundColor")));
+    if (color != StyleManager::NOT_A_COLOR) {
+        const rt::Value alpha = getStyle(QStringLiteral("backgroundAlpha"));
+        graphics().beginFill(color, alpha.isNumber() ? alpha.toNumber() : 1.0);
+        graphics().drawRect(0, 0, width, height);
+        graphics().endFill();
+    }
+    Skin::updateDisplayList(width, height);
+}
+
+void ImageSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)
+{
+    Skin::stateChanged(oldState, newState, recursive);
+    setAlpha(newState == QStringLiteral("disabled") ? 0.5 : 1);
+}
+
+} // namespace tk

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "rt/Loop.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace tk {
+
+class UIComponent;
+
+// Runs the components' deferred passes on the frame tick: commit properties
+// (parents before children), measure (children before parents), update the
+// display list (parents before children), repeated while a pass invalidates
+// more, then "creationComplete" (children first) and "updateComplete" for the
+// components that were validated. Components queue themselves once per pass
+// kind through their invalidate calls; nothing runs inside those calls.
+//
+// Then the call-later tasks queued before the frame run.
+class LayoutManager {
+public:
+    static LayoutManager& getInstance();
+
+    void invalidateProperties(UIComponent* component);
+    void invalidateSize(UIComponent* component);
+    void invalidateDisplayList(UIComponent* component);
+
+    // Runs everything pending now (tests flush the passes with this).
+    void validateNow();
+    // Runs the pending passes of one component and its descendants only.
+    void validateClient(UIComponent* target, bool skipDisplayList = false);
+    // True while any pass is queued.
+    bool isInvalid() const;
+    // True while a validation runs.
+    bool isValidating() const { return m_validating; }
+
+    // Runs `task` on the next frame, after that frame's validation; dropped
+    // when the owner has died by then.
+    void callLater(const UIComponent* owner, std::function<void()> task);
+
+    // Passes to run before the layout manager gives up on a burst of
+    // invalidations that keep invalidating (a layout that never settles).
+    static constexpr int MAX_PASSES = 100;
+
+    LayoutManager(const LayoutManager&) = delete;
+    LayoutManager& operator=(const LayoutManager&) = delete;
+
+private:
+    LayoutManager();
+    ~LayoutManager();
+
+    class Queue;
+
+    void scheduleFrame();
+    void frame();
+    void runPasses(UIComponent* within, bool skipDisplayList);
+    void finishValidation(UIComponent* within);
+    void runCallLaters();
+
+    std::unique_ptr<Queue> m_properties;
+    std::unique_ptr<Queue> m_sizes;
+    std::unique_ptr<Queue> m_displayLists;
+    std::unique_ptr<Queue> m_updateComplete;
+
+    struct Deferred {
+        std::weak_ptr<void> owner;
+        std::function<void()> task;
+    };
+    std::vector<Deferred> m_callLaters;
+    std::vector<Deferred> m_runningCallLaters;
+
+    rt::Loop::Handle m_frameHandle = 0;
+    bool m_validating = false;
+};
+
+} // namespace tk

@@ -1,0 +1,28 @@
+#include "tk/NativeWebViewFactory.h"
+
+#include "tk/StubNativeWebView.h"
+
+namespace tk {
+
+namespace {
+NativeWebViewFactory::Maker& maker()
+{
+    static NativeWebViewFactory::Maker current;
+    return current;
+}
+} // namespace
+
+INativeWebViewPtr NativeWebViewFactory::create()
+{
+    if (const auto& make = maker())
+        if (INativeWebViewPtr view = make())
+            return view;
+    return rt::make<StubNativeWebView>();
+}
+
+void NativeWebViewFactory::setMaker(Maker make)
+{
+    maker() = std::move(make);
+}
+
+} // namespace tk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "tk/Canvas.h"
+
+#include <QImage>
+
+#include <vector>
+
+class QPainter;
+
+namespace tk {
+
+// The canvas that really paints: through a QPainter, into a window or an
+// image. Everything is antialiased; images are smoothed only when asked.
+class PainterCanvas final : public Canvas {
+public:
+    // Paints through `painter`, which must outlive the canvas. `deviceClip`
+    // (in the painter's logical device coordinates, before any world
+    // transform) bounds what may show, for culling; null culls nothing.
+    explicit PainterCanvas(QPainter& painter, const QRectF& deviceClip = QRectF());
+
+    // An image to paint `logicalSize` at `scale` device pixels per unit:
+    // premultiplied ARGB32, its device pixel ratio set to `scale`, so that a
+    // painter on it draws in logical units.
+    static QImage createImage(const QSizeF& logicalSize, double scale, const QColor& background = Qt::transparent);
+
+    void save() override;
+    void restore() override;
+    void transform(const QTransform& t) override;
+    void clipRect(const QRectF& rect) override;
+    void multiplyOpacity(double alpha) override;
+
+    void drawRect(const QRectF& rect, const CornerRadii& radii, const FillStyle& fill,
+                  const StrokeStyle& stroke) override;
+    void drawEllipse(const QRectF& rect, const FillStyle& fill, const StrokeStyle& stroke) override;
+    void drawLine(const QPointF& from, const QPointF& to, const StrokeStyle& stroke) override;
+    void drawPath(const QPainterPath& path, const FillStyle& fill, const StrokeStyle& stroke) override;
+    void drawImage(const QRectF& target, const QImage& image, bool smooth) override;
+    void drawText(const QPointF& topLeft, const QStaticText& text, const QFont& font, const QColor& color) override;
+
+    bool mayShow(const QRectF& rect) const override;
+
+private:
+    // Fills a shape given as a rectangle (fast paths) or a path.
+    void fill(const QRectF& bounds, const QPainterPath* path, const FillStyle& fill);
+    void stroke(const QPainterPath& path, const StrokeStyle& stroke);
+    void applyPen(const StrokeStyle& stroke);
+
+    QPainter& m_painter;
+    // Device-space bounds of the clip, one entry per save level.
+    std::vector<QRectF> m_clips;
+};
+
+} // namespace tk

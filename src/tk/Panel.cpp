@@ -1,0 +1,90 @@
+#include "tk/Panel.h"
+
+#include "rt/Class.h"
+#include "tk/Label.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(Panel, "tk.controls::Panel", b)
+{
+    b.base<SkinnableContainer>()
+        .property("title", &Panel::title, &Panel::setTitle)
+        .property("controlBarVisible", &Panel::controlBarVisible, &Panel::setControlBarVisible);
+}
+
+namespace {
+const QString TITLE_DISPLAY = QStringLiteral("titleDisplay");
+const QString CONTROL_BAR_GROUP = QStringLiteral("controlBarGroup");
+} // namespace
+
+Panel::Panel()
+{
+    declareSkinPart(TITLE_DISPLAY);
+    declareSkinPart(CONTROL_BAR_GROUP);
+}
+
+Panel::~Panel() = default;
+
+void Panel::setTitle(const QString& title)
+{
+    if (m_title == title)
+        return;
+    const QString old = m_title;
+    m_title = title;
+    if (const auto display = partAs<Label>(TITLE_DISPLAY))
+        display->setText(title);
+    dispatchPropertyChange(QStringLiteral("title"), old, title);
+}
+
+void Panel::setControlBarContent(const std::vector<IVisualElementPtr>& content)
+{
+    if (const auto group = partAs<Group>(CONTROL_BAR_GROUP))
+        group->setContent(content);
+    m_controlBarContent = content;
+    invalidateSkinState();
+}
+
+void Panel::setControlBarVisible(bool visible)
+{
+    if (m_controlBarVisible == visible)
+        return;
+    m_controlBarVisible = visible;
+    if (const auto group = partAs<Group>(CONTROL_BAR_GROUP))
+        group->setVisible(visible);
+    invalidateSkinState();
+}
+
+bool Panel::showsControlBar() const
+{
+    return m_controlBarVisible && !m_controlBarContent.empty();
+}
+
+QString Panel::getCurrentSkinState() const
+{
+    const QString base = enabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
+    return showsControlBar() ? base + QStringLiteral("WithControlBar") : base;
+}
+
+void Panel::partAdded(const QString& partName, const rt::ObjectPtr& instance)
+{
+    SkinnableContainer::partAdded(partName, instance);
+    if (partName == TITLE_DISPLAY) {
+        if (auto* display = dynamic_cast<Label*>(instance.get()))
+            display->setText(m_title);
+    } else if (partName == CONTROL_BAR_GROUP) {
+        if (auto* group = dynamic_cast<Group*>(instance.get())) {
+            group->setContent(m_controlBarContent);
+            group->setVisible(m_controlBarVisible);
+        }
+    }
+}
+
+void Panel::partRemoved(const QString& partName, const rt::ObjectPtr& instance)
+{
+    if (partName == CONTROL_BAR_GROUP)
+        if (auto* group = dynamic_cast<Group*>(instance.get()))
+            group->removeAllElements();
+    SkinnableContainer::partRemoved(partName, instance);
+}
+
+} // namespace tk

@@ -1,0 +1,58 @@
+#include "tk/Skin.h"
+
+#include "rt/Class.h"
+#include "tk/SkinnableComponent.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(Skin, "tk.components::Skin", b)
+{
+    b.base<Group>().property("hostComponent", [](const Skin& s) {
+        return s.hostComponent() ? s.hostComponent()->self<SkinnableComponent>() : nullptr;
+    });
+}
+
+Skin::Skin() = default;
+
+Skin::~Skin() = default;
+
+SkinnableComponent* Skin::hostComponent() const
+{
+    return m_host && !m_hostToken.expired() ? m_host : nullptr;
+}
+
+void Skin::setHostComponent(SkinnableComponent* host)
+{
+    m_host = host;
+    m_hostToken = host ? host->lifeToken() : std::weak_ptr<void>();
+}
+
+void Skin::registerPart(const QString& name, const rt::ObjectPtr& part)
+{
+    if (part)
+        m_registeredParts.insert(name, part);
+    else
+        m_registeredParts.remove(name);
+}
+
+rt::ObjectPtr Skin::findPart(const QString& name) const
+{
+    if (const auto it = m_registeredParts.constFind(name); it != m_registeredParts.cend())
+        if (auto part = it->lock())
+            return part;
+    return findById(name);
+}
+
+void Skin::stateItemCreated(const DisplayObjectPtr& /*item*/)
+{
+    if (SkinnableComponent* host = hostComponent())
+        host->findMissingSkinParts();
+}
+
+void Skin::stateItemDestroyed(const DisplayObjectPtr& item)
+{
+    if (SkinnableComponent* host = hostComponent())
+        host->forgetSkinParts(item.get());
+}
+
+} // namespace tk

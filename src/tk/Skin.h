@@ -1,0 +1,38 @@
+#pragma once
+
+#include "tk/Group.h"
+
+namespace tk {
+
+class SkinnableComponent;
+
+// The look of a skinnable component: a group with view states whose
+// children include the component's parts (found by their ids). Its styles
+// are its host's (the host is its style name).
+class Skin : public Group {
+    RT_OBJECT
+public:
+    Skin();
+    ~Skin() override;
+
+    // The component this skin draws (weak; null while detached).
+    SkinnableComponent* hostComponent() const;
+    void setHostComponent(SkinnableComponent* host);
+
+    // Parts that are not found by id among the children (non-visual objects,
+    // or objects kept while off the display list).
+    void registerPart(const QString& name, const rt::ObjectPtr& part);
+    virtual rt::ObjectPtr findPart(const QString& name) const;
+
+    void stateItemCreated(const DisplayObjectPtr& item) override;
+    void stateItemDestroyed(const DisplayObjectPtr& item) override;
+
+private:
+    SkinnableComponent* m_host = nullptr;
+    std::weak_ptr<void> m_hostToken;
+    QHash<QString, std::weak_ptr<rt::Object>> m_registeredParts;
+};
+
+using SkinPtr = std::shared_ptr<Skin>;
+
+} // namespace tk

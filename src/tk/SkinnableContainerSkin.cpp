@@ -1,0 +1,43 @@
+#include "tk/SkinnableContainerSkin.h"
+
+#include "rt/Class.h"
+#include "tk/Graphics.h"
+#include "tk/StyleManager.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(SkinnableContainerSkin, "tk.skins::SkinnableContainerSkin", b)
+{
+    b.base<Skin>().property("contentGroup", &SkinnableContainerSkin::contentGroup);
+}
+
+SkinnableContainerSkin::SkinnableContainerSkin() = default;
+
+void SkinnableContainerSkin::createChildren()
+{
+    Skin::createChildren();
+    m_contentGroup = rt::make<Group>();
+    m_contentGroup->setId(QStringLiteral("contentGroup"));
+    m_contentGroup->setLeft(0);
+    m_contentGroup->setRight(0);
+    m_contentGroup->setTop(0);
+    m_contentGroup->setBottom(0);
+    m_contentGroup->setMinWidth(0);
+    m_contentGroup->setMinHeight(0);
+    addElement(m_contentGroup);
+}
+
+void SkinnableContainerSkin::updateDisplayList(double width, double height)
+{
+    graphics().clear();
+    const std::uint32_t color = StyleManager::getColorName(getStyle(QStringLiteral("backgroundColor")));
+    if (color != StyleManager::NOT_A_COLOR) {
+        const rt::Value alpha = getStyle(QStringLiteral("backgroundAlpha"));
+        graphics().beginFill(color, alpha.isNumber() ? alpha.toNumber() : 1.0);
+        graphics().drawRect(0, 0, width, height);
+        graphics().endFill();
+    }
+    Skin::updateDisplayList(width, height);
+}
+
+} // namespace tk

@@ -1,0 +1,94 @@
+#include "tk/SkinnablePopUpContainer.h"
+
+#include "rt/Class.h"
+#include "tk/ComponentEvent.h"
+#include "tk/PopUpEvent.h"
+#include "tk/PopUpManager.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(SkinnablePopUpContainer, "tk.components::SkinnablePopUpContainer", b)
+{
+    b.base<SkinnableContainer>()
+        .property("isOpen", &SkinnablePopUpContainer::isOpen)
+        .method("open",
+                [](SkinnablePopUpContainer& c, const rt::ValueList& args) {
+                    c.open(args.empty() ? nullptr : args[0].as<DisplayObject>(),
+                           args.size() > 1 && args[1].toBoolean());
+                    return rt::Value();
+                })
+        .method("close", [](SkinnablePopUpContainer& c, const rt::ValueList& args) {
+            c.close(!args.empty() && args[0].toBoolean(), args.size() > 1 ? args[1] : rt::Value());
+            return rt::Value();
+        });
+}
+
+SkinnablePopUpContainer::SkinnablePopUpContainer() = default;
+
+SkinnablePopUpContainer::~SkinnablePopUpContainer() = default;
+
+QString SkinnablePopUpContainer::getCurrentSkinState() const
+{
+    if (m_isOpen)
+        return enabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
+    return enabled() ? QStringLiteral("closed") : QStringLiteral("disabledAndClosed");
+}
+
+void SkinnablePopUpContainer::open(const DisplayObjectPtr& owner, bool modal)
+{
+    if (m_isOpen)
+        return;
+    // A close still waiting for its transition is over now.
+    if (m_closing)
+        finishClose();
+    m_isOpen = true;
+    PopUpManager::getInstance().addPopUp(self<UIComponent>(), owner, modal);
+    invalidateSkinState();
+    dispatchEvent(rt::makeEvent<PopUpEvent>(PopUpEvent::OPEN));
+}
+
+void SkinnablePopUpContainer::close(bool commit, const rt::Value& data)
+{
+    if (!m_isOpen)
+        return;
+    const auto keepAlive = self<SkinnablePopUpContainer>();
+    m_isOpen = false;
+    m_closing = true;
+    m_closeCommit = commit;
+    m_closeData = data;
+    const UIComponentPtr& skin = this->skin();
+    const QString closedState = getCurrentSkinState();
+    if (!skin || !skin->hasState(closedState) || skin->currentState() == closedState) {
+        finishClose();
+        return;
+    }
+    skin->addEventListener(ComponentEvent::STATE_CHANGE_COMPLETE,
+                           rt::Listener(this, &SkinnablePopUpContainer::skinStateChangeComplete));
+    m_listenedSkin = skin;
+    invalidateSkinState();
+    // The skin takes the closed state now; the close completes when that
+    // state change does.
+    validateNow();
+}
+
+void SkinnablePopUpContainer::skinStateChangeComplete(const rt::EventPtr& /*event*/)
+{
+    if (m_closing)
+        finishClose();
+}
+
+void SkinnablePopUpContainer::finishClose()
+{
+    const auto keepAlive = self<SkinnablePopUpContainer>();
+    if (const auto skin = m_listenedSkin.lock())
+        skin->removeEventListener(ComponentEvent::STATE_CHANGE_COMPLETE,
+                                  rt::Listener(this, &SkinnablePopUpContainer::skinStateChangeComplete));
+    m_listenedSkin.reset();
+    m_closing = false;
+    PopUpManager::getInstance().removePopUp(self<UIComponent>());
+    const rt::Value data = std::move(m_closeData);
+    m_closeData = rt::Value();
+    dispatchEvent(rt::makeEvent<PopUpEvent>(PopUpEvent::CLOSE, false, false, m_closeCommit, data));
+}
+
+} // namespace tk

@@ -1,0 +1,268 @@
+#include "tk/StageRoot.h"
+
+#include "rt/Class.h"
+#include "rt/Loop.h"
+#include "tk/FocusEvent.h"
+#include "tk/KeyboardEvent.h"
+#include "tk/MouseEvent.h"
+#include "tk/StyleManager.h"
+#include "tk/UIComponent.h"
+
+#include <QVarLengthArray>
+
+namespace tk {
+
+RT_DEFINE_CLASS(StageRoot, "tk.display::StageRoot", b)
+{
+    b.base<DisplayObjectContainer>()
+        .property("stageWidth", &StageRoot::stageWidth)
+        .property("stageHeight", &StageRoot::stageHeight)
+        .property("orientation", &StageRoot::orientation)
+        .property("focus", [](const StageRoot& s) { return s.focus() ? s.focus()->self<DisplayObject>() : nullptr; });
+}
+
+StageRoot::StageRoot()
+{
+    m_stage = this;
+    StyleManager::getInstance().addStage(this);
+}
+
+StageRoot::~StageRoot()
+{
+    StyleManager::getInstance().removeStage(this);
+}
+
+void StageRoot::setStageSize(double width, double height)
+{
+    if (m_stageWidth == width && m_stageHeight == height)
+        return;
+    m_stageWidth = width;
+    m_stageHeight = height;
+    setSizeInternal(width, height);
+    for (const auto& child : children())
+        if (auto* component = dynamic_cast<UIComponent*>(child.get()))
+            component->invalidateSize();
+    if (hasEventListener(QStringLiteral("resize")))
+        dispatchEvent(rt::makeEvent(QStringLiteral("resize")));
+    requestPaint();
+}
+
+QString StageRoot::orientation() const
+{
+    return m_stageWidth > m_stageHeight ? QStringLiteral("landscape") : QStringLiteral("portrait");
+}
+
+void StageRoot::childAdded(DisplayObject* child)
+{
+    // Components put straight on the stage start their life cycle here; a
+    // component parent does that for its own children.
+    if (auto* component = dynamic_cast<UIComponent*>(child))
+        component->initialize();
+}
+
+bool StageRoot::hitTestLocal(const QPointF& /*local*/) const
+{
+    return true;
+}
+
+// --- Focus
+
+DisplayObject* StageRoot::focus() const
+{
+    return m_focus.expired() ? nullptr : m_focusObject;
+}
+
+void StageRoot::setFocus(const DisplayObjectPtr& object)
+{
+    // An object elsewhere (another stage, off stage) cannot hold this stage's focus.
+    if (object && object->stage() != this)
+        return;
+    DisplayObject* old = focus();
+    if (old == object.get())
+        return;
+    const rt::ObjectPtr oldPtr = old ? old->weak_from_this().lock() : nullptr;
+    m_focus = object ? object->weak_from_this() : std::weak_ptr<rt::Object>();
+    m_focusObject = object.get();
+    if (old && old->willTrigger(FocusEvent::FOCUS_OUT)) {
+        auto e = rt::makeEvent<FocusEvent>(FocusEvent::FOCUS_OUT);
+        e->relatedObject = object;
+        old->dispatchEvent(e);
+    }
+    if (object && object->willTrigger(FocusEvent::FOCUS_IN)) {
+        auto e = rt::makeEvent<FocusEvent>(FocusEvent::FOCUS_IN);
+        e->relatedObject = oldPtr;
+        object->dispatchEvent(e);
+    }
+}
+
+void StageRoot::objectLeftStage(DisplayObject* object)
+{
+    if (object == m_focusObject) {
+        m_focus.reset();
+        m_focusObject = nullptr;
+    }
+    if (object == m_overObject) {
+        m_overTarget.reset();
+        m_overObject = nullptr;
+    }
+}
+
+// --- Pointer input
+
+DisplayObject* StageRoot::targetAt(const QPointF& point)
+{
+    DisplayObject* target = findMouseTargetLocal(point);
+    return target ? target : this;
+}
+
+void StageRoot::dispatchMouse(DisplayObject* target, const QString& type, int modifiers, int delta,
+                              DisplayObject* related)
+{
+    const bool bubbles = type != MouseEvent::ROLL_OVER && type != MouseEvent::ROLL_OUT;
+    if (bubbles ? !target->willTrigger(type) : !target->hasEventListener(type))
+        return;
+    const QPointF local = target->globalToLocal(m_pointer);
+    auto e = rt::makeEvent<MouseEvent>(type, bubbles, false, local.x(), local.y(), (modifiers & Control) != 0,
+                                       (modifiers & Alt) != 0, (modifiers & Shift) != 0, m_buttonDown, delta);
+    e->stageX = m_pointer.x();
+    e->stageY = m_pointer.y();
+    if (related)
+        e->relatedObject = related->weak_from_this();
+    target->dispatchEvent(e);
+}
+
+void StageRoot::updatePointerTarget(DisplayObject* target, int modifiers)
+{
+    DisplayObject* old = m_overTarget.expired() ? nullptr : m_overObject;
+    if (old == target)
+        return;
+    const rt::ObjectPtr keepOld = old ? old->weak_from_this().lock() : nullptr;
+    const rt::ObjectPtr keepNew = target ? target->weak_from_this().lock() : nullptr;
+    m_overTarget = target ? target->weak_from_this() : std::weak_ptr<rt::Object>();
+    m_overObject = target;
+
+    if (old) {
+        dispatchMouse(old, MouseEvent::MOUSE_OUT, modifiers, 0, target);
+        // Roll out of every object the pointer left, innermost first.
+        for (DisplayObject* d = old; d && !(target && target->isDescendantOf(d)); d = d->parent())
+            dispatchMouse(d, MouseEvent::ROLL_OUT, modifiers, 0, target);
+    }
+    if (target) {
+        dispatchMouse(target, MouseEvent::MOUSE_OVER, modifiers, 0, old);
+        // Roll over every object the pointer entered, outermost first.
+        QVarLengthArray<DisplayObject*, 16> entered;
+        for (DisplayObject* d = target; d && !(old && old->isDescendantOf(d)); d = d->parent())
+            entered.append(d);
+        for (qsizetype i = entered.size() - 1; i >= 0; --i)
+            dispatchMouse(entered[i], MouseEvent::ROLL_OVER, modifiers, 0, old);
+    }
+}
+
+void StageRoot::mouseDown(double stageX, double stageY, int modifiers)
+{
+    const auto keepAlive = weak_from_this().lock();
+    m_pointer = QPointF(stageX, stageY);
+    m_buttonDown = true;
+    DisplayObject* target = targetAt(m_pointer);
+    updatePointerTarget(target, modifiers);
+    m_downTarget = target->weak_from_this();
+    // A press gives the focus to the nearest component that takes it.
+    for (DisplayObject* d = target; d; d = d->parent()) {
+        auto* component = dynamic_cast<UIComponent*>(d);
+        if (component && component->focusEnabled() && component->enabled()) {
+            setFocus(component->self<DisplayObject>());
+            break;
+        }
+    }
+    dispatchMouse(target, MouseEvent::MOUSE_DOWN, modifiers);
+}
+
+void StageRoot::mouseMove(double stageX, double stageY, bool buttonDown, int modifiers)
+{
+    const auto keepAlive = weak_from_this().lock();
+    m_pointer = QPointF(stageX, stageY);
+    m_buttonDown = buttonDown;
+    DisplayObject* target = targetAt(m_pointer);
+    updatePointerTarget(target, modifiers);
+    dispatchMouse(target, MouseEvent::MOUSE_MOVE, modifiers);
+}
+
+void StageRoot::mouseUp(double stageX, double stageY, int modifiers)
+{
+    const auto keepAlive = weak_from_this().lock();
+    m_pointer = QPointF(stageX, stageY);
+    m_buttonDown = false;
+    DisplayObject* target = targetAt(m_pointer);
+    const rt::ObjectPtr keepTarget = target->weak_from_this().lock();
+    updatePointerTarget(target, modifiers);
+    dispatchMouse(target, MouseEvent::MOUSE_UP, modifiers);
+
+    const rt::ObjectPtr down = m_downTarget.lock();
+    m_downTarget.reset();
+    if (down.get() != target || target->stage() != this)
+        return;
+    const std::int64_t now = rt::Loop::now();
+    const bool second = m_lastClickTarget.lock().get() == target && now - m_lastClickTime <= DOUBLE_CLICK_INTERVAL;
+    if (second && target->doubleClickEnabled()) {
+        m_lastClickTarget.reset();
+        dispatchMouse(target, MouseEvent::DOUBLE_CLICK, modifiers);
+        return;
+    }
+    m_lastClickTarget = target->weak_from_this();
+    m_lastClickTime = now;
+    dispatchMouse(target, MouseEvent::CLICK, modifiers);
+}
+
+void StageRoot::mouseWheel(double stageX, double stageY, int delta, int modifiers)
+{
+    const auto keepAlive = weak_from_this().lock();
+    m_pointer = QPointF(stageX, stageY);
+    DisplayObject* target = targetAt(m_pointer);
+    updatePointerTarget(target, modifiers);
+    dispatchMouse(target, MouseEvent::MOUSE_WHEEL, modifiers, delta);
+}
+
+void StageRoot::mouseLeave()
+{
+    const auto keepAlive = weak_from_this().lock();
+    updatePointerTarget(nullptr, NoModifier);
+}
+
+// --- Keys
+
+bool StageRoot::dispatchKey(const QString& type, std::uint32_t keyCode, std::uint32_t charCode, int modifiers)
+{
+    const auto keepAlive = weak_from_this().lock();
+    DisplayObject* target = focus();
+    if (!target)
+        target = this;
+    if (!target->willTrigger(type))
+        return true;
+    // Cancelable, so that a listener can keep the back key from leaving the app.
+    auto e = rt::makeEvent<KeyboardEvent>(type, true, true, charCode, keyCode, (modifiers & Control) != 0,
+                                          (modifiers & Alt) != 0, (modifiers & Shift) != 0);
+    return target->dispatchEvent(e);
+}
+
+bool StageRoot::keyDown(std::uint32_t keyCode, std::uint32_t charCode, int modifiers)
+{
+    return dispatchKey(KeyboardEvent::KEY_DOWN, keyCode, charCode, modifiers);
+}
+
+bool StageRoot::keyUp(std::uint32_t keyCode, std::uint32_t charCode, int modifiers)
+{
+    return dispatchKey(KeyboardEvent::KEY_UP, keyCode, charCode, modifiers);
+}
+
+// --- Painting
+
+void StageRoot::requestPaint()
+{
+    if (m_paintPending)
+        return;
+    m_paintPending = true;
+    if (m_paintRequested)
+        m_paintRequested();
+}
+
+} // namespace tk

@@ -1,0 +1,134 @@
+#include "tk/StageWidget.h"
+
+#include "tk/ContextMenu.h"
+#include "tk/Keyboard.h"
+#include "tk/PainterCanvas.h"
+#include "tk/Stage.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace tk {
+
+StageWidget::StageWidget(Stage& stage) : m_stage(stage)
+{
+    setMouseTracking(true); // moves without a button drive roll over and out
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("Vesk+"));
+}
+
+StageWidget::~StageWidget() = default;
+
+int StageWidget::modifiersOf(Qt::KeyboardModifiers modifiers)
+{
+    int bits = StageRoot::NoModifier;
+    if (modifiers & Qt::ShiftModifier)
+        bits |= StageRoot::Shift;
+    if (modifiers & Qt::ControlModifier)
+        bits |= StageRoot::Control;
+    if (modifiers & Qt::AltModifier)
+        bits |= StageRoot::Alt;
+    return bits;
+}
+
+QPointF StageWidget::toStage(const QPointF& widgetPoint) const
+{
+    return widgetPoint / m_stage.scale();
+}
+
+void StageWidget::paintEvent(QPaintEvent*)
+{
+    Stage::settleLayout();
+    QPainter painter(this);
+    painter.fillRect(rect(), m_stage.backgroundColor());
+    painter.scale(m_stage.scale(), m_stage.scale());
+    PainterCanvas canvas(painter, QRectF(rect()));
+    m_stage.paint(canvas);
+}
+
+void StageWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_stage.root()->setStageSize(width() / m_stage.scale(), height() / m_stage.scale());
+}
+
+void StageWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton) {
+        // The secondary click opens the context menu of what lies under it.
+        const QPointF p = toStage(event->position());
+        if (ContextMenu::openAt(*m_stage.root(), p.x(), p.y()))
+            return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    const QPointF p = toStage(event->position());
+    m_stage.root()->mouseDown(p.x(), p.y(), modifiersOf(event->modifiers()));
+}
+
+void StageWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click: the root tells double clicks itself.
+    mousePressEvent(event);
+}
+
+void StageWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF p = toStage(event->position());
+    m_stage.root()->mouseMove(p.x(), p.y(), event->buttons() & Qt::LeftButton, modifiersOf(event->modifiers()));
+}
+
+void StageWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const QPointF p = toStage(event->position());
+    m_stage.root()->mouseUp(p.x(), p.y(), modifiersOf(event->modifiers()));
+}
+
+void StageWidget::wheelEvent(QWheelEvent* event)
+{
+    // One notch (120 eighths of a degree) scrolls three lines, as the platform counts.
+    const int delta = event->angleDelta().y() / 40;
+    if (delta == 0)
+        return;
+    const QPointF p = toStage(event->position());
+    m_stage.root()->mouseWheel(p.x(), p.y(), delta, modifiersOf(event->modifiers()));
+}
+
+void StageWidget::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    m_stage.root()->mouseLeave();
+}
+
+namespace {
+std::uint32_t charCodeOf(const QKeyEvent& event)
+{
+    const QString text = event.text();
+    return text.isEmpty() ? 0u : text.at(0).unicode();
+}
+} // namespace
+
+void StageWidget::keyPressEvent(QKeyEvent* event)
+{
+    m_stage.root()->keyDown(Keyboard::fromQtKey(event->key()), charCodeOf(*event), modifiersOf(event->modifiers()));
+}
+
+void StageWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    m_stage.root()->keyUp(Keyboard::fromQtKey(event->key()), charCodeOf(*event), modifiersOf(event->modifiers()));
+}
+
+bool StageWidget::focusNextPrevChild(bool)
+{
+    // Tab belongs to the display list, not to Qt's focus chain.
+    return false;
+}
+
+} // namespace tk

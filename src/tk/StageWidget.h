@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tk {
+
+class Stage;
+
+// The QWidget that shows a Stage: paints the display list when Qt asks and
+// hands mouse (touch arrives as mouse), wheel and key input to the stage's
+// root in stage coordinates.
+class StageWidget final : public QWidget {
+public:
+    explicit StageWidget(Stage& stage);
+    ~StageWidget() override;
+
+    // The root's modifier bits for Qt's keyboard modifiers.
+    static int modifiersOf(Qt::KeyboardModifiers modifiers);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    QPointF toStage(const QPointF& widgetPoint) const;
+
+    Stage& m_stage;
+};
+
+} // namespace tk

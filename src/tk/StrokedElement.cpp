@@ -1,0 +1,61 @@
+#include "tk/StrokedElement.h"
+
+#include "rt/PropertyChangeEvent.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(StrokedElement, "tk.primitives::StrokedElement", b)
+{
+    b.base<UIComponent>().noFactory().property("stroke", &StrokedElement::stroke, &StrokedElement::setStroke);
+}
+
+StrokedElement::StrokedElement()
+{
+    setMouseEnabled(false);
+}
+
+StrokedElement::~StrokedElement() = default;
+
+void StrokedElement::watch(rt::Object* oldObject, rt::Object* newObject)
+{
+    const rt::Listener listener(this, &StrokedElement::graphicStyleChanged);
+    if (auto* d = dynamic_cast<rt::EventDispatcher*>(oldObject))
+        d->removeEventListener(rt::PropertyChangeEvent::PROPERTY_CHANGE, listener);
+    if (auto* d = dynamic_cast<rt::EventDispatcher*>(newObject))
+        d->addEventListener(rt::PropertyChangeEvent::PROPERTY_CHANGE, listener);
+}
+
+void StrokedElement::setStroke(const IStrokePtr& stroke)
+{
+    if (stroke == m_stroke)
+        return;
+    watch(dynamic_cast<rt::Object*>(m_stroke.get()), dynamic_cast<rt::Object*>(stroke.get()));
+    m_stroke = stroke;
+    invalidateSize();
+    invalidateDisplayList();
+    invalidatePaint();
+}
+
+void StrokedElement::graphicStyleChanged(const rt::EventPtr&)
+{
+    invalidateSize();
+    invalidatePaint();
+}
+
+StrokeStyle StrokedElement::strokeStyle() const
+{
+    return m_stroke ? m_stroke->strokeStyle() : StrokeStyle::none();
+}
+
+double StrokedElement::strokeInset() const
+{
+    return m_stroke ? strokeStyle().halfExtent() : 0;
+}
+
+void StrokedElement::updateDisplayList(double unscaledWidth, double unscaledHeight)
+{
+    UIComponent::updateDisplayList(unscaledWidth, unscaledHeight);
+    invalidatePaint();
+}
+
+} // namespace tk

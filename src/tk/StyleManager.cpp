@@ -1,0 +1,187 @@
+#include "tk/StyleManager.h"
+
+#include "rt/Class.h"
+#include "rt/ColorText.h"
+#include "tk/StageRoot.h"
+#include "tk/UIComponent.h"
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+const QString GLOBAL = QStringLiteral("global");
+
+void notifyTree(DisplayObject* object, const QString& styleProp)
+{
+    if (auto* component = dynamic_cast<UIComponent*>(object))
+        component->styleChanged(styleProp);
+    if (auto* container = dynamic_cast<DisplayObjectContainer*>(object))
+        for (int i = 0; i < container->numChildren(); ++i)
+            notifyTree(container->children()[i].get(), styleProp);
+}
+} // namespace
+
+StyleManager& StyleManager::getInstance()
+{
+    static StyleManager instance;
+    return instance;
+}
+
+StyleManager::StyleManager()
+{
+    // Text and colour styles that children take from their ancestors.
+    for (const char* name : {"color",
+                             "fontFamily",
+                             "fontSize",
+                             "fontStyle",
+                             "fontWeight",
+                             "textAlign",
+                             "textDecoration",
+                             "textIndent",
+                             "leading",
+                             "letterSpacing",
+                             "lineHeight",
+                             "locale",
+                             "direction",
+                             "disabledColor",
+                             "chromeColor",
+                             "symbolColor",
+                             "focusColor",
+                             "contentBackgroundColor",
+                             "contentBackgroundAlpha",
+                             "selectionColor",
+                             "rollOverColor",
+                             "downColor",
+                             "iconFontFamily",
+                             "iconFontSize",
+                             "iconFontWeight"})
+        m_inheriting.insert(QString::fromLatin1(name));
+}
+
+QString StyleManager::normaliseSelector(const QString& selector)
+{
+    if (selector == GLOBAL || selector.startsWith(QLatin1Char('.')))
+        return selector;
+    return rt::ClassRegistry::normalise(selector);
+}
+
+CSSStyleDeclaration* StyleManager::getStyleDeclaration(const QString& selector) const
+{
+    return m_declarations.value(normaliseSelector(selector)).get();
+}
+
+CSSStyleDeclaration& StyleManager::getOrCreateStyleDeclaration(const QString& selector)
+{
+    const QString key = normaliseSelector(selector);
+    CSSStyleDeclarationPtr& decl = m_declarations[key];
+    if (!decl) {
+        decl = rt::make<CSSStyleDeclaration>(key);
+        declarationsChanged();
+    }
+    return *decl;
+}
+
+void StyleManager::setStyleDeclaration(const QString& selector, const CSSStyleDeclarationPtr& declaration, bool update)
+{
+    const QString key = normaliseSelector(selector);
+    if (!declaration) {
+        clearStyleDeclaration(key, update);
+        return;
+    }
+    declaration->setSelector(key);
+    m_declarations.insert(key, declaration);
+    declarationsChanged();
+    if (update)
+        notifyStyleChange({});
+}
+
+void StyleManager::clearStyleDeclaration(const QString& selector, bool update)
+{
+    if (m_declarations.remove(normaliseSelector(selector)) == 0)
+        return;
+    declarationsChanged();
+    if (update)
+        notifyStyleChange({});
+}
+
+QStringList StyleManager::selectors() const
+{
+    return m_declarations.keys();
+}
+
+void StyleManager::declarationsChanged()
+{
+    m_typeChains.clear();
+    bumpGeneration();
+}
+
+const std::vector<CSSStyleDeclaration*>& StyleManager::typeDeclarations(const rt::Class& cls) const
+{
+    auto it = m_typeChains.find(&cls);
+    if (it == m_typeChains.end()) {
+        std::vector<CSSStyleDeclaration*> chain;
+        for (const rt::Class* c = &cls; c; c = c->base())
+            if (CSSStyleDeclaration* decl = m_declarations.value(c->qualifiedName()).get())
+                chain.push_back(decl);
+        it = m_typeChains.insert(&cls, std::move(chain));
+    }
+    return *it;
+}
+
+void StyleManager::registerInheritingStyle(const QString& name)
+{
+    m_inheriting.insert(name);
+    bumpGeneration();
+}
+
+bool StyleManager::isColorStyle(const QString& name)
+{
+    return name.contains(QStringLiteral("color"), Qt::CaseInsensitive);
+}
+
+std::uint32_t StyleManager::getColorName(const rt::Value& value)
+{
+    if (value.isNumber()) {
+        const double n = value.toNumber();
+        return std::isfinite(n) ? value.toUInt() : NOT_A_COLOR;
+    }
+    if (!value.isString())
+        return NOT_A_COLOR;
+    return rt::parseColorText(value.stringValue()).value_or(NOT_A_COLOR);
+}
+
+void StyleManager::setDefaultSkinClass(const QString& componentClass, const rt::Value& skinClass)
+{
+    const QString key = rt::ClassRegistry::normalise(componentClass);
+    if (skinClass.isNullish())
+        m_defaultSkins.remove(key);
+    else
+        m_defaultSkins.insert(key, skinClass);
+    bumpGeneration();
+}
+
+rt::Value StyleManager::defaultSkinClass(const rt::Class& componentClass) const
+{
+    for (const rt::Class* c = &componentClass; c; c = c->base())
+        if (const auto it = m_defaultSkins.constFind(c->qualifiedName()); it != m_defaultSkins.cend())
+            return *it;
+    return {};
+}
+
+void StyleManager::notifyStyleChange(const QString& styleProp)
+{
+    bumpGeneration();
+    // A listener may add or remove stages: walk a copy.
+    const std::vector<StageRoot*> stages = m_stages;
+    for (StageRoot* stage : stages)
+        if (std::find(m_stages.begin(), m_stages.end(), stage) != m_stages.end())
+            notifyTree(stage, styleProp);
+}
+
+void StyleManager::removeStage(StageRoot* stage)
+{
+    std::erase(m_stages, stage);
+}
+
+} // namespace tk

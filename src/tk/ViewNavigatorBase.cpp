@@ -1,0 +1,79 @@
+#include "tk/ViewNavigatorBase.h"
+
+#include "rt/Class.h"
+#include "tk/StageRoot.h"
+#include "tk/View.h"
+
+namespace tk {
+
+RT_DEFINE_CLASS(ViewNavigatorBase, "tk.components.supportClasses::ViewNavigatorBase", b)
+{
+    b.base<SkinnableContainer>()
+        .property("isActive", &ViewNavigatorBase::isActive)
+        .property("activeView", &ViewNavigatorBase::activeView)
+        .property("label", &ViewNavigatorBase::label, &ViewNavigatorBase::setLabel)
+        .property("icon", &ViewNavigatorBase::icon, &ViewNavigatorBase::setIcon)
+        .property("overlayControls", &ViewNavigatorBase::overlayControls);
+}
+
+ViewNavigatorBase::ViewNavigatorBase() = default;
+
+// The stage holds the resize listener weakly: nothing to undo here.
+ViewNavigatorBase::~ViewNavigatorBase() = default;
+
+void ViewNavigatorBase::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    invalidateSkinState();
+    activeChanged();
+}
+
+ViewNavigatorBase* ViewNavigatorBase::parentNavigator() const
+{
+    return m_parentToken.expired() ? nullptr : m_parentNavigator;
+}
+
+void ViewNavigatorBase::setParentNavigator(ViewNavigatorBase* parent)
+{
+    m_parentNavigator = parent;
+    m_parentToken = parent ? parent->lifeToken() : std::weak_ptr<void>();
+}
+
+bool ViewNavigatorBase::overlayControls() const
+{
+    const auto view = activeView();
+    return view && view->overlayControls();
+}
+
+QString ViewNavigatorBase::getCurrentSkinState() const
+{
+    if (!enabled())
+        return QStringLiteral("disabled");
+    if (!stage())
+        return QStringLiteral("normal");
+    QString state = stage()->orientation();
+    if (overlayControls())
+        state += QStringLiteral("AndOverlay");
+    return state;
+}
+
+void ViewNavigatorBase::stageChanged(StageRoot* oldStage)
+{
+    SkinnableContainer::stageChanged(oldStage);
+    const rt::Listener listener(this, &ViewNavigatorBase::stageResized);
+    if (oldStage)
+        oldStage->removeEventListener(QStringLiteral("resize"), listener);
+    if (StageRoot* now = stage())
+        now->addEventListener(QStringLiteral("resize"), listener);
+    invalidateSkinState();
+}
+
+void ViewNavigatorBase::stageResized(const rt::EventPtr& /*event*/)
+{
+    // The orientation may have turned.
+    invalidateSkinState();
+}
+
+} // namespace tk

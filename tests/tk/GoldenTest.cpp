@@ -1,0 +1,134 @@
+// Three small screenshots compared with golden images: a skinned component in
+// two states, Chinese text, and the icon glyphs. Everything else about
+// drawing is asserted through the recording canvas.
+
+#include "RenderTestSupport.h"
+#include "tk/Fonts.h"
+#include "tk/Group.h"
+#include "tk/HGroup.h"
+#include "tk/Label.h"
+#include "tk/Rect.h"
+#include "tk/SetProperty.h"
+#include "tk/SetStyle.h"
+#include "tk/Skin.h"
+#include "tk/SkinnableComponent.h"
+#include "tk/SolidColor.h"
+#include "tk/SolidColorStroke.h"
+#include "tk/Stage.h"
+#include "tk/State.h"
+
+#include <gtest/gtest.h>
+
+namespace tkrender {
+namespace {
+
+// A skin of a background rectangle and a label; the "selected" state fills
+// the rectangle blue and turns the text white.
+class BadgeSkin : public tk::Skin {
+public:
+    BadgeSkin()
+    {
+        m_fill = rt::make<tk::SolidColor>(0xECEAEB);
+        auto background = rt::make<tk::Rect>();
+        background->setId("background");
+        background->setLeft(0);
+        background->setRight(0);
+        background->setTop(0);
+        background->setBottom(0);
+        background->setRadiusX(8);
+        background->setFill(m_fill);
+        background->setStroke(rt::make<tk::SolidColorStroke>(0x999999, 1));
+        auto label = rt::make<tk::Label>();
+        label->setId("labelDisplay");
+        label->setHorizontalCenter(0);
+        label->setVerticalCenter(0);
+        addElement(background);
+        addElement(label);
+        setStates({rt::make<tk::State>("normal"),
+                   rt::make<tk::State>("selected",
+                                       std::vector<tk::IOverridePtr>{
+                                           rt::make<tk::SetProperty>(tk::OverrideTarget(m_fill), "color", 0x3399FE),
+                                           rt::make<tk::SetStyle>("labelDisplay", "color", 0xFFFFFF),
+                                       })});
+    }
+
+private:
+    tk::SolidColorPtr m_fill;
+};
+
+class Badge : public tk::SkinnableComponent {
+public:
+    Badge(QString text, bool selected) : m_text(std::move(text)), m_selected(selected)
+    {
+        declareSkinPart("labelDisplay", true);
+        setWidth(110);
+        setHeight(36);
+    }
+    QString getCurrentSkinState() const override
+    {
+        return m_selected ? QStringLiteral("selected") : QStringLiteral("normal");
+    }
+
+protected:
+    tk::UIComponentPtr createSkin(const rt::Value&) const override { return rt::make<BadgeSkin>(); }
+    void partAdded(const QString& name, const rt::ObjectPtr& instance) override
+    {
+        if (name == "labelDisplay")
+            std::static_pointer_cast<tk::Label>(instance)->setText(m_text);
+    }
+
+private:
+    QString m_text;
+    bool m_selected;
+};
+
+class Golden : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { tk::Fonts::registerFonts(); }
+};
+
+TEST_F(Golden, SkinnedComponentInTwoStates)
+{
+    tk::Stage stage(QSizeF(240, 48), 2);
+    auto row = rt::make<tk::HGroup>();
+    row->setStyle("fontFamily", tk::Fonts::TEST_FAMILY);
+    row->setStyle("fontSize", 14);
+    row->setX(6);
+    row->setY(6);
+    row->addElement(rt::make<Badge>("Normal", false));
+    row->addElement(rt::make<Badge>("Selected", true));
+    stage.root()->addChild(row);
+    expectMatchesGolden(stage.renderToImage(), "skinned_states");
+}
+
+TEST_F(Golden, ChineseText)
+{
+    ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::SANS_FAMILY)) << "fonts-wqy-microhei is not installed";
+    tk::Stage stage(QSizeF(220, 34), 1);
+    auto label = rt::make<tk::Label>();
+    label->setText(QStringLiteral("服务器连接失败，是否重连？"));
+    label->setStyle("fontSize", 16);
+    label->setStyle("color", 0x333333);
+    label->setX(6);
+    label->setY(8);
+    stage.root()->addChild(label);
+    expectMatchesGolden(stage.renderToImage(), "cjk_text");
+}
+
+TEST_F(Golden, IconGlyphs)
+{
+    ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::ICON_FAMILY)) << "fonts-font-awesome is not installed";
+    tk::Stage stage(QSizeF(110, 36), 2);
+    auto label = rt::make<tk::Label>();
+    // Minus, plus and power, as the view's collapse, expand and close controls draw them.
+    label->setText(QStringLiteral("\uF068  \uF067  \uF011"));
+    label->setStyle("fontFamily", tk::Fonts::ICON_FAMILY);
+    label->setStyle("fontSize", 24);
+    label->setX(8);
+    label->setY(4);
+    stage.root()->addChild(label);
+    expectMatchesGolden(stage.renderToImage(), "icon_glyphs");
+}
+
+} // namespace
+} // namespace tkrender
