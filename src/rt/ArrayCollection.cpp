@@ -7,6 +7,7 @@ namespace rt {
 RT_DEFINE_CLASS(ArrayCollection, "rt.collections::ArrayCollection", b)
 {
     b.base<ListCollectionView>()
+        .implements<IExternalizable>()
         .property("source", &ArrayCollection::source, &ArrayCollection::setSource)
         .factory([](const ValueList& args) -> ObjectPtr {
             return make<ArrayCollection>(args.empty() ? nullptr : args[0].as<Array>());
@@ -34,6 +35,17 @@ ArrayPtr ArrayCollection::source() const
 void ArrayCollection::setSource(ArrayPtr source)
 {
     setList(ArrayList::create(std::move(source)));
+}
+
+void ArrayCollection::writeExternal(IDataOutput& output) const
+{
+    const ArrayPtr array = source();
+    output.writeObject(array ? Value(array) : Value(list() ? list()->toArray() : Array::create()));
+}
+
+void ArrayCollection::readExternal(IDataInput& input)
+{
+    setSource(input.readObject().as<Array>());
 }
 
 } // namespace rt

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "rt/ArrayList.h"
+#include "rt/IExternalizable.h"
 #include "rt/ListCollectionView.h"
 
 namespace rt {
 
 // A collection view over an ArrayList of `source`: changes made through the
-// collection reach that array.
-class ArrayCollection : public ListCollectionView {
+// collection reach that array. It travels as its array.
+class ArrayCollection : public ListCollectionView, public IExternalizable {
     RT_OBJECT
 public:
     // A null source stands for a new empty array.
@@ -19,6 +20,9 @@ public:
     ArrayPtr source() const;
     // A new ArrayList over the array becomes the list.
     void setSource(ArrayPtr source);
+
+    void writeExternal(IDataOutput& output) const override;
+    void readExternal(IDataInput& input) override;
 };
 
 using ArrayCollectionPtr = std::shared_ptr<ArrayCollection>;

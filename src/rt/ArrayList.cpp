@@ -12,6 +12,7 @@ RT_DEFINE_CLASS(ArrayList, "rt.collections::ArrayList", b)
 {
     b.base<Object>()
         .implements<IList>()
+        .implements<IExternalizable>()
         .property("length", &ArrayList::length)
         .property("source", &ArrayList::source, &ArrayList::setSource)
         .factory([](const ValueList& args) -> ObjectPtr {
@@ -141,6 +142,16 @@ bool ArrayList::willTrigger(const QString& type) const
 QString ArrayList::toString() const
 {
     return m_source->toString();
+}
+
+void ArrayList::writeExternal(IDataOutput& output) const
+{
+    output.writeObject(Value(m_source));
+}
+
+void ArrayList::readExternal(IDataInput& input)
+{
+    setSource(input.readObject().as<Array>());
 }
 
 } // namespace rt

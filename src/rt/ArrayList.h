@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/EventDispatcher.h"
+#include "rt/IExternalizable.h"
 #include "rt/IList.h"
 
 namespace rt {
@@ -9,8 +10,9 @@ class CollectionEvent;
 
 // The bindable list whose storage is an array: `source` is that very array,
 // so changes made through the list reach it (and whoever else holds it).
-// Changes made to the array directly are not announced.
-class ArrayList : public Object, public IList {
+// Changes made to the array directly are not announced. It travels as its
+// array.
+class ArrayList : public Object, public IList, public IExternalizable {
     RT_OBJECT
 public:
     // A null source stands for a new empty array.
@@ -42,6 +44,9 @@ public:
 
     // The items joined by ",", as the array prints.
     QString toString() const override;
+
+    void writeExternal(IDataOutput& output) const override;
+    void readExternal(IDataInput& input) override;
 
 protected:
     // Sends a "collectionChange" event, only when someone listens.

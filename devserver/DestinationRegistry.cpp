@@ -1,0 +1,90 @@
+#include "devserver/DestinationRegistry.h"
+
+#include "devserver/ServiceException.h"
+#include "rt/Error.h"
+#include "rt/Json.h"
+#include "rt/Object.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace devserver {
+
+void DestinationRegistry::add(const QString& destination, const QString& operation, Handler handler)
+{
+    m_destinations[destination].operations.insert(operation, std::move(handler));
+}
+
+void DestinationRegistry::setSecured(const QString& destination, bool secured)
+{
+    m_destinations[destination].secured = secured;
+}
+
+bool DestinationRegistry::isSecured(const QString& destination) const
+{
+    const auto it = m_destinations.constFind(destination);
+    return it != m_destinations.cend() && it->secured;
+}
+
+std::optional<DestinationRegistry::Handler> DestinationRegistry::find(const QString& destination,
+                                                                      const QString& operation) const
+{
+    const auto it = m_destinations.constFind(destination);
+    if (it == m_destinations.cend())
+        return std::nullopt;
+    const auto op = it->operations.constFind(operation);
+    if (op == it->operations.cend())
+        return std::nullopt;
+    return *op;
+}
+
+bool DestinationRegistry::loadFixtures(const QString& folder, QString* error)
+{
+    const QDir dir(folder);
+    const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    for (const QString& file : files)
+        if (!loadFixture(dir.filePath(file), QFileInfo(file).completeBaseName(), error))
+            return false;
+    return true;
+}
+
+bool DestinationRegistry::loadFixture(const QString& path, const QString& destination, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    try {
+        const rt::Value root = rt::Json::parse(QString::fromUtf8(file.readAll()));
+        setSecured(destination, root.get(QStringLiteral("secured")).toBoolean());
+        const rt::Value operations = root.get(QStringLiteral("operations"));
+        if (!operations.isObject())
+            throw rt::SyntaxError(QStringLiteral("no \"operations\" record"));
+        for (const QString& name : operations.objectPtr()->keys()) {
+            const rt::Value answer = operations.get(name);
+            const rt::Value fault = answer.get(QStringLiteral("fault"));
+            if (fault.isObject()) {
+                const QString code = fault.get(QStringLiteral("faultCode")).toString();
+                const QString text = fault.get(QStringLiteral("faultString")).toString();
+                const rt::Value detail = fault.get(QStringLiteral("faultDetail"));
+                const QString detailText = detail.isNullish() ? QString() : detail.toString();
+                add(destination, name, [code, text, detailText](const rt::ValueList&, Session&) -> rt::Value {
+                    throw ServiceException(code, text, detailText);
+                });
+                continue;
+            }
+            const rt::Value result = answer.get(QStringLiteral("result"));
+            add(destination, name, [result](const rt::ValueList&, Session&) { return result; });
+        }
+    } catch (const rt::Error& e) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, e.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace devserver

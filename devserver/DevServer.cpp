@@ -1,0 +1,118 @@
+#include "devserver/DevServer.h"
+
+#include "devserver/MultipartForm.h"
+#include "rt/AmfError.h"
+#include "rt/Log.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace devserver {
+
+namespace {
+const rt::Logger& logger()
+{
+    static const rt::Logger l = rt::Log::getLogger(QStringLiteral("devserver"));
+    return l;
+}
+
+HttpServerResponse methodNotAllowed()
+{
+    return HttpServerResponse::text(405, "method not allowed");
+}
+} // namespace
+
+DevServer::DevServer(DevServerOptions options)
+    : m_options(std::move(options)),
+      m_broker(m_destinations, m_users),
+      m_static(m_options.staticRoot),
+      m_http([this](const HttpServerRequest& request) { return route(request); })
+{
+    QString data = m_options.dataFolder;
+    if (data.isEmpty()) {
+        m_temporaryData = std::make_unique<QTemporaryDir>();
+        data = m_temporaryData->path();
+    }
+    m_files = std::make_unique<FileStore>(data);
+}
+
+DevServer::~DevServer() = default;
+
+bool DevServer::start(QString* error)
+{
+    if (!m_options.fixtures.isEmpty()) {
+        const QDir fixtures(m_options.fixtures);
+        const QString users = fixtures.filePath(QStringLiteral("users.json"));
+        if (QFileInfo::exists(users) && !m_users.load(users, error))
+            return false;
+        if (!m_destinations.loadFixtures(fixtures.filePath(QStringLiteral("destinations")), error))
+            return false;
+    }
+    if (!m_http.listen(m_options.port)) {
+        if (error)
+            *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(m_options.port);
+        return false;
+    }
+    return true;
+}
+
+void DevServer::stop()
+{
+    m_http.stop();
+}
+
+QString DevServer::baseUrl() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
+
+QString DevServer::endpoint() const
+{
+    return baseUrl() + BROKER_PATH;
+}
+
+HttpServerResponse DevServer::route(const HttpServerRequest& request)
+{
+    const QString path = QString::fromUtf8(request.path);
+    if (path == BROKER_PATH)
+        return request.method == "POST" ? amf(request) : methodNotAllowed();
+    if (path == UPLOAD_PATH)
+        return request.method == "POST" ? upload(request) : methodNotAllowed();
+    if (request.method == "GET" || request.method == "HEAD")
+        return m_static.serve(request.path);
+    return methodNotAllowed();
+}
+
+HttpServerResponse DevServer::amf(const HttpServerRequest& request)
+{
+    HttpServerResponse response;
+    std::shared_ptr<Session> session = m_sessions.find(request.cookie(SessionStore::COOKIE_NAME));
+    if (!session) {
+        session = m_sessions.create();
+        response.headers.emplace_back("Set-Cookie",
+                                      SessionStore::COOKIE_NAME + '=' + session->id.toLatin1() + "; Path=/; HttpOnly");
+    }
+    try {
+        response.body = m_broker.handle(request.body, *session);
+    } catch (const rt::Error& e) {
+        logger().info(QStringLiteral("unreadable AMF request: {0}"), e.message());
+        return HttpServerResponse::text(400, "unreadable AMF request");
+    }
+    response.headers.emplace_back("Content-Type", "application/x-amf");
+    return response;
+}
+
+HttpServerResponse DevServer::upload(const HttpServerRequest& request)
+{
+    const auto form = MultipartForm::parse(request.body, MultipartForm::boundaryOf(request.header("content-type")));
+    const MultipartForm::Part* file = form ? form->part(QStringLiteral("Filedata")) : nullptr;
+    if (!file || file->fileName.isNull())
+        return HttpServerResponse::text(400, "no file in the field Filedata");
+    const std::optional<QString> stored = m_files->store(file->fileName, file->data);
+    if (!stored)
+        return HttpServerResponse::text(500, "the file cannot be stored");
+    logger().info(QStringLiteral("stored upload {0} ({1} bytes)"), *stored, static_cast<double>(file->data.size()));
+    return HttpServerResponse::text(200, stored->toUtf8());
+}
+
+} // namespace devserver

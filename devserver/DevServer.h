@@ -1,0 +1,65 @@
+#pragma once
+
+#include "devserver/DestinationRegistry.h"
+#include "devserver/DevServerOptions.h"
+#include "devserver/FileStore.h"
+#include "devserver/HttpServer.h"
+#include "devserver/MessageBroker.h"
+#include "devserver/SessionStore.h"
+#include "devserver/StaticFiles.h"
+#include "devserver/UserTable.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace devserver {
+
+// The development application server on 127.0.0.1: the message broker at
+// "/messagebroker/amf" (sessions by cookie), multipart uploads at
+// "/file/put" (the file in the field "Filedata"), and static files for
+// every other GET. Runs on the thread's event loop; tests start it in the
+// process beside the client.
+class DevServer {
+public:
+    static inline const QString BROKER_PATH = QStringLiteral("/messagebroker/amf");
+    static inline const QString UPLOAD_PATH = QStringLiteral("/file/put");
+
+    explicit DevServer(DevServerOptions options = {});
+    ~DevServer();
+
+    // Loads the fixtures and listens; false (and the reason) when either fails.
+    bool start(QString* error = nullptr);
+    // Stops listening and drops every connection, answered or not.
+    void stop();
+    bool isRunning() const { return m_http.isListening(); }
+
+    quint16 port() const { return m_http.port(); }
+    // "http://127.0.0.1:PORT"
+    QString baseUrl() const;
+    // The base URL plus "/messagebroker/amf".
+    QString endpoint() const;
+
+    DestinationRegistry& destinations() { return m_destinations; }
+    UserTable& users() { return m_users; }
+    SessionStore& sessions() { return m_sessions; }
+    MessageBroker& broker() { return m_broker; }
+    const FileStore& files() const { return *m_files; }
+
+private:
+    HttpServerResponse route(const HttpServerRequest& request);
+    HttpServerResponse amf(const HttpServerRequest& request);
+    HttpServerResponse upload(const HttpServerRequest& request);
+
+    DevServerOptions m_options;
+    DestinationRegistry m_destinations;
+    UserTable m_users;
+    SessionStore m_sessions;
+    MessageBroker m_broker;
+    StaticFiles m_static;
+    std::unique_ptr<QTemporaryDir> m_temporaryData;
+    std::unique_ptr<FileStore> m_files;
+    HttpServer m_http;
+};
+
+} // namespace devserver

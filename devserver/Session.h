@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rt/Value.h"
+
+#include <QHash>
+#include <QString>
+
+namespace devserver {
+
+// The server-side state of one client session, found by its cookie.
+struct Session {
+    QString id;
+    // The user signed in on this session; empty when none.
+    QString principal;
+    // The client id given to the channel's ping ("DSId").
+    QString clientId;
+    // Whatever destinations keep per session.
+    QHash<QString, rt::Value> attributes;
+
+    bool authenticated() const { return !principal.isEmpty(); }
+};
+
+} // namespace devserver

@@ -1,0 +1,325 @@
+#include "rt/Amf0Reader.h"
+
+#include "rt/Amf0.h"
+#include "rt/Amf3.h"
+#include "rt/Amf3Reader.h"
+#include "rt/AmfError.h"
+#include "rt/Array.h"
+#include "rt/ByteArray.h"
+#include "rt/Class.h"
+#include "rt/Date.h"
+#include "rt/Dictionary.h"
+#include "rt/PlainObject.h"
+#include "rt/TypedObject.h"
+#include "rt/Xml.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace rt {
+
+namespace {
+// Elements reserved ahead for a declared count; beyond it storage grows with
+// what actually arrives.
+constexpr std::uint32_t RESERVE_LIMIT = 1024;
+
+AmfError truncated()
+{
+    return AmfError(QStringLiteral("AMF0 data ends before the value does."));
+}
+
+// The array index a key stands for, or -1.
+qint64 arrayIndex(const QString& key)
+{
+    if (key.isEmpty() || key.size() > 10 || (key.size() > 1 && key[0] == u'0'))
+        return -1;
+    qint64 index = 0;
+    for (const QChar c : key) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        index = index * 10 + (c.unicode() - u'0');
+    }
+    return index < 0xffffffffLL ? index : -1;
+}
+
+// Drops what a container holds, so that cycles among rejected objects do not
+// outlive the reader.
+void releasePartial(Object& object)
+{
+    if (auto* sequence = dynamic_cast<Sequence*>(&object)) {
+        sequence->clear();
+    } else if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
+        dictionary->clear();
+    } else if (!dynamic_cast<PlainObject*>(&object)) {
+        for (const PropertyInfo* p : object.getClass().allProperties())
+            if (p->readable() && p->writable() && p->getter(object).isObject())
+                p->setter(object, Value::null());
+    }
+    for (const QString& key : object.keys())
+        object.deleteKey(key);
+}
+} // namespace
+
+class Amf0Reader::Nesting {
+public:
+    explicit Nesting(int& depth) : m_depth(depth)
+    {
+        if (++m_depth > Amf3::MAX_DEPTH) {
+            --m_depth;
+            throw AmfError(QStringLiteral("AMF0 value nests deeper than %1 levels.").arg(Amf3::MAX_DEPTH));
+        }
+    }
+    ~Nesting() { --m_depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int& m_depth;
+};
+
+Amf0Reader::Amf0Reader(ByteArray& source)
+    : m_source(source), m_paddingBudget(65536 + static_cast<qsizetype>(source.bytesAvailable()))
+{
+}
+
+Amf0Reader::~Amf0Reader() = default;
+
+Value Amf0Reader::readValue()
+{
+    if (m_depth > 0)
+        return readMarkedValue();
+    try {
+        return readMarkedValue();
+    } catch (...) {
+        discard();
+        throw;
+    }
+}
+
+void Amf0Reader::discard()
+{
+    for (const Value& object : m_objects)
+        if (object.isObject())
+            releasePartial(*object.objectPtr());
+    m_objects.clear();
+    if (m_amf3)
+        m_amf3->discard();
+}
+
+const char* Amf0Reader::need(qsizetype size)
+{
+    const char* at = m_source.consume(size);
+    if (!at)
+        throw truncated();
+    return at;
+}
+
+std::uint8_t Amf0Reader::readU8()
+{
+    return static_cast<std::uint8_t>(*need(1));
+}
+
+std::uint16_t Amf0Reader::readU16()
+{
+    return qFromBigEndian<quint16>(need(2));
+}
+
+std::uint32_t Amf0Reader::readU32()
+{
+    return qFromBigEndian<quint32>(need(4));
+}
+
+double Amf0Reader::readDouble()
+{
+    const quint64 bits = qFromBigEndian<quint64>(need(8));
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+QString Amf0Reader::readUtf8(std::uint32_t length)
+{
+    if (length == 0)
+        return QStringLiteral("");
+    const char* bytes = need(length);
+    return QString::fromUtf8(bytes, length);
+}
+
+QString Amf0Reader::readShortString()
+{
+    return readUtf8(readU16());
+}
+
+Value Amf0Reader::remember(Value value)
+{
+    m_objects.push_back(value);
+    return value;
+}
+
+Value Amf0Reader::readMarkedValue()
+{
+    const std::uint8_t marker = readU8();
+    switch (static_cast<Amf0::Marker>(marker)) {
+    case Amf0::Marker::Number:
+        return Value(readDouble());
+    case Amf0::Marker::Boolean:
+        return Value(readU8() != 0);
+    case Amf0::Marker::String:
+        return Value(readShortString());
+    case Amf0::Marker::LongString:
+        return Value(readUtf8(readU32()));
+    case Amf0::Marker::Null:
+        return Value::null();
+    case Amf0::Marker::Undefined:
+    case Amf0::Marker::Unsupported:
+        return Value();
+    case Amf0::Marker::Object: {
+        const Nesting nesting(m_depth);
+        auto object = make<PlainObject>();
+        remember(Value(object));
+        readMembers(*object);
+        return Value(object);
+    }
+    case Amf0::Marker::TypedObject: {
+        const Nesting nesting(m_depth);
+        return readTypedObject();
+    }
+    case Amf0::Marker::EcmaArray: {
+        const Nesting nesting(m_depth);
+        return readEcmaArray();
+    }
+    case Amf0::Marker::StrictArray: {
+        const Nesting nesting(m_depth);
+        return readStrictArray();
+    }
+    case Amf0::Marker::Reference:
+        return readReference();
+    case Amf0::Marker::Date: {
+        const double time = readDouble();
+        readU16(); // time zone: unused by every peer, the time is UTC
+        return Value(Date::create(time));
+    }
+    case Amf0::Marker::XmlDocument: {
+        const std::uint32_t length = readU32();
+        const char* text = need(length);
+        return Value(Xml::parseUtf8(QByteArrayView(text, length)));
+    }
+    case Amf0::Marker::AvmPlus:
+        return readAvmPlus();
+    case Amf0::Marker::MovieClip:
+    case Amf0::Marker::RecordSet:
+    case Amf0::Marker::ObjectEnd:
+        break;
+    }
+    throw AmfError(QStringLiteral("Unexpected AMF0 marker 0x%1.").arg(marker, 2, 16, QLatin1Char('0')));
+}
+
+void Amf0Reader::readMembers(Object& object)
+{
+    for (;;) {
+        const QString name = readShortString();
+        if (name.isEmpty()) {
+            if (readU8() != static_cast<std::uint8_t>(Amf0::Marker::ObjectEnd))
+                throw AmfError(QStringLiteral("AMF0 object lacks its end marker."));
+            return;
+        }
+        object.writeProperty(name, readMarkedValue());
+    }
+}
+
+Value Amf0Reader::readTypedObject()
+{
+    const QString alias = readShortString();
+    const Class* cls = alias.isEmpty() ? nullptr : ClassRegistry::instance().classByAlias(alias);
+    if (!cls) {
+        auto record = make<TypedObject>(alias);
+        remember(Value(record));
+        readMembers(*record);
+        return Value(record);
+    }
+    ObjectPtr object = cls->newInstance();
+    remember(Value(object));
+    // The class takes the members it declares writable (or any, when
+    // dynamic); the others are dropped rather than failing the value.
+    const Class& actual = object->getClass();
+    for (;;) {
+        const QString name = readShortString();
+        if (name.isEmpty()) {
+            if (readU8() != static_cast<std::uint8_t>(Amf0::Marker::ObjectEnd))
+                throw AmfError(QStringLiteral("AMF0 object lacks its end marker."));
+            return Value(object);
+        }
+        const Value value = readMarkedValue();
+        if (const PropertyInfo* p = actual.findProperty(name)) {
+            if (p->writable())
+                p->setter(*object, value);
+        } else if (actual.isDynamicClass() && !actual.findMethod(name)) {
+            object->writeProperty(name, value);
+        }
+    }
+}
+
+Value Amf0Reader::readEcmaArray()
+{
+    readU32(); // the count is a hint only: the members end with the end marker
+    auto array = make<Array>();
+    remember(Value(array));
+    for (;;) {
+        const QString key = readShortString();
+        if (key.isEmpty()) {
+            if (readU8() != static_cast<std::uint8_t>(Amf0::Marker::ObjectEnd))
+                throw AmfError(QStringLiteral("AMF0 ECMA array lacks its end marker."));
+            return Value(array);
+        }
+        setAssociative(*array, key, readMarkedValue());
+    }
+}
+
+void Amf0Reader::setAssociative(Array& array, const QString& key, const Value& value)
+{
+    const qint64 index = arrayIndex(key);
+    if (index < 0) {
+        // "length" is the array's own; anything sent under it is not a member.
+        if (key != u"length")
+            array.writeProperty(key, value);
+        return;
+    }
+    const qint64 padding = index - array.length();
+    if (padding > m_paddingBudget)
+        throw AmfError(QStringLiteral("AMF0 array index %1 is too large.").arg(index));
+    if (padding > 0)
+        m_paddingBudget -= padding;
+    array.setAt(static_cast<qsizetype>(index), value);
+}
+
+Value Amf0Reader::readStrictArray()
+{
+    const std::uint32_t count = readU32();
+    // Every element takes at least its marker byte.
+    if (count > m_source.bytesAvailable())
+        throw AmfError(QStringLiteral("AMF0 array count %1 exceeds the data left.").arg(count));
+    auto array = make<Array>();
+    remember(Value(array));
+    array->items().reserve(std::min(count, RESERVE_LIMIT));
+    for (std::uint32_t i = 0; i < count; ++i)
+        array->push(readMarkedValue());
+    return Value(array);
+}
+
+Value Amf0Reader::readReference()
+{
+    const std::uint16_t index = readU16();
+    if (index >= m_objects.size())
+        throw AmfError(QStringLiteral("AMF0 reference %1 is out of range.").arg(index));
+    return m_objects[index];
+}
+
+Value Amf0Reader::readAvmPlus()
+{
+    if (!m_amf3)
+        m_amf3 = std::make_unique<Amf3Reader>(m_source);
+    return m_amf3->readValue();
+}
+
+} // namespace rt

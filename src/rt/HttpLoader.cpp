@@ -1,0 +1,240 @@
+#include "rt/HttpLoader.h"
+
+#include "rt/Class.h"
+#include "rt/HttpClient.h"
+#include "rt/HttpStatusEvent.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/Log.h"
+#include "rt/ProgressEvent.h"
+#include "rt/SecurityErrorEvent.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
+#include <limits>
+
+namespace rt {
+
+namespace {
+constexpr int STREAM_ERROR = 2032;
+constexpr int SECURITY_ERROR = 2048;
+
+const Logger& logger()
+{
+    static const Logger l = Log::getLogger(QStringLiteral("HttpLoader"));
+    return l;
+}
+
+std::uint32_t clampedBytes(std::uint64_t bytes)
+{
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(bytes, std::numeric_limits<std::uint32_t>::max()));
+}
+
+QString streamError(const QString& url)
+{
+    return QStringLiteral("Error #2032: Stream Error. URL: %1").arg(url);
+}
+
+QString securityError(const QString& url)
+{
+    return QStringLiteral("Error #2048: Security sandbox violation: cannot load data from %1.").arg(url);
+}
+
+bool isSecurityFailure(QNetworkReply::NetworkError error)
+{
+    return error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::ProtocolUnknownError ||
+           error == QNetworkReply::InsecureRedirectError;
+}
+} // namespace
+
+RT_DEFINE_CLASS(HttpLoader, "rt.net::HttpLoader", b)
+{
+    b.base<EventDispatcher>()
+        .property("url", &HttpLoader::url)
+        .property("status", &HttpLoader::status)
+        .property("bytesLoaded", [](const HttpLoader& l) { return static_cast<double>(l.bytesLoaded()); })
+        .property("bytesTotal", [](const HttpLoader& l) { return static_cast<double>(l.bytesTotal()); });
+}
+
+HttpLoader::HttpLoader() = default;
+
+HttpLoader::~HttpLoader()
+{
+    if (m_reply) {
+        m_reply->disconnect();
+        m_reply->deleteLater();
+    }
+    Loop::cancel(m_timer);
+}
+
+std::shared_ptr<HttpLoader> HttpLoader::create()
+{
+    return make<HttpLoader>();
+}
+
+QByteArray HttpLoader::responseHeader(const QByteArray& name) const
+{
+    for (const auto& [key, value] : m_responseHeaders)
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}
+
+void HttpLoader::load(const HttpRequest& request)
+{
+    close();
+    m_url = request.url;
+    m_data.clear();
+    m_status = 0;
+    m_responseHeaders.clear();
+    m_responseCookies.clear();
+    m_bytesLoaded = m_bytesTotal = 0;
+    m_timedOut = false;
+    m_keepAlive = self<HttpLoader>();
+    start(request);
+}
+
+void HttpLoader::start(const HttpRequest& request)
+{
+    QUrl url(request.url);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != u"http" && scheme != u"https")) {
+        // Only the network is reached this way: never a local file.
+        failLater(SecurityErrorEvent::SECURITY_ERROR, securityError(request.url), SECURITY_ERROR);
+        return;
+    }
+    const QString method = request.method.toUpper();
+    if ((method == HttpRequest::GET || method == HttpRequest::HEAD) && !request.variables.isEmpty()) {
+        QByteArray query = url.query(QUrl::FullyEncoded).toLatin1();
+        if (!query.isEmpty())
+            query += '&';
+        url.setQuery(QString::fromLatin1(query + HttpClient::encodeVariables(request.variables)), QUrl::StrictMode);
+    }
+    QNetworkRequest network(url);
+    for (const auto& [name, value] : request.requestHeaders)
+        network.setRawHeader(name, value);
+    if (!request.useCookieStore) {
+        network.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+        network.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    }
+    network.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.followRedirects
+                                                                       ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                       : QNetworkRequest::ManualRedirectPolicy);
+    m_uploading = method == HttpRequest::POST && request.upload.has_value();
+
+    QNetworkReply* reply = HttpClient::instance().send(request, network);
+    m_reply = reply;
+    const std::weak_ptr<HttpLoader> weak = self<HttpLoader>();
+    QObject::connect(reply, &QNetworkReply::finished, reply, [weak] {
+        if (auto loader = weak.lock())
+            loader->onFinished();
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [weak](qint64 done, qint64 total) {
+        if (auto loader = weak.lock(); loader && !loader->m_uploading)
+            loader->onProgress(done, total);
+    });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [weak](qint64 done, qint64 total) {
+        if (auto loader = weak.lock(); loader && loader->m_uploading)
+            loader->onProgress(done, total);
+    });
+    if (request.timeout > 0)
+        m_timer = Loop::schedule(request.timeout, [weak] {
+            if (auto loader = weak.lock())
+                loader->onTimeout();
+        });
+    logger().debug(QStringLiteral("{0} {1}"), method, request.url);
+    dispatchEvent(makeEvent(Event::OPEN));
+}
+
+void HttpLoader::failLater(const QString& type, const QString& text, int errorID)
+{
+    const std::uint64_t generation = m_generation;
+    Loop::callLater([loader = self<HttpLoader>(), generation, type, text, errorID] {
+        if (loader->m_generation != generation || !loader->loading())
+            return;
+        loader->release();
+        if (type == SecurityErrorEvent::SECURITY_ERROR)
+            loader->dispatchEvent(make<SecurityErrorEvent>(type, false, false, text, errorID));
+        else
+            loader->dispatchEvent(make<IOErrorEvent>(type, false, false, text, errorID));
+    });
+}
+
+void HttpLoader::onProgress(qint64 done, qint64 total)
+{
+    m_bytesLoaded = static_cast<std::uint64_t>(std::max<qint64>(done, 0));
+    m_bytesTotal = static_cast<std::uint64_t>(std::max<qint64>(total, 0));
+    dispatchEvent(make<ProgressEvent>(ProgressEvent::PROGRESS, false, false, clampedBytes(m_bytesLoaded),
+                                      clampedBytes(m_bytesTotal)));
+}
+
+void HttpLoader::onTimeout()
+{
+    m_timer = 0;
+    if (!m_reply)
+        return;
+    // Whatever arrived so far stays readable; the reply goes with release().
+    const auto keep = self<HttpLoader>();
+    m_timedOut = true;
+    m_data = m_reply->readAll();
+    release();
+    dispatchEvent(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, streamError(m_url), STREAM_ERROR));
+}
+
+void HttpLoader::onFinished()
+{
+    QNetworkReply* reply = m_reply;
+    if (!reply)
+        return;
+    // Listeners may drop the last reference to this loader.
+    const auto keep = self<HttpLoader>();
+    const QNetworkReply::NetworkError error = reply->error();
+    m_data = reply->readAll();
+    m_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_responseHeaders = reply->rawHeaderPairs();
+    m_responseCookies = reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
+    const QString responseURL = reply->url().toString();
+    const QString reason = reply->errorString();
+    release();
+
+    const std::uint64_t generation = m_generation;
+    if (m_status > 0)
+        dispatchEvent(make<HttpStatusEvent>(HttpStatusEvent::HTTP_STATUS, false, false, m_status, responseURL,
+                                            m_responseHeaders));
+    if (m_generation != generation)
+        return; // a listener closed the loader or started another transfer
+    if (error == QNetworkReply::NoError) {
+        dispatchEvent(makeEvent(Event::COMPLETE));
+    } else if (isSecurityFailure(error)) {
+        dispatchEvent(make<SecurityErrorEvent>(SecurityErrorEvent::SECURITY_ERROR, false, false, securityError(m_url),
+                                               SECURITY_ERROR));
+    } else {
+        logger().debug(QStringLiteral("{0} failed: {1}"), m_url, reason);
+        dispatchEvent(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, streamError(m_url), STREAM_ERROR));
+    }
+}
+
+void HttpLoader::release()
+{
+    Loop::cancel(m_timer);
+    m_timer = 0;
+    if (QNetworkReply* reply = m_reply) {
+        m_reply = nullptr;
+        // Deleting a reply stops its transfer; its signals are cut first so
+        // that nothing of it reaches this loader any more.
+        reply->disconnect();
+        reply->deleteLater();
+    }
+    m_keepAlive.reset();
+}
+
+void HttpLoader::close()
+{
+    ++m_generation;
+    release();
+}
+
+} // namespace rt

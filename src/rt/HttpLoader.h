@@ -1,0 +1,87 @@
+#pragma once
+
+#include "rt/EventDispatcher.h"
+#include "rt/HttpRequest.h"
+#include "rt/Loop.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QNetworkCookie>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+
+class QNetworkReply;
+
+namespace rt {
+
+// One HTTP transfer on the shared HttpClient: load() sends the request and
+// the loader reports by events: "open" when it is under way, "progress"
+// (ProgressEvent: bytes of the upload while a file goes up, of the response
+// otherwise), "httpStatus" (HttpStatusEvent) when a status arrived, then
+// exactly one of "complete", "ioError" (no connection, a status of 400 or
+// more, the time-out) and "securityError" (an address other than http or
+// https, a failed TLS handshake). The response body stays readable after
+// "complete" and "ioError" alike.
+//
+// A loader under way is kept alive by the transfer itself until its last
+// event, so a caller need not hold it to hear the answer.
+class HttpLoader : public EventDispatcher {
+    RT_OBJECT
+public:
+    HttpLoader();
+    ~HttpLoader() override;
+    static std::shared_ptr<HttpLoader> create();
+
+    // Sends the request; a transfer still under way is closed first. Errors
+    // found before anything is sent are dispatched on a later turn, so that
+    // listeners added after load() hear them.
+    void load(const HttpRequest& request);
+    // Stops the transfer under way; no further event is dispatched for it.
+    void close();
+
+    bool loading() const { return static_cast<bool>(m_keepAlive); }
+    const QString& url() const { return m_url; }
+    const QByteArray& data() const { return m_data; }
+    // 0 until a status arrived (and when none did).
+    int status() const { return m_status; }
+    const QList<std::pair<QByteArray, QByteArray>>& responseHeaders() const { return m_responseHeaders; }
+    // The value of a response header, names compared without case.
+    QByteArray responseHeader(const QByteArray& name) const;
+    // The cookies the response asked to set.
+    const QList<QNetworkCookie>& responseCookies() const { return m_responseCookies; }
+    std::uint64_t bytesLoaded() const { return m_bytesLoaded; }
+    std::uint64_t bytesTotal() const { return m_bytesTotal; }
+    // The last transfer ended because its time-out passed.
+    bool timedOut() const { return m_timedOut; }
+
+private:
+    void start(const HttpRequest& request);
+    void failLater(const QString& type, const QString& text, int errorID);
+    void onProgress(qint64 done, qint64 total);
+    void onFinished();
+    void onTimeout();
+    void release();
+
+    QString m_url;
+    QPointer<QNetworkReply> m_reply;
+    bool m_uploading = false;
+    Loop::Handle m_timer = 0;
+    // Changes with every load() and close(): tells events of an earlier
+    // transfer from those of the current one.
+    std::uint64_t m_generation = 0;
+    std::shared_ptr<HttpLoader> m_keepAlive;
+
+    QByteArray m_data;
+    int m_status = 0;
+    QList<std::pair<QByteArray, QByteArray>> m_responseHeaders;
+    QList<QNetworkCookie> m_responseCookies;
+    std::uint64_t m_bytesLoaded = 0;
+    std::uint64_t m_bytesTotal = 0;
+    bool m_timedOut = false;
+};
+
+using HttpLoaderPtr = std::shared_ptr<HttpLoader>;
+
+} // namespace rt

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace rt {
+
+// The file part of a multipart upload.
+struct HttpUploadFile {
+    // The form field the server reads the file from.
+    QString fieldName = QStringLiteral("Filedata");
+    // The name the server is told; the server must not trust it as a path.
+    QString fileName;
+    QString contentType = QStringLiteral("application/octet-stream");
+    QByteArray data;
+};
+
+} // namespace rt

@@ -1,0 +1,12 @@
+#include "rt/remoting/AsyncMessageExt.h"
+
+#include "rt/Class.h"
+
+namespace rt::remoting {
+
+RT_DEFINE_CLASS(AsyncMessageExt, "rt.remoting::AsyncMessageExt", b)
+{
+    b.base<AsyncMessage>().implements<IExternalizable>();
+}
+
+} // namespace rt::remoting

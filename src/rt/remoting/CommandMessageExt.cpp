@@ -1,0 +1,12 @@
+#include "rt/remoting/CommandMessageExt.h"
+
+#include "rt/Class.h"
+
+namespace rt::remoting {
+
+RT_DEFINE_CLASS(CommandMessageExt, "rt.remoting::CommandMessageExt", b)
+{
+    b.base<CommandMessage>().implements<IExternalizable>();
+}
+
+} // namespace rt::remoting

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "rt/IExternalizable.h"
+#include "rt/remoting/CommandMessage.h"
+
+namespace rt::remoting {
+
+// A command in the small form that servers send ("DSC").
+class CommandMessageExt : public CommandMessage, public IExternalizable {
+    RT_OBJECT
+public:
+    void writeExternal(IDataOutput& output) const override { writeSmallForm(output); }
+    void readExternal(IDataInput& input) override { readSmallForm(input); }
+};
+
+} // namespace rt::remoting

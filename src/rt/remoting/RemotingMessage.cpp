@@ -1,0 +1,12 @@
+#include "rt/remoting/RemotingMessage.h"
+
+#include "rt/Class.h"
+
+namespace rt::remoting {
+
+RT_DEFINE_CLASS(RemotingMessage, "rt.remoting::RemotingMessage", b)
+{
+    b.base<AbstractMessage>().field("operation", &RemotingMessage::operation).field("source", &RemotingMessage::source);
+}
+
+} // namespace rt::remoting

@@ -1,0 +1,261 @@
+// The development server: fixtures, uploads, static files, its limits, and
+// the program started as a process.
+
+#include "devserver/DevServer.h"
+
+#include "EventLoopWait.h"
+#include "devserver/FileStore.h"
+#include "devserver/UserTable.h"
+#include "rt/HttpClient.h"
+#include "rt/IOErrorEvent.h"
+#include "rt/Singletons.h"
+#include "rt/remoting/FaultEvent.h"
+#include "rt/remoting/Operation.h"
+#include "rt/remoting/RemoteObject.h"
+#include "rt/remoting/Responder.h"
+#include "rt/remoting/ResultEvent.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace devservertest {
+
+using devserver::DevServer;
+using devserver::DevServerOptions;
+using rt::Value;
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+// One HTTP transfer, run to its end.
+rt::HttpLoaderPtr fetch(const rt::HttpRequest& request)
+{
+    auto loader = rt::HttpLoader::create();
+    bool ended = false;
+    for (const QString& type : {rt::Event::COMPLETE, rt::IOErrorEvent::IO_ERROR})
+        loader->addEventListener(type, rt::Listener::function([&ended](const rt::EventPtr&) { ended = true; }));
+    loader->load(request);
+    EXPECT_TRUE(waitUntil([&] { return ended; }));
+    return loader;
+}
+
+rt::HttpLoaderPtr get(const QString& url)
+{
+    rt::HttpRequest request;
+    request.url = url;
+    return fetch(request);
+}
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override { rt::Singletons::resetAll(); }
+    QTemporaryDir m_folder;
+};
+
+TEST_F(DevServerTest, DestinationsAndUsersComeFromFixtureFiles)
+{
+    const QString fixtures = m_folder.filePath(QStringLiteral("fixtures"));
+    writeFile(fixtures + QStringLiteral("/destinations/homePageClientServiceRO.json"), R"({
+        "operations": {
+            "getHomePageList": {"result": [{"title": "城市之声", "id": 1}]},
+            "broken": {"fault": {"faultCode": "Server.Processing", "faultString": "坏了", "faultDetail": "d"}}
+        }
+    })");
+    writeFile(fixtures + QStringLiteral("/destinations/secretServiceRO.json"),
+              R"({"secured": true, "operations": {"get": {"result": 1}}})");
+    writeFile(fixtures + QStringLiteral("/users.json"),
+              "{\"users\": [" + devserver::UserTable::entryJson(QStringLiteral("user:vesk/bo"), QStringLiteral("pw")) +
+                  "]}");
+    DevServerOptions options;
+    options.fixtures = fixtures;
+    DevServer server(options);
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    EXPECT_TRUE(server.destinations().isSecured(QStringLiteral("secretServiceRO")));
+    EXPECT_TRUE(server.users().verify(QStringLiteral("user:vesk/bo"), QStringLiteral("pw")));
+    EXPECT_FALSE(server.users().verify(QStringLiteral("user:vesk/bo"), QStringLiteral("pW")));
+
+    auto home = rt::remoting::RemoteObject::create(QStringLiteral("homePageClientServiceRO"));
+    home->setEndpoint(server.endpoint());
+    Value result;
+    rt::remoting::FaultPtr fault;
+    const auto responder = rt::remoting::Responder::create(
+        [&result](const Value& e) { result = e.as<rt::remoting::ResultEvent>()->result(); },
+        [&fault](const Value& e) { fault = e.as<rt::remoting::FaultEvent>()->fault(); });
+    home->getOperation(QStringLiteral("getHomePageList"))->send({Value("any argument")})->addResponder(responder);
+    ASSERT_TRUE(waitUntil([&] { return !result.isUndefined() || fault; }));
+    EXPECT_EQ(result.get("0").get("title").toString(), QString::fromUtf8("城市之声"));
+    home->getOperation(QStringLiteral("broken"))->send()->addResponder(responder);
+    ASSERT_TRUE(waitUntil([&] { return static_cast<bool>(fault); }));
+    EXPECT_EQ(fault->faultString(), QString::fromUtf8("坏了"));
+
+    // A fixture that cannot be read stops the start with its reason.
+    writeFile(fixtures + QStringLiteral("/destinations/zzzServiceRO.json"), "{not json");
+    DevServer broken(options);
+    EXPECT_FALSE(broken.start(&error));
+    EXPECT_TRUE(error.contains(u"zzzServiceRO.json")) << error.toStdString();
+}
+
+TEST_F(DevServerTest, UploadsLandInTheDataFolderUnderCleanNames)
+{
+    DevServerOptions options;
+    options.dataFolder = m_folder.filePath(QStringLiteral("data"));
+    DevServer server(options);
+    ASSERT_TRUE(server.start());
+
+    const auto upload = [&](const QString& fileName, const QString& field = QStringLiteral("Filedata")) {
+        rt::HttpRequest request;
+        request.url = server.baseUrl() + DevServer::UPLOAD_PATH;
+        request.method = rt::HttpRequest::POST;
+        request.variables = {{QStringLiteral("user"), QStringLiteral("x")}};
+        request.upload =
+            rt::HttpUploadFile{field, fileName, QStringLiteral("text/plain"), "content of " + fileName.toUtf8()};
+        return fetch(request);
+    };
+    const struct {
+        QString clientName;
+        QString stored;
+    } cases[] = {
+        {QString::fromUtf8("照片.jpg"), QString::fromUtf8("照片.jpg")},
+        {QStringLiteral("../../outside.txt"), QStringLiteral("outside.txt")},
+        {QStringLiteral("..\\..\\win.txt"), QStringLiteral("win.txt")},
+        {QStringLiteral(".hidden"), QStringLiteral("hidden")},
+        {QStringLiteral("a b;c$(rm).txt"), QStringLiteral("a_b_c__rm_.txt")},
+        {QStringLiteral(".."), QStringLiteral("upload")},
+        {QStringLiteral("outside.txt"), QStringLiteral("outside-1.txt")},
+    };
+    for (const auto& c : cases) {
+        const auto loader = upload(c.clientName);
+        EXPECT_EQ(loader->status(), 200) << c.clientName.toStdString();
+        EXPECT_EQ(QString::fromUtf8(loader->data()), c.stored) << c.clientName.toStdString();
+        QFile stored(QDir(options.dataFolder).filePath(c.stored));
+        ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << c.stored.toStdString();
+        EXPECT_EQ(stored.readAll(), "content of " + c.clientName.toUtf8());
+    }
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("outside.txt"))));
+    EXPECT_EQ(QDir(options.dataFolder).entryList(QDir::Files | QDir::Hidden).size(), std::size(cases));
+    EXPECT_EQ(upload(QStringLiteral("a.txt"), QStringLiteral("other"))->status(), 400) << "no Filedata field";
+}
+
+TEST_F(DevServerTest, StaticFilesStayInsideTheirFolder)
+{
+    const QString root = m_folder.filePath(QStringLiteral("static"));
+    writeFile(root + QStringLiteral("/index.html"), "<p>home</p>");
+    writeFile(root + QStringLiteral("/img/a.png"), "PNG");
+    writeFile(m_folder.filePath(QStringLiteral("secret.txt")), "secret");
+    ASSERT_TRUE(QFile::link(m_folder.filePath(QStringLiteral("secret.txt")), root + QStringLiteral("/link.txt")));
+    DevServerOptions options;
+    options.staticRoot = root;
+    DevServer server(options);
+    ASSERT_TRUE(server.start());
+
+    const auto home = get(server.baseUrl() + QStringLiteral("/"));
+    EXPECT_EQ(home->data(), "<p>home</p>");
+    EXPECT_EQ(home->responseHeader("content-type"), "text/html");
+    EXPECT_EQ(get(server.baseUrl() + QStringLiteral("/img/a.png"))->responseHeader("content-type"), "image/png");
+
+    // Raw requests, so that no client tidies the path first.
+    for (const QByteArray path :
+         {QByteArray("/../secret.txt"), QByteArray("/%2e%2e/secret.txt"), QByteArray("/img/..%2f..%2fsecret.txt"),
+          QByteArray("/link.txt"), QByteArray("/%2e%2e%5csecret.txt"), QByteArray("/nothing.html")}) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        ASSERT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+        socket.write("GET " + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        QByteArray answer;
+        ASSERT_TRUE(waitUntil([&] {
+            answer += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }));
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 404")) << path.constData() << ": " << answer.left(40).constData();
+        EXPECT_FALSE(answer.contains("secret")) << path.constData();
+    }
+}
+
+TEST_F(DevServerTest, RequestsBeyondTheLimitsAreRefused)
+{
+    DevServer server;
+    ASSERT_TRUE(server.start());
+    const auto send = [&](const QByteArray& request) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        EXPECT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));
+        socket.write(request);
+        QByteArray answer;
+        EXPECT_TRUE(waitUntil([&] {
+            answer += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }));
+        return answer.left(12);
+    };
+    EXPECT_EQ(send("GET / HTTP/1.1\r\nX: " + QByteArray(70 * 1024, 'a') + "\r\n\r\n"), "HTTP/1.1 431");
+    EXPECT_EQ(send("POST /file/put HTTP/1.1\r\nContent-Length: 999999999999\r\n\r\n"), "HTTP/1.1 413");
+    EXPECT_EQ(send("POST /file/put HTTP/1.1\r\nContent-Length: -1\r\n\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(send("POST /file/put HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n"), "HTTP/1.1 501");
+    EXPECT_EQ(send("garbage\r\n\r\n"), "HTTP/1.1 400");
+    EXPECT_EQ(send("POST /messagebroker/amf HTTP/1.1\r\nContent-Length: 3\r\nConnection: close\r\n\r\nabc"),
+              "HTTP/1.1 400")
+        << "no envelope";
+    EXPECT_EQ(send("GET /messagebroker/amf HTTP/1.1\r\nConnection: close\r\n\r\n"), "HTTP/1.1 405");
+}
+
+TEST_F(DevServerTest, PasswordsAreKeptSaltedAndHashed)
+{
+    const QByteArray entry = devserver::UserTable::entryJson(QStringLiteral("u"), QStringLiteral("plain-pw"));
+    EXPECT_FALSE(entry.contains("plain-pw"));
+    EXPECT_NE(entry, devserver::UserTable::entryJson(QStringLiteral("u"), QStringLiteral("plain-pw")))
+        << "a fresh salt every time";
+
+    const QString file = m_folder.filePath(QStringLiteral("users.json"));
+    writeFile(file, "{\"users\": [" + entry + "]}");
+    devserver::UserTable users;
+    ASSERT_TRUE(users.load(file));
+    EXPECT_TRUE(users.verify(QStringLiteral("u"), QStringLiteral("plain-pw")));
+    EXPECT_FALSE(users.verify(QStringLiteral("u"), QStringLiteral("plain-pw ")));
+    EXPECT_FALSE(users.verify(QStringLiteral("v"), QStringLiteral("plain-pw")));
+
+    writeFile(file, R"({"users": [{"name": "u", "salt": "00", "sha256": "1234"}]})");
+    QString error;
+    EXPECT_FALSE(devserver::UserTable().load(file, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(DevServerTest, TheProgramPrintsItsAddressAndStopsOnSigterm)
+{
+    const QString root = m_folder.filePath(QStringLiteral("fixtures/static"));
+    writeFile(root + QStringLiteral("/index.html"), "<p>running</p>");
+    QProcess process;
+    process.start(QStringLiteral(VESK_DEVSERVER_BINARY),
+                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--fixtures"),
+                   m_folder.filePath(QStringLiteral("fixtures")), QStringLiteral("--static"), root});
+    QByteArray output;
+    ASSERT_TRUE(waitUntil([&] {
+        output += process.readAllStandardOutput();
+        return output.contains('\n') || process.state() == QProcess::NotRunning;
+    })) << "no address printed";
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^listening on (http://127\\.0\\.0\\.1:\\d+)\n"))
+            .match(QString::fromUtf8(output));
+    ASSERT_TRUE(match.hasMatch()) << output.constData();
+    EXPECT_EQ(get(match.captured(1) + QStringLiteral("/"))->data(), "<p>running</p>");
+
+    process.terminate();
+    ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().contains("stopped"));
+}
+
+} // namespace devservertest
