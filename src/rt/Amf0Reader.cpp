@@ -3,6 +3,7 @@
 #include "rt/Amf0.h"
 #include "rt/Amf3.h"
 #include "rt/Amf3Reader.h"
+#include "rt/AmfDecoding.h"
 #include "rt/AmfError.h"
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
@@ -29,54 +30,7 @@ AmfError truncated()
     return AmfError(QStringLiteral("AMF0 data ends before the value does."));
 }
 
-// The array index a key stands for, or -1.
-qint64 arrayIndex(const QString& key)
-{
-    if (key.isEmpty() || key.size() > 10 || (key.size() > 1 && key[0] == u'0'))
-        return -1;
-    qint64 index = 0;
-    for (const QChar c : key) {
-        if (c < u'0' || c > u'9')
-            return -1;
-        index = index * 10 + (c.unicode() - u'0');
-    }
-    return index < 0xffffffffLL ? index : -1;
-}
-
-// Drops what a container holds, so that cycles among rejected objects do not
-// outlive the reader.
-void releasePartial(Object& object)
-{
-    if (auto* sequence = dynamic_cast<Sequence*>(&object)) {
-        sequence->clear();
-    } else if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
-        dictionary->clear();
-    } else if (!dynamic_cast<PlainObject*>(&object)) {
-        for (const PropertyInfo* p : object.getClass().allProperties())
-            if (p->readable() && p->writable() && p->getter(object).isObject())
-                p->setter(object, Value::null());
-    }
-    for (const QString& key : object.keys())
-        object.deleteKey(key);
-}
 } // namespace
-
-class Amf0Reader::Nesting {
-public:
-    explicit Nesting(int& depth) : m_depth(depth)
-    {
-        if (++m_depth > Amf3::MAX_DEPTH) {
-            --m_depth;
-            throw AmfError(QStringLiteral("AMF0 value nests deeper than %1 levels.").arg(Amf3::MAX_DEPTH));
-        }
-    }
-    ~Nesting() { --m_depth; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-
-private:
-    int& m_depth;
-};
 
 Amf0Reader::Amf0Reader(ByteArray& source)
     : m_source(source), m_paddingBudget(65536 + static_cast<qsizetype>(source.bytesAvailable()))
@@ -101,7 +55,7 @@ void Amf0Reader::discard()
 {
     for (const Value& object : m_objects)
         if (object.isObject())
-            releasePartial(*object.objectPtr());
+            AmfDecoding::releasePartial(*object.objectPtr());
     m_objects.clear();
     if (m_amf3)
         m_amf3->discard();
@@ -175,22 +129,22 @@ Value Amf0Reader::readMarkedValue()
     case Amf0::Marker::Unsupported:
         return Value();
     case Amf0::Marker::Object: {
-        const Nesting nesting(m_depth);
+        const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF0");
         auto object = make<PlainObject>();
         remember(Value(object));
         readMembers(*object);
         return Value(object);
     }
     case Amf0::Marker::TypedObject: {
-        const Nesting nesting(m_depth);
+        const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF0");
         return readTypedObject();
     }
     case Amf0::Marker::EcmaArray: {
-        const Nesting nesting(m_depth);
+        const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF0");
         return readEcmaArray();
     }
     case Amf0::Marker::StrictArray: {
-        const Nesting nesting(m_depth);
+        const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF0");
         return readStrictArray();
     }
     case Amf0::Marker::Reference:
@@ -278,7 +232,7 @@ Value Amf0Reader::readEcmaArray()
 
 void Amf0Reader::setAssociative(Array& array, const QString& key, const Value& value)
 {
-    const qint64 index = arrayIndex(key);
+    const qint64 index = AmfDecoding::arrayIndex(key);
     if (index < 0) {
         // "length" is the array's own; anything sent under it is not a member.
         if (key != u"length")

@@ -36,7 +36,6 @@ public:
     void discard();
 
 private:
-    class Nesting;
 
     Value readMarkedValue();
     const char* need(qsizetype size);

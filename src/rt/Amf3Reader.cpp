@@ -1,6 +1,7 @@
 #include "rt/Amf3Reader.h"
 
 #include "rt/Amf3.h"
+#include "rt/AmfDecoding.h"
 #include "rt/AmfError.h"
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
@@ -28,37 +29,7 @@ AmfError truncated()
     return AmfError(QStringLiteral("AMF3 data ends before the value does."));
 }
 
-// The array index a key stands for, or -1.
-qint64 arrayIndex(const QString& key)
-{
-    if (key.isEmpty() || key.size() > 10 || (key.size() > 1 && key[0] == u'0'))
-        return -1;
-    qint64 index = 0;
-    for (const QChar c : key) {
-        if (c < u'0' || c > u'9')
-            return -1;
-        index = index * 10 + (c.unicode() - u'0');
-    }
-    return index < 0xffffffffLL ? index : -1;
-}
 } // namespace
-
-class Amf3Reader::Nesting {
-public:
-    explicit Nesting(int& depth) : m_depth(depth)
-    {
-        if (++m_depth > Amf3::MAX_DEPTH) {
-            --m_depth;
-            throw AmfError(QStringLiteral("AMF3 value nests deeper than %1 levels.").arg(Amf3::MAX_DEPTH));
-        }
-    }
-    ~Nesting() { --m_depth; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-
-private:
-    int& m_depth;
-};
 
 Amf3Reader::Amf3Reader(ByteArray& source)
     : m_source(source), m_paddingBudget(65536 + static_cast<qsizetype>(source.bytesAvailable()))
@@ -139,7 +110,7 @@ void Amf3Reader::releaseUnreachable(const Value& root, std::size_t first)
     }
     for (std::size_t i = first; i < m_objects.size(); ++i)
         if (unreached.count(m_objects[i].objectPtr()))
-            releasePartial(*m_objects[i].objectPtr());
+            AmfDecoding::releasePartial(*m_objects[i].objectPtr());
 }
 
 void Amf3Reader::discard()
@@ -151,24 +122,8 @@ void Amf3Reader::releaseFrom(std::size_t first)
 {
     for (std::size_t i = first; i < m_objects.size(); ++i)
         if (m_objects[i].isObject())
-            releasePartial(*m_objects[i].objectPtr());
+            AmfDecoding::releasePartial(*m_objects[i].objectPtr());
     m_objects.resize(first);
-}
-
-void Amf3Reader::releasePartial(Object& object)
-{
-    if (auto* sequence = dynamic_cast<Sequence*>(&object)) {
-        sequence->clear();
-    } else if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
-        dictionary->clear();
-    } else if (!dynamic_cast<PlainObject*>(&object)) {
-        for (const PropertyInfo* p : object.getClass().allProperties())
-            if (p->readable() && p->writable() && p->getter(object).isObject())
-                p->setter(object, Value::null());
-    }
-    // Records, the own keys of arrays and of dynamic classes.
-    for (const QString& key : object.keys())
-        object.deleteKey(key);
 }
 
 const char* Amf3Reader::need(qsizetype size)
@@ -272,11 +227,11 @@ Value Amf3Reader::readMarkedValue()
     case Amf3::Marker::Date:
         return readDate();
     case Amf3::Marker::Array: {
-        const Nesting nesting(m_depth);
+        const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF3");
         return readArray();
     }
     case Amf3::Marker::Object: {
-        const Nesting nesting(m_depth);
+        const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF3");
         return readObjectValue();
     }
     case Amf3::Marker::ByteArray:
@@ -285,11 +240,11 @@ Value Amf3Reader::readMarkedValue()
     case Amf3::Marker::VectorUInt:
     case Amf3::Marker::VectorDouble:
     case Amf3::Marker::VectorObject: {
-        const Nesting nesting(m_depth);
+        const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF3");
         return readVector(marker);
     }
     case Amf3::Marker::Dictionary: {
-        const Nesting nesting(m_depth);
+        const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF3");
         return readDictionary();
     }
     }
@@ -434,7 +389,7 @@ Value Amf3Reader::readArray()
 
 void Amf3Reader::setAssociative(Array& array, const QString& key, const Value& value)
 {
-    const qint64 index = arrayIndex(key);
+    const qint64 index = AmfDecoding::arrayIndex(key);
     m_dropped = m_dropped || key == u"length" || array.hasOwnProperty(key);
     if (index < 0) {
         // "length" is the array's own; anything sent under it is not a member.

@@ -68,7 +68,6 @@ private:
         const Class* resolvedFor = nullptr;
         std::shared_ptr<const std::vector<const PropertyInfo*>> setters;
     };
-    class Nesting;
 
     Value readMarkedValue();
     const char* need(qsizetype size);
@@ -94,11 +93,6 @@ private:
     Value readByteArray();
     Value readDictionary();
     Value readXml();
-    // Drops the members of an object built before a failure (the elements of
-    // containers, the keys of records, the object-valued properties of typed
-    // objects), so that a cycle among half-read objects does not outlive the
-    // reader.
-    static void releasePartial(Object& object);
     void releaseFrom(std::size_t first);
     // After a value is complete: objects of it that its members dropped (a
     // repeated key, say) and that hold each other would keep each other alive

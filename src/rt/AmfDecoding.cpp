@@ -1,0 +1,47 @@
+#include "rt/AmfDecoding.h"
+
+#include "rt/Class.h"
+#include "rt/Dictionary.h"
+#include "rt/PlainObject.h"
+#include "rt/Sequence.h"
+
+namespace rt::AmfDecoding {
+
+qint64 arrayIndex(const QString& key)
+{
+    if (key.isEmpty() || key.size() > 10 || (key.size() > 1 && key[0] == u'0'))
+        return -1;
+    qint64 index = 0;
+    for (const QChar c : key) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        index = index * 10 + (c.unicode() - u'0');
+    }
+    return index < 0xffffffffLL ? index : -1;
+}
+
+void releasePartial(Object& object)
+{
+    if (auto* sequence = dynamic_cast<Sequence*>(&object)) {
+        sequence->clear();
+    } else if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
+        dictionary->clear();
+    } else if (!dynamic_cast<PlainObject*>(&object)) {
+        for (const PropertyInfo* p : object.getClass().allProperties())
+            if (p->readable() && p->writable() && p->getter(object).isObject())
+                p->setter(object, Value::null());
+    }
+    // Records, the own keys of arrays and of dynamic classes.
+    for (const QString& key : object.keys())
+        object.deleteKey(key);
+}
+
+NestingGuard::NestingGuard(int& depth, int maxDepth, const char* format) : m_depth(depth)
+{
+    if (++m_depth > maxDepth) {
+        --m_depth;
+        throw AmfError(QStringLiteral("%1 value nests deeper than %2 levels.").arg(QLatin1String(format)).arg(maxDepth));
+    }
+}
+
+} // namespace rt::AmfDecoding

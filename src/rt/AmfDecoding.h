@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rt/AmfError.h"
+
+#include <QString>
+
+namespace rt {
+
+class Object;
+
+// What the AMF0 and AMF3 readers share to decode outside input safely.
+namespace AmfDecoding {
+
+// The array index a key stands for ("0", "17"; no sign, no leading zero), or -1.
+qint64 arrayIndex(const QString& key);
+
+// Drops the members of an object built before a failure (the elements of
+// containers, the keys of records, the object-valued properties of typed
+// objects), so that a cycle among half-read objects does not outlive the reader.
+void releasePartial(Object& object);
+
+// Counts one level of nesting for as long as it lives; past `maxDepth` it
+// raises instead, naming the format ("AMF0", "AMF3").
+class NestingGuard {
+public:
+    NestingGuard(int& depth, int maxDepth, const char* format);
+    ~NestingGuard() { --m_depth; }
+    NestingGuard(const NestingGuard&) = delete;
+    NestingGuard& operator=(const NestingGuard&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace AmfDecoding
+} // namespace rt
