@@ -56,7 +56,8 @@ inline bool near(const QColor& a, const QColor& b, int tolerance = 2)
 
 inline QString goldenDir()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/golden");
+    // From the build, not __FILE__: the compiler cache may rewrite source paths as relative ones.
+    return QStringLiteral(VESK_TESTS_SOURCE_DIR "/tk/golden");
 }
 
 struct GoldenDiff {
