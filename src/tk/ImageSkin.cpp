@@ -2,9 +2,7 @@
 
 #include "rt/Class.h"
 #include "tk/BitmapImage.h"
-#include "tk/Graphics.h"
 #include "tk/State.h"
-#include "tk/StyleManager.h"
 
 namespace tk {
 
@@ -37,14 +35,7 @@ void ImageSkin::createChildren()
 
 void ImageSkin::updateDisplayList(double width, double height)
 {
-    graphics().clear();
-    const std::uint32_t color = StyleManager::getColorName(getStyle(QStringLiteral("backgroundColor")));
-    if (color != StyleManager::NOT_A_COLOR) {
-        const rt::Value alpha = getStyle(QStringLiteral("backgroundAlpha"));
-        graphics().beginFill(color, alpha.isNumber() ? alpha.toNumber() : 1.0);
-        graphics().drawRect(0, 0, width, height);
-        graphics().endFill();
-    }
+    drawBackground(width, height);
     Skin::updateDisplayList(width, height);
 }
 

@@ -2,6 +2,8 @@
 
 #include "rt/Class.h"
 #include "tk/SkinnableComponent.h"
+#include "tk/Graphics.h"
+#include "tk/StyleManager.h"
 
 namespace tk {
 
@@ -53,6 +55,18 @@ void Skin::stateItemDestroyed(const DisplayObjectPtr& item)
 {
     if (SkinnableComponent* host = hostComponent())
         host->forgetSkinParts(item.get());
+}
+
+void Skin::drawBackground(double width, double height)
+{
+    graphics().clear();
+    const std::uint32_t color = StyleManager::getColorName(getStyle(QStringLiteral("backgroundColor")));
+    if (color == StyleManager::NOT_A_COLOR)
+        return;
+    const rt::Value alpha = getStyle(QStringLiteral("backgroundAlpha"));
+    graphics().beginFill(color, alpha.isNumber() ? alpha.toNumber() : 1.0);
+    graphics().drawRect(0, 0, width, height);
+    graphics().endFill();
 }
 
 } // namespace tk

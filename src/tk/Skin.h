@@ -27,6 +27,12 @@ public:
     void stateItemCreated(const DisplayObjectPtr& item) override;
     void stateItemDestroyed(const DisplayObjectPtr& item) override;
 
+protected:
+    // Redraws the skin's own surface: a rectangle in the "backgroundColor"
+    // style (at "backgroundAlpha", opaque when unset), or nothing when no
+    // colour is set.
+    void drawBackground(double width, double height);
+
 private:
     SkinnableComponent* m_host = nullptr;
     std::weak_ptr<void> m_hostToken;

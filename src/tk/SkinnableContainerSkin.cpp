@@ -1,8 +1,6 @@
 #include "tk/SkinnableContainerSkin.h"
 
 #include "rt/Class.h"
-#include "tk/Graphics.h"
-#include "tk/StyleManager.h"
 
 namespace tk {
 
@@ -29,14 +27,7 @@ void SkinnableContainerSkin::createChildren()
 
 void SkinnableContainerSkin::updateDisplayList(double width, double height)
 {
-    graphics().clear();
-    const std::uint32_t color = StyleManager::getColorName(getStyle(QStringLiteral("backgroundColor")));
-    if (color != StyleManager::NOT_A_COLOR) {
-        const rt::Value alpha = getStyle(QStringLiteral("backgroundAlpha"));
-        graphics().beginFill(color, alpha.isNumber() ? alpha.toNumber() : 1.0);
-        graphics().drawRect(0, 0, width, height);
-        graphics().endFill();
-    }
+    drawBackground(width, height);
     Skin::updateDisplayList(width, height);
 }
 
