@@ -1,0 +1,55 @@
+#include "rt/ApplicationStorage.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace rt {
+
+namespace {
+
+QString& overridden()
+{
+    static QString directory;
+    return directory;
+}
+
+QString defaultDirectory()
+{
+    const QString fromEnvironment = qEnvironmentVariable("VESK_STORAGE_DIR");
+    if (!fromEnvironment.isEmpty())
+        return fromEnvironment;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir(data.isEmpty() ? QDir::homePath() : data).filePath(QStringLiteral("vesk"));
+}
+
+} // namespace
+
+QString ApplicationStorage::directory()
+{
+    const QString path = overridden().isEmpty() ? defaultDirectory() : overridden();
+    QDir().mkpath(path);
+    return QDir(path).absolutePath();
+}
+
+void ApplicationStorage::setDirectory(const QString& directory)
+{
+    overridden() = directory;
+}
+
+QString ApplicationStorage::resolve(const QString& relativePath)
+{
+    if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath) || relativePath.startsWith(u'/')
+        || relativePath.startsWith(u'\\'))
+        return {};
+    const QStringList segments = QString(relativePath).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
+    if (segments.isEmpty() || segments.contains(QStringLiteral("..")))
+        return {};
+    return QDir(directory()).filePath(segments.join(u'/'));
+}
+
+void ApplicationStorage::reset()
+{
+    overridden().clear();
+}
+
+} // namespace rt
