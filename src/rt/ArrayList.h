@@ -11,8 +11,9 @@ class CollectionEvent;
 // The bindable list whose storage is an array: `source` is that very array,
 // so changes made through the list reach it (and whoever else holds it).
 // Changes made to the array directly are not announced. It travels as its
-// array.
-class ArrayList : public Object, public IList, public IExternalizable {
+// array. The list contract is a virtual base so that subclasses can fulfil
+// contracts that extend it.
+class ArrayList : public Object, public virtual IList, public IExternalizable {
     RT_OBJECT
 public:
     // A null source stands for a new empty array.

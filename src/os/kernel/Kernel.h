@@ -37,11 +37,17 @@ public:
     static rt::Value aspectRatio() { return Core::aspectRatio(); }
     using Core::application;
 
+    using Core::actionManager;
     using Core::applicationContext;
+    using Core::commandManager;
     using Core::eventManager;
     using Core::extensionManager;
+    using Core::moduleManager;
     using Core::networkManager;
+    using Core::notificationManager;
     using Core::objectManager;
+    using Core::peerManager;
+    using Core::persistenceManager;
     using Core::processManager;
     using Core::runtime;
     using Core::typeManager;

@@ -1,5 +1,27 @@
 #include "os/kernel/KernelClasses.h"
 
+#include "os/kernel/action/Action.h"
+#include "os/kernel/action/ActionFactory.h"
+#include "os/kernel/action/ActionManager.h"
+#include "os/kernel/action/ActionMetadata.h"
+#include "os/kernel/action/IAction.h"
+#include "os/kernel/action/IActionManager.h"
+#include "os/kernel/action/IActionMetadata.h"
+#include "os/kernel/command/AsyncCommand.h"
+#include "os/kernel/command/Command.h"
+#include "os/kernel/command/CommandFactory.h"
+#include "os/kernel/command/CommandManager.h"
+#include "os/kernel/command/CompositeCommand.h"
+#include "os/kernel/command/IAsyncCommand.h"
+#include "os/kernel/command/ICommand.h"
+#include "os/kernel/command/ICommandFactory.h"
+#include "os/kernel/command/ICommandManager.h"
+#include "os/kernel/command/ICompositeCommand.h"
+#include "os/kernel/command/IEventCommand.h"
+#include "os/kernel/command/IParallelCommand.h"
+#include "os/kernel/command/ISequenceCommand.h"
+#include "os/kernel/command/ParallelCommand.h"
+#include "os/kernel/command/SequenceCommand.h"
 #include "os/kernel/core/Adapter.h"
 #include "os/kernel/core/Editor.h"
 #include "os/kernel/core/IAdapterAware.h"
@@ -8,6 +30,8 @@
 #include "os/kernel/core/IPageable.h"
 #include "os/kernel/core/IProcessor.h"
 #include "os/kernel/core/IResolver.h"
+#include "os/kernel/core/ISelection.h"
+#include "os/kernel/core/Selection.h"
 #include "os/kernel/data/Data.h"
 #include "os/kernel/data/DataList.h"
 #include "os/kernel/data/IDataAware.h"
@@ -16,8 +40,16 @@
 #include "os/kernel/data/IMetadataAware.h"
 #include "os/kernel/data/ISerializable.h"
 #include "os/kernel/data/Metadata.h"
+#include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/event/ChangeEvent.h"
+#include "os/kernel/event/CommandEvent.h"
+#include "os/kernel/event/DataEvent.h"
+#include "os/kernel/event/FaultEvent.h"
+#include "os/kernel/event/IEventListener.h"
 #include "os/kernel/event/OnDemandEventDispatcher.h"
+#include "os/kernel/event/PeerEvent.h"
+#include "os/kernel/event/SelectionEvent.h"
+#include "os/kernel/event/TimeoutEvent.h"
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/kernel/lang/Attribute.h"
@@ -25,6 +57,7 @@
 #include "os/kernel/lang/BindableObject.h"
 #include "os/kernel/lang/BindableObjectPropertyHandler.h"
 #include "os/kernel/lang/Binding.h"
+#include "os/kernel/lang/Callback.h"
 #include "os/kernel/lang/ClassLoader.h"
 #include "os/kernel/lang/Collection.h"
 #include "os/kernel/lang/CollectionPropertyHandler.h"
@@ -34,6 +67,7 @@
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/IAttribute.h"
 #include "os/kernel/lang/ICacheable.h"
+#include "os/kernel/lang/ICallback.h"
 #include "os/kernel/lang/ICloneable.h"
 #include "os/kernel/lang/ICollectionType.h"
 #include "os/kernel/lang/IContextAware.h"
@@ -71,8 +105,23 @@
 #include "os/kernel/lang/TypeManager.h"
 #include "os/kernel/lang/Variable.h"
 #include "os/kernel/lang/Variant.h"
+#include "os/kernel/module/ModuleManager.h"
+#include "os/kernel/module/events/DebugEvent.h"
 #include "os/kernel/net/NetworkManager.h"
+#include "os/kernel/net/Peer.h"
+#include "os/kernel/net/PeerGroup.h"
+#include "os/kernel/net/PeerManager.h"
+#include "os/kernel/net/RemoteCallGate.h"
 #include "os/kernel/net/Uri.h"
+#include "os/kernel/notification/INotificationManager.h"
+#include "os/kernel/notification/INotifier.h"
+#include "os/kernel/notification/NotificationDefault.h"
+#include "os/kernel/notification/NotificationDefaults.h"
+#include "os/kernel/notification/NotificationEvent.h"
+#include "os/kernel/notification/NotificationManager.h"
+#include "os/kernel/persistence/IPersistenceManager.h"
+#include "os/kernel/persistence/PersistenceManager.h"
+#include "os/kernel/persistence/ShareObjectManager.h"
 #include "os/kernel/persistence/entity/Entity.h"
 #include "os/kernel/persistence/entity/EntityAttribute.h"
 #include "os/kernel/persistence/entity/EntityType.h"
@@ -86,8 +135,11 @@
 #include "rt/Class.h"
 #include "rt/ClassFactory.h"
 #include "rt/CollectionClasses.h"
+#include "rt/ModuleEvent.h"
+#include "rt/ModuleInfo.h"
 #include "rt/Proxy.h"
 #include "rt/ResourceManager.h"
+#include "rt/SharedObject.h"
 #include "rt/ioc/IApplicationContextAware.h"
 
 namespace os::kernel {
@@ -96,6 +148,17 @@ void registerKernelClasses()
 {
     rt::registerCollectionClasses();
     rt::registerClasses<event::ChangeEvent, event::OnDemandEventDispatcher>();
+    // Command events and the contracts of commands and actions.
+    rt::registerClasses<event::IEventListener, event::DataEvent, event::CommandEvent, event::ActionEvent,
+                        event::FaultEvent, event::TimeoutEvent, lang::ICallback, command::ICommand,
+                        command::IAsyncCommand, command::IEventCommand, command::ICompositeCommand,
+                        command::ISequenceCommand, command::IParallelCommand, action::IActionMetadata,
+                        action::IAction>();
+    rt::registerClasses<lang::Callback, command::Command, command::AsyncCommand, command::CompositeCommand,
+                        command::SequenceCommand, command::ParallelCommand, action::ActionMetadata, action::Action>();
+    rt::registerClasses<command::ICommandFactory, command::ICommandManager, command::CommandFactory,
+                        command::CommandManager, action::IActionManager, action::ActionFactory,
+                        action::ActionManager>();
     // Start-up: the container, the factories it makes, the runtime and its
     // managers, and the contracts that name what the platform supplies.
     rt::registerClasses<rt::IFactory, rt::ClassFactory, rt::ICloneable, rt::ioc::IApplicationContext,
@@ -106,6 +169,13 @@ void registerKernelClasses()
         lang::InjectAnnotationProcessor, lang::Runtime, core::IScope, module::IModule, core::IApplication,
         extension::IExtensionContext, extension::ISystemContext, extension::IContactContext, extension::IExtension,
         extension::IExtensionManager, system::IProcessManager, net::INetworkManager, net::NetworkManager>();
+    // The settings store and the local store under it; the push notifier.
+    rt::registerClasses<rt::SharedObject, persistence::IPersistenceManager, persistence::PersistenceManager,
+                        persistence::ShareObjectManager, notification::INotifier, notification::INotificationManager,
+                        notification::NotificationManager, notification::NotificationDefault,
+                        notification::NotificationDefaults, notification::NotificationEvent>();
+    // Selections and the event that carries one.
+    rt::registerClasses<core::ISelection, core::Selection, event::SelectionEvent>();
     // Addresses, settings, icons, and the one-property contracts with the
     // adapter and editor bases that later classes implement.
     rt::registerClasses<net::Uri, lang::Variant, rt::MultiDensityBitmapSource, util::ImageSource>();
@@ -137,6 +207,19 @@ void registerKernelClasses()
     rt::registerClasses<lang::IMetaValue, lang::IMetaObject, lang::IVariable, lang::IProperty, lang::IReturn,
                         lang::IParameter, lang::MetaValue, lang::MetaObject, lang::Variable, lang::Property,
                         lang::Return, lang::Parameter, lang::Properties, lang::PropertiesPropertyHandler>();
+    // Module loading: the runtime's module records and events, descriptors,
+    // loaders, module lists and the manager.
+    rt::registerClasses<rt::IModuleInfo, rt::ModuleEvent, rt::ModuleFactory, rt::ModuleFileLoader, rt::ModuleInfo,
+                        module::events::DebugEvent, module::ModuleDescription, module::ModuleDescriptionIterator,
+                        module::ModuleDictionary, module::ModuleXMLLoader, module::ModuleLoader,
+                        module::ModuleChainLoader, module::Modules, module::ModuleManager>();
+    // The peer layer and the contracts of the transport under it.
+    rt::registerClasses<event::PeerEvent, net::IPeerManager, net::IPeerGroup, net::IPeer, net::PeerManager,
+                        net::PeerGroup, net::Peer, net::GroupSpecification, net::StreamingResource, net::RemoteCallGate,
+                        net::transport::IRemoteCallReceiver, net::transport::IConnection,
+                        net::transport::IGroupMembership, net::transport::IStream, net::transport::ISharedObject,
+                        net::transport::IMicrophone, net::transport::ICamera, net::transport::IPeerTransport,
+                        net::transport::TransportEvent>();
 }
 
 } // namespace os::kernel

@@ -5,7 +5,11 @@
 #include "os/kernel/lang/IEventManager.h"
 #include "os/kernel/lang/IObjectManager.h"
 #include "os/kernel/lang/Runtime.h"
+#include "os/kernel/module/ModuleManager.h"
 #include "os/kernel/net/INetworkManager.h"
+#include "os/kernel/net/IPeerManager.h"
+#include "os/kernel/notification/INotificationManager.h"
+#include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/kernel/system/IProcessManager.h"
 #include "rt/Capabilities.h"
 #include "rt/Log.h"
@@ -225,6 +229,26 @@ std::shared_ptr<lang::ITypeManager> Core::typeManager()
     return runtime()->typeManager();
 }
 
+std::shared_ptr<command::ICommandManager> Core::commandManager()
+{
+    return runtime()->commandManager();
+}
+
+std::shared_ptr<action::IActionManager> Core::actionManager()
+{
+    return runtime()->actionManager();
+}
+
+std::shared_ptr<persistence::IPersistenceManager> Core::persistenceManager()
+{
+    return runtime()->persistenceManager();
+}
+
+std::shared_ptr<notification::INotificationManager> Core::notificationManager()
+{
+    return runtime()->notificationManager();
+}
+
 std::shared_ptr<extension::IExtensionManager> Core::extensionManager()
 {
     return runtime()->extensionManager();
@@ -235,9 +259,19 @@ std::shared_ptr<system::IProcessManager> Core::processManager()
     return runtime()->processManager();
 }
 
+std::shared_ptr<module::ModuleManager> Core::moduleManager()
+{
+    return runtime()->moduleManager();
+}
+
 std::shared_ptr<net::INetworkManager> Core::networkManager()
 {
     return runtime()->networkManager();
+}
+
+std::shared_ptr<net::IPeerManager> Core::peerManager()
+{
+    return runtime()->peerManager();
 }
 
 } // namespace os::kernel::core

@@ -6,14 +6,30 @@
 
 #include <memory>
 
+namespace os::kernel::action {
+class IActionManager;
+}
+namespace os::kernel::command {
+class ICommandManager;
+}
 namespace os::kernel::extension {
 class IExtensionManager;
 }
 namespace os::kernel::net {
 class INetworkManager;
-}
+class IPeerManager;
+} // namespace os::kernel::net
 namespace os::kernel::system {
 class IProcessManager;
+}
+namespace os::kernel::module {
+class ModuleManager;
+}
+namespace os::kernel::persistence {
+class IPersistenceManager;
+}
+namespace os::kernel::notification {
+class INotificationManager;
 }
 namespace os::kernel::lang {
 class ApplicationContext;
@@ -104,9 +120,15 @@ public:
     static std::shared_ptr<lang::IObjectManager> objectManager();
     static std::shared_ptr<lang::IEventManager> eventManager();
     static std::shared_ptr<lang::ITypeManager> typeManager();
+    static std::shared_ptr<command::ICommandManager> commandManager();
+    static std::shared_ptr<action::IActionManager> actionManager();
+    static std::shared_ptr<persistence::IPersistenceManager> persistenceManager();
+    static std::shared_ptr<notification::INotificationManager> notificationManager();
     static std::shared_ptr<extension::IExtensionManager> extensionManager();
     static std::shared_ptr<system::IProcessManager> processManager();
+    static std::shared_ptr<module::ModuleManager> moduleManager();
     static std::shared_ptr<net::INetworkManager> networkManager();
+    static std::shared_ptr<net::IPeerManager> peerManager();
 };
 
 } // namespace os::kernel::core

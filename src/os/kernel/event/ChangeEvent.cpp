@@ -1,18 +1,10 @@
 #include "os/kernel/event/ChangeEvent.h"
 
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 #include "rt/PropertyChangeEventKind.h"
 
 namespace os::kernel::event {
-
-namespace {
-
-rt::Value argOr(const rt::ValueList& args, std::size_t i, const rt::Value& fallback)
-{
-    return i < args.size() ? args[i] : fallback;
-}
-
-} // namespace
 
 RT_DEFINE_CLASS(ChangeEvent, "os.kernel.event::ChangeEvent", b)
 {
@@ -23,13 +15,13 @@ RT_DEFINE_CLASS(ChangeEvent, "os.kernel.event::ChangeEvent", b)
         .field("newValue", &ChangeEvent::newValue)
         .field("source", &ChangeEvent::source)
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-            const rt::Value kind = argOr(args, 3, rt::Value::null());
-            const rt::Value type = argOr(args, 0, rt::Value::null());
-            return rt::makeEvent<ChangeEvent>(type.isNullish() ? QString() : type.toString(),
-                                              argOr(args, 1, false).toBoolean(), argOr(args, 2, false).toBoolean(),
-                                              kind.isNullish() ? QString() : kind.toString(),
-                                              argOr(args, 4, rt::Value::null()), argOr(args, 5, rt::Value::null()),
-                                              argOr(args, 6, rt::Value::null()), argOr(args, 7, rt::Value::null()));
+            const rt::Value kind = rt::argumentOr(args, 3, rt::Value::null());
+            const rt::Value type = rt::argumentOr(args, 0, rt::Value::null());
+            return rt::makeEvent<ChangeEvent>(
+                type.isNullish() ? QString() : type.toString(), rt::argumentOr(args, 1, false).toBoolean(),
+                rt::argumentOr(args, 2, false).toBoolean(), kind.isNullish() ? QString() : kind.toString(),
+                rt::argumentOr(args, 4, rt::Value::null()), rt::argumentOr(args, 5, rt::Value::null()),
+                rt::argumentOr(args, 6, rt::Value::null()), rt::argumentOr(args, 7, rt::Value::null()));
         });
 }
 

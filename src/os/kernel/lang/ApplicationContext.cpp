@@ -1,5 +1,6 @@
 #include "os/kernel/lang/ApplicationContext.h"
 
+#include "rt/Arguments.h"
 #include "rt/PropertyChangeEvent.h"
 #include "rt/Singletons.h"
 
@@ -13,7 +14,7 @@ RT_DEFINE_CLASS(ApplicationContext, "os.kernel.lang::ApplicationContext", b)
         .property("config", &ApplicationContext::config, &ApplicationContext::setConfig)
         .property("data", &ApplicationContext::data, &ApplicationContext::setData)
         .staticMethod("getInstance", [](const rt::ValueList& args) {
-            const QString location = args.empty() || args[0].isNullish() ? QString() : args[0].toString();
+            const QString location = rt::textArgument(args, 0);
             return rt::Value(ApplicationContext::getInstance(location, args.size() > 1 ? args[1].toObject() : nullptr));
         });
 }

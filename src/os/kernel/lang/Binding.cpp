@@ -1,6 +1,7 @@
 #include "os/kernel/lang/Binding.h"
 
 #include "os/kernel/util/ObjectUtils.h"
+#include "rt/Arguments.h"
 #include "rt/BindingUtils.h"
 #include "rt/Class.h"
 #include "rt/OwnerRef.h"
@@ -8,11 +9,6 @@
 namespace os::kernel::lang {
 
 namespace {
-
-rt::Value argOr(const rt::ValueList& args, std::size_t i, const rt::Value& fallback)
-{
-    return i < args.size() ? args[i] : fallback;
-}
 
 rt::Value readSide(const rt::Value& object, const QString& property, const std::shared_ptr<rt::Function>& getter)
 {
@@ -60,10 +56,11 @@ RT_DEFINE_CLASS(Binding, "os.kernel.lang::Binding", b)
         .field("inputChangeWatcher", &Binding::inputChangeWatcher)
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
             const rt::Value none = rt::Value::null();
-            return rt::make<Binding>(argOr(args, 0, none), rt::fromValue<QString>(argOr(args, 1, none)),
-                                     argOr(args, 2, false).toBoolean(), argOr(args, 3, none),
-                                     rt::fromValue<QString>(argOr(args, 4, none)), argOr(args, 5, false).toBoolean(),
-                                     rt::fromValue<QString>(argOr(args, 6, none)));
+            return rt::make<Binding>(
+                rt::argumentOr(args, 0, none), rt::fromValue<QString>(rt::argumentOr(args, 1, none)),
+                rt::argumentOr(args, 2, false).toBoolean(), rt::argumentOr(args, 3, none),
+                rt::fromValue<QString>(rt::argumentOr(args, 4, none)), rt::argumentOr(args, 5, false).toBoolean(),
+                rt::fromValue<QString>(rt::argumentOr(args, 6, none)));
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/net/Uri.h"
+#include "rt/Arguments.h"
 
 namespace os::kernel::lang {
 
@@ -12,9 +13,8 @@ RT_DEFINE_CLASS(Context, "os.kernel.lang::Context", b)
     b.base<DataObject>()
         .implements<IContext>()
         .dynamic()
-        .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-            return rt::make<Context>(args.empty() || args[0].isNullish() ? QString() : args[0].toString());
-        })
+        .factory(
+            [](const rt::ValueList& args) -> rt::ObjectPtr { return rt::make<Context>(rt::textArgument(args, 0)); })
         .property("id", &Context::id, &Context::setId)
         .property("name", &Context::name, &Context::setName)
         .property("scope", &Context::scope, &Context::setScope)

@@ -20,6 +20,10 @@ public:
     virtual std::shared_ptr<IType> createDataType(const QString& classification, const QString& name = QString(),
                                                   const rt::ValueList& args = {}) = 0;
     virtual std::shared_ptr<IType> createDataTypeXML(const rt::XmlPtr& xml) = 0;
+    virtual rt::XmlPtr serialize(const rt::Value& value, const QString& name = QString(),
+                                 const rt::Value& table = rt::Value()) = 0;
+    virtual rt::Value deserialize(const rt::XmlPtr& element, const rt::Class* type = nullptr,
+                                  const rt::Value& table = rt::Value()) = 0;
 };
 
 using ITypeManagerPtr = std::shared_ptr<ITypeManager>;

@@ -1,5 +1,7 @@
 #include "os/kernel/lang/Runtime.h"
 
+#include "os/kernel/action/ActionManager.h"
+#include "os/kernel/command/CommandManager.h"
 #include "os/kernel/core/Core.h"
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/ApplicationContext.h"
@@ -7,7 +9,11 @@
 #include "os/kernel/lang/IFactory.h"
 #include "os/kernel/lang/ObjectManager.h"
 #include "os/kernel/lang/TypeManager.h"
+#include "os/kernel/module/ModuleManager.h"
 #include "os/kernel/net/NetworkManager.h"
+#include "os/kernel/net/PeerManager.h"
+#include "os/kernel/notification/NotificationManager.h"
+#include "os/kernel/persistence/PersistenceManager.h"
 #include "os/kernel/system/IProcessManager.h"
 #include "rt/Singletons.h"
 
@@ -84,6 +90,26 @@ std::shared_ptr<ITypeManager> Runtime::typeManager()
     return TypeManager::getInstance();
 }
 
+std::shared_ptr<command::ICommandManager> Runtime::commandManager()
+{
+    return command::CommandManager::getInstance();
+}
+
+std::shared_ptr<action::IActionManager> Runtime::actionManager()
+{
+    return action::ActionManager::getInstance();
+}
+
+std::shared_ptr<persistence::IPersistenceManager> Runtime::persistenceManager()
+{
+    return persistence::PersistenceManager::getInstance();
+}
+
+std::shared_ptr<notification::INotificationManager> Runtime::notificationManager()
+{
+    return notification::NotificationManager::getInstance();
+}
+
 template <class T>
 std::shared_ptr<T> Runtime::platformManager(std::shared_ptr<T>& slot, const QString& name)
 {
@@ -101,6 +127,11 @@ std::shared_ptr<net::INetworkManager> Runtime::networkManager()
     return m_networkManager;
 }
 
+std::shared_ptr<net::IPeerManager> Runtime::peerManager()
+{
+    return net::PeerManager::getInstance();
+}
+
 std::shared_ptr<extension::IExtensionManager> Runtime::extensionManager()
 {
     return platformManager(m_extensionManager, QStringLiteral("extensionManager"));
@@ -109,6 +140,15 @@ std::shared_ptr<extension::IExtensionManager> Runtime::extensionManager()
 std::shared_ptr<system::IProcessManager> Runtime::processManager()
 {
     return platformManager(m_processManager, QStringLiteral("processManager"));
+}
+
+std::shared_ptr<module::ModuleManager> Runtime::moduleManager()
+{
+    if (core::Core::isMobile() || core::Core::isDesktop())
+        return platformManager(m_moduleManager, QStringLiteral("moduleManager"));
+    if (!m_moduleManager)
+        m_moduleManager = module::ModuleManager::getInstance();
+    return m_moduleManager;
 }
 
 } // namespace os::kernel::lang

@@ -7,9 +7,26 @@ class IExtensionManager;
 }
 namespace os::kernel::net {
 class INetworkManager;
-}
+class IPeerManager;
+} // namespace os::kernel::net
 namespace os::kernel::system {
 class IProcessManager;
+}
+namespace os::kernel::module {
+class ModuleManager;
+}
+namespace os::kernel::persistence {
+class IPersistenceManager;
+}
+namespace os::kernel::notification {
+class INotificationManager;
+}
+
+namespace os::kernel::command {
+class ICommandManager;
+}
+namespace os::kernel::action {
+class IActionManager;
 }
 
 namespace os::kernel::lang {
@@ -46,12 +63,21 @@ public:
     std::shared_ptr<IObjectManager> objectManager();
     std::shared_ptr<IEventManager> eventManager();
     std::shared_ptr<ITypeManager> typeManager();
+    std::shared_ptr<command::ICommandManager> commandManager();
+    std::shared_ptr<action::IActionManager> actionManager();
+    std::shared_ptr<persistence::IPersistenceManager> persistenceManager();
+    std::shared_ptr<notification::INotificationManager> notificationManager();
     // On mobile or desktop the platform's network manager ("networkManager"
     // of "managerFactory"), otherwise the kernel's NetworkManager.
     std::shared_ptr<net::INetworkManager> networkManager();
+    // The kernel's PeerManager singleton, at every read.
+    std::shared_ptr<net::IPeerManager> peerManager();
     // The platform's managers on every platform; there is no kernel default.
     std::shared_ptr<extension::IExtensionManager> extensionManager();
     std::shared_ptr<system::IProcessManager> processManager();
+    // On mobile or desktop the platform's module manager ("moduleManager"
+    // of "managerFactory"), otherwise the kernel's ModuleManager.
+    std::shared_ptr<module::ModuleManager> moduleManager();
 
 private:
     // createManager(name) as T, kept in `slot` once non-empty.
@@ -61,6 +87,7 @@ private:
     std::shared_ptr<net::INetworkManager> m_networkManager;
     std::shared_ptr<extension::IExtensionManager> m_extensionManager;
     std::shared_ptr<system::IProcessManager> m_processManager;
+    std::shared_ptr<module::ModuleManager> m_moduleManager;
 };
 
 using RuntimePtr = std::shared_ptr<Runtime>;

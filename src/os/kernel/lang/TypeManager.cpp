@@ -4,6 +4,7 @@
 #include "os/kernel/lang/CollectionType.h"
 #include "os/kernel/lang/ObjectManager.h"
 #include "os/kernel/lang/ObjectType.h"
+#include "os/kernel/lang/XmlSerializer.h"
 #include "os/kernel/persistence/entity/Entity.h"
 #include "os/kernel/persistence/entity/EntityType.h"
 #include "rt/ArrayCollection.h"
@@ -204,6 +205,16 @@ ITypePtr TypeManager::createDataTypeXML(const rt::XmlPtr& xml)
     if (const auto aware = std::dynamic_pointer_cast<data::IXmlAware>(type))
         aware->setXML(xml);
     return type;
+}
+
+rt::XmlPtr TypeManager::serialize(const rt::Value& value, const QString& name, const rt::Value& table)
+{
+    return XmlSerializer(*this).serialize(value, name, table);
+}
+
+rt::Value TypeManager::deserialize(const rt::XmlPtr& element, const rt::Class* type, const rt::Value& table)
+{
+    return XmlSerializer(*this).deserialize(element, type, table);
 }
 
 QString TypeManager::hashToString(const rt::Value& object)

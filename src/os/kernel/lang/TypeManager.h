@@ -50,6 +50,16 @@ public:
     // would change the type for every later user.
     ITypePtr createDataTypeXML(const rt::XmlPtr& xml) override;
 
+    // An object of a plain class as an XML element, steered by the "Xml"
+    // annotations of its class and members (or by `table`); `name` overrides
+    // the element name. See XmlSerializer.
+    rt::XmlPtr serialize(const rt::Value& value, const QString& name = QString(),
+                         const rt::Value& table = rt::Value()) override;
+    // The value read from an element, of `type` or else of the serialisable
+    // class that the element names.
+    rt::Value deserialize(const rt::XmlPtr& element, const rt::Class* type = nullptr,
+                          const rt::Value& table = rt::Value()) override;
+
     // "{ key : value , ... }" for an object's keys and values.
     static QString hashToString(const rt::Value& object);
 

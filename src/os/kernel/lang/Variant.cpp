@@ -1,6 +1,7 @@
 #include "os/kernel/lang/Variant.h"
 
 #include "os/kernel/util/StringUtils.h"
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 #include "rt/DynamicProperties.h"
 #include "rt/Json.h"
@@ -12,11 +13,6 @@ namespace {
 
 const QString VARIABLE = QStringLiteral("variable");
 const QString VALUE = QStringLiteral("value");
-
-rt::Value argOr(const rt::ValueList& args, std::size_t i)
-{
-    return i < args.size() ? args[i] : rt::Value();
-}
 
 // No context is null, however it was given.
 rt::Value contextOrNull(const rt::Value& context)
@@ -35,7 +31,8 @@ RT_DEFINE_CLASS(Variant, "os.kernel.lang::Variant", b)
         .field("value", &Variant::value)
         .property("variable", &Variant::variable, &Variant::setVariable)
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-            return rt::make<Variant>(argOr(args, 0), rt::fromValue<QString>(argOr(args, 1)), argOr(args, 2));
+            return rt::make<Variant>(rt::argumentOr(args, 0), rt::fromValue<QString>(rt::argumentOr(args, 1)),
+                                     rt::argumentOr(args, 2));
         });
 }
 

@@ -137,9 +137,13 @@ TEST_F(RuntimeTest, AContextSetFromOutsideReplacesTheKernelOne)
 TEST_F(RuntimeTest, TheCompiledInContextDefinesTheKernelFactories)
 {
     const auto context = loadContext();
-    const QStringList factories{QStringLiteral("managerFactory"),       QStringLiteral("extensionContextFactory"),
-                                QStringLiteral("notificationFactory"),  QStringLiteral("serviceObjectFactory"),
-                                QStringLiteral("objectFactory"),        QStringLiteral("typeFactory"),
+    const QStringList factories{QStringLiteral("managerFactory"),
+                                QStringLiteral("actionFactory"),
+                                QStringLiteral("extensionContextFactory"),
+                                QStringLiteral("notificationFactory"),
+                                QStringLiteral("serviceObjectFactory"),
+                                QStringLiteral("objectFactory"),
+                                QStringLiteral("typeFactory"),
                                 QStringLiteral("processAdapterFactory")};
     EXPECT_EQ(context->getObjectNamesForType(Factory::staticClass()), factories);
 

@@ -1,0 +1,37 @@
+#include "os/kernel/event/PeerEvent.h"
+
+#include "rt/Arguments.h"
+#include "rt/Class.h"
+
+namespace os::kernel::event {
+
+RT_DEFINE_CLASS(PeerEvent, "os.kernel.event::PeerEvent", b)
+{
+    b.base<DataEvent>().dynamic().factory([](const rt::ValueList& args) -> rt::ObjectPtr {
+        const auto arg = [&args](std::size_t i, const rt::Value& fallback) {
+            return i < args.size() ? args[i] : fallback;
+        };
+        const QString type = rt::textArgument(args, 0);
+        return rt::makeEvent<PeerEvent>(type, arg(1, rt::Value::null()), arg(2, rt::Value::null()),
+                                        arg(3, false).toBoolean(), arg(4, false).toBoolean());
+    });
+}
+
+PeerEvent::PeerEvent(QString type, rt::Value data, rt::Value context, bool bubbles, bool cancelable)
+    : DataEvent(std::move(type), std::move(data), std::move(context), bubbles, cancelable)
+{
+}
+
+rt::EventPtr PeerEvent::clone() const
+{
+    return rt::makeEvent<PeerEvent>(type(), data(), context(), bubbles(), cancelable());
+}
+
+QString PeerEvent::toString() const
+{
+    return formatToString(QStringLiteral("PeerEvent"),
+                          {QStringLiteral("type"), QStringLiteral("bubbles"), QStringLiteral("cancelable"),
+                           QStringLiteral("eventPhase"), QStringLiteral("data"), QStringLiteral("context")});
+}
+
+} // namespace os::kernel::event

@@ -1,0 +1,34 @@
+#include "os/kernel/event/TimeoutEvent.h"
+
+#include "rt/Class.h"
+
+namespace os::kernel::event {
+
+RT_DEFINE_CLASS(TimeoutEvent, "os.kernel.event::TimeoutEvent", b)
+{
+    b.base<rt::Event>().factory([](const rt::ValueList& args) -> rt::ObjectPtr {
+        const auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : rt::Value(); };
+        return rt::makeEvent<TimeoutEvent>(arg(0).isNullish() ? QString() : arg(0).toString(), arg(1).toBoolean(),
+                                           arg(2).toBoolean());
+    });
+}
+
+TimeoutEvent::TimeoutEvent(QString type, bool bubbles, bool cancelable)
+    : rt::Event(std::move(type), bubbles, cancelable)
+{
+}
+
+TimeoutEvent::~TimeoutEvent() = default;
+
+rt::EventPtr TimeoutEvent::clone() const
+{
+    return rt::makeEvent<TimeoutEvent>(type(), bubbles(), cancelable());
+}
+
+QString TimeoutEvent::toString() const
+{
+    return formatToString(QStringLiteral("TimeoutEvent"), {QStringLiteral("type"), QStringLiteral("bubbles"),
+                                                           QStringLiteral("cancelable"), QStringLiteral("eventPhase")});
+}
+
+} // namespace os::kernel::event

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "os/kernel/net/transport/IGroupMembership.h"
+#include "os/kernel/net/transport/IRemoteCallReceiver.h"
+#include "os/kernel/net/transport/IStream.h"
+
+namespace os::kernel::net::transport {
+
+// One connection to a peer-to-peer service or a streaming server. It reports
+// its state as TransportEvent "status" (connect success, closed, failed,
+// rejected, application shut down, invalid application, group connect
+// success).
+class IConnection : public virtual rt::IEventDispatcher {
+    RT_INTERFACE
+public:
+    // The connection specs of createStream that name no peer and no group.
+    static inline const QString SERVER_MODE = QStringLiteral("server");
+    static inline const QString DIRECT_MODE = QStringLiteral("direct");
+
+    virtual void setClient(IRemoteCallReceiverPtr client) = 0;
+    virtual void connect(const QString& address) = 0;
+    virtual void close() = 0;
+    virtual bool connected() const = 0;
+    // The address given to connect; null before.
+    virtual QString uri() const = 0;
+    // A stream for a peer id, a group specification text, SERVER_MODE or DIRECT_MODE.
+    virtual IStreamPtr createStream(const QString& connectionSpec) = 0;
+    // Joins the group that the specification text describes.
+    virtual IGroupMembershipPtr joinGroup(const QString& groupSpecification) = 0;
+};
+
+using IConnectionPtr = std::shared_ptr<IConnection>;
+
+} // namespace os::kernel::net::transport

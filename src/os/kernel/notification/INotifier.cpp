@@ -1,0 +1,12 @@
+#include "os/kernel/notification/INotifier.h"
+
+#include "rt/Class.h"
+
+namespace os::kernel::notification {
+
+RT_DEFINE_INTERFACE(INotifier, "os.kernel.notification::INotifier", b)
+{
+    b.implements<rt::IEventDispatcher>();
+}
+
+} // namespace os::kernel::notification

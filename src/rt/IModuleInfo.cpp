@@ -1,0 +1,12 @@
+#include "rt/IModuleInfo.h"
+
+#include "rt/Class.h"
+
+namespace rt {
+
+RT_DEFINE_INTERFACE(IModuleInfo, "rt.modules::IModuleInfo", b)
+{
+    b.implements<IEventDispatcher>();
+}
+
+} // namespace rt

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "rt/Object.h"
+#include "rt/PlainObject.h"
+
+namespace rt {
+
+// A named local store of small values that survive restarts: its `data` is a
+// plain object whose entries are kept, with their types, in one file of the
+// application storage. Callers only set entries; the store writes itself:
+// a change schedules one write on the next turn of the loop (a burst of sets
+// costs one write), and whatever is still unwritten goes out when the program
+// quits (flushAll) or the store is dropped. Changes made deep inside an entry
+// (an element pushed onto a stored array) are not seen as they happen and
+// reach the file with the next write.
+//
+// A file is replaced as a whole (written aside, then renamed over the old
+// one), so a crash or another process writing at the same time never leaves
+// a half-written store: each reader sees one complete version. A file that
+// cannot be read back (corrupt, truncated, from another program) gives an
+// empty store and a warning.
+class SharedObject final : public Object {
+    RT_OBJECT
+public:
+    // The store of that name under the local path ("/" and none are the same
+    // root), the same object for the rest of the process; read from its file
+    // on first request. A name is non-empty and holds none of
+    // ~%&\;:"',<>?#/ or spaces; the local path stays inside the application
+    // storage (no ".." segment). ArgumentError otherwise.
+    static std::shared_ptr<SharedObject> getLocal(const QString& name, const QString& localPath = {});
+    // Writes every store with unwritten changes; the program calls it when it
+    // quits (it also runs when the application object goes).
+    static void flushAll();
+
+    // Use getLocal.
+    SharedObject(QString name, QString filePath);
+    ~SharedObject() override;
+
+    const QString& name() const { return m_name; }
+    // The store's file (absolute).
+    const QString& filePath() const { return m_filePath; }
+    const PlainObjectPtr& data() const { return m_data; }
+
+    // Writes the entries now when they changed since the last write; false
+    // (and a warning) when they could not be written.
+    bool flush();
+    // Entries changed since the last write.
+    bool isDirty() const { return m_dirty; }
+
+private:
+    friend class SharedObjectData;
+
+    void changed();
+    void read();
+    bool write();
+
+    QString m_name;
+    QString m_filePath;
+    PlainObjectPtr m_data;
+    bool m_dirty = false;
+    bool m_writeScheduled = false;
+};
+
+using SharedObjectPtr = std::shared_ptr<SharedObject>;
+
+} // namespace rt
