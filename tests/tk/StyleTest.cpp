@@ -46,8 +46,11 @@ protected:
 
     void TearDown() override
     {
-        for (const char* s : {"tk.test::StyledThing", "tk.test::SpecialThing", ".title", ".big", "global"})
+        for (const char* s : {"tk.test::StyledThing", "tk.test::SpecialThing", ".title", ".big"})
             styles.clearStyleDeclaration(QString::fromLatin1(s), false);
+        // The global declaration carries the toolkit's own defaults, which
+        // later tests rely on: take back only what these tests set.
+        styles.getOrCreateStyleDeclaration(QStringLiteral("global")).clearStyle(QStringLiteral("fontSize"));
     }
 };
 

@@ -40,7 +40,8 @@ void registerTestModules()
     rt::BuiltinModules::add(QStringLiteral("news"),
                             {[] { return rt::make<NewsModule>(); }, [] { rt::registerClasses<NewsView>(); }});
     // A module file of the single-file path goes by its id, path included.
-    rt::BuiltinModules::add(QStringLiteral("/m/news"), {[] { return rt::make<NewsModule>(); }, {}});
+    rt::BuiltinModules::add(QStringLiteral("/m/news"),
+                            {[] { return rt::make<NewsModule>(); }, [] { rt::registerClasses<NewsView>(); }});
     rt::BuiltinModules::add(QStringLiteral("plain"), {[] { return rt::make<PlainModule>(); }, {}});
     rt::BuiltinModules::add(QStringLiteral("hollow"), {[] { return rt::ObjectPtr(); }, {}});
 }
