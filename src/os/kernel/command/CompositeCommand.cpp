@@ -171,8 +171,7 @@ rt::Value CompositeCommand::execute()
 {
     if (numCommands() == 0) {
         logger().debug(QStringLiteral("No commands were added to this composite command. Dispatching complete event."));
-        complete();
-        return toValue();
+        return complete();
     }
     m_rerun = m_hasRun;
     m_hasRun = true;
@@ -186,9 +185,9 @@ rt::Value CompositeCommand::execute()
     return toValue();
 }
 
-void CompositeCommand::complete()
+rt::Value CompositeCommand::complete()
 {
-    Command::execute();
+    return Command::execute();
 }
 
 int CompositeCommand::currentIndex() const

@@ -76,8 +76,8 @@ protected:
 
 private:
     // The plain execute step of a command: "execute" with the composite as
-    // command, then handle.
-    void complete();
+    // command, then handle; gives what handle gave.
+    rt::Value complete();
     // One step of the sequence loop: the next child, or completion.
     void runNextChild();
     // Position of the current command in the list (-1 when it is not there).

@@ -65,7 +65,10 @@ void DataEvent::removeEventListener(const QString& type, const rt::Listener& lis
 
 bool DataEvent::dispatchEvent(const rt::EventPtr& event)
 {
-    return m_dispatcher ? m_dispatcher->dispatchEvent(event) : true;
+    // Made here too: a dispatch names this event as target even when nobody listens.
+    if (!m_dispatcher)
+        m_dispatcher = rt::make<rt::EventDispatcher>(this);
+    return m_dispatcher->dispatchEvent(event);
 }
 
 bool DataEvent::hasEventListener(const QString& type) const

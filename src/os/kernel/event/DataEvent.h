@@ -10,7 +10,7 @@ namespace os::kernel::event {
 // attached by name; a name never attached reads as undefined) and an event
 // source of its own, whose listeners hear the changes of its context as
 // "propertyChange". That dispatcher names the event as target and is made by
-// the first listener, so an event nobody watches carries none.
+// the first listener or dispatch, so an event nobody watches carries none.
 class DataEvent : public rt::DataEvent, public virtual rt::IEventDispatcher {
     RT_OBJECT
 public:

@@ -31,6 +31,18 @@ bool readsAsOne(const QString& text)
     return !text.trimmed().isEmpty() && rt::stringToNumber(text) == 1;
 }
 
+// A variable of that name takes the value where it stands; a new one is appended.
+void setVariable(ModuleXMLLoader::Variables& variables, const QString& name, const QString& value)
+{
+    for (auto& [key, current] : variables) {
+        if (key == name) {
+            current = value;
+            return;
+        }
+    }
+    variables.append({name, value});
+}
+
 bool isPathLike(const QString& id)
 {
     return id.contains(u'/') || id.contains(u'\\') || id == u"." || id == u"..";
@@ -51,7 +63,7 @@ void ModuleXMLLoader::loadData(const QString& url, bool cacheKiller, const std::
     request.variables = variables.value_or(Variables());
     if (cacheKiller) {
         const auto number = static_cast<int>(std::floor(rt::Random::random() * 100000));
-        request.variables.append({QStringLiteral("cacheKiller"), QString::number(number)});
+        setVariable(request.variables, QStringLiteral("cacheKiller"), QString::number(number));
     }
     if (m_loader)
         m_loader->close();

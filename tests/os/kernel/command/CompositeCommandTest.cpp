@@ -63,6 +63,13 @@ public:
     int completions = 0;
 };
 
+// A composite whose completion answers with a value of its own.
+class Answering : public CompositeCommand {
+public:
+    using CompositeCommand::CompositeCommand;
+    rt::Value handle(const rt::EventPtr&) override { return 42; }
+};
+
 QString nameOf(const rt::Value& value)
 {
     const auto command = value.as<command::ICommand>();
@@ -125,6 +132,14 @@ TEST_F(CompositeCommandTest, WithoutChildrenItCompletesAtOnceAndGivesNoResult)
     EXPECT_EQ(made->execute().objectPtr(), made.get());
     EXPECT_EQ(log.lines, QStringList{"execute:self"});
     EXPECT_EQ(made->completions, 1);
+}
+
+TEST_F(CompositeCommandTest, ExecuteGivesWhatTheExecuteStepGivesOnlyWithoutChildren)
+{
+    auto made = rt::make<Answering>();
+    EXPECT_EQ(made->execute().toInt(), 42);
+    made->addCommand(rt::make<Plain>("a"));
+    EXPECT_EQ(made->execute().objectPtr(), made.get());
 }
 
 TEST_F(CompositeCommandTest, SequenceOfTwoSynchronousCommandsRunsInOrderWithItsDebugLines)

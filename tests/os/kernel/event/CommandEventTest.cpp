@@ -50,6 +50,15 @@ TEST_F(CommandEventTest, DataEventKeepsBothPayloadsAndAnnouncesContextChanges)
     EXPECT_EQ(copy->context().toString(), "b");
 }
 
+TEST_F(CommandEventTest, AnEventDispatchedOnADataEventNobodyWatchesStillNamesItAsTarget)
+{
+    auto source = rt::makeEvent<DataEvent>("x");
+    auto sent = rt::makeEvent<rt::Event>("y");
+    EXPECT_TRUE(source->dispatchEvent(sent));
+    EXPECT_EQ(sent->targetObject(), source.get());
+    EXPECT_THROW(source->dispatchEvent(nullptr), rt::TypeError);
+}
+
 TEST_F(CommandEventTest, EventsAreOpenRecords)
 {
     for (const rt::EventPtr& e :

@@ -154,6 +154,42 @@ TEST_F(ModuleXMLLoaderTest, PostsOnlyACacheKillerAndReadsChildElements)
     EXPECT_FALSE(b->isForceInstall());
 }
 
+// The cache killer is one variable among the given ones: it replaces a
+// variable of that name rather than adding a second one.
+struct RequestShape {
+    const char* name;
+    bool cacheKiller;
+    bool isGet;
+    ModuleXMLLoader::Variables variables;
+    QByteArray method;
+    QByteArray sent; // the query of a GET, the body of a POST
+};
+
+TEST_F(ModuleXMLLoaderTest, SendsTheGivenVariablesWithTheCacheKillerSet)
+{
+    const QList<RequestShape> cases = {
+        {"given variables by GET", true, true, {{"a", "1"}}, "GET", "a=1&cacheKiller=99999"},
+        {"given killer replaced", true, false, {{"cacheKiller", "7"}, {"a", "1"}}, "POST", "cacheKiller=99999&a=1"},
+        {"no cache killer", false, false, {{"a", "1"}}, "POST", "a=1"},
+    };
+    files.serve("/d.xml", "<modules/>");
+    rt::Random::setGenerator([] { return 0.999999; });
+    for (const RequestShape& c : cases) {
+        SCOPED_TRACE(c.name);
+        files.requests.clear();
+        auto reader = rt::make<ModuleXMLLoader>();
+        bool completed = false;
+        reader->addEventListener(rt::Event::COMPLETE,
+                                 rt::Listener::function([&](const rt::EventPtr&) { completed = true; }));
+        reader->loadData(files.base() + "/d.xml", c.cacheKiller, c.variables, c.isGet);
+        ASSERT_TRUE(waitUntil([&] { return completed; }));
+        ASSERT_EQ(files.requests.size(), 1);
+        EXPECT_EQ(files.requests[0].method, c.method);
+        EXPECT_EQ(c.isGet ? files.requests[0].query : files.requests[0].body, c.sent);
+    }
+    rt::Random::setGenerator({});
+}
+
 TEST_F(ModuleXMLLoaderTest, ReadsOnlyTheNumberOneAsTrue)
 {
     QByteArray xml = "<m>";
