@@ -13,39 +13,39 @@ rt::Logger logger()
     return rt::Log::getLogger(QStringLiteral("tk.ComponentFactory"));
 }
 
-rt::ObjectPtr make(const rt::Value& spec, const rt::ValueList& args, bool allowFunction)
+rt::ObjectPtr make(const rt::Value& source, const rt::ValueList& args, bool allowFunction)
 {
-    if (const auto cls = spec.as<rt::Class>())
+    if (const auto cls = source.as<rt::Class>())
         return cls->newInstance();
-    if (spec.isString()) {
-        if (const rt::Class* cls = rt::ClassRegistry::instance().find(spec.stringValue()))
+    if (source.isString()) {
+        if (const rt::Class* cls = rt::ClassRegistry::instance().find(source.stringValue()))
             return cls->newInstance();
-        logger().warn(QStringLiteral("Class {0} is unknown."), spec);
+        logger().warn(QStringLiteral("Class {0} is unknown."), source);
         return nullptr;
     }
-    if (const auto function = spec.as<rt::Function>(); function && allowFunction)
+    if (const auto function = source.as<rt::Function>(); function && allowFunction)
         return make((*function)(args), args, false);
     // A class factory (with its preset properties) makes the instance.
-    if (auto* factory = dynamic_cast<rt::IFactory*>(spec.objectPtr()))
+    if (auto* factory = dynamic_cast<rt::IFactory*>(source.objectPtr()))
         return factory->newInstance().toObject();
-    return spec.toObject();
+    return source.toObject();
 }
 } // namespace
 
-UIComponentPtr ComponentFactory::create(const rt::Value& spec, const rt::ValueList& args)
+UIComponentPtr ComponentFactory::create(const rt::Value& source, const rt::ValueList& args)
 {
-    if (spec.isNullish())
+    if (source.isNullish())
         return nullptr;
     rt::ObjectPtr made;
     try {
-        made = make(spec, args, true);
+        made = make(source, args, true);
     } catch (const rt::Error& e) {
-        logger().warn(QStringLiteral("{0} could not be made: {1}"), spec, e.toString());
+        logger().warn(QStringLiteral("{0} could not be made: {1}"), source, e.toString());
         return nullptr;
     }
     auto component = std::dynamic_pointer_cast<UIComponent>(made);
     if (made && !component)
-        logger().warn(QStringLiteral("{0} is no component."), spec);
+        logger().warn(QStringLiteral("{0} is no component."), source);
     return component;
 }
 

@@ -13,7 +13,7 @@ public:
     ComponentFactory() = delete;
 
     // Null (and a warning in the log) when nothing can be made.
-    static UIComponentPtr create(const rt::Value& spec, const rt::ValueList& args = {});
+    static UIComponentPtr create(const rt::Value& source, const rt::ValueList& args = {});
 };
 
 } // namespace tk

@@ -83,16 +83,16 @@ void DataGroup::setDataProvider(const rt::IListPtr& list)
 void DataGroup::setItemRenderer(const rt::Value& renderer)
 {
     m_itemRenderer = renderer;
-    rendererSpecChanged();
+    rendererSourceChanged();
 }
 
 void DataGroup::setItemRendererFunction(const rt::Value& function)
 {
     m_itemRendererFunction = function;
-    rendererSpecChanged();
+    rendererSourceChanged();
 }
 
-void DataGroup::rendererSpecChanged()
+void DataGroup::rendererSourceChanged()
 {
     // Renderers of the old kinds serve no more: the pool goes too.
     m_renderersInvalid = true;
@@ -311,39 +311,39 @@ bool DataGroup::virtualLayoutActive() const
     return layout() && layout()->useVirtualLayout() && layout()->virtualLayoutSupported();
 }
 
-rt::Value DataGroup::rendererSpecFor(const rt::Value& item) const
+rt::Value DataGroup::rendererSourceFor(const rt::Value& item) const
 {
     if (const auto function = m_itemRendererFunction.as<rt::Function>())
-        if (rt::Value spec = (*function)({item}); !spec.isNullish())
-            return spec;
+        if (rt::Value source = (*function)({item}); !source.isNullish())
+            return source;
     return m_itemRenderer;
 }
 
-const void* DataGroup::kindOf(const rt::Value& spec)
+const void* DataGroup::kindOf(const rt::Value& source)
 {
-    if (spec.isNullish())
+    if (source.isNullish())
         return &placeholderKind;
-    if (const auto cls = spec.as<rt::Class>())
+    if (const auto cls = source.as<rt::Class>())
         return cls.get();
-    if (spec.isString()) {
-        const rt::Class* cls = rt::ClassRegistry::instance().find(spec.stringValue());
+    if (source.isString()) {
+        const rt::Class* cls = rt::ClassRegistry::instance().find(source.stringValue());
         return cls ? static_cast<const void*>(cls) : &placeholderKind;
     }
     // Factories made afresh for each item (as renderer functions do) still share a pool.
-    if (const auto factory = spec.as<rt::ClassFactory>(); factory && factory->properties().isNullish())
+    if (const auto factory = source.as<rt::ClassFactory>(); factory && factory->properties().isNullish())
         return factory->generator() ? static_cast<const void*>(factory->generator()) : &placeholderKind;
     // A component given as the renderer itself is nobody's to share.
-    if (spec.as<UIComponent>())
+    if (source.as<UIComponent>())
         return nullptr;
-    return spec.objectPtr();
+    return source.objectPtr();
 }
 
 DataGroup::Active DataGroup::makeRenderer(const rt::Value& item, int index)
 {
     if (auto component = item.as<UIComponent>())
         return {component, nullptr, true};
-    const rt::Value spec = rendererSpecFor(item);
-    const void* kind = kindOf(spec);
+    const rt::Value source = rendererSourceFor(item);
+    const void* kind = kindOf(source);
     if (kind) {
         for (auto it = m_free.end(); it != m_free.begin();) {
             --it;
@@ -368,7 +368,7 @@ DataGroup::Active DataGroup::makeRenderer(const rt::Value& item, int index)
             return {std::move(renderer), kind};
         }
     }
-    UIComponentPtr renderer = ComponentFactory::create(spec, {item});
+    UIComponentPtr renderer = ComponentFactory::create(source, {item});
     if (!renderer)
         return {rt::make<UIComponent>(), &placeholderKind};
     return {std::move(renderer), kind};
@@ -384,7 +384,7 @@ DataGroup::Active& DataGroup::ensureRenderer(int index, rt::Value& item, bool& f
             return entry;
         }
         // A renderer of the right kind shows the item now at its index.
-        if (!entry.isItem && entry.kind && !item.as<UIComponent>() && kindOf(rendererSpecFor(item)) == entry.kind) {
+        if (!entry.isItem && entry.kind && !item.as<UIComponent>() && kindOf(rendererSourceFor(item)) == entry.kind) {
             entry.stale = false;
             fresh = true;
             return entry;

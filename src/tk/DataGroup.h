@@ -107,7 +107,7 @@ private:
     void itemsAdded(int location, int count);
     void itemsRemoved(int location, int count);
     void itemMoved(int from, int to);
-    void rendererSpecChanged();
+    void rendererSourceChanged();
     // Index changes and their layout notices.
     void shiftActive(int from, int delta);
     // Follows a switch of the layout to or from virtual placement, then makes
@@ -120,8 +120,8 @@ private:
     Active& ensureRenderer(int index, rt::Value& item, bool& fresh);
     // `index`: the item's (-1 for the typical item).
     Active makeRenderer(const rt::Value& item, int index);
-    rt::Value rendererSpecFor(const rt::Value& item) const;
-    static const void* kindOf(const rt::Value& spec);
+    rt::Value rendererSourceFor(const rt::Value& item) const;
+    static const void* kindOf(const rt::Value& source);
     void release(Active& entry);
     void releaseAll();
     // Every item gets its renderer, children in item order (no virtual layout).

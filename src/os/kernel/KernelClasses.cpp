@@ -215,7 +215,7 @@ void registerKernelClasses()
                         module::ModuleChainLoader, module::Modules, module::ModuleManager>();
     // The peer layer and the contracts of the transport under it.
     rt::registerClasses<event::PeerEvent, net::IPeerManager, net::IPeerGroup, net::IPeer, net::PeerManager,
-                        net::PeerGroup, net::Peer, net::GroupSpecification, net::StreamingResource, net::RemoteCallGate,
+                        net::PeerGroup, net::Peer, net::GroupDescriptor, net::StreamingResource, net::RemoteCallGate,
                         net::transport::IRemoteCallReceiver, net::transport::IConnection,
                         net::transport::IGroupMembership, net::transport::IStream, net::transport::ISharedObject,
                         net::transport::IMicrophone, net::transport::ICamera, net::transport::IPeerTransport,

@@ -31,7 +31,7 @@ public:
 
 protected:
     // A plain dispatcher whose events name this object as their target.
-    // Subclasses return a platform-specific delegate here.
+    // Subclasses return a delegate of their platform here.
     virtual rt::IEventDispatcherPtr createDispatcher();
 
 private:

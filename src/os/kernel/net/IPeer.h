@@ -26,7 +26,7 @@ public:
     virtual void setPublishVideo(const rt::Value& video) = 0;
     virtual void publish() = 0;
     virtual void unpublish() = 0;
-    virtual transport::IStreamPtr createStream(const QString& connectionSpec = {}) = 0;
+    virtual transport::IStreamPtr createStream(const QString& connectionTarget = {}) = 0;
     virtual StreamingResourcePtr createResource(const QString& stream = {}) = 0;
     virtual QString cast(const rt::Value& message) = 0;
     virtual QString sendToNearest(const rt::Value& message, const QString& peerID) = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os/kernel/net/GroupSpecification.h"
+#include "os/kernel/net/GroupDescriptor.h"
 #include "os/kernel/net/StreamingResource.h"
 #include "os/kernel/net/transport/IGroupMembership.h"
 #include "os/kernel/net/transport/IStream.h"
@@ -17,11 +17,11 @@ class IPeerGroup : public virtual rt::IEventDispatcher {
 public:
     virtual QString name() const = 0;
     virtual void setName(const QString& name) = 0;
-    virtual GroupSpecificationPtr groupSpecification() = 0;
-    virtual void setGroupSpecification(GroupSpecificationPtr specification) = 0;
+    virtual GroupDescriptorPtr groupDescriptor() = 0;
+    virtual void setGroupDescriptor(GroupDescriptorPtr descriptor) = 0;
     virtual transport::IGroupMembershipPtr groupMembership() = 0;
     virtual void setGroupMembership(transport::IGroupMembershipPtr membership) = 0;
-    virtual transport::IStreamPtr createStream(const QString& connectionSpec = {}) = 0;
+    virtual transport::IStreamPtr createStream(const QString& connectionTarget = {}) = 0;
     virtual StreamingResourcePtr createResource(const QString& stream = {}) = 0;
     virtual QString cast(const rt::Value& message) = 0;
     virtual QString sendToNearest(const rt::Value& message, const QString& peerID) = 0;

@@ -26,7 +26,7 @@ public:
     virtual void disconnect() = 0;
     virtual transport::IStreamPtr createServerStream() = 0;
     virtual transport::IStreamPtr createDirectStream() = 0;
-    virtual transport::IStreamPtr createStream(const QString& connectionSpec) = 0;
+    virtual transport::IStreamPtr createStream(const QString& connectionTarget) = 0;
     virtual StreamingResourcePtr createResource(const QString& group = {}, const QString& stream = {}) = 0;
     virtual transport::ISharedObjectPtr getRemote(const QString& name = QStringLiteral("/"), bool persistence = false,
                                                   bool secure = false) = 0;

@@ -255,9 +255,9 @@ void Peer::streamStatusHandler(const transport::TransportEventPtr& event)
 
 void Peer::handleStreamConnect(const transport::TransportEventPtr&) {}
 
-transport::IStreamPtr Peer::createStream(const QString& connectionSpec)
+transport::IStreamPtr Peer::createStream(const QString& connectionTarget)
 {
-    return peerGroup()->createStream(connectionSpec.isEmpty() ? m_name : connectionSpec);
+    return peerGroup()->createStream(connectionTarget.isEmpty() ? m_name : connectionTarget);
 }
 
 StreamingResourcePtr Peer::createResource(const QString& stream)

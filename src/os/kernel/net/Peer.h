@@ -48,7 +48,7 @@ public:
     // publishes once on its next "connect".
     void publish() override;
     void unpublish() override;
-    transport::IStreamPtr createStream(const QString& connectionSpec = {}) override;
+    transport::IStreamPtr createStream(const QString& connectionTarget = {}) override;
     StreamingResourcePtr createResource(const QString& stream = {}) override;
     QString cast(const rt::Value& message) override;
     QString sendToNearest(const rt::Value& message, const QString& peerID) override;

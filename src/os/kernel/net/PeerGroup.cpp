@@ -50,8 +50,8 @@ RT_DEFINE_CLASS(PeerGroup, "os.kernel.net::PeerGroup", b)
         })
         .property("name", &PeerGroup::name, &PeerGroup::setName)
         .property(
-            "groupSpecification", [](const PeerGroup& g) { return const_cast<PeerGroup&>(g).groupSpecification(); },
-            &PeerGroup::setGroupSpecification)
+            "groupDescriptor", [](const PeerGroup& g) { return const_cast<PeerGroup&>(g).groupDescriptor(); },
+            &PeerGroup::setGroupDescriptor)
         .property(
             "groupMembership", [](const PeerGroup& g) { return const_cast<PeerGroup&>(g).groupMembership(); },
             &PeerGroup::setGroupMembership)
@@ -72,25 +72,24 @@ void PeerGroup::setName(const QString& name)
     ChangeNotifier::propertyChange(*this, m_name, name, QStringLiteral("name"));
 }
 
-GroupSpecificationPtr PeerGroup::groupSpecification()
+GroupDescriptorPtr PeerGroup::groupDescriptor()
 {
-    if (!m_groupSpecification) {
-        auto specification = rt::make<GroupSpecification>(m_name);
-        specification->postingEnabled = true;
-        specification->serverChannelEnabled = true;
-        specification->objectReplicationEnabled = true;
-        specification->multicastEnabled = true;
-        specification->ipMulticastMemberUpdatesEnabled = true;
-        specification->addIPMulticastAddress(IP_MULTICAST_ADDRESS);
-        m_groupSpecification = std::move(specification);
+    if (!m_groupDescriptor) {
+        auto descriptor = rt::make<GroupDescriptor>(m_name);
+        descriptor->postingEnabled = true;
+        descriptor->serverChannelEnabled = true;
+        descriptor->objectReplicationEnabled = true;
+        descriptor->multicastEnabled = true;
+        descriptor->ipMulticastMemberUpdatesEnabled = true;
+        descriptor->addIPMulticastAddress(IP_MULTICAST_ADDRESS);
+        m_groupDescriptor = std::move(descriptor);
     }
-    return m_groupSpecification;
+    return m_groupDescriptor;
 }
 
-void PeerGroup::setGroupSpecification(GroupSpecificationPtr specification)
+void PeerGroup::setGroupDescriptor(GroupDescriptorPtr descriptor)
 {
-    ChangeNotifier::propertyChange(*this, m_groupSpecification, std::move(specification),
-                                   QStringLiteral("groupSpecification"));
+    ChangeNotifier::propertyChange(*this, m_groupDescriptor, std::move(descriptor), QStringLiteral("groupDescriptor"));
 }
 
 transport::IGroupMembershipPtr PeerGroup::groupMembership()
@@ -100,7 +99,7 @@ transport::IGroupMembershipPtr PeerGroup::groupMembership()
     const auto connection = PeerManager::getInstance()->connection();
     if (!connection)
         return nullptr;
-    m_groupMembership = connection->joinGroup(groupSpecification()->textWithAuthorizations());
+    m_groupMembership = connection->joinGroup(groupDescriptor()->textWithAuthorizations());
     if (m_groupMembership)
         m_groupMembership->addEventListener(TransportEvent::STATUS,
                                             rt::Listener(this, &PeerGroup::membershipStatusHandler));
@@ -128,23 +127,23 @@ void PeerGroup::close()
         m_groupMembership->close();
 }
 
-transport::IStreamPtr PeerGroup::createStream(const QString& connectionSpec)
+transport::IStreamPtr PeerGroup::createStream(const QString& connectionTarget)
 {
     const auto manager = PeerManager::getInstance();
-    if (!connectionSpec.isEmpty())
-        return manager->createStream(connectionSpec);
+    if (!connectionTarget.isEmpty())
+        return manager->createStream(connectionTarget);
     if (!manager->multicast())
         return manager->createServerStream();
     if (m_name.isEmpty())
         return manager->createDirectStream();
-    return manager->createStream(groupSpecification()->textWithAuthorizations());
+    return manager->createStream(groupDescriptor()->textWithAuthorizations());
 }
 
 StreamingResourcePtr PeerGroup::createResource(const QString& stream)
 {
     const auto manager = PeerManager::getInstance();
     if (manager->multicast())
-        return StreamingResource::multicast(manager->server(), groupSpecification()->textWithAuthorizations(), stream);
+        return StreamingResource::multicast(manager->server(), groupDescriptor()->textWithAuthorizations(), stream);
     QString url = manager->server();
     if (!m_name.isEmpty())
         url += QLatin1Char('/') + m_name;

@@ -26,8 +26,8 @@ public:
 
     QString name() const override { return m_name; }
     void setName(const QString& name) override;
-    GroupSpecificationPtr groupSpecification() override;
-    void setGroupSpecification(GroupSpecificationPtr specification) override;
+    GroupDescriptorPtr groupDescriptor() override;
+    void setGroupDescriptor(GroupDescriptorPtr descriptor) override;
     // Made on first read by joining over the manager's connection; null
     // while there is no connection.
     transport::IGroupMembershipPtr groupMembership() override;
@@ -40,7 +40,7 @@ public:
     void setNeighbors(rt::IListPtr neighbors);
 
     void close();
-    transport::IStreamPtr createStream(const QString& connectionSpec = {}) override;
+    transport::IStreamPtr createStream(const QString& connectionTarget = {}) override;
     StreamingResourcePtr createResource(const QString& stream = {}) override;
     QString cast(const rt::Value& message) override;
     QString sendToNearest(const rt::Value& message, const QString& peerID) override;
@@ -76,7 +76,7 @@ private:
     int neighborIndex(const QString& neighborID) const;
 
     QString m_name;
-    GroupSpecificationPtr m_groupSpecification;
+    GroupDescriptorPtr m_groupDescriptor;
     transport::IGroupMembershipPtr m_groupMembership;
     int m_neighborCount = 0;
     QString m_peerID;

@@ -147,10 +147,10 @@ transport::IStreamPtr PeerManager::createDirectStream()
     return createStream(transport::IConnection::DIRECT_MODE);
 }
 
-transport::IStreamPtr PeerManager::createStream(const QString& connectionSpec)
+transport::IStreamPtr PeerManager::createStream(const QString& connectionTarget)
 {
     const auto connection = this->connection();
-    return connection ? connection->createStream(connectionSpec) : nullptr;
+    return connection ? connection->createStream(connectionTarget) : nullptr;
 }
 
 StreamingResourcePtr PeerManager::createResource(const QString& group, const QString& stream)

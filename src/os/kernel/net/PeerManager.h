@@ -49,7 +49,7 @@ public:
     void disconnect() override;
     transport::IStreamPtr createServerStream() override;
     transport::IStreamPtr createDirectStream() override;
-    transport::IStreamPtr createStream(const QString& connectionSpec) override;
+    transport::IStreamPtr createStream(const QString& connectionTarget) override;
     StreamingResourcePtr createResource(const QString& group = {}, const QString& stream = {}) override;
     transport::ISharedObjectPtr getRemote(const QString& name = QStringLiteral("/"), bool persistence = false,
                                           bool secure = false) override;

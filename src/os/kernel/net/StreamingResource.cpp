@@ -10,7 +10,7 @@ RT_DEFINE_CLASS(StreamingResource, "os.kernel.net::StreamingResource", b)
         .field("url", &StreamingResource::url)
         .field("streamType", &StreamingResource::streamType)
         .field("isMulticast", &StreamingResource::isMulticast)
-        .field("groupSpecification", &StreamingResource::groupSpecification)
+        .field("groupDescriptor", &StreamingResource::groupDescriptor)
         .field("streamName", &StreamingResource::streamName);
 }
 
@@ -22,13 +22,13 @@ std::shared_ptr<StreamingResource> StreamingResource::live(const QString& url)
     return resource;
 }
 
-std::shared_ptr<StreamingResource> StreamingResource::multicast(const QString& url, const QString& groupSpecification,
+std::shared_ptr<StreamingResource> StreamingResource::multicast(const QString& url, const QString& groupDescriptor,
                                                                 const QString& streamName)
 {
     auto resource = rt::make<StreamingResource>();
     resource->url = url;
     resource->isMulticast = true;
-    resource->groupSpecification = groupSpecification;
+    resource->groupDescriptor = groupDescriptor;
     resource->streamName = streamName;
     return resource;
 }

@@ -40,25 +40,25 @@ struct PeerGroupTest : peertest::PeerTest {
     std::shared_ptr<PeerGroup> group;
 };
 
-TEST_F(PeerGroupTest, JoinsOnFirstUseWithItsSpecification)
+TEST_F(PeerGroupTest, JoinsOnFirstUseWithItsDescriptor)
 {
     EXPECT_TRUE(fake->connections.empty());
-    const auto specification = group->groupSpecification();
-    EXPECT_TRUE(specification->postingEnabled && specification->serverChannelEnabled &&
-                specification->objectReplicationEnabled && specification->multicastEnabled &&
-                specification->ipMulticastMemberUpdatesEnabled);
-    EXPECT_EQ(specification->ipMulticastAddresses(), QStringList{PeerGroup::IP_MULTICAST_ADDRESS});
+    const auto descriptor = group->groupDescriptor();
+    EXPECT_TRUE(descriptor->postingEnabled && descriptor->serverChannelEnabled &&
+                descriptor->objectReplicationEnabled && descriptor->multicastEnabled &&
+                descriptor->ipMulticastMemberUpdatesEnabled);
+    EXPECT_EQ(descriptor->ipMulticastAddresses(), QStringList{PeerGroup::IP_MULTICAST_ADDRESS});
 
     membership();
     ASSERT_EQ(fake->connection()->joined.size(), 1);
-    EXPECT_EQ(fake->connection()->joined[0], specification->textWithAuthorizations());
+    EXPECT_EQ(fake->connection()->joined[0], descriptor->textWithAuthorizations());
     group->cast(QStringLiteral("x"));
     EXPECT_EQ(fake->connection()->joined.size(), 1);
 
     // A name cannot smuggle rights into the text.
     const auto sneaky = rt::make<PeerGroup>(QStringLiteral("a&posting"));
-    sneaky->groupSpecification()->postingEnabled = false;
-    EXPECT_FALSE(sneaky->groupSpecification()->textWithAuthorizations().contains(QStringLiteral("&posting")));
+    sneaky->groupDescriptor()->postingEnabled = false;
+    EXPECT_FALSE(sneaky->groupDescriptor()->textWithAuthorizations().contains(QStringLiteral("&posting")));
 }
 
 TEST_F(PeerGroupTest, SendsMessagesThroughTheMembershipAndAnswersTheirIds)

@@ -134,8 +134,8 @@ TEST_F(PeerManagerTest, TheServerAddressDecidesMulticastAndResources)
     EXPECT_TRUE(multicast->isMulticast);
     EXPECT_EQ(multicast->url, QStringLiteral("rtmfp:"));
     EXPECT_EQ(multicast->streamName, QStringLiteral("s"));
-    EXPECT_EQ(multicast->groupSpecification,
-              manager->getGroup(QStringLiteral("g"))->groupSpecification()->textWithAuthorizations());
+    EXPECT_EQ(multicast->groupDescriptor,
+              manager->getGroup(QStringLiteral("g"))->groupDescriptor()->textWithAuthorizations());
 }
 
 TEST_F(PeerManagerTest, TheFarEndMayCallOnlyTheBandwidthCheck)

@@ -40,7 +40,7 @@ TEST_F(PeerTest, APublishBeforeTheConnectionConnectsAndPublishesOnceOnConnect)
     connection->succeed();
     ASSERT_EQ(streams().size(), 1u);
     const auto stream = streams()[0];
-    EXPECT_EQ(stream->spec, IConnection::SERVER_MODE);
+    EXPECT_EQ(stream->target, IConnection::SERVER_MODE);
     EXPECT_EQ(stream->published, QStringList{QStringLiteral("g/n:live")});
     ASSERT_TRUE(stream->settings);
     EXPECT_EQ(stream->settings->bufferTime, 0);
@@ -67,8 +67,8 @@ TEST_F(PeerTest, OnAPeerToPeerServiceThePeerPublishesIntoItsGroup)
     n->publish();
     fake->connection()->succeed();
     ASSERT_EQ(streams().size(), 1u);
-    EXPECT_EQ(streams()[0]->spec,
-              manager->getGroup(QStringLiteral("g"))->groupSpecification()->textWithAuthorizations());
+    EXPECT_EQ(streams()[0]->target,
+              manager->getGroup(QStringLiteral("g"))->groupDescriptor()->textWithAuthorizations());
     EXPECT_EQ(streams()[0]->published, QStringList{QStringLiteral("n:live")});
     EXPECT_TRUE(fake->sharedObjects.empty());
 }

@@ -39,7 +39,7 @@ struct FakeCamera : rt::Object, transport::ICamera {
 };
 
 struct FakeStream : OnDemandEventDispatcher, virtual transport::IStream {
-    explicit FakeStream(QString spec) : spec(std::move(spec)) {}
+    explicit FakeStream(QString target) : target(std::move(target)) {}
     void setClient(transport::IRemoteCallReceiverPtr c) override { client = std::move(c); }
     void configure(const Settings& s) override { settings = s; }
     void attachAudio(transport::IMicrophonePtr m) override { microphone = std::move(m); }
@@ -50,7 +50,7 @@ struct FakeStream : OnDemandEventDispatcher, virtual transport::IStream {
     }
     void dispose() override { disposed = true; }
 
-    QString spec;
+    QString target;
     transport::IRemoteCallReceiverPtr client;
     std::optional<Settings> settings;
     transport::IMicrophonePtr microphone;
@@ -114,14 +114,14 @@ struct FakeConnection : OnDemandEventDispatcher, virtual transport::IConnection 
     }
     bool connected() const override { return m_connected; }
     QString uri() const override { return m_uri; }
-    transport::IStreamPtr createStream(const QString& spec) override
+    transport::IStreamPtr createStream(const QString& target) override
     {
-        streams.push_back(rt::make<FakeStream>(spec));
+        streams.push_back(rt::make<FakeStream>(target));
         return streams.back();
     }
-    transport::IGroupMembershipPtr joinGroup(const QString& specification) override
+    transport::IGroupMembershipPtr joinGroup(const QString& descriptor) override
     {
-        joined.append(specification);
+        joined.append(descriptor);
         memberships.push_back(rt::make<FakeMembership>());
         return memberships.back();
     }

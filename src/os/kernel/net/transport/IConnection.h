@@ -13,7 +13,7 @@ namespace os::kernel::net::transport {
 class IConnection : public virtual rt::IEventDispatcher {
     RT_INTERFACE
 public:
-    // The connection specs of createStream that name no peer and no group.
+    // The connection targets of createStream that name no peer and no group.
     static inline const QString SERVER_MODE = QStringLiteral("server");
     static inline const QString DIRECT_MODE = QStringLiteral("direct");
 
@@ -23,10 +23,10 @@ public:
     virtual bool connected() const = 0;
     // The address given to connect; null before.
     virtual QString uri() const = 0;
-    // A stream for a peer id, a group specification text, SERVER_MODE or DIRECT_MODE.
-    virtual IStreamPtr createStream(const QString& connectionSpec) = 0;
-    // Joins the group that the specification text describes.
-    virtual IGroupMembershipPtr joinGroup(const QString& groupSpecification) = 0;
+    // A stream for a peer id, a group descriptor text, SERVER_MODE or DIRECT_MODE.
+    virtual IStreamPtr createStream(const QString& connectionTarget) = 0;
+    // Joins the group that the descriptor text describes.
+    virtual IGroupMembershipPtr joinGroup(const QString& groupDescriptor) = 0;
 };
 
 using IConnectionPtr = std::shared_ptr<IConnection>;

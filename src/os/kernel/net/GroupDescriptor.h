@@ -8,10 +8,10 @@ namespace os::kernel::net {
 
 // What a peer group offers its members, and the text by which a connection
 // joins it and makes streams in it.
-class GroupSpecification : public rt::Object {
+class GroupDescriptor : public rt::Object {
     RT_OBJECT
 public:
-    explicit GroupSpecification(QString name = {});
+    explicit GroupDescriptor(QString name = {});
 
     const QString& name() const { return m_name; }
 
@@ -33,6 +33,6 @@ private:
     QStringList m_ipMulticastAddresses;
 };
 
-using GroupSpecificationPtr = std::shared_ptr<GroupSpecification>;
+using GroupDescriptorPtr = std::shared_ptr<GroupDescriptor>;
 
 } // namespace os::kernel::net

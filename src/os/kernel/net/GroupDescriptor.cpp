@@ -1,4 +1,4 @@
-#include "os/kernel/net/GroupSpecification.h"
+#include "os/kernel/net/GroupDescriptor.h"
 
 #include "rt/Class.h"
 
@@ -6,22 +6,22 @@
 
 namespace os::kernel::net {
 
-RT_DEFINE_CLASS(GroupSpecification, "os.kernel.net::GroupSpecification", b)
+RT_DEFINE_CLASS(GroupDescriptor, "os.kernel.net::GroupDescriptor", b)
 {
     b.base<rt::Object>()
-        .property("name", &GroupSpecification::name)
-        .field("postingEnabled", &GroupSpecification::postingEnabled)
-        .field("serverChannelEnabled", &GroupSpecification::serverChannelEnabled)
-        .field("objectReplicationEnabled", &GroupSpecification::objectReplicationEnabled)
-        .field("multicastEnabled", &GroupSpecification::multicastEnabled)
-        .field("ipMulticastMemberUpdatesEnabled", &GroupSpecification::ipMulticastMemberUpdatesEnabled)
+        .property("name", &GroupDescriptor::name)
+        .field("postingEnabled", &GroupDescriptor::postingEnabled)
+        .field("serverChannelEnabled", &GroupDescriptor::serverChannelEnabled)
+        .field("objectReplicationEnabled", &GroupDescriptor::objectReplicationEnabled)
+        .field("multicastEnabled", &GroupDescriptor::multicastEnabled)
+        .field("ipMulticastMemberUpdatesEnabled", &GroupDescriptor::ipMulticastMemberUpdatesEnabled)
         .method("textWithAuthorizations",
-                [](GroupSpecification& s, const rt::ValueList&) { return rt::Value(s.textWithAuthorizations()); });
+                [](GroupDescriptor& s, const rt::ValueList&) { return rt::Value(s.textWithAuthorizations()); });
 }
 
-GroupSpecification::GroupSpecification(QString name) : m_name(std::move(name)) {}
+GroupDescriptor::GroupDescriptor(QString name) : m_name(std::move(name)) {}
 
-QString GroupSpecification::textWithAuthorizations() const
+QString GroupDescriptor::textWithAuthorizations() const
 {
     const auto encode = [](const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); };
     QStringList parts{QStringLiteral("group?name=") + encode(m_name)};
