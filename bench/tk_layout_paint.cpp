@@ -7,36 +7,26 @@
 // pixels). The program ends by printing each case as a ratio to the 16.7 ms
 // budget of a 60 Hz frame.
 
+#include "ToolkitBench.h"
 #include "tk/DisplayListPainter.h"
 #include "tk/Ellipse.h"
-#include "tk/Fonts.h"
 #include "tk/Group.h"
 #include "tk/Label.h"
 #include "tk/LayoutManager.h"
 #include "tk/Line.h"
-#include "tk/PainterCanvas.h"
 #include "tk/Path.h"
 #include "tk/RecordingCanvas.h"
 #include "tk/Rect.h"
 #include "tk/SolidColor.h"
 #include "tk/SolidColorStroke.h"
 #include "tk/Stage.h"
-#include "tk/ToolkitClasses.h"
 #include "tk/VGroup.h"
 
-#include <QGuiApplication>
-#include <QPainter>
-
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 namespace {
 
 constexpr int ROWS = 250;
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
 
 tk::UIComponentPtr makeRow(int index, std::vector<tk::UIComponent*>& all)
 {
@@ -113,13 +103,7 @@ struct Screen {
             c->invalidateDisplayList();
         }
     }
-    void paint()
-    {
-        QPainter painter(&image);
-        painter.fillRect(QRectF(QPointF(0, 0), stage.size()), Qt::white);
-        tk::PainterCanvas canvas(painter, QRectF(QPointF(0, 0), stage.size()));
-        stage.paint(canvas);
-    }
+    void paint() { tkbench::paintFrame(stage, image); }
 
     tk::Stage stage;
     tk::GroupPtr list;
@@ -196,53 +180,9 @@ void BM_RecordAllRows(benchmark::State& state)
 }
 BENCHMARK(BM_RecordAllRows)->Unit(benchmark::kMillisecond);
 
-// Keeps each case's time per iteration, to print it against the frame budget.
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
-                m_ms[run.benchmark_name()] = run.GetAdjustedRealTime() * unitToMs(run.time_unit);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printBudget() const
-    {
-        for (const auto& [name, ms] : m_ms)
-            std::printf("%s: %.3f ms = %.2fx the 16.7 ms frame budget\n", name.c_str(), ms, ms / FRAME_BUDGET_MS);
-    }
-
-private:
-    static double unitToMs(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond:
-            return 1e-6;
-        case benchmark::kMicrosecond:
-            return 1e-3;
-        case benchmark::kMillisecond:
-            return 1;
-        case benchmark::kSecond:
-            return 1e3;
-        }
-        return 1;
-    }
-    std::map<std::string, double> m_ms;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    tk::registerToolkitClasses();
-    tk::Fonts::registerFonts();
-    benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printBudget();
-    benchmark::Shutdown();
-    return 0;
+    return tkbench::runBenchmarks(argc, argv);
 }

@@ -6,30 +6,20 @@
 // phone). The program ends by printing each case as a ratio to the 16.7 ms
 // budget of a 60 Hz frame, and the memory a list takes per 1,000 rows.
 
+#include "ToolkitBench.h"
 #include "rt/ArrayList.h"
 #include "rt/PlainObject.h"
 #include "tk/DataGroup.h"
-#include "tk/Fonts.h"
 #include "tk/LayoutManager.h"
 #include "tk/List.h"
-#include "tk/PainterCanvas.h"
 #include "tk/Stage.h"
-#include "tk/ToolkitClasses.h"
-
-#include <QGuiApplication>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
-
 namespace {
 
 constexpr int ROWS = 10000;
-constexpr double FRAME_BUDGET_MS = 1000.0 / 60;
 
 rt::ArrayListPtr makeItems(int count)
 {
@@ -65,13 +55,7 @@ struct Screen {
         group->setVerticalScrollPosition(next > max ? 0 : next);
         tk::LayoutManager::getInstance().validateNow();
     }
-    void paint()
-    {
-        QPainter painter(&image);
-        painter.fillRect(QRectF(QPointF(0, 0), stage.size()), Qt::white);
-        tk::PainterCanvas canvas(painter, QRectF(QPointF(0, 0), stage.size()));
-        stage.paint(canvas);
-    }
+    void paint() { tkbench::paintFrame(stage, image); }
 
     tk::Stage stage;
     tk::ListPtr list;
@@ -149,63 +133,9 @@ void BM_MemoryPer1000Rows(benchmark::State& state)
 }
 BENCHMARK(BM_MemoryPer1000Rows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Keeps each case's time per iteration, to print it against the frame budget,
-// and the memory counters.
-class BudgetReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                if (run.benchmark_name().find("Memory") == std::string::npos)
-                    m_ms[run.benchmark_name()] = run.GetAdjustedRealTime() * unitToMs(run.time_unit);
-                for (const auto& [name, counter] : run.counters)
-                    if (name.find("Bytes") != std::string::npos)
-                        m_bytes[name] = counter.value;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printSummary() const
-    {
-        for (const auto& [name, ms] : m_ms)
-            std::printf("%s: %.3f ms = %.2fx the 16.7 ms frame budget\n", name.c_str(), ms, ms / FRAME_BUDGET_MS);
-        for (const auto& [name, bytes] : m_bytes)
-            std::printf("%s: %.1f KiB\n", name.c_str(), bytes / 1024);
-    }
-
-private:
-    static double unitToMs(benchmark::TimeUnit unit)
-    {
-        switch (unit) {
-        case benchmark::kNanosecond:
-            return 1e-6;
-        case benchmark::kMicrosecond:
-            return 1e-3;
-        case benchmark::kMillisecond:
-            return 1;
-        case benchmark::kSecond:
-            return 1e3;
-        }
-        return 1;
-    }
-    std::map<std::string, double> m_ms;
-    std::map<std::string, double> m_bytes;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    tk::registerToolkitClasses();
-    tk::Fonts::registerFonts();
-    benchmark::Initialize(&argc, argv);
-    BudgetReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
+    return tkbench::runBenchmarks(argc, argv);
 }

@@ -4,11 +4,12 @@
 
 #include "rt/Xml.h"
 
+#include "RatioReporter.h"
+
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
 #include <cstdio>
-#include <map>
 #include <sstream>
 #include <string>
 
@@ -102,36 +103,6 @@ void BM_XmlToXMLString(benchmark::State& state)
     }
 }
 BENCHMARK(BM_XmlToXMLString)->Unit(benchmark::kMillisecond);
-
-// Keeps each benchmark's time per iteration (the median when repeated) to
-// print the ratios at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                m_times[name] = run.GetAdjustedRealTime();
-                m_fromMedian[name] = true;
-            } else if (run.run_type == Run::RT_Iteration && !m_fromMedian[name]) {
-                m_times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatio(const char* label, const std::string& ours, const std::string& theirs) const
-    {
-        const auto a = m_times.find(ours);
-        const auto b = m_times.find(theirs);
-        if (a != m_times.end() && b != m_times.end() && b->second > 0)
-            std::printf("%s: %.2fx\n", label, a->second / b->second);
-    }
-
-private:
-    std::map<std::string, double> m_times;
-    std::map<std::string, bool> m_fromMedian;
-};
 
 } // namespace
 

@@ -4,56 +4,16 @@
 // same bytes again.
 
 #include "rt/AmfPacket.h"
-#include "rt/Class.h"
-#include "rt/Dictionary.h"
 #include "rt/Error.h"
-#include "rt/Sequence.h"
 #include "rt/remoting/RemotingClasses.h"
+#include "support/BreakCycles.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
-#include <vector>
 
 namespace {
 
-// Decoded data may hold cycles; empty every container so that the leak
-// checker sees only real leaks.
-void breakCycles(const rt::Value& root)
-{
-    std::vector<rt::Value> pending{root};
-    std::unordered_set<const rt::Object*> seen;
-    while (!pending.empty()) {
-        const rt::Value v = pending.back();
-        pending.pop_back();
-        rt::Object* o = v.objectPtr();
-        if (!o || !seen.insert(o).second)
-            continue;
-        if (auto* s = dynamic_cast<rt::Sequence*>(o)) {
-            pending.insert(pending.end(), s->begin(), s->end());
-            s->clear();
-        } else if (auto* d = dynamic_cast<rt::Dictionary*>(o)) {
-            for (const rt::Value& k : d->keyValues()) {
-                pending.push_back(k);
-                pending.push_back(d->get(k));
-            }
-            d->clear();
-        }
-        for (const rt::PropertyInfo* p : o->getClass().allProperties()) {
-            if (!p->readable() || !p->writable())
-                continue;
-            const rt::Value member = p->getter(*o);
-            if (member.isObject()) {
-                pending.push_back(member);
-                p->setter(*o, rt::Value::null());
-            }
-        }
-        for (const QString& key : o->keys()) {
-            pending.push_back(o->readProperty(key));
-            o->deleteKey(key);
-        }
-    }
-}
+using testsupport::breakCycles;
 
 void breakCycles(const rt::AmfPacket& packet)
 {

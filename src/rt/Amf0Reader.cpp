@@ -21,10 +21,6 @@
 namespace rt {
 
 namespace {
-// Elements reserved ahead for a declared count; beyond it storage grows with
-// what actually arrives.
-constexpr std::uint32_t RESERVE_LIMIT = 1024;
-
 AmfError truncated()
 {
     return AmfError(QStringLiteral("AMF0 data ends before the value does."));
@@ -169,17 +165,18 @@ Value Amf0Reader::readMarkedValue()
     throw AmfError(QStringLiteral("Unexpected AMF0 marker 0x%1.").arg(marker, 2, 16, QLatin1Char('0')));
 }
 
+QString Amf0Reader::readMemberName(const char* container)
+{
+    QString name = readShortString();
+    if (name.isEmpty() && readU8() != static_cast<std::uint8_t>(Amf0::Marker::ObjectEnd))
+        throw AmfError(QStringLiteral("AMF0 %1 lacks its end marker.").arg(QLatin1String(container)));
+    return name;
+}
+
 void Amf0Reader::readMembers(Object& object)
 {
-    for (;;) {
-        const QString name = readShortString();
-        if (name.isEmpty()) {
-            if (readU8() != static_cast<std::uint8_t>(Amf0::Marker::ObjectEnd))
-                throw AmfError(QStringLiteral("AMF0 object lacks its end marker."));
-            return;
-        }
+    for (QString name = readMemberName("object"); !name.isEmpty(); name = readMemberName("object"))
         object.writeProperty(name, readMarkedValue());
-    }
 }
 
 Value Amf0Reader::readTypedObject()
@@ -197,13 +194,7 @@ Value Amf0Reader::readTypedObject()
     // The class takes the members it declares writable (or any, when
     // dynamic); the others are dropped rather than failing the value.
     const Class& actual = object->getClass();
-    for (;;) {
-        const QString name = readShortString();
-        if (name.isEmpty()) {
-            if (readU8() != static_cast<std::uint8_t>(Amf0::Marker::ObjectEnd))
-                throw AmfError(QStringLiteral("AMF0 object lacks its end marker."));
-            return Value(object);
-        }
+    for (QString name = readMemberName("object"); !name.isEmpty(); name = readMemberName("object")) {
         const Value value = readMarkedValue();
         if (const PropertyInfo* p = actual.findProperty(name)) {
             if (p->writable())
@@ -212,6 +203,7 @@ Value Amf0Reader::readTypedObject()
             object->writeProperty(name, value);
         }
     }
+    return Value(object);
 }
 
 Value Amf0Reader::readEcmaArray()
@@ -219,20 +211,15 @@ Value Amf0Reader::readEcmaArray()
     readU32(); // the count is a hint only: the members end with the end marker
     auto array = make<Array>();
     remember(Value(array));
-    for (;;) {
-        const QString key = readShortString();
-        if (key.isEmpty()) {
-            if (readU8() != static_cast<std::uint8_t>(Amf0::Marker::ObjectEnd))
-                throw AmfError(QStringLiteral("AMF0 ECMA array lacks its end marker."));
-            return Value(array);
-        }
+    for (QString key = readMemberName("ECMA array"); !key.isEmpty(); key = readMemberName("ECMA array"))
         setAssociative(*array, key, readMarkedValue());
-    }
+    return Value(array);
 }
 
 void Amf0Reader::setAssociative(Array& array, const QString& key, const Value& value)
 {
-    const qint64 index = AmfDecoding::arrayIndex(key);
+    // An index as the array itself reads it; any other key is a member.
+    const qint64 index = Array::indexOfName(key);
     if (index < 0) {
         // "length" is the array's own; anything sent under it is not a member.
         if (key != u"length")
@@ -255,7 +242,7 @@ Value Amf0Reader::readStrictArray()
         throw AmfError(QStringLiteral("AMF0 array count %1 exceeds the data left.").arg(count));
     auto array = make<Array>();
     remember(Value(array));
-    array->items().reserve(std::min(count, RESERVE_LIMIT));
+    array->items().reserve(std::min(count, AmfDecoding::RESERVE_LIMIT));
     for (std::uint32_t i = 0; i < count; ++i)
         array->push(readMarkedValue());
     return Value(array);

@@ -36,7 +36,6 @@ public:
     void discard();
 
 private:
-
     Value readMarkedValue();
     const char* need(qsizetype size);
     std::uint8_t readU8();
@@ -45,6 +44,10 @@ private:
     double readDouble();
     QString readUtf8(std::uint32_t length);
     Value remember(Value value);
+    // The next member's name, or an empty text once the empty name and the
+    // object-end marker after it are read; `container` ("object", "ECMA
+    // array") names what lacks the marker when it is not there.
+    QString readMemberName(const char* container);
     // Members up to the empty name and the object-end marker.
     void readMembers(Object& object);
     Value readTypedObject();

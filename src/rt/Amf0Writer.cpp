@@ -3,6 +3,7 @@
 #include "rt/Amf0.h"
 #include "rt/Amf3.h"
 #include "rt/Amf3Writer.h"
+#include "rt/AmfDecoding.h"
 #include "rt/AmfError.h"
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
@@ -33,23 +34,6 @@ bool isStrictArray(const Object& object)
     return &object.getClass() == &Array::staticClass() && static_cast<const Array&>(object).Object::keys().isEmpty();
 }
 } // namespace
-
-class Amf0Writer::Nesting {
-public:
-    explicit Nesting(int& depth) : m_depth(depth)
-    {
-        if (++m_depth > Amf3::MAX_DEPTH) {
-            --m_depth;
-            throw AmfError(QStringLiteral("AMF0 value nests deeper than %1 levels.").arg(Amf3::MAX_DEPTH));
-        }
-    }
-    ~Nesting() { --m_depth; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-
-private:
-    int& m_depth;
-};
 
 Amf0Writer::Amf0Writer(ByteArray& target, bool avmPlus) : m_target(target), m_avmPlus(avmPlus) {}
 
@@ -193,7 +177,7 @@ void Amf0Writer::writeObject(const ObjectPtr& object)
     }
     if (writeReference(object))
         return;
-    const Nesting nesting(m_depth);
+    const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF0");
     if (&cls == &Array::staticClass())
         writeArray(object);
     else

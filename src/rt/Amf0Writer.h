@@ -37,8 +37,6 @@ public:
     void writeShortString(const QString& text);
 
 private:
-    class Nesting;
-
     void writeMarker(std::uint8_t marker);
     void writeU16(std::uint16_t value);
     void writeU32(std::uint32_t value);

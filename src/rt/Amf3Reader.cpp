@@ -20,10 +20,6 @@
 namespace rt {
 
 namespace {
-// Elements reserved ahead for a declared count; beyond it storage grows with
-// what actually arrives.
-constexpr std::uint32_t RESERVE_LIMIT = 1024;
-
 AmfError truncated()
 {
     return AmfError(QStringLiteral("AMF3 data ends before the value does."));
@@ -268,7 +264,7 @@ std::size_t Amf3Reader::readTraits(std::uint32_t header)
         const std::uint32_t count = header >> 4;
         traits.className = readText();
         checkCount(count, 1);
-        traits.sealed.reserve(std::min(count, RESERVE_LIMIT));
+        traits.sealed.reserve(std::min(count, AmfDecoding::RESERVE_LIMIT));
         for (std::uint32_t i = 0; i < count; ++i)
             traits.sealed.append(readText());
     }
@@ -378,7 +374,7 @@ Value Amf3Reader::readArray()
         associative.emplace_back(std::move(key), std::move(value));
     }
     checkCount(dense, 1);
-    array->items().reserve(std::min(dense, RESERVE_LIMIT));
+    array->items().reserve(std::min(dense, AmfDecoding::RESERVE_LIMIT));
     for (std::uint32_t i = 0; i < dense; ++i)
         array->push(readMarkedValue());
     // Index keys are the elements of a sparse array: applied after the dense part.
@@ -389,7 +385,8 @@ Value Amf3Reader::readArray()
 
 void Amf3Reader::setAssociative(Array& array, const QString& key, const Value& value)
 {
-    const qint64 index = AmfDecoding::arrayIndex(key);
+    // An index as the array itself reads it; any other key is a member.
+    const qint64 index = Array::indexOfName(key);
     m_dropped = m_dropped || key == u"length" || array.hasOwnProperty(key);
     if (index < 0) {
         // "length" is the array's own; anything sent under it is not a member.
@@ -439,7 +436,7 @@ Value Amf3Reader::readVector(std::uint8_t kind)
     auto vector = Vector::create(elementType);
     remember(Value(vector));
     ValueList& items = vector->items();
-    items.reserve(std::min(count, RESERVE_LIMIT));
+    items.reserve(std::min(count, AmfDecoding::RESERVE_LIMIT));
     for (std::uint32_t i = 0; i < count; ++i) {
         switch (marker) {
         case Amf3::Marker::VectorInt:

@@ -1,6 +1,7 @@
 #include "rt/Amf3Writer.h"
 
 #include "rt/Amf3.h"
+#include "rt/AmfDecoding.h"
 #include "rt/AmfError.h"
 #include "rt/Array.h"
 #include "rt/ByteArray.h"
@@ -24,24 +25,6 @@ constexpr std::uint8_t marker(Amf3::Marker m)
     return static_cast<std::uint8_t>(m);
 }
 } // namespace
-
-// Counts the objects under way and refuses to go deeper than the reader would.
-class Amf3Writer::Nesting {
-public:
-    explicit Nesting(int& depth) : m_depth(depth)
-    {
-        if (++m_depth > Amf3::MAX_DEPTH) {
-            --m_depth;
-            throw AmfError(QStringLiteral("AMF3 value nests deeper than %1 levels.").arg(Amf3::MAX_DEPTH));
-        }
-    }
-    ~Nesting() { --m_depth; }
-    Nesting(const Nesting&) = delete;
-    Nesting& operator=(const Nesting&) = delete;
-
-private:
-    int& m_depth;
-};
 
 Amf3Writer::Amf3Writer(ByteArray& target) : m_target(target) {}
 
@@ -187,8 +170,9 @@ void Amf3Writer::writeObjectValue(const ObjectPtr& object)
         writeXml(object);
         return;
     }
-    // Containers count towards the nesting bound, as the reader counts them.
-    const Nesting nesting(m_depth);
+    // Containers count towards the nesting bound, as the reader counts them,
+    // so that nothing is written that the reader would refuse.
+    const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF3");
     if (&cls == &Array::staticClass())
         writeArray(object);
     else if (&cls == &Vector::staticClass())

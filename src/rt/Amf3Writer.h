@@ -53,7 +53,6 @@ private:
         bool externalizable = false;
         int index = -1;
     };
-    class Nesting;
 
     void writeMarker(std::uint8_t marker);
     void writeU29(std::uint32_t value);

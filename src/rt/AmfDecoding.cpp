@@ -7,19 +7,6 @@
 
 namespace rt::AmfDecoding {
 
-qint64 arrayIndex(const QString& key)
-{
-    if (key.isEmpty() || key.size() > 10 || (key.size() > 1 && key[0] == u'0'))
-        return -1;
-    qint64 index = 0;
-    for (const QChar c : key) {
-        if (c < u'0' || c > u'9')
-            return -1;
-        index = index * 10 + (c.unicode() - u'0');
-    }
-    return index < 0xffffffffLL ? index : -1;
-}
-
 void releasePartial(Object& object)
 {
     if (auto* sequence = dynamic_cast<Sequence*>(&object)) {
@@ -40,7 +27,8 @@ NestingGuard::NestingGuard(int& depth, int maxDepth, const char* format) : m_dep
 {
     if (++m_depth > maxDepth) {
         --m_depth;
-        throw AmfError(QStringLiteral("%1 value nests deeper than %2 levels.").arg(QLatin1String(format)).arg(maxDepth));
+        throw AmfError(
+            QStringLiteral("%1 value nests deeper than %2 levels.").arg(QLatin1String(format)).arg(maxDepth));
     }
 }
 

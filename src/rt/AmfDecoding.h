@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace rt {
 
 class Object;
@@ -11,8 +13,9 @@ class Object;
 // What the AMF0 and AMF3 readers share to decode outside input safely.
 namespace AmfDecoding {
 
-// The array index a key stands for ("0", "17"; no sign, no leading zero), or -1.
-qint64 arrayIndex(const QString& key);
+// Elements reserved ahead for a declared count; beyond it storage grows with
+// what actually arrives.
+inline constexpr std::uint32_t RESERVE_LIMIT = 1024;
 
 // Drops the members of an object built before a failure (the elements of
 // containers, the keys of records, the object-valued properties of typed
@@ -20,7 +23,8 @@ qint64 arrayIndex(const QString& key);
 void releasePartial(Object& object);
 
 // Counts one level of nesting for as long as it lives; past `maxDepth` it
-// raises instead, naming the format ("AMF0", "AMF3").
+// raises instead, naming the format ("AMF0", "AMF3"). The writers count with
+// it too, so that they refuse exactly what the readers would.
 class NestingGuard {
 public:
     NestingGuard(int& depth, int maxDepth, const char* format);

@@ -26,9 +26,13 @@ QString defaultDirectory()
 
 QString ApplicationStorage::directory()
 {
-    const QString path = overridden().isEmpty() ? defaultDirectory() : overridden();
-    QDir().mkpath(path);
-    return QDir(path).absolutePath();
+    // Every settings store and module path asks for the directory: look at
+    // the disk only when the directory in use changes.
+    static QString created;
+    const QString path = QDir(overridden().isEmpty() ? defaultDirectory() : overridden()).absolutePath();
+    if (path != created && QDir().mkpath(path))
+        created = path;
+    return path;
 }
 
 void ApplicationStorage::setDirectory(const QString& directory)
@@ -38,8 +42,8 @@ void ApplicationStorage::setDirectory(const QString& directory)
 
 QString ApplicationStorage::resolve(const QString& relativePath)
 {
-    if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath) || relativePath.startsWith(u'/')
-        || relativePath.startsWith(u'\\'))
+    if (relativePath.isEmpty() || QDir::isAbsolutePath(relativePath) || relativePath.startsWith(u'/') ||
+        relativePath.startsWith(u'\\'))
         return {};
     const QStringList segments = QString(relativePath).replace(u'\\', u'/').split(u'/', Qt::SkipEmptyParts);
     if (segments.isEmpty() || segments.contains(QStringLiteral("..")))

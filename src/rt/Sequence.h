@@ -45,8 +45,8 @@ public:
     QStringList keys() const override;
     QString toString() const override { return join(); }
 
-protected:
-    // The index a property name stands for, or -1 when it is no index.
+    // The index a property name stands for ("0", "17"; no sign, no leading
+    // zero), or -1 when it is no index.
     static qsizetype indexOfName(const QString& name);
 
 private:

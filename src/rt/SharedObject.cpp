@@ -4,6 +4,7 @@
 #include "rt/Amf3Writer.h"
 #include "rt/AmfError.h"
 #include "rt/ApplicationStorage.h"
+#include "rt/Arguments.h"
 #include "rt/ByteArray.h"
 #include "rt/Class.h"
 #include "rt/Log.h"
@@ -118,9 +119,7 @@ RT_DEFINE_CLASS(SharedObject, "rt.net::SharedObject", b)
         .noFactory()
         .property("data", &SharedObject::data)
         .staticMethod("getLocal", [](const ValueList& args) {
-            return Value(
-                SharedObject::getLocal(args.empty() ? QString() : args[0].toString(),
-                                       args.size() > 1 && !args[1].isNullish() ? args[1].toString() : QString()));
+            return Value(SharedObject::getLocal(args.empty() ? QString() : args[0].toString(), textArgument(args, 1)));
         });
 }
 

@@ -35,6 +35,37 @@ struct Edges {
     {
     }
 };
+
+enum class Axis { Horizontal, Vertical };
+
+// The size an element takes along one axis of a target `extent` long: a
+// share of the room its edge constraints leave when it has a percent size,
+// the room between its two edges when both are set, each within its min and
+// max; NaN (its own size) otherwise. A percent size also stops where the
+// element would pass the target's far edge.
+double constrainedSize(const ILayoutElement& e, Axis axis, double extent, double lead, double trail, double center)
+{
+    const bool horizontal = axis == Axis::Horizontal;
+    const double percent = horizontal ? e.percentWidth() : e.percentHeight();
+    double size = std::numeric_limits<double>::quiet_NaN();
+    double limit = size;
+    if (set(percent)) {
+        const double room = extent - (set(lead) ? lead : 0) - (set(trail) ? trail : 0);
+        size = roundHalfUp(room * std::min(percent * 0.01, 1.0));
+        const double fit = set(center)  ? extent - 2 * std::abs(center)
+                           : set(lead)  ? extent - lead
+                           : set(trail) ? extent - trail
+                                        : extent - (horizontal ? e.getLayoutBoundsX() : e.getLayoutBoundsY());
+        limit = std::min(horizontal ? e.getMaxBoundsWidth() : e.getMaxBoundsHeight(), fit);
+    } else if (set(lead) && set(trail)) {
+        size = extent - trail - lead;
+    }
+    if (!set(size))
+        return size;
+    if (!set(limit))
+        limit = horizontal ? e.getMaxBoundsWidth() : e.getMaxBoundsHeight();
+    return std::max(horizontal ? e.getMinBoundsWidth() : e.getMinBoundsHeight(), std::min(limit, size));
+}
 } // namespace
 
 BasicLayout::BasicLayout() = default;
@@ -105,38 +136,8 @@ void BasicLayout::updateDisplayList(double width, double height)
             continue;
         const Edges c(*e);
 
-        double cw = NaN;
-        double mw = NaN;
-        if (const double p = e->percentWidth(); set(p)) {
-            const double room = width - (set(c.left) ? c.left : 0) - (set(c.right) ? c.right : 0);
-            cw = roundHalfUp(room * std::min(p * 0.01, 1.0));
-            const double fit = set(c.hCenter) ? width - 2 * std::abs(c.hCenter)
-                               : set(c.left)  ? width - c.left
-                               : set(c.right) ? width - c.right
-                                              : width - e->getLayoutBoundsX();
-            mw = std::min(e->getMaxBoundsWidth(), fit);
-        } else if (set(c.left) && set(c.right)) {
-            cw = width - c.right - c.left;
-        }
-        double ch = NaN;
-        double mh = NaN;
-        if (const double p = e->percentHeight(); set(p)) {
-            const double room = height - (set(c.top) ? c.top : 0) - (set(c.bottom) ? c.bottom : 0);
-            ch = roundHalfUp(room * std::min(p * 0.01, 1.0));
-            const double fit = set(c.vCenter)  ? height - 2 * std::abs(c.vCenter)
-                               : set(c.top)    ? height - c.top
-                               : set(c.bottom) ? height - c.bottom
-                                               : height - e->getLayoutBoundsY();
-            mh = std::min(e->getMaxBoundsHeight(), fit);
-        } else if (set(c.top) && set(c.bottom)) {
-            ch = height - c.bottom - c.top;
-        }
-        if (set(cw))
-            cw = std::max(e->getMinBoundsWidth(), std::min(set(mw) ? mw : e->getMaxBoundsWidth(), cw));
-        if (set(ch))
-            ch = std::max(e->getMinBoundsHeight(), std::min(set(mh) ? mh : e->getMaxBoundsHeight(), ch));
-
-        e->setLayoutBoundsSize(cw, ch);
+        e->setLayoutBoundsSize(constrainedSize(*e, Axis::Horizontal, width, c.left, c.right, c.hCenter),
+                               constrainedSize(*e, Axis::Vertical, height, c.top, c.bottom, c.vCenter));
         const double w = e->getLayoutBoundsWidth();
         const double h = e->getLayoutBoundsHeight();
 

@@ -132,13 +132,13 @@ void LayoutManager::validateNow()
     m_validating = true;
     // Completion listeners may invalidate again; those passes run now too.
     for (int round = 0; round < MAX_PASSES && (isInvalid() || !m_updateComplete->empty()); ++round) {
-        runPasses(nullptr, false);
-        finishValidation(nullptr);
+        runPasses();
+        finishValidation();
     }
     m_validating = false;
 }
 
-void LayoutManager::runPasses(UIComponent* /*within*/, bool /*skipDisplayList*/)
+void LayoutManager::runPasses()
 {
     for (int pass = 0; pass < MAX_PASSES && isInvalid(); ++pass) {
         while (auto c = m_properties->takeSmallest()) {
@@ -172,19 +172,23 @@ void LayoutManager::runPasses(UIComponent* /*within*/, bool /*skipDisplayList*/)
             .warn(QStringLiteral("Layout did not settle after {0} passes."), MAX_PASSES);
 }
 
-void LayoutManager::finishValidation(UIComponent* /*within*/)
+void LayoutManager::finishValidation()
 {
     // Children complete before their parents.
-    while (auto c = m_updateComplete->takeLargest()) {
-        if (!c->m_updateCompletePending)
-            continue;
-        c->m_updateCompletePending = false;
-        if (!c->m_initialized && c->m_processedDescriptors) {
-            c->m_initialized = true;
-            c->dispatchIfListened(ComponentEvent::CREATION_COMPLETE);
-        }
-        c->dispatchIfListened(ComponentEvent::UPDATE_COMPLETE);
+    while (auto c = m_updateComplete->takeLargest())
+        completeUpdate(*c);
+}
+
+void LayoutManager::completeUpdate(UIComponent& c)
+{
+    if (!c.m_updateCompletePending)
+        return;
+    c.m_updateCompletePending = false;
+    if (!c.m_initialized && c.m_processedDescriptors) {
+        c.m_initialized = true;
+        c.dispatchIfListened(ComponentEvent::CREATION_COMPLETE);
     }
+    c.dispatchIfListened(ComponentEvent::UPDATE_COMPLETE);
 }
 
 namespace {
@@ -222,16 +226,7 @@ void LayoutManager::validateClient(UIComponent* target, bool skipDisplayList)
     }
     if (skipDisplayList)
         return;
-    forEachComponent(target, true, [](UIComponent* c) {
-        if (!c->m_updateCompletePending)
-            return;
-        c->m_updateCompletePending = false;
-        if (!c->m_initialized && c->m_processedDescriptors) {
-            c->m_initialized = true;
-            c->dispatchIfListened(ComponentEvent::CREATION_COMPLETE);
-        }
-        c->dispatchIfListened(ComponentEvent::UPDATE_COMPLETE);
-    });
+    forEachComponent(target, true, [](UIComponent* c) { completeUpdate(*c); });
 }
 
 void LayoutManager::runCallLaters()

@@ -54,8 +54,11 @@ private:
 
     void scheduleFrame();
     void frame();
-    void runPasses(UIComponent* within, bool skipDisplayList);
-    void finishValidation(UIComponent* within);
+    void runPasses();
+    void finishValidation();
+    // Dispatches "creationComplete" (the first time) and "updateComplete" to
+    // a component whose validation left it pending.
+    static void completeUpdate(UIComponent& component);
     void runCallLaters();
 
     std::unique_ptr<Queue> m_properties;

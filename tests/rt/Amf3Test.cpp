@@ -11,6 +11,7 @@
 #include "rt/TypedObject.h"
 #include "rt/Xml.h"
 #include "rt/data/Amf3ReferenceVectors.h"
+#include "support/BreakCycles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <unordered_set>
 
 namespace amf3test {
 
@@ -136,43 +136,7 @@ Value object(std::initializer_list<std::pair<QString, Value>> entries)
     return Value(rt::PlainObject::create(entries));
 }
 
-// Empties every container reachable from the value, so that decoded cycles
-// do not outlive a test (the leak checker of sanitizer builds would see them).
-void breakCycles(const Value& root)
-{
-    std::vector<Value> pending{root};
-    std::unordered_set<const rt::Object*> seen;
-    while (!pending.empty()) {
-        const Value v = pending.back();
-        pending.pop_back();
-        rt::Object* o = v.objectPtr();
-        if (!o || !seen.insert(o).second)
-            continue;
-        if (auto* s = dynamic_cast<rt::Sequence*>(o)) {
-            pending.insert(pending.end(), s->begin(), s->end());
-            s->clear();
-        } else if (auto* d = dynamic_cast<rt::Dictionary*>(o)) {
-            for (const Value& k : d->keyValues()) {
-                pending.push_back(k);
-                pending.push_back(d->get(k));
-            }
-            d->clear();
-        }
-        for (const rt::PropertyInfo* p : o->getClass().allProperties()) {
-            if (!p->readable() || !p->writable())
-                continue;
-            const Value member = p->getter(*o);
-            if (member.isObject()) {
-                pending.push_back(member);
-                p->setter(*o, Value::null());
-            }
-        }
-        for (const QString& key : o->keys()) {
-            pending.push_back(o->readProperty(key));
-            o->deleteKey(key);
-        }
-    }
-}
+using testsupport::breakCycles;
 
 class Amf3Test : public ::testing::Test {
 protected:

@@ -18,12 +18,12 @@
 #include "rt/remoting/ErrorMessage.h"
 #include "rt/remoting/RemotingClasses.h"
 #include "rt/remoting/RemotingMessage.h"
+#include "support/BreakCycles.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
-#include <unordered_set>
 
 namespace amfenvelopetest {
 
@@ -75,37 +75,7 @@ AmfPacket packetOf(std::uint16_t version, QString target, QString response, Valu
     return packet;
 }
 
-// Empties every container reachable from the value, so that decoded cycles
-// do not outlive a test.
-void breakCycles(const Value& root)
-{
-    std::vector<Value> pending{root};
-    std::unordered_set<const rt::Object*> seen;
-    while (!pending.empty()) {
-        const Value v = pending.back();
-        pending.pop_back();
-        rt::Object* o = v.objectPtr();
-        if (!o || !seen.insert(o).second)
-            continue;
-        if (auto* s = dynamic_cast<rt::Sequence*>(o)) {
-            pending.insert(pending.end(), s->begin(), s->end());
-            s->clear();
-        }
-        for (const rt::PropertyInfo* p : o->getClass().allProperties()) {
-            if (!p->readable() || !p->writable())
-                continue;
-            const Value member = p->getter(*o);
-            if (member.isObject()) {
-                pending.push_back(member);
-                p->setter(*o, Value::null());
-            }
-        }
-        for (const QString& key : o->keys()) {
-            pending.push_back(o->readProperty(key));
-            o->deleteKey(key);
-        }
-    }
-}
+using testsupport::breakCycles;
 
 class AmfEnvelopeTest : public ::testing::Test {
 protected:

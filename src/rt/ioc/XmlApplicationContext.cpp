@@ -115,7 +115,7 @@ QList<ObjectDefinition> readDocument(const QString& text)
     try {
         root = Xml::parse(text);
     } catch (const Error& e) {
-        throw IOError(QStringLiteral("Malformed object definitions: %1").arg(e.message()));
+        malformed(e.message());
     }
     const bool inNamespace =
         root->namespaceURI().isEmpty() || root->namespaceURI() == XmlApplicationContext::OBJECTS_NAMESPACE;

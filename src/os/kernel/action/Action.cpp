@@ -5,6 +5,7 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/Callback.h"
 #include "os/kernel/lang/Factory.h"
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 #include "rt/Function.h"
 #include "rt/Xml.h"
@@ -17,7 +18,7 @@ namespace {
 
 rt::Value arg(const rt::ValueList& args, std::size_t i)
 {
-    return i < args.size() ? args[i] : rt::Value::null();
+    return rt::argumentOr(args, i, rt::Value::null());
 }
 
 } // namespace

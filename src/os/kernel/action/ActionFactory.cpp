@@ -1,6 +1,7 @@
 #include "os/kernel/action/ActionFactory.h"
 
 #include "os/kernel/action/Action.h"
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 #include "rt/Xml.h"
 
@@ -11,14 +12,12 @@ RT_DEFINE_CLASS(ActionFactory, "os.kernel.action::ActionFactory", b)
     b.base<lang::Factory>()
         .method("createAction",
                 [](ActionFactory& f, const rt::ValueList& a) {
-                    const rt::Value type = a.empty() ? rt::Value::null() : a[0];
-                    return rt::toValue(f.createAction(type.isNullish() ? QString() : type.toString(),
-                                                      a.size() > 1 ? a[1] : rt::Value::null(),
-                                                      a.size() > 2 ? a[2] : rt::Value::null()));
+                    return rt::toValue(f.createAction(rt::textArgument(a, 0), rt::argumentOr(a, 1, rt::Value::null()),
+                                                      rt::argumentOr(a, 2, rt::Value::null())));
                 })
         .method("createActionXML", [](ActionFactory& f, const rt::ValueList& a) {
             return rt::toValue(
-                f.createActionXML(a.empty() ? nullptr : a[0].as<rt::Xml>(), a.size() > 1 ? a[1] : rt::Value::null()));
+                f.createActionXML(rt::argumentOr(a, 0).as<rt::Xml>(), rt::argumentOr(a, 1, rt::Value::null())));
         });
 }
 

@@ -3,6 +3,7 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/lang/Callback.h"
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 #include "rt/Function.h"
 
@@ -15,7 +16,22 @@ namespace {
 
 rt::Value arg(const rt::ValueList& args, std::size_t i)
 {
-    return i < args.size() ? args[i] : rt::Value::null();
+    return rt::argumentOr(args, i, rt::Value::null());
+}
+
+// The event type of each of the five answer listeners, in their parameter order.
+using AnswerListeners = std::array<std::pair<const QString*, const rt::Listener*>, 5>;
+
+AnswerListeners answerListeners(const rt::Listener& result, const rt::Listener& fault, const rt::Listener& progress,
+                                const rt::Listener& timeout, const rt::Listener& cancel)
+{
+    return {{
+        {&CommandEvent::RESULT, &result},
+        {&CommandEvent::FAULT, &fault},
+        {&CommandEvent::PROGRESS, &progress},
+        {&CommandEvent::TIMEOUT, &timeout},
+        {&CommandEvent::CANCEL, &cancel},
+    }};
 }
 
 } // namespace
@@ -25,8 +41,7 @@ RT_DEFINE_CLASS(AsyncCommand, "os.kernel.command::AsyncCommand", b)
     b.base<Command>()
         .implements<IAsyncCommand>()
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-            const rt::Value name = arg(args, 0);
-            return rt::make<AsyncCommand>(name.isNullish() ? QString() : name.toString(), arg(args, 1), arg(args, 2));
+            return rt::make<AsyncCommand>(rt::textArgument(args, 0), arg(args, 1), arg(args, 2));
         })
         .property("result", &AsyncCommand::result, &AsyncCommand::setResult)
         .property("error", &AsyncCommand::fault, &AsyncCommand::setFault)
@@ -180,14 +195,7 @@ IAsyncCommandPtr AsyncCommand::addCommandListener(const rt::Listener& result, co
                                                   const rt::Listener& cancel, bool useCapture, int priority,
                                                   bool useWeakReference)
 {
-    const std::array<std::pair<const QString*, const rt::Listener*>, 5> listeners{{
-        {&CommandEvent::RESULT, &result},
-        {&CommandEvent::FAULT, &fault},
-        {&CommandEvent::PROGRESS, &progress},
-        {&CommandEvent::TIMEOUT, &timeout},
-        {&CommandEvent::CANCEL, &cancel},
-    }};
-    for (const auto& [type, listener] : listeners) {
+    for (const auto& [type, listener] : answerListeners(result, fault, progress, timeout, cancel)) {
         if (listener->isValid())
             addEventListener(*type, *listener, useCapture, priority, useWeakReference);
     }
@@ -198,14 +206,7 @@ IAsyncCommandPtr AsyncCommand::removeCommandListener(const rt::Listener& result,
                                                      const rt::Listener& progress, const rt::Listener& timeout,
                                                      const rt::Listener& cancel, bool useCapture)
 {
-    const std::array<std::pair<const QString*, const rt::Listener*>, 5> listeners{{
-        {&CommandEvent::RESULT, &result},
-        {&CommandEvent::FAULT, &fault},
-        {&CommandEvent::PROGRESS, &progress},
-        {&CommandEvent::TIMEOUT, &timeout},
-        {&CommandEvent::CANCEL, &cancel},
-    }};
-    for (const auto& [type, listener] : listeners) {
+    for (const auto& [type, listener] : answerListeners(result, fault, progress, timeout, cancel)) {
         if (listener->isValid())
             removeEventListener(*type, *listener, useCapture);
     }

@@ -4,6 +4,7 @@
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/lang/Bindable.h"
 #include "os/kernel/util/ImageSource.h"
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 #include "rt/Json.h"
 #include "rt/Xml.h"
@@ -18,9 +19,7 @@ RT_DEFINE_CLASS(Command, "os.kernel.command::Command", b)
         .implements<ICommand>()
         .implements<lang::IOwnerAware>()
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-            const rt::Value name = args.empty() ? rt::Value::null() : args[0];
-            return rt::make<Command>(name.isNullish() ? QString() : name.toString(),
-                                     args.size() > 1 ? args[1] : rt::Value::null());
+            return rt::make<Command>(rt::textArgument(args, 0), rt::argumentOr(args, 1, rt::Value::null()));
         })
         .property("owner", &Command::owner, &Command::setOwner)
         .property("name", &Command::name, &Command::setName)

@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/event/CommandEvent.h"
+#include "rt/Arguments.h"
 #include "rt/ArrayList.h"
 #include "rt/Class.h"
 #include "rt/Log.h"
@@ -54,15 +55,8 @@ RT_DEFINE_CLASS(CompositeCommand, "os.kernel.command::CompositeCommand", b)
     b.base<AsyncCommand>()
         .implements<ICompositeCommand>()
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-            const rt::Value concurrent = args.empty() ? rt::Value::null() : args[0];
-            QList<ICommandPtr> commands;
-            if (args.size() > 1) {
-                if (auto list = args[1].as<rt::IList>()) {
-                    for (int i = 0; i < list->length(); ++i)
-                        commands.append(list->getItemAt(i).as<ICommand>());
-                }
-            }
-            return rt::make<CompositeCommand>(concurrent.isNullish() ? QString() : concurrent.toString(), commands);
+            return rt::make<CompositeCommand>(rt::textArgument(args, 0),
+                                              CompositeCommand::commandsOf(rt::argumentOr(args, 1)));
         })
         .property("concurrent", &CompositeCommand::concurrent, &CompositeCommand::setConcurrent)
         .property("kind", &CompositeCommand::concurrent)
@@ -118,6 +112,16 @@ rt::IListPtr CompositeCommand::createChildren()
 {
     rt::IListPtr list = AsyncCommand::createChildren();
     return list ? list : rt::ArrayList::create();
+}
+
+QList<ICommandPtr> CompositeCommand::commandsOf(const rt::Value& list)
+{
+    QList<ICommandPtr> commands;
+    if (const auto items = list.as<rt::IList>()) {
+        for (int i = 0; i < items->length(); ++i)
+            commands.append(items->getItemAt(i).as<ICommand>());
+    }
+    return commands;
 }
 
 ICompositeCommandPtr CompositeCommand::addCommand(const ICommandPtr& command)
@@ -241,6 +245,11 @@ void CompositeCommand::runNextChild()
         executeCommand(next);
         return;
     }
+    completeRun();
+}
+
+void CompositeCommand::completeRun()
+{
     logger().debug(QStringLiteral("All commands in '{0}' have been executed. Dispatching 'complete' event."),
                    toValue());
     complete();
@@ -310,11 +319,8 @@ void CompositeCommand::executeCommandsInParallel()
             dispatchAfterCommandEvent(command);
     }
     m_starting = false;
-    if (m_waiting == 0 && !m_parallelFaulted && !m_parallelCancelled) {
-        logger().debug(QStringLiteral("All commands in '{0}' have been executed. Dispatching 'complete' event."),
-                       toValue());
-        complete();
-    }
+    if (parallelDone())
+        completeRun();
 }
 
 void CompositeCommand::addCommandListeners(const IAsyncCommandPtr& command)
@@ -361,11 +367,8 @@ void CompositeCommand::onCommandResult(const rt::EventPtr& event)
     if (m_kind == CompositeKind::Parallel) {
         takeOffList(child);
         finishParallelChild();
-        if (!m_starting && m_waiting == 0 && !m_parallelFaulted && !m_parallelCancelled) {
-            logger().debug(QStringLiteral("All commands in '{0}' have been executed. Dispatching 'complete' event."),
-                           toValue());
-            complete();
-        }
+        if (parallelDone())
+            completeRun();
         return;
     }
     stopWaiting();
@@ -420,6 +423,11 @@ void CompositeCommand::finishParallelChild()
 {
     if (m_waiting > 0 && --m_waiting == 0)
         stopWaiting();
+}
+
+bool CompositeCommand::parallelDone() const
+{
+    return !m_starting && m_waiting == 0 && !m_parallelFaulted && !m_parallelCancelled;
 }
 
 bool CompositeCommand::dispatchAfterCommandEvent(const ICommandPtr& command)

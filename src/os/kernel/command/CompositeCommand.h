@@ -61,6 +61,9 @@ public:
     // A composite always has a child list; a new empty one.
     rt::IListPtr createChildren() override;
 
+    // The commands of a list value given to a factory, in order; none for anything else.
+    static QList<ICommandPtr> commandsOf(const rt::Value& list);
+
 protected:
     // One child of a sequence.
     virtual void executeCommand(const ICommandPtr& command);
@@ -88,6 +91,10 @@ private:
     // A "preprocess" or "postprocess" event about the child.
     std::shared_ptr<event::CommandEvent> childEvent(const QString& type, const ICommandPtr& command) const;
     void finishParallelChild();
+    // Whether a parallel run has nothing left to wait for and nothing that stopped it.
+    bool parallelDone() const;
+    // The end of a run whose children have all answered.
+    void completeRun();
     void wait();
     void stopWaiting();
 

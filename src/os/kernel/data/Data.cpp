@@ -1,6 +1,5 @@
 #include "os/kernel/data/Data.h"
 
-#include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/util/ObjectUtils.h"
 #include "rt/ArrayList.h"
@@ -416,9 +415,7 @@ void Data::notifyPropertyChange(const QString& name, const rt::Value& oldValue, 
 
 void Data::notifyChange(const QString& type, const rt::Value& oldValue, const rt::Value& newValue)
 {
-    if (willTrigger(type))
-        dispatchEvent(rt::make<event::ChangeEvent>(type, false, false, QString(), rt::Value::null(), oldValue, newValue,
-                                                   toValue()));
+    event::ChangeNotifier::announce(*this, type, oldValue, newValue);
 }
 
 } // namespace os::kernel::data

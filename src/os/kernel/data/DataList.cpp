@@ -1,7 +1,6 @@
 #include "os/kernel/data/DataList.h"
 
 #include "os/kernel/data/Metadata.h"
-#include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/util/ObjectUtils.h"
@@ -40,18 +39,6 @@ rt::IListPtr viewedList(const rt::Value& source)
     return rt::ArrayList::create(source.as<rt::Array>());
 }
 
-lang::IFactoryPtr toFactory(const rt::Value& factory)
-{
-    if (auto given = factory.as<lang::IFactory>())
-        return given;
-    return rt::make<lang::Factory>(factory);
-}
-
-rt::Value produce(const lang::IFactoryPtr& factory, const rt::ValueList& args = {})
-{
-    return factory ? factory->create(args) : rt::Value::null();
-}
-
 rt::XmlPtr asXml(const rt::Value& data)
 {
     if (auto xml = data.as<rt::Xml>())
@@ -81,7 +68,7 @@ rt::XmlPtr findChild(const rt::XmlPtr& xml, const QString& name, bool create)
 DataList::DataList(const rt::Value& source, const rt::Value& metadata) : rt::ListCollectionView(viewedList(source))
 {
     if (metadata.as<lang::IFactory>() || metadata.as<rt::Class>())
-        m_metadataFactory = toFactory(metadata);
+        m_metadataFactory = lang::Factory::asFactory(metadata);
     else if (!metadata.isNullish())
         m_metadata = metadata;
 }
@@ -159,12 +146,13 @@ void DataList::setMetadata(const rt::Value& metadata)
 
 void DataList::setMetadataFactory(const rt::Value& factory)
 {
-    ChangeNotifier::propertyChange(*this, m_metadataFactory, toFactory(factory), QStringLiteral("metadataFactory"));
+    ChangeNotifier::propertyChange(*this, m_metadataFactory, lang::Factory::asFactory(factory),
+                                   QStringLiteral("metadataFactory"));
 }
 
 rt::Value DataList::createMetadata()
 {
-    return produce(m_metadataFactory);
+    return m_metadataFactory ? m_metadataFactory->create() : rt::Value::null();
 }
 
 rt::Value DataList::properties() const
@@ -199,7 +187,8 @@ void DataList::setChildrenClassification(const QString& classification)
 
 void DataList::setChildFactory(const rt::Value& factory)
 {
-    ChangeNotifier::propertyChange(*this, m_childFactory, toFactory(factory), QStringLiteral("childFactory"));
+    ChangeNotifier::propertyChange(*this, m_childFactory, lang::Factory::asFactory(factory),
+                                   QStringLiteral("childFactory"));
 }
 
 rt::Value DataList::createChild(const rt::Value& source)
@@ -274,9 +263,7 @@ void DataList::restoreMetadata(const rt::XmlPtr& element)
     const rt::Value current = metadata();
     if (const auto aware = current.as<IXmlAware>()) {
         aware->setXML(element);
-        if (willTrigger(METADATA_CHANGE))
-            dispatchEvent(rt::makeEvent<event::ChangeEvent>(METADATA_CHANGE, false, false, QString(), rt::Value::null(),
-                                                            current, current, toValue()));
+        ChangeNotifier::announce(*this, METADATA_CHANGE, current, current);
     } else {
         setMetadata(element ? rt::Value(element) : rt::Value::null());
     }
@@ -375,10 +362,8 @@ void DataList::setXML(const rt::XmlPtr& xml, const rt::Value&)
 {
     const rt::XmlPtr old = m_xml;
     m_xml = xml;
-    if (old != xml && willTrigger(XML_CHANGE))
-        dispatchEvent(rt::makeEvent<event::ChangeEvent>(XML_CHANGE, false, false, QString(), rt::Value::null(),
-                                                        old ? rt::Value(old) : rt::Value::null(),
-                                                        xml ? rt::Value(xml) : rt::Value::null(), toValue()));
+    if (old != xml)
+        ChangeNotifier::announce(*this, XML_CHANGE, rt::Value(old), rt::Value(xml));
     if (xml)
         unmarshal(xml);
 }

@@ -46,9 +46,18 @@ public:
         if (!assign(field, std::forward<V>(value), equality, oldValue))
             return false;
         if (owner.willTrigger(eventType))
-            owner.dispatchEvent(rt::makeEvent<ChangeEvent>(eventType, false, false, QString(), rt::Value::null(),
-                                                           oldValue, rt::toValue(field), owner.toValue()));
+            dispatchChange(owner, eventType, oldValue, rt::toValue(field));
         return true;
+    }
+
+    // The ChangeEvent of change(), for a change the owner has made itself (a
+    // part that reads itself anew stays the same object, so old and new may
+    // be one value).
+    template <class Owner>
+    static void announce(Owner& owner, const QString& eventType, const rt::Value& oldValue, const rt::Value& newValue)
+    {
+        if (owner.willTrigger(eventType))
+            dispatchChange(owner, eventType, oldValue, newValue);
     }
 
     template <class Owner, class T, class V>
@@ -70,6 +79,14 @@ public:
     }
 
 private:
+    template <class Owner>
+    static void dispatchChange(Owner& owner, const QString& eventType, const rt::Value& oldValue,
+                               const rt::Value& newValue)
+    {
+        owner.dispatchEvent(rt::makeEvent<ChangeEvent>(eventType, false, false, QString(), rt::Value::null(), oldValue,
+                                                       newValue, owner.toValue()));
+    }
+
     // Stores the value unless it equals the held one; the held one is handed
     // back as a value for the event.
     template <class T, class V>

@@ -8,12 +8,10 @@ namespace os::kernel::event {
 RT_DEFINE_CLASS(PeerEvent, "os.kernel.event::PeerEvent", b)
 {
     b.base<DataEvent>().dynamic().factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-        const auto arg = [&args](std::size_t i, const rt::Value& fallback) {
-            return i < args.size() ? args[i] : fallback;
-        };
-        const QString type = rt::textArgument(args, 0);
-        return rt::makeEvent<PeerEvent>(type, arg(1, rt::Value::null()), arg(2, rt::Value::null()),
-                                        arg(3, false).toBoolean(), arg(4, false).toBoolean());
+        return rt::makeEvent<PeerEvent>(rt::textArgument(args, 0), rt::argumentOr(args, 1, rt::Value::null()),
+                                        rt::argumentOr(args, 2, rt::Value::null()),
+                                        rt::argumentOr(args, 3, false).toBoolean(),
+                                        rt::argumentOr(args, 4, false).toBoolean());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "os/kernel/event/TimeoutEvent.h"
 
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 
 namespace os::kernel::event {
@@ -7,9 +8,8 @@ namespace os::kernel::event {
 RT_DEFINE_CLASS(TimeoutEvent, "os.kernel.event::TimeoutEvent", b)
 {
     b.base<rt::Event>().factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-        const auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : rt::Value(); };
-        return rt::makeEvent<TimeoutEvent>(arg(0).isNullish() ? QString() : arg(0).toString(), arg(1).toBoolean(),
-                                           arg(2).toBoolean());
+        return rt::makeEvent<TimeoutEvent>(rt::textArgument(args, 0), rt::argumentOr(args, 1).toBoolean(),
+                                           rt::argumentOr(args, 2).toBoolean());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "os/kernel/lang/Callback.h"
 
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 #include "rt/Function.h"
 
@@ -10,7 +11,7 @@ RT_DEFINE_CLASS(Callback, "os.kernel.lang::Callback", b)
     b.base<rt::Object>()
         .implements<ICallback>()
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
-            const auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : rt::Value::null(); };
+            const auto arg = [&args](std::size_t i) { return rt::argumentOr(args, i, rt::Value::null()); };
             return rt::make<Callback>(arg(0), arg(1), arg(2), arg(3), arg(4));
         })
         .property("resultHandler", &Callback::resultHandler, &Callback::setResultHandler)

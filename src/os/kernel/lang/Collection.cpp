@@ -1,6 +1,7 @@
 #include "os/kernel/lang/Collection.h"
 
 #include "os/kernel/event/ChangeEvent.h"
+#include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/CollectionPropertyHandler.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/util/ObjectUtils.h"
@@ -165,10 +166,7 @@ rt::ArrayPtr Collection::toArray() const
 
 void Collection::setChildFactory(const rt::Value& factory)
 {
-    if (auto given = factory.as<IFactory>())
-        m_childFactory = given;
-    else
-        m_childFactory = rt::make<Factory>(factory);
+    m_childFactory = Factory::asFactory(factory);
 }
 
 rt::Value Collection::createChild(const rt::Value& element)
@@ -202,9 +200,7 @@ void Collection::setXML(const rt::XmlPtr& xml, const rt::Value&)
     m_xml = xml;
     if (xml)
         unmarshal(xml);
-    dispatchEvent(rt::make<event::ChangeEvent>(XML_CHANGE, false, false, QString(), rt::Value::null(),
-                                               old ? rt::Value(old) : rt::Value::null(),
-                                               xml ? rt::Value(xml) : rt::Value::null(), toValue()));
+    event::ChangeNotifier::announce(*this, XML_CHANGE, rt::Value(old), rt::Value(xml));
 }
 
 void Collection::marshal(const rt::XmlPtr& xml)

@@ -29,6 +29,13 @@ Factory::Factory(const rt::Value& type, const rt::Value& object)
     setObject(object);
 }
 
+IFactoryPtr Factory::asFactory(const rt::Value& factory)
+{
+    if (auto given = factory.as<IFactory>())
+        return given;
+    return rt::make<Factory>(factory);
+}
+
 void Factory::setType(const rt::Value& type)
 {
     if (type.isString()) {

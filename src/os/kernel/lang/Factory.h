@@ -19,6 +19,10 @@ public:
     // Sets `type` by the rules of setType, then `object`.
     explicit Factory(const rt::Value& type = rt::Value(), const rt::Value& object = rt::Value());
 
+    // What a property that accepts a factory stores: an IFactory as it is,
+    // anything else (null included) wrapped in a new Factory.
+    static IFactoryPtr asFactory(const rt::Value& factory);
+
     const rt::Value& type() const { return m_type; }
     // A text names a class (empty text clears `type`; an unknown name raises
     // ClassNotFoundError); a dictionary or a simple value (number, text,

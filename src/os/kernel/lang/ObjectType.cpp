@@ -37,10 +37,8 @@ void ObjectType::setClassName(const QString& className)
 
 void ObjectType::setAttributeFactory(const rt::Value& factory)
 {
-    IFactoryPtr made = factory.as<IFactory>();
-    if (!made)
-        made = rt::make<Factory>(factory);
-    ChangeNotifier::propertyChange(*this, m_attributeFactory, made, QStringLiteral("attributeFactory"));
+    ChangeNotifier::propertyChange(*this, m_attributeFactory, Factory::asFactory(factory),
+                                   QStringLiteral("attributeFactory"));
 }
 
 IAttributePtr ObjectType::createAttribute()

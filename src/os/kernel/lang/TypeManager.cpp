@@ -28,11 +28,18 @@ std::shared_ptr<Type> primitive(const QString& classification, const rt::Class& 
     return rt::make<Type>(classification, classification, classification, &typeClass);
 }
 
+// The built-in types that hold one value of a runtime primitive class.
+const QStringList& primitiveClassifications()
+{
+    static const QStringList names{Type::STRING, Type::BOOLEAN, Type::INTEGER, Type::LONG,
+                                   Type::SHORT,  Type::DOUBLE,  Type::FLOAT,   Type::DATE};
+    return names;
+}
+
 const QStringList& builtInClassifications()
 {
-    static const QStringList names{Type::STRING, Type::BOOLEAN, Type::INTEGER, Type::LONG,  Type::SHORT,
-                                   Type::DOUBLE, Type::FLOAT,   Type::DATE,    Type::ARRAY, Type::LIST,
-                                   Type::MAP,    Type::OBJECT,  Type::DATA,    Type::ENTITY};
+    static const QStringList names = primitiveClassifications() + QStringList{Type::ARRAY,  Type::LIST, Type::MAP,
+                                                                              Type::OBJECT, Type::DATA, Type::ENTITY};
     return names;
 }
 } // namespace
@@ -120,7 +127,7 @@ rt::Value TypeManager::primitiveTypes()
 {
     if (m_primitiveTypes.isUndefined()) {
         const auto table = rt::PlainObject::create();
-        for (const QString& classification : builtInClassifications().mid(0, 8))
+        for (const QString& classification : primitiveClassifications())
             table->writeProperty(classification, rt::toValue(createDataType(classification)));
         m_primitiveTypes = rt::Value(table);
     }
@@ -129,7 +136,7 @@ rt::Value TypeManager::primitiveTypes()
 
 bool TypeManager::isPrimitiveType(const QString& classification) const
 {
-    return builtInClassifications().mid(0, 8).contains(classification);
+    return primitiveClassifications().contains(classification);
 }
 
 bool TypeManager::isPrimitiveClass(const rt::Class* type) const

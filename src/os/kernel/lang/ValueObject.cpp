@@ -90,9 +90,7 @@ rt::Value ValueObject::deserialize(const rt::Value& data)
 
 IFactoryPtr ValueObject::toFactory(const rt::Value& factory)
 {
-    if (auto given = factory.as<IFactory>())
-        return given;
-    return rt::make<Factory>(factory);
+    return Factory::asFactory(factory);
 }
 
 rt::Value ValueObject::create(const IFactoryPtr& factory, const rt::ValueList& args)

@@ -107,8 +107,7 @@ protected:
     void takeElement(const rt::XmlPtr& wrapper, const std::function<rt::Value()>& part, const QString& changeType,
                      const std::function<void(const rt::Value&)>& assign);
 
-    // The factory a factory property stores: an IFactory as it is, anything
-    // else (null included) wrapped in a new Factory.
+    // Factory::asFactory, for the factory properties of records.
     static IFactoryPtr toFactory(const rt::Value& factory);
     // The factory's creation with these arguments; null without a factory.
     static rt::Value create(const IFactoryPtr& factory, const rt::ValueList& args = {});

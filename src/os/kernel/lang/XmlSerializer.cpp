@@ -19,6 +19,8 @@ const QString SKIP_ALWAYS = QStringLiteral("always");
 const QString PACKAGE_SEPARATOR = QStringLiteral("::");
 const QString DOT = QStringLiteral(".");
 const QString EMPTY = QStringLiteral("");
+// Matches any element (and only elements) in rt::Xml lookups.
+const QString ANY_ELEMENT = QStringLiteral("*");
 // A local time of day in the form the runtime's date parser reads back;
 // milliseconds do not travel.
 const QString DATE_FORMAT = QStringLiteral("yyyy/MM/dd HH:mm:ss");
@@ -112,14 +114,6 @@ QList<const rt::PropertyInfo*> membersOf(const rt::Class& cls)
         if (property->access == rt::Access::ReadWrite && property->readable() && property->writable())
             members.append(property);
     return members;
-}
-
-rt::XmlPtr firstChildElement(const rt::Xml& element)
-{
-    for (const rt::XmlPtr& node : element.childNodes())
-        if (node->isElement())
-            return node;
-    return nullptr;
 }
 
 bool isXmlAwareClass(const rt::Class& cls)
@@ -397,7 +391,7 @@ rt::Value XmlSerializer::readMember(const rt::XmlPtr& element, const rt::Class& 
         // The record's own element sits inside the member's element (see writeObject).
         const rt::Value record = newInstanceOf(declared);
         if (const auto aware = record.as<data::IXmlAware>())
-            if (const rt::XmlPtr own = firstChildElement(*element))
+            if (const rt::XmlPtr own = element->firstChild(ANY_ELEMENT))
                 aware->setXML(own);
         return record;
     }
@@ -473,13 +467,13 @@ void XmlSerializer::readPlainObject(const rt::Xml& element, const rt::Value& ins
             if (!keyElement)
                 continue;
             key = isPrimitive(keyClass) ? convert(keyElement->text(), keyClass)
-                                        : deserialize(firstChildElement(*keyElement), keyClass, rt::Value());
+                                        : deserialize(keyElement->firstChild(ANY_ELEMENT), keyClass, rt::Value());
             holder = entry->firstChild(valueAlias);
         }
         rt::Value value = rt::Value::null();
         if (holder)
             value = isPrimitive(valueClass) ? convert(holder->text(), valueClass)
-                                            : deserialize(firstChildElement(*holder), valueClass, rt::Value());
+                                            : deserialize(holder->firstChild(ANY_ELEMENT), valueClass, rt::Value());
         object->writeProperty(key.toString(), value);
     }
 }

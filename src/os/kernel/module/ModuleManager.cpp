@@ -4,6 +4,7 @@
 #include "os/kernel/module/ModuleAddress.h"
 #include "os/kernel/module/events/DebugEvent.h"
 #include "os/kernel/util/StringUtils.h"
+#include "rt/Arguments.h"
 #include "rt/Class.h"
 #include "rt/Log.h"
 #include "rt/ModuleEvent.h"
@@ -51,17 +52,19 @@ struct ModuleManager::Request : rt::Object {
 
 RT_DEFINE_CLASS(ModuleManager, "os.kernel.module::ModuleManager", b)
 {
-    const auto arg = [](const rt::ValueList& a, std::size_t i) { return i < a.size() ? a[i] : rt::Value(); };
+    using rt::argumentOr;
     b.base<rt::EventDispatcher>()
         .noFactory()
         .method("loadObject",
-                [arg](ModuleManager& m, const rt::ValueList& a) {
-                    return rt::toValue(m.loadObject(arg(a, 0).toString(),
-                                                    arg(a, 1).isNullish() ? QString() : arg(a, 1).toString(), arg(a, 2),
-                                                    arg(a, 3), arg(a, 4), arg(a, 5)));
+                [](ModuleManager& m, const rt::ValueList& a) {
+                    return rt::toValue(m.loadObject(argumentOr(a, 0).toString(), rt::textArgument(a, 1),
+                                                    argumentOr(a, 2), argumentOr(a, 3), argumentOr(a, 4),
+                                                    argumentOr(a, 5)));
                 })
-        .method("getModules", [arg](ModuleManager& m,
-                                    const rt::ValueList& a) { return rt::Value(m.getModules(arg(a, 0).toString())); })
+        .method("getModules",
+                [](ModuleManager& m, const rt::ValueList& a) {
+                    return rt::Value(m.getModules(argumentOr(a, 0).toString()));
+                })
         .staticMethod("getInstance", [](const rt::ValueList&) { return rt::Value(ModuleManager::getInstance()); });
 }
 

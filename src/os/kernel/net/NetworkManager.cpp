@@ -1,6 +1,6 @@
 #include "os/kernel/net/NetworkManager.h"
 
-#include "os/kernel/event/ChangeEvent.h"
+#include "os/kernel/event/ChangeNotifier.h"
 #include "rt/ArrayList.h"
 #include "rt/Singletons.h"
 
@@ -35,11 +35,7 @@ std::shared_ptr<NetworkManager> NetworkManager::getInstance()
 
 void NetworkManager::setNetwork(const rt::Value& network)
 {
-    if (network.looseEquals(m_network))
-        return;
-    const rt::Value old = std::exchange(m_network, network);
-    dispatchEvent(rt::makeEvent<event::ChangeEvent>(NETWORK_CHANGE, false, false, QString(), rt::Value::null(), old,
-                                                    m_network, toValue()));
+    event::ChangeNotifier::change(*this, m_network, network, NETWORK_CHANGE);
 }
 
 rt::IListPtr NetworkManager::networks()

@@ -4,6 +4,7 @@
 #include "os/kernel/event/PeerEvent.h"
 #include "os/kernel/net/PeerManager.h"
 #include "os/kernel/net/RemoteCallGate.h"
+#include "rt/Arguments.h"
 #include "rt/Log.h"
 
 namespace os::kernel::net {
@@ -58,8 +59,8 @@ RT_DEFINE_CLASS(Peer, "os.kernel.net::Peer", b)
         .implements<IPeer>()
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
             // (group, name, client), each optional.
-            const auto at = [&args](std::size_t i) { return i < args.size() ? args[i] : rt::Value(); };
-            return rt::make<Peer>(rt::fromValue<QString>(at(0)), rt::fromValue<QString>(at(1)), at(2).toObject());
+            return rt::make<Peer>(rt::fromValue<QString>(rt::argumentOr(args, 0)),
+                                  rt::fromValue<QString>(rt::argumentOr(args, 1)), rt::argumentOr(args, 2).toObject());
         })
         .property("group", &Peer::group, &Peer::setGroup)
         .property("name", &Peer::name, &Peer::setName)

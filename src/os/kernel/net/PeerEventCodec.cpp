@@ -1,5 +1,7 @@
 #include "os/kernel/net/PeerEventCodec.h"
 
+#include "os/kernel/net/Peer.h"
+#include "os/kernel/net/PeerGroup.h"
 #include "rt/Array.h"
 #include "rt/PlainObject.h"
 
@@ -17,8 +19,7 @@ const QString CONTEXT = QStringLiteral("context");
 
 // Types that the group and its peers raise about themselves with payloads of
 // their own; a remote party must not be able to fake them.
-const QStringList RESERVED_TYPES = {QStringLiteral("publish"), QStringLiteral("unpublish"),
-                                    QStringLiteral("peerGroupChange")};
+const QStringList RESERVED_TYPES = {PeerGroup::PUBLISH, PeerGroup::UNPUBLISH, Peer::PEER_GROUP_CHANGE};
 
 bool isPlainObject(const rt::Value& value)
 {

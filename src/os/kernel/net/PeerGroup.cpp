@@ -144,12 +144,8 @@ StreamingResourcePtr PeerGroup::createResource(const QString& stream)
     const auto manager = PeerManager::getInstance();
     if (manager->multicast())
         return StreamingResource::multicast(manager->server(), groupDescriptor()->textWithAuthorizations(), stream);
-    QString url = manager->server();
-    if (!m_name.isEmpty())
-        url += QLatin1Char('/') + m_name;
-    if (!stream.isEmpty())
-        url += QLatin1Char('/') + stream;
-    return StreamingResource::live(url);
+    // On a streaming server the manager builds the address from the group's name.
+    return manager->createResource(m_name, stream);
 }
 
 QString PeerGroup::cast(const rt::Value& message)

@@ -183,8 +183,9 @@ TEST_F(ModuleManagerTest, AnswersAFaultWhenThereIsNothingToHandBack)
         EXPECT_EQ(answer->results, 0);
         EXPECT_TRUE(answer->fault.toString().contains(QString::fromUtf8(c.fault)))
             << answer->fault.toString().toStdString();
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(requestLines(), QByteArrayList{"POST " + id.toUtf8() + ".xml"});
+        }
     }
 }
 
