@@ -7,12 +7,12 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/KernelClasses.h"
 #include "os/kernel/lang/ApplicationContext.h"
-#include "rt/Capabilities.h"
-#include "rt/IOErrorEvent.h"
-#include "rt/Log.h"
-#include "rt/SecurityErrorEvent.h"
-#include "tk/Fonts.h"
-#include "tk/Stage.h"
+#include "rt/system/Capabilities.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/log/Log.h"
+#include "rt/events/SecurityErrorEvent.h"
+#include "tk/text/Fonts.h"
+#include "tk/core/Stage.h"
 #include "tk/ToolkitClasses.h"
 
 #include <QCommandLineOption>

@@ -4,9 +4,9 @@
 // reused image, a reporter that prints each case against the budget of a
 // 60 Hz frame, and the program's main.
 
-#include "tk/Fonts.h"
-#include "tk/PainterCanvas.h"
-#include "tk/Stage.h"
+#include "tk/text/Fonts.h"
+#include "tk/graphics/PainterCanvas.h"
+#include "tk/core/Stage.h"
 #include "tk/ToolkitClasses.h"
 
 #include <QGuiApplication>

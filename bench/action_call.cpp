@@ -6,7 +6,7 @@
 #include "os/kernel/KernelClasses.h"
 #include "os/kernel/action/Action.h"
 #include "os/kernel/event/ActionEvent.h"
-#include "rt/Function.h"
+#include "rt/core/Function.h"
 
 #include <benchmark/benchmark.h>
 

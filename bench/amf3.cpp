@@ -3,13 +3,13 @@
 // give a yardstick. Throughput counters per record and per byte, ratios after
 // the table.
 
-#include "rt/Amf3.h"
+#include "rt/amf/Amf3.h"
 
 #include "RatioReporter.h"
-#include "rt/Array.h"
-#include "rt/Class.h"
-#include "rt/Date.h"
-#include "rt/Json.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
+#include "rt/dates/Date.h"
+#include "rt/json/Json.h"
 
 #include <benchmark/benchmark.h>
 

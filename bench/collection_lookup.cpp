@@ -4,7 +4,7 @@
 
 #include "os/kernel/KernelClasses.h"
 #include "os/kernel/lang/Collection.h"
-#include "rt/PlainObject.h"
+#include "rt/core/PlainObject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "os/kernel/command/Command.h"
 #include "os/kernel/command/SequenceCommand.h"
 #include "os/kernel/event/ActionEvent.h"
-#include "rt/Function.h"
+#include "rt/core/Function.h"
 
 #include <benchmark/benchmark.h>
 

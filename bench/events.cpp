@@ -2,8 +2,8 @@
 // forwarded through three dispatchers (each hop re-dispatches a clone, as an
 // owner forwarding the change events of the objects it holds does).
 
-#include "rt/EventDispatcher.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <benchmark/benchmark.h>
 

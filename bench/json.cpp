@@ -2,7 +2,7 @@
 // values straight from RapidJSON's SAX reader, against RapidJSON's own DOM
 // parse and write of the same text. The ratios are printed after the table.
 
-#include "rt/Json.h"
+#include "rt/json/Json.h"
 
 #include "RatioReporter.h"
 

@@ -5,7 +5,7 @@
 #include "os/kernel/core/Core.h"
 #include "os/kernel/net/Uri.h"
 #include "os/kernel/util/StringUtils.h"
-#include "rt/PlainObject.h"
+#include "rt/core/PlainObject.h"
 
 #include <benchmark/benchmark.h>
 

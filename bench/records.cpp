@@ -6,9 +6,9 @@
 #include "os/kernel/KernelClasses.h"
 #include "os/kernel/lang/Bindable.h"
 #include "os/kernel/lang/DataObject.h"
-#include "rt/IList.h"
-#include "rt/Log.h"
-#include "rt/PlainObject.h"
+#include "rt/collections/IList.h"
+#include "rt/log/Log.h"
+#include "rt/core/PlainObject.h"
 
 #include <benchmark/benchmark.h>
 

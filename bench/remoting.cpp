@@ -4,12 +4,12 @@
 // process, a small one and one answered with the 10,000 records.
 
 #include "devserver/DevServer.h"
-#include "rt/AmfPacket.h"
-#include "rt/Array.h"
-#include "rt/ArrayCollection.h"
-#include "rt/Class.h"
-#include "rt/Date.h"
-#include "rt/Log.h"
+#include "rt/amf/AmfPacket.h"
+#include "rt/core/Array.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/core/Class.h"
+#include "rt/dates/Date.h"
+#include "rt/log/Log.h"
 #include "rt/remoting/AcknowledgeMessageExt.h"
 #include "rt/remoting/FaultEvent.h"
 #include "rt/remoting/Operation.h"

@@ -8,19 +8,19 @@
 // budget of a 60 Hz frame.
 
 #include "ToolkitBench.h"
-#include "tk/DisplayListPainter.h"
-#include "tk/Ellipse.h"
-#include "tk/Group.h"
-#include "tk/Label.h"
-#include "tk/LayoutManager.h"
-#include "tk/Line.h"
-#include "tk/Path.h"
-#include "tk/RecordingCanvas.h"
-#include "tk/Rect.h"
-#include "tk/SolidColor.h"
-#include "tk/SolidColorStroke.h"
-#include "tk/Stage.h"
-#include "tk/VGroup.h"
+#include "tk/display/DisplayListPainter.h"
+#include "tk/primitives/Ellipse.h"
+#include "tk/containers/Group.h"
+#include "tk/text/Label.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/primitives/Line.h"
+#include "tk/primitives/Path.h"
+#include "tk/graphics/RecordingCanvas.h"
+#include "tk/primitives/Rect.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/graphics/SolidColorStroke.h"
+#include "tk/core/Stage.h"
+#include "tk/containers/VGroup.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,12 +7,12 @@
 // budget of a 60 Hz frame, and the memory a list takes per 1,000 rows.
 
 #include "ToolkitBench.h"
-#include "rt/ArrayList.h"
-#include "rt/PlainObject.h"
-#include "tk/DataGroup.h"
-#include "tk/LayoutManager.h"
-#include "tk/List.h"
-#include "tk/Stage.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/PlainObject.h"
+#include "tk/lists/DataGroup.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/lists/List.h"
+#include "tk/core/Stage.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

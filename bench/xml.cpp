@@ -2,7 +2,7 @@
 // runtime's tree against pugixml's own parse of the same bytes, side by side.
 // The ratios are printed after the table.
 
-#include "rt/Xml.h"
+#include "rt/xml/Xml.h"
 
 #include "RatioReporter.h"
 

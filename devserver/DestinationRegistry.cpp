@@ -1,9 +1,9 @@
 #include "devserver/DestinationRegistry.h"
 
 #include "devserver/ServiceException.h"
-#include "rt/Error.h"
-#include "rt/Json.h"
-#include "rt/Object.h"
+#include "rt/core/Error.h"
+#include "rt/json/Json.h"
+#include "rt/core/Object.h"
 
 #include <QDir>
 #include <QFile>

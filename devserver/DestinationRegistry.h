@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devserver/Session.h"
-#include "rt/Value.h"
+#include "rt/core/Value.h"
 
 #include <QHash>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "devserver/DevServer.h"
 
 #include "devserver/MultipartForm.h"
-#include "rt/AmfError.h"
-#include "rt/Log.h"
+#include "rt/amf/AmfError.h"
+#include "rt/log/Log.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "devserver/HttpServer.h"
 
-#include "rt/Log.h"
+#include "rt/log/Log.h"
 
 #include <QHostAddress>
 #include <QTcpServer>

@@ -1,7 +1,7 @@
 #include "devserver/UserTable.h"
 
-#include "rt/Error.h"
-#include "rt/Json.h"
+#include "rt/core/Error.h"
+#include "rt/json/Json.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -9,7 +9,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/UserTable.h"
-#include "rt/Log.h"
+#include "rt/log/Log.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 // or allocates without bound, and what it gives encodes to bytes that decode
 // and encode to the same bytes again.
 
-#include "rt/Amf3.h"
-#include "rt/Error.h"
+#include "rt/amf/Amf3.h"
+#include "rt/core/Error.h"
 #include "support/BreakCycles.h"
 
 #include <cstddef>

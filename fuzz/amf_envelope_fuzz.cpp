@@ -3,8 +3,8 @@
 // bound, and what it gives encodes to bytes that decode and encode to the
 // same bytes again.
 
-#include "rt/AmfPacket.h"
-#include "rt/Error.h"
+#include "rt/amf/AmfPacket.h"
+#include "rt/core/Error.h"
 #include "rt/remoting/RemotingClasses.h"
 #include "support/BreakCycles.h"
 

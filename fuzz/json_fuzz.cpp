@@ -1,8 +1,8 @@
 // JSON text from outside (settings, page messages): parsing never crashes,
 // and what it gives writes back to a text that parses to the same text again.
 
-#include "rt/Error.h"
-#include "rt/Json.h"
+#include "rt/core/Error.h"
+#include "rt/json/Json.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 
 #include "os/kernel/core/Core.h"
 #include "os/kernel/lang/Variant.h"
-#include "rt/Error.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Error.h"
+#include "rt/core/PlainObject.h"
 
 #include <cstddef>
 #include <cstdint>

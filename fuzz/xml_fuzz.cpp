@@ -1,7 +1,7 @@
 // XML parser: any bytes either parse or raise XmlParseError; whatever parses
 // must serialise to markup that parses again, and copy equal to the original.
 
-#include "rt/Xml.h"
+#include "rt/xml/Xml.h"
 
 #include <cstddef>
 #include <cstdint>

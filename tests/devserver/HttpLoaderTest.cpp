@@ -4,12 +4,12 @@
 #include "SilentServer.h"
 #include "devserver/HttpServer.h"
 #include "devserver/MultipartForm.h"
-#include "rt/HttpClient.h"
-#include "rt/HttpStatusEvent.h"
-#include "rt/IOErrorEvent.h"
-#include "rt/ProgressEvent.h"
-#include "rt/SecurityErrorEvent.h"
-#include "rt/TestClock.h"
+#include "rt/net/HttpClient.h"
+#include "rt/net/HttpStatusEvent.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/events/ProgressEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
+#include "rt/loop/TestClock.h"
 
 #include <QTcpServer>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "rt/Dictionary.h"
-#include "rt/Object.h"
-#include "rt/Sequence.h"
-#include "rt/Value.h"
+#include "rt/core/Class.h"
+#include "rt/core/Dictionary.h"
+#include "rt/core/Object.h"
+#include "rt/core/Sequence.h"
+#include "rt/core/Value.h"
 
 #include <unordered_set>
 #include <vector>

@@ -2,7 +2,7 @@
 // event loop work in tests, and a quiet log unless VESK_LOG asks for lines
 // (VESK_LOG=debug shows everything).
 
-#include "rt/Log.h"
+#include "rt/log/Log.h"
 
 #include <QCoreApplication>
 

@@ -2,20 +2,20 @@
 // two states, Chinese text, and the icon glyphs. Everything else about
 // drawing is asserted through the recording canvas.
 
-#include "RenderTestSupport.h"
-#include "tk/Fonts.h"
-#include "tk/Group.h"
-#include "tk/HGroup.h"
-#include "tk/Label.h"
-#include "tk/Rect.h"
-#include "tk/SetProperty.h"
-#include "tk/SetStyle.h"
-#include "tk/Skin.h"
-#include "tk/SkinnableComponent.h"
-#include "tk/SolidColor.h"
-#include "tk/SolidColorStroke.h"
-#include "tk/Stage.h"
-#include "tk/State.h"
+#include "tk/RenderTestSupport.h"
+#include "tk/text/Fonts.h"
+#include "tk/containers/Group.h"
+#include "tk/containers/HGroup.h"
+#include "tk/text/Label.h"
+#include "tk/primitives/Rect.h"
+#include "tk/states/SetProperty.h"
+#include "tk/states/SetStyle.h"
+#include "tk/skins/Skin.h"
+#include "tk/skins/SkinnableComponent.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/graphics/SolidColorStroke.h"
+#include "tk/core/Stage.h"
+#include "tk/states/State.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // Helpers of the rendering tests: painting a display object into an image or
 // a recording, reading pixels, and comparing with golden images.
 
-#include "tk/DisplayListPainter.h"
-#include "tk/DisplayObject.h"
-#include "tk/LayoutManager.h"
-#include "tk/PainterCanvas.h"
-#include "tk/RecordingCanvas.h"
+#include "tk/display/DisplayListPainter.h"
+#include "tk/display/DisplayObject.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/graphics/PainterCanvas.h"
+#include "tk/graphics/RecordingCanvas.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // offscreen platform), the toolkit's classes registered, and a quiet log
 // unless VESK_LOG asks for lines.
 
-#include "rt/Log.h"
+#include "rt/log/Log.h"
 #include "tk/ToolkitClasses.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/core/Core.h"
-#include "rt/Value.h"
+#include "rt/core/Value.h"
 
 namespace os::kernel {
 

@@ -1,9 +1,9 @@
-#include "rt/Amf3.h"
+#include "rt/amf/Amf3.h"
 
-#include "rt/Amf3Reader.h"
-#include "rt/Amf3Writer.h"
-#include "rt/AmfError.h"
-#include "rt/ByteArray.h"
+#include "rt/amf/Amf3Reader.h"
+#include "rt/amf/Amf3Writer.h"
+#include "rt/amf/AmfError.h"
+#include "rt/amf/ByteArray.h"
 
 namespace rt {
 

@@ -1,16 +1,16 @@
-#include "rt/Amf3Reader.h"
+#include "rt/amf/Amf3Reader.h"
 
-#include "rt/Amf3.h"
-#include "rt/AmfDecoding.h"
-#include "rt/AmfError.h"
-#include "rt/Array.h"
-#include "rt/ByteArray.h"
-#include "rt/Class.h"
-#include "rt/Date.h"
-#include "rt/Dictionary.h"
-#include "rt/IExternalizable.h"
-#include "rt/TypedObject.h"
-#include "rt/Xml.h"
+#include "rt/amf/Amf3.h"
+#include "rt/amf/AmfDecoding.h"
+#include "rt/amf/AmfError.h"
+#include "rt/core/Array.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Class.h"
+#include "rt/dates/Date.h"
+#include "rt/core/Dictionary.h"
+#include "rt/amf/IExternalizable.h"
+#include "rt/core/TypedObject.h"
+#include "rt/xml/Xml.h"
 
 #include <QtEndian>
 

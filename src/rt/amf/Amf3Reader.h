@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/IDataInput.h"
+#include "rt/amf/IDataInput.h"
 
 #include <QStringList>
 

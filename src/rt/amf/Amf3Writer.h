@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/IDataOutput.h"
+#include "rt/amf/IDataOutput.h"
 
 #include <QHash>
 #include <QStringList>

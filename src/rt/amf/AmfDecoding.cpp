@@ -1,9 +1,9 @@
-#include "rt/AmfDecoding.h"
+#include "rt/amf/AmfDecoding.h"
 
-#include "rt/Class.h"
-#include "rt/Dictionary.h"
-#include "rt/PlainObject.h"
-#include "rt/Sequence.h"
+#include "rt/core/Class.h"
+#include "rt/core/Dictionary.h"
+#include "rt/core/PlainObject.h"
+#include "rt/core/Sequence.h"
 
 namespace rt::AmfDecoding {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/AmfError.h"
+#include "rt/amf/AmfError.h"
 
 #include <QString>
 

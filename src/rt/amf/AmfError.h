@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/Error.h"
+#include "rt/core/Error.h"
 
 namespace rt {
 

@@ -1,9 +1,9 @@
-#include "rt/AmfPacket.h"
+#include "rt/amf/AmfPacket.h"
 
-#include "rt/Amf0Reader.h"
-#include "rt/Amf0Writer.h"
-#include "rt/AmfError.h"
-#include "rt/ByteArray.h"
+#include "rt/amf/Amf0Reader.h"
+#include "rt/amf/Amf0Writer.h"
+#include "rt/amf/AmfError.h"
+#include "rt/amf/ByteArray.h"
 
 #include <memory>
 #include <vector>

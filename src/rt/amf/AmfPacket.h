@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/AmfBody.h"
-#include "rt/AmfHeader.h"
+#include "rt/amf/AmfBody.h"
+#include "rt/amf/AmfHeader.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
-#include "rt/ByteArray.h"
+#include "rt/amf/ByteArray.h"
 
-#include "rt/Amf3Reader.h"
-#include "rt/Amf3Writer.h"
-#include "rt/Class.h"
-#include "rt/Error.h"
+#include "rt/amf/Amf3Reader.h"
+#include "rt/amf/Amf3Writer.h"
+#include "rt/core/Class.h"
+#include "rt/core/Error.h"
 
 #include <QtEndian>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/IDataInput.h"
-#include "rt/IDataOutput.h"
-#include "rt/Object.h"
+#include "rt/amf/IDataInput.h"
+#include "rt/amf/IDataOutput.h"
+#include "rt/core/Object.h"
 
 #include <QByteArray>
 

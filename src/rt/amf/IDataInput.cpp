@@ -1,6 +1,6 @@
-#include "rt/IDataInput.h"
+#include "rt/amf/IDataInput.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "rt/IDataOutput.h"
+#include "rt/amf/IDataOutput.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "rt/IExternalizable.h"
+#include "rt/amf/IExternalizable.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

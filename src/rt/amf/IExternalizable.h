@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/IDataInput.h"
-#include "rt/IDataOutput.h"
+#include "rt/amf/IDataInput.h"
+#include "rt/amf/IDataOutput.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "rt/BindingUtils.h"
+#include "rt/binding/BindingUtils.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/ChangeWatcher.h"
+#include "rt/binding/ChangeWatcher.h"
 
 #include <functional>
 

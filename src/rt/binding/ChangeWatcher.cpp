@@ -1,9 +1,9 @@
-#include "rt/ChangeWatcher.h"
+#include "rt/binding/ChangeWatcher.h"
 
-#include "rt/Class.h"
-#include "rt/Function.h"
-#include "rt/IEventDispatcher.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/core/Class.h"
+#include "rt/core/Function.h"
+#include "rt/events/IEventDispatcher.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <QSet>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Event.h"
-#include "rt/Listener.h"
-#include "rt/WeakValue.h"
+#include "rt/events/Event.h"
+#include "rt/events/Listener.h"
+#include "rt/core/WeakValue.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "rt/ArrayCollection.h"
+#include "rt/collections/ArrayCollection.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/ArrayList.h"
-#include "rt/IExternalizable.h"
-#include "rt/ListCollectionView.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/amf/IExternalizable.h"
+#include "rt/collections/ListCollectionView.h"
 
 namespace rt {
 

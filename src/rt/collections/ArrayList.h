@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "rt/IExternalizable.h"
-#include "rt/IList.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/amf/IExternalizable.h"
+#include "rt/collections/IList.h"
 
 namespace rt {
 

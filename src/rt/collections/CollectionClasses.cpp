@@ -1,11 +1,11 @@
-#include "rt/CollectionClasses.h"
+#include "rt/collections/CollectionClasses.h"
 
-#include "rt/ArrayCollection.h"
-#include "rt/ArrayList.h"
-#include "rt/Class.h"
-#include "rt/IList.h"
-#include "rt/ListCollectionView.h"
-#include "rt/Sort.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
+#include "rt/collections/IList.h"
+#include "rt/collections/ListCollectionView.h"
+#include "rt/collections/Sort.h"
 
 namespace rt {
 

@@ -1,11 +1,11 @@
-#include "rt/CollectionEvent.h"
+#include "rt/collections/CollectionEvent.h"
 
-#include "rt/Array.h"
-#include "rt/Class.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 
-RT_DEFINE_CLASS(CollectionEvent, "rt.events::CollectionEvent", b)
+RT_DEFINE_CLASS(CollectionEvent, "rt.collections::CollectionEvent", b)
 {
     b.base<Event>()
         .field("kind", &CollectionEvent::kind)

@@ -1,6 +1,6 @@
-#include "rt/IList.h"
+#include "rt/collections/IList.h"
 
-#include "rt/Error.h"
+#include "rt/core/Error.h"
 
 namespace rt {
 

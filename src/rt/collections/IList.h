@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Array.h"
-#include "rt/IEventDispatcher.h"
+#include "rt/core/Array.h"
+#include "rt/events/IEventDispatcher.h"
 
 #include <memory>
 

@@ -1,10 +1,10 @@
-#include "rt/ListCollectionView.h"
+#include "rt/collections/ListCollectionView.h"
 
-#include "rt/Class.h"
-#include "rt/CollectionEvent.h"
-#include "rt/CollectionEventKind.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/PropertyChangeEventKind.h"
+#include "rt/core/Class.h"
+#include "rt/collections/CollectionEvent.h"
+#include "rt/collections/CollectionEventKind.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEventKind.h"
 
 namespace rt {
 

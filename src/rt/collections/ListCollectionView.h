@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "rt/Function.h"
-#include "rt/IList.h"
-#include "rt/Sort.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/core/Function.h"
+#include "rt/collections/IList.h"
+#include "rt/collections/Sort.h"
 
 #include <functional>
 #include <optional>

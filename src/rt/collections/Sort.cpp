@@ -1,7 +1,7 @@
-#include "rt/Sort.h"
+#include "rt/collections/Sort.h"
 
-#include "rt/Class.h"
-#include "rt/Date.h"
+#include "rt/core/Class.h"
+#include "rt/dates/Date.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/Sequence.h"
+#include "rt/core/Sequence.h"
 
 namespace rt {
 

@@ -1,12 +1,12 @@
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
-#include "rt/Array.h"
-#include "rt/ByteArray.h"
-#include "rt/Date.h"
-#include "rt/Dictionary.h"
-#include "rt/Function.h"
-#include "rt/IExternalizable.h"
-#include "rt/Xml.h"
+#include "rt/core/Array.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/dates/Date.h"
+#include "rt/core/Dictionary.h"
+#include "rt/core/Function.h"
+#include "rt/amf/IExternalizable.h"
+#include "rt/xml/Xml.h"
 
 #include <cmath>
 

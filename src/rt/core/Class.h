@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Error.h"
-#include "rt/Object.h"
-#include "rt/ValueTraits.h"
+#include "rt/core/Error.h"
+#include "rt/core/Object.h"
+#include "rt/core/ValueTraits.h"
 
 #include <QHash>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "rt/ClassFactory.h"
+#include "rt/core/ClassFactory.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/IFactory.h"
+#include "rt/core/IFactory.h"
 
 namespace rt {
 

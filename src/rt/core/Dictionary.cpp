@@ -1,6 +1,6 @@
-#include "rt/Dictionary.h"
+#include "rt/core/Dictionary.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "rt/Error.h"
+#include "rt/core/Error.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "rt/Function.h"
+#include "rt/core/Function.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

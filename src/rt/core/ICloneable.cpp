@@ -1,7 +1,7 @@
-#include "rt/ICloneable.h"
+#include "rt/core/ICloneable.h"
 
 namespace rt {
 
-RT_DEFINE_INTERFACE(ICloneable, "rt.reflection::ICloneable", b) {}
+RT_DEFINE_INTERFACE(ICloneable, "rt.core::ICloneable", b) {}
 
 } // namespace rt

@@ -1,4 +1,4 @@
-#include "rt/IFactory.h"
+#include "rt/core/IFactory.h"
 
 namespace rt {
 

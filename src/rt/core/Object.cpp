@@ -1,9 +1,9 @@
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
-#include "rt/Class.h"
-#include "rt/DynamicProperties.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Class.h"
+#include "rt/core/DynamicProperties.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/Value.h"
+#include "rt/core/Value.h"
 
 #include <QStringList>
 

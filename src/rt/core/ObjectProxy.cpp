@@ -1,12 +1,12 @@
-#include "rt/ObjectProxy.h"
+#include "rt/core/ObjectProxy.h"
 
-#include "rt/Class.h"
-#include "rt/Error.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Class.h"
+#include "rt/core/Error.h"
+#include "rt/core/PlainObject.h"
 
 namespace rt {
 
-RT_DEFINE_CLASS(ObjectProxy, "rt.utils::ObjectProxy", b)
+RT_DEFINE_CLASS(ObjectProxy, "rt.core::ObjectProxy", b)
 {
     b.base<Object>().implements<IExternalizable>().dynamic();
 }

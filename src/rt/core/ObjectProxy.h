@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/IExternalizable.h"
-#include "rt/Object.h"
+#include "rt/amf/IExternalizable.h"
+#include "rt/core/Object.h"
 
 namespace rt {
 

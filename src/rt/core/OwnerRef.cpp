@@ -1,6 +1,6 @@
-#include "rt/OwnerRef.h"
+#include "rt/core/OwnerRef.h"
 
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "rt/PlainObject.h"
+#include "rt/core/PlainObject.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/DynamicProperties.h"
-#include "rt/Object.h"
+#include "rt/core/DynamicProperties.h"
+#include "rt/core/Object.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,11 +1,11 @@
-#include "rt/Proxy.h"
+#include "rt/core/Proxy.h"
 
-#include "rt/Class.h"
-#include "rt/Error.h"
+#include "rt/core/Class.h"
+#include "rt/core/Error.h"
 
 namespace rt {
 
-RT_DEFINE_CLASS(Proxy, "rt.utils::Proxy", b)
+RT_DEFINE_CLASS(Proxy, "rt.core::Proxy", b)
 {
     b.base<Object>().noFactory();
 }

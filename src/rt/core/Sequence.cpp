@@ -1,8 +1,8 @@
-#include "rt/Sequence.h"
+#include "rt/core/Sequence.h"
 
-#include "rt/Array.h"
-#include "rt/Class.h"
-#include "rt/DynamicProperties.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
+#include "rt/core/DynamicProperties.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 
 #include <vector>
 

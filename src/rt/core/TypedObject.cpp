@@ -1,4 +1,4 @@
-#include "rt/TypedObject.h"
+#include "rt/core/TypedObject.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/PlainObject.h"
+#include "rt/core/PlainObject.h"
 
 namespace rt {
 

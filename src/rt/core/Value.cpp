@@ -1,6 +1,6 @@
-#include "rt/Value.h"
+#include "rt/core/Value.h"
 
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 #include <charconv>
 #include <cmath>

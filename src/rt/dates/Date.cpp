@@ -1,7 +1,7 @@
-#include "rt/Date.h"
+#include "rt/dates/Date.h"
 
-#include "rt/Class.h"
-#include "rt/Clock.h"
+#include "rt/core/Class.h"
+#include "rt/loop/Clock.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "rt/DateFormatter.h"
+#include "rt/dates/DateFormatter.h"
 
-#include "rt/DateFields.h"
-#include "rt/DateParser.h"
+#include "rt/dates/DateFields.h"
+#include "rt/dates/DateParser.h"
 
 #include <cmath>
 

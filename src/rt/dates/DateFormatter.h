@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/Date.h"
+#include "rt/dates/Date.h"
 
 #include <QString>
 

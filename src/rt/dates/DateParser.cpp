@@ -1,6 +1,6 @@
-#include "rt/DateParser.h"
+#include "rt/dates/DateParser.h"
 
-#include "rt/DateFields.h"
+#include "rt/dates/DateFields.h"
 
 #include <QDate>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "rt/DateTimeFormatter.h"
+#include "rt/dates/DateTimeFormatter.h"
 
-#include "rt/DateFields.h"
+#include "rt/dates/DateFields.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "rt/DataEvent.h"
+#include "rt/events/DataEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "rt/ErrorEvent.h"
+#include "rt/events/ErrorEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "rt/Event.h"
+#include "rt/events/Event.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "rt/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 #include <algorithm>
 

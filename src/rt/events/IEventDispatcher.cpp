@@ -1,4 +1,4 @@
-#include "rt/IEventDispatcher.h"
+#include "rt/events/IEventDispatcher.h"
 
 namespace rt {
 

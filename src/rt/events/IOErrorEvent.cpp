@@ -1,6 +1,6 @@
-#include "rt/IOErrorEvent.h"
+#include "rt/events/IOErrorEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/ErrorEvent.h"
+#include "rt/events/ErrorEvent.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
-#include "rt/Listener.h"
+#include "rt/events/Listener.h"
 
-#include "rt/Function.h"
-#include "rt/Log.h"
+#include "rt/core/Function.h"
+#include "rt/log/Log.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Event.h"
-#include "rt/OwnerRef.h"
+#include "rt/events/Event.h"
+#include "rt/core/OwnerRef.h"
 
 #include <array>
 #include <cstring>

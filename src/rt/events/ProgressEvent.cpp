@@ -1,6 +1,6 @@
-#include "rt/ProgressEvent.h"
+#include "rt/events/ProgressEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

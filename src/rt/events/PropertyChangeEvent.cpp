@@ -1,7 +1,7 @@
-#include "rt/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEvent.h"
 
-#include "rt/Class.h"
-#include "rt/PropertyChangeEventKind.h"
+#include "rt/core/Class.h"
+#include "rt/events/PropertyChangeEventKind.h"
 
 namespace rt {
 

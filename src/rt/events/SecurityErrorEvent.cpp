@@ -1,6 +1,6 @@
-#include "rt/SecurityErrorEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

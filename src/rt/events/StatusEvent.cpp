@@ -1,6 +1,6 @@
-#include "rt/StatusEvent.h"
+#include "rt/events/StatusEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
-#include "rt/TimerEvent.h"
+#include "rt/events/TimerEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,9 +1,9 @@
 #include "rt/ioc/XmlApplicationContext.h"
 
-#include "rt/Dictionary.h"
-#include "rt/IOErrorEvent.h"
-#include "rt/SecurityErrorEvent.h"
-#include "rt/Xml.h"
+#include "rt/core/Dictionary.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
+#include "rt/xml/Xml.h"
 #include "rt/ioc/ObjectDefinitionNotFoundError.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "rt/Json.h"
+#include "rt/json/Json.h"
 
-#include "rt/Array.h"
-#include "rt/ByteArray.h"
-#include "rt/Class.h"
-#include "rt/Date.h"
-#include "rt/Dictionary.h"
-#include "rt/Error.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Array.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Class.h"
+#include "rt/dates/Date.h"
+#include "rt/core/Dictionary.h"
+#include "rt/core/Error.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
 
 // Release behaviour in every build: the only assertion input can reach is the
 // escape of a lone low surrogate ("\udc00"), which the platform accepts as one

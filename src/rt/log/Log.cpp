@@ -1,4 +1,4 @@
-#include "rt/Log.h"
+#include "rt/log/Log.h"
 
 #include <QByteArray>
 

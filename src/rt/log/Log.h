@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/LogLevel.h"
-#include "rt/LogRecord.h"
-#include "rt/Value.h"
+#include "rt/log/LogLevel.h"
+#include "rt/log/LogRecord.h"
+#include "rt/core/Value.h"
 
 #include <QString>
 
@@ -54,4 +54,4 @@ void trace(const QString& text);
 } // namespace rt
 
 // Callers of getLogger() get the whole Logger with this header.
-#include "rt/Logger.h"
+#include "rt/log/Logger.h"

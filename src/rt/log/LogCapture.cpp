@@ -1,4 +1,4 @@
-#include "rt/LogCapture.h"
+#include "rt/log/LogCapture.h"
 
 namespace rt {
 

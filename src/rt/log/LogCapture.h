@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Log.h"
-#include "rt/LogRecord.h"
+#include "rt/log/Log.h"
+#include "rt/log/LogRecord.h"
 
 #include <QString>
 #include <QStringList>

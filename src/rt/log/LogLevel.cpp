@@ -1,4 +1,4 @@
-#include "rt/LogLevel.h"
+#include "rt/log/LogLevel.h"
 
 namespace rt {
 

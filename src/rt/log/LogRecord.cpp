@@ -1,4 +1,4 @@
-#include "rt/LogRecord.h"
+#include "rt/log/LogRecord.h"
 
 namespace rt {
 

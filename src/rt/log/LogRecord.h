@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/LogLevel.h"
+#include "rt/log/LogLevel.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "rt/Logger.h"
+#include "rt/log/Logger.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Log.h"
-#include "rt/LogLevel.h"
-#include "rt/Value.h"
+#include "rt/log/Log.h"
+#include "rt/log/LogLevel.h"
+#include "rt/core/Value.h"
 
 #include <QString>
 

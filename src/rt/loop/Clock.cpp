@@ -1,4 +1,4 @@
-#include "rt/Clock.h"
+#include "rt/loop/Clock.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "rt/Loop.h"
+#include "rt/loop/Loop.h"
 
-#include "rt/Clock.h"
-#include "rt/Log.h"
-#include "rt/OwnerRef.h"
+#include "rt/loop/Clock.h"
+#include "rt/log/Log.h"
+#include "rt/core/OwnerRef.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "rt/TestClock.h"
+#include "rt/loop/TestClock.h"
 
-#include "rt/Clock.h"
-#include "rt/Error.h"
-#include "rt/Loop.h"
+#include "rt/loop/Clock.h"
+#include "rt/core/Error.h"
+#include "rt/loop/Loop.h"
 
 namespace rt {
 

@@ -1,15 +1,15 @@
-#include "rt/Timer.h"
+#include "rt/loop/Timer.h"
 
-#include "rt/Class.h"
-#include "rt/OwnerRef.h"
-#include "rt/TimerEvent.h"
+#include "rt/core/Class.h"
+#include "rt/core/OwnerRef.h"
+#include "rt/events/TimerEvent.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace rt {
 
-RT_DEFINE_CLASS(Timer, "rt.utils::Timer", b)
+RT_DEFINE_CLASS(Timer, "rt.loop::Timer", b)
 {
     b.base<EventDispatcher>()
         .factory([](const ValueList& args) -> ObjectPtr {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "rt/Loop.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/loop/Loop.h"
 
 namespace rt {
 

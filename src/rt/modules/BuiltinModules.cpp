@@ -1,4 +1,4 @@
-#include "rt/BuiltinModules.h"
+#include "rt/modules/BuiltinModules.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
-#include "rt/IModuleInfo.h"
+#include "rt/modules/IModuleInfo.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/IEventDispatcher.h"
-#include "rt/Value.h"
+#include "rt/events/IEventDispatcher.h"
+#include "rt/core/Value.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "rt/ModuleEvent.h"
+#include "rt/modules/ModuleEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 
-RT_DEFINE_CLASS(ModuleEvent, "rt.events::ModuleEvent", b)
+RT_DEFINE_CLASS(ModuleEvent, "rt.modules::ModuleEvent", b)
 {
     b.base<ProgressEvent>()
         .property("errorText", &ModuleEvent::errorText, &ModuleEvent::setErrorText)

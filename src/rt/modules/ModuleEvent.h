@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/IModuleInfo.h"
-#include "rt/ProgressEvent.h"
+#include "rt/modules/IModuleInfo.h"
+#include "rt/events/ProgressEvent.h"
 
 namespace rt {
 

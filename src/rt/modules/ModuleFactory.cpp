@@ -1,6 +1,6 @@
-#include "rt/ModuleFactory.h"
+#include "rt/modules/ModuleFactory.h"
 
-#include "rt/Loop.h"
+#include "rt/loop/Loop.h"
 
 namespace rt {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/BuiltinModules.h"
-#include "rt/EventDispatcher.h"
+#include "rt/modules/BuiltinModules.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace rt {
 

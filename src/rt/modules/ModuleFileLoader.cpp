@@ -1,8 +1,8 @@
-#include "rt/ModuleFileLoader.h"
+#include "rt/modules/ModuleFileLoader.h"
 
-#include "rt/IOErrorEvent.h"
-#include "rt/ProgressEvent.h"
-#include "rt/SecurityErrorEvent.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/events/ProgressEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
 
 namespace rt {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "rt/HttpLoader.h"
-#include "rt/ModuleFactory.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/net/HttpLoader.h"
+#include "rt/modules/ModuleFactory.h"
 
 namespace rt {
 

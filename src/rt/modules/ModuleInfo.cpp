@@ -1,9 +1,9 @@
-#include "rt/ModuleInfo.h"
+#include "rt/modules/ModuleInfo.h"
 
-#include "rt/ErrorEvent.h"
-#include "rt/IOErrorEvent.h"
-#include "rt/ModuleEvent.h"
-#include "rt/SecurityErrorEvent.h"
+#include "rt/events/ErrorEvent.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/modules/ModuleEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
 
 namespace rt {
 

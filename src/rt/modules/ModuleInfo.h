@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "rt/IModuleInfo.h"
-#include "rt/ModuleFileLoader.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/modules/IModuleInfo.h"
+#include "rt/modules/ModuleFileLoader.h"
 
 namespace rt {
 

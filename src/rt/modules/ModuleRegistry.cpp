@@ -1,6 +1,6 @@
-#include "rt/ModuleRegistry.h"
+#include "rt/modules/ModuleRegistry.h"
 
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 
 #include <QHash>
 

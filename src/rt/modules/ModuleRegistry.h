@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/ModuleInfo.h"
+#include "rt/modules/ModuleInfo.h"
 
 namespace rt {
 

@@ -1,4 +1,4 @@
-#include "rt/HttpClient.h"
+#include "rt/net/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QHttpMultiPart>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/HttpLoader.h"
+#include "rt/net/HttpLoader.h"
 
 #include <memory>
 

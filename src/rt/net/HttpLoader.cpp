@@ -1,12 +1,12 @@
-#include "rt/HttpLoader.h"
+#include "rt/net/HttpLoader.h"
 
-#include "rt/Class.h"
-#include "rt/HttpClient.h"
-#include "rt/HttpStatusEvent.h"
-#include "rt/IOErrorEvent.h"
-#include "rt/Log.h"
-#include "rt/ProgressEvent.h"
-#include "rt/SecurityErrorEvent.h"
+#include "rt/core/Class.h"
+#include "rt/net/HttpClient.h"
+#include "rt/net/HttpStatusEvent.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/log/Log.h"
+#include "rt/events/ProgressEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

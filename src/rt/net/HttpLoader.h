@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "rt/HttpRequest.h"
-#include "rt/Loop.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/net/HttpRequest.h"
+#include "rt/loop/Loop.h"
 
 #include <QByteArray>
 #include <QList>

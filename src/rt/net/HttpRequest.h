@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/HttpUploadFile.h"
+#include "rt/net/HttpUploadFile.h"
 
 #include <QByteArray>
 #include <QList>

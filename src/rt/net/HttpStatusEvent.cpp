@@ -1,10 +1,10 @@
-#include "rt/HttpStatusEvent.h"
+#include "rt/net/HttpStatusEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt {
 
-RT_DEFINE_CLASS(HttpStatusEvent, "rt.events::HttpStatusEvent", b)
+RT_DEFINE_CLASS(HttpStatusEvent, "rt.net::HttpStatusEvent", b)
 {
     b.base<Event>().property("status", &HttpStatusEvent::status).property("responseURL", &HttpStatusEvent::responseURL);
 }

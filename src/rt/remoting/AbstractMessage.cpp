@@ -1,9 +1,9 @@
 #include "rt/remoting/AbstractMessage.h"
 
-#include "rt/AmfError.h"
-#include "rt/ByteArray.h"
-#include "rt/Class.h"
-#include "rt/PlainObject.h"
+#include "rt/amf/AmfError.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Class.h"
+#include "rt/core/PlainObject.h"
 
 #include <QUuid>
 

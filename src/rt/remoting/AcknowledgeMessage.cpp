@@ -1,6 +1,6 @@
 #include "rt/remoting/AcknowledgeMessage.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt::remoting {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/IExternalizable.h"
+#include "rt/amf/IExternalizable.h"
 #include "rt/remoting/AcknowledgeMessage.h"
 
 namespace rt::remoting {

@@ -1,7 +1,7 @@
 #include "rt/remoting/AsyncMessage.h"
 
-#include "rt/ByteArray.h"
-#include "rt/Class.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Class.h"
 
 namespace rt::remoting {
 

@@ -1,6 +1,6 @@
 #include "rt/remoting/AsyncToken.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 #include "rt/remoting/FaultEvent.h"
 #include "rt/remoting/ResultEvent.h"
 

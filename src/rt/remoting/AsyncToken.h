@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 #include "rt/remoting/AbstractMessage.h"
 #include "rt/remoting/IResponder.h"
 

@@ -1,8 +1,8 @@
 #include "rt/remoting/ChannelSet.h"
 
-#include "rt/Class.h"
-#include "rt/Log.h"
-#include "rt/Loop.h"
+#include "rt/core/Class.h"
+#include "rt/log/Log.h"
+#include "rt/loop/Loop.h"
 #include "rt/remoting/CommandMessage.h"
 #include "rt/remoting/ErrorMessage.h"
 #include "rt/remoting/FaultEvent.h"

@@ -1,6 +1,6 @@
 #include "rt/remoting/ClientIdentity.h"
 
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 
 namespace rt::remoting {
 

@@ -1,6 +1,6 @@
 #include "rt/remoting/CommandMessageExt.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt::remoting {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/IExternalizable.h"
+#include "rt/amf/IExternalizable.h"
 #include "rt/remoting/CommandMessage.h"
 
 namespace rt::remoting {

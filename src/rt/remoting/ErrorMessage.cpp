@@ -1,6 +1,6 @@
 #include "rt/remoting/ErrorMessage.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace rt::remoting {
 

@@ -1,6 +1,6 @@
 #include "rt/remoting/Fault.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 #include "rt/remoting/ErrorMessage.h"
 
 namespace rt::remoting {

@@ -1,6 +1,6 @@
 #include "rt/remoting/FaultEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 #include "rt/remoting/AsyncToken.h"
 
 namespace rt::remoting {

@@ -1,8 +1,8 @@
 #include "rt/remoting/Operation.h"
 
-#include "rt/Array.h"
-#include "rt/Class.h"
-#include "rt/Loop.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
+#include "rt/loop/Loop.h"
 #include "rt/remoting/ErrorMessage.h"
 #include "rt/remoting/FaultEvent.h"
 #include "rt/remoting/RemoteObject.h"

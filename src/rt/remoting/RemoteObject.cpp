@@ -1,6 +1,6 @@
 #include "rt/remoting/RemoteObject.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 #include "rt/remoting/Operation.h"
 
 namespace rt::remoting {

@@ -1,9 +1,9 @@
 #include "rt/remoting/RemotingClasses.h"
 
-#include "rt/ArrayCollection.h"
-#include "rt/ArrayList.h"
-#include "rt/Class.h"
-#include "rt/ObjectProxy.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
+#include "rt/core/ObjectProxy.h"
 #include "rt/remoting/AcknowledgeMessage.h"
 #include "rt/remoting/AcknowledgeMessageExt.h"
 #include "rt/remoting/AsyncMessage.h"

@@ -1,6 +1,6 @@
 #include "rt/remoting/SessionCookies.h"
 
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 
 #include <QDateTime>
 

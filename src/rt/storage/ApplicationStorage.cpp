@@ -1,4 +1,4 @@
-#include "rt/ApplicationStorage.h"
+#include "rt/storage/ApplicationStorage.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -1,15 +1,15 @@
-#include "rt/SharedObject.h"
+#include "rt/storage/SharedObject.h"
 
-#include "rt/Amf3Reader.h"
-#include "rt/Amf3Writer.h"
-#include "rt/AmfError.h"
-#include "rt/ApplicationStorage.h"
-#include "rt/Arguments.h"
-#include "rt/ByteArray.h"
-#include "rt/Class.h"
-#include "rt/Log.h"
-#include "rt/Loop.h"
-#include "rt/Singletons.h"
+#include "rt/amf/Amf3Reader.h"
+#include "rt/amf/Amf3Writer.h"
+#include "rt/amf/AmfError.h"
+#include "rt/storage/ApplicationStorage.h"
+#include "rt/core/Arguments.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Class.h"
+#include "rt/log/Log.h"
+#include "rt/loop/Loop.h"
+#include "rt/core/Singletons.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -113,7 +113,7 @@ private:
     std::weak_ptr<void> m_ownerLife;
 };
 
-RT_DEFINE_CLASS(SharedObject, "rt.net::SharedObject", b)
+RT_DEFINE_CLASS(SharedObject, "rt.storage::SharedObject", b)
 {
     b.base<Object>()
         .noFactory()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Object.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Object.h"
+#include "rt/core/PlainObject.h"
 
 namespace rt {
 

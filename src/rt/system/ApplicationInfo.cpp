@@ -1,4 +1,4 @@
-#include "rt/ApplicationInfo.h"
+#include "rt/system/ApplicationInfo.h"
 
 namespace rt {
 

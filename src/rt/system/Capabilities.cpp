@@ -1,6 +1,6 @@
-#include "rt/Capabilities.h"
+#include "rt/system/Capabilities.h"
 
-#include "rt/Value.h"
+#include "rt/core/Value.h"
 
 #include <QStringList>
 #include <QSysInfo>

@@ -1,4 +1,4 @@
-#include "rt/ColorText.h"
+#include "rt/system/ColorText.h"
 
 #include <QHash>
 

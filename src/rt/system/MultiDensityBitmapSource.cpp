@@ -1,12 +1,12 @@
-#include "rt/MultiDensityBitmapSource.h"
+#include "rt/system/MultiDensityBitmapSource.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 #include <array>
 
 namespace rt {
 
-RT_DEFINE_CLASS(MultiDensityBitmapSource, "rt::MultiDensityBitmapSource", b)
+RT_DEFINE_CLASS(MultiDensityBitmapSource, "rt.system::MultiDensityBitmapSource", b)
 {
     b.base<Object>()
         .field("source160dpi", &MultiDensityBitmapSource::source160dpi)

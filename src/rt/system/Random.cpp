@@ -1,4 +1,4 @@
-#include "rt/Random.h"
+#include "rt/system/Random.h"
 
 #include <random>
 

@@ -1,12 +1,12 @@
-#include "rt/ResourceManager.h"
+#include "rt/system/ResourceManager.h"
 
-#include "rt/Class.h"
-#include "rt/Event.h"
-#include "rt/Singletons.h"
+#include "rt/core/Class.h"
+#include "rt/events/Event.h"
+#include "rt/core/Singletons.h"
 
 namespace rt {
 
-RT_DEFINE_CLASS(ResourceManager, "rt.resources::ResourceManager", b)
+RT_DEFINE_CLASS(ResourceManager, "rt.system::ResourceManager", b)
 {
     b.base<EventDispatcher>().noFactory().staticMethod(
         "getInstance", [](const ValueList&) { return Value(ResourceManager::getInstance()); });

@@ -1,7 +1,7 @@
-#include "rt/Xml.h"
+#include "rt/xml/Xml.h"
 
-#include "rt/Class.h"
-#include "rt/XmlList.h"
+#include "rt/core/Class.h"
+#include "rt/xml/XmlList.h"
 
 #include <algorithm>
 #include <utility>

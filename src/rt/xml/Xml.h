@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Error.h"
-#include "rt/Object.h"
+#include "rt/core/Error.h"
+#include "rt/core/Object.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -245,4 +245,4 @@ private:
 
 // Navigation hands out lists; bring them along so that chains such as
 // xml->child("meta")->first() need one include.
-#include "rt/XmlList.h"
+#include "rt/xml/XmlList.h"

@@ -2,7 +2,7 @@
 // build the runtime's node tree (namespaces resolved, names shared) and then
 // dropped.
 
-#include "rt/Xml.h"
+#include "rt/xml/Xml.h"
 
 #include <pugixml.hpp>
 

@@ -1,6 +1,6 @@
-#include "rt/XmlList.h"
+#include "rt/xml/XmlList.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 #include <algorithm>
 

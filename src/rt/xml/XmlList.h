@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/Xml.h"
+#include "rt/xml/Xml.h"
 
 #include <vector>
 

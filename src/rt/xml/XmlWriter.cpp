@@ -2,7 +2,7 @@
 // on lines of their own indented by prettyIndent, except that an element
 // whose only child is a text stays on one line, and texts are trimmed.
 
-#include "rt/Xml.h"
+#include "rt/xml/Xml.h"
 
 #include <QLatin1StringView>
 

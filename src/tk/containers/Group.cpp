@@ -1,12 +1,12 @@
-#include "tk/Group.h"
+#include "tk/containers/Group.h"
 
-#include "rt/Class.h"
-#include "tk/BasicLayout.h"
-#include "tk/ElementExistenceEvent.h"
+#include "rt/core/Class.h"
+#include "tk/layouts/BasicLayout.h"
+#include "tk/events/ElementExistenceEvent.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(Group, "tk.components::Group", b)
+RT_DEFINE_CLASS(Group, "tk.containers::Group", b)
 {
     b.base<UIComponent>()
         .property("numElements", &Group::numElements)

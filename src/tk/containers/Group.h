@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/LayoutBase.h"
-#include "tk/UIComponent.h"
+#include "tk/layouts/LayoutBase.h"
+#include "tk/core/UIComponent.h"
 
 #include <QSizeF>
 

@@ -1,10 +1,10 @@
-#include "tk/HGroup.h"
+#include "tk/containers/HGroup.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(HGroup, "tk.components::HGroup", b)
+RT_DEFINE_CLASS(HGroup, "tk.containers::HGroup", b)
 {
     b.base<Group>()
         .property("gap", &HGroup::gap, &HGroup::setGap)

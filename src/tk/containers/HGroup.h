@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/Group.h"
-#include "tk/HorizontalLayout.h"
+#include "tk/containers/Group.h"
+#include "tk/layouts/HorizontalLayout.h"
 
 namespace tk {
 

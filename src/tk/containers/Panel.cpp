@@ -1,11 +1,11 @@
-#include "tk/Panel.h"
+#include "tk/containers/Panel.h"
 
-#include "rt/Class.h"
-#include "tk/Label.h"
+#include "rt/core/Class.h"
+#include "tk/text/Label.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(Panel, "tk.controls::Panel", b)
+RT_DEFINE_CLASS(Panel, "tk.containers::Panel", b)
 {
     b.base<SkinnableContainer>()
         .property("title", &Panel::title, &Panel::setTitle)

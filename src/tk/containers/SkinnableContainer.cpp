@@ -1,10 +1,10 @@
-#include "tk/SkinnableContainer.h"
+#include "tk/containers/SkinnableContainer.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(SkinnableContainer, "tk.components::SkinnableContainer", b)
+RT_DEFINE_CLASS(SkinnableContainer, "tk.containers::SkinnableContainer", b)
 {
     b.base<SkinnableComponent>()
         .property("numElements", &SkinnableContainer::numElements)

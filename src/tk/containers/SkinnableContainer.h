@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/Group.h"
-#include "tk/SkinnableComponent.h"
+#include "tk/containers/Group.h"
+#include "tk/skins/SkinnableComponent.h"
 
 namespace tk {
 

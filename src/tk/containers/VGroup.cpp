@@ -1,10 +1,10 @@
-#include "tk/VGroup.h"
+#include "tk/containers/VGroup.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(VGroup, "tk.components::VGroup", b)
+RT_DEFINE_CLASS(VGroup, "tk.containers::VGroup", b)
 {
     b.base<Group>()
         .property("gap", &VGroup::gap, &VGroup::setGap)

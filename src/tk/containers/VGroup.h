@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/Group.h"
-#include "tk/VerticalLayout.h"
+#include "tk/containers/Group.h"
+#include "tk/layouts/VerticalLayout.h"
 
 namespace tk {
 

@@ -1,13 +1,13 @@
-#include "tk/ActionBar.h"
+#include "tk/controls/ActionBar.h"
 
-#include "rt/Class.h"
-#include "tk/Group.h"
-#include "tk/Label.h"
-#include "tk/LayoutBase.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
+#include "tk/text/Label.h"
+#include "tk/layouts/LayoutBase.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(ActionBar, "tk.components::ActionBar", b)
+RT_DEFINE_CLASS(ActionBar, "tk.controls::ActionBar", b)
 {
     b.base<SkinnableComponent>()
         .property("title", &ActionBar::title, &ActionBar::setTitle)

@@ -1,10 +1,10 @@
-#include "tk/Button.h"
+#include "tk/controls/Button.h"
 
-#include "rt/Class.h"
-#include "tk/Label.h"
-#include "tk/MouseEvent.h"
-#include "tk/StageRoot.h"
-#include "tk/TouchInteractionEvent.h"
+#include "rt/core/Class.h"
+#include "tk/text/Label.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/display/StageRoot.h"
+#include "tk/events/TouchInteractionEvent.h"
 
 #include <limits>
 

@@ -1,10 +1,10 @@
-#include "tk/Image.h"
+#include "tk/controls/Image.h"
 
-#include "rt/Class.h"
-#include "rt/IOErrorEvent.h"
-#include "tk/BitmapFill.h"
-#include "tk/BitmapImage.h"
-#include "tk/ImageSource.h"
+#include "rt/core/Class.h"
+#include "rt/events/IOErrorEvent.h"
+#include "tk/graphics/BitmapFill.h"
+#include "tk/primitives/BitmapImage.h"
+#include "tk/controls/ImageSource.h"
 
 namespace tk {
 

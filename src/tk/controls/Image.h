@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/SkinnableComponent.h"
+#include "tk/skins/SkinnableComponent.h"
 
 #include <QImage>
 

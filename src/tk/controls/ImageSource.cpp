@@ -1,4 +1,4 @@
-#include "tk/ImageSource.h"
+#include "tk/controls/ImageSource.h"
 
 #include <QFileInfo>
 #include <QUrl>

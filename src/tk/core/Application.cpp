@@ -1,14 +1,14 @@
-#include "tk/Application.h"
+#include "tk/core/Application.h"
 
-#include "rt/ApplicationInfo.h"
-#include "rt/Class.h"
-#include "rt/OwnerRef.h"
-#include "tk/ComponentEvent.h"
-#include "tk/StageRoot.h"
+#include "rt/system/ApplicationInfo.h"
+#include "rt/core/Class.h"
+#include "rt/core/OwnerRef.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/display/StageRoot.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(Application, "tk.components::Application", b)
+RT_DEFINE_CLASS(Application, "tk.core::Application", b)
 {
     b.base<SkinnableContainer>()
         .property("parameters", &Application::parameters)

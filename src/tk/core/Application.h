@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tk/SkinnableContainer.h"
+#include "tk/containers/SkinnableContainer.h"
 
-#include "rt/PlainObject.h"
+#include "rt/core/PlainObject.h"
 
 namespace tk {
 

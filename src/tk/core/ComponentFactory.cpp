@@ -1,9 +1,9 @@
-#include "tk/ComponentFactory.h"
+#include "tk/core/ComponentFactory.h"
 
-#include "rt/Class.h"
-#include "rt/Function.h"
-#include "rt/IFactory.h"
-#include "rt/Log.h"
+#include "rt/core/Class.h"
+#include "rt/core/Function.h"
+#include "rt/core/IFactory.h"
+#include "rt/log/Log.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "tk/IDataRenderer.h"
+#include "tk/core/IDataRenderer.h"
 
 namespace tk {
 

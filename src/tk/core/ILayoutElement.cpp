@@ -1,4 +1,4 @@
-#include "tk/ILayoutElement.h"
+#include "tk/core/ILayoutElement.h"
 
 namespace tk {
 

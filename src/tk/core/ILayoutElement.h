@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "rt/Value.h"
+#include "rt/core/Class.h"
+#include "rt/core/Value.h"
 
 #include <limits>
 

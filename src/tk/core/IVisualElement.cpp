@@ -1,4 +1,4 @@
-#include "tk/IVisualElement.h"
+#include "tk/core/IVisualElement.h"
 
 namespace tk {
 

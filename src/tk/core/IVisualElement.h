@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/ILayoutElement.h"
+#include "tk/core/ILayoutElement.h"
 
 namespace tk {
 

@@ -1,8 +1,8 @@
-#include "tk/LayoutManager.h"
+#include "tk/core/LayoutManager.h"
 
-#include "rt/Log.h"
-#include "tk/ComponentEvent.h"
-#include "tk/UIComponent.h"
+#include "rt/log/Log.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/Loop.h"
+#include "rt/loop/Loop.h"
 
 #include <functional>
 #include <memory>

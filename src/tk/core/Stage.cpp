@@ -1,11 +1,11 @@
-#include "tk/Stage.h"
+#include "tk/core/Stage.h"
 
-#include "rt/Capabilities.h"
-#include "tk/DisplayListPainter.h"
-#include "tk/Fonts.h"
-#include "tk/LayoutManager.h"
-#include "tk/PainterCanvas.h"
-#include "tk/StageWidget.h"
+#include "rt/system/Capabilities.h"
+#include "tk/display/DisplayListPainter.h"
+#include "tk/text/Fonts.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/graphics/PainterCanvas.h"
+#include "tk/core/StageWidget.h"
 
 #include <QPainter>
 

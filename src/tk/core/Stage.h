@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/StageRoot.h"
+#include "tk/display/StageRoot.h"
 
 #include <QColor>
 #include <QImage>

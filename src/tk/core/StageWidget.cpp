@@ -1,9 +1,9 @@
-#include "tk/StageWidget.h"
+#include "tk/core/StageWidget.h"
 
-#include "tk/ContextMenu.h"
-#include "tk/Keyboard.h"
-#include "tk/PainterCanvas.h"
-#include "tk/Stage.h"
+#include "tk/input/ContextMenu.h"
+#include "tk/input/Keyboard.h"
+#include "tk/graphics/PainterCanvas.h"
+#include "tk/core/Stage.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,15 +1,15 @@
-#include "tk/UIComponent.h"
+#include "tk/core/UIComponent.h"
 
-#include "rt/Class.h"
-#include "rt/Log.h"
-#include "rt/PropertyChangeEvent.h"
-#include "tk/CSSStyleDeclaration.h"
-#include "tk/ComponentEvent.h"
-#include "tk/LayoutManager.h"
-#include "tk/StageRoot.h"
-#include "tk/State.h"
-#include "tk/StateChangeEvent.h"
-#include "tk/StyleManager.h"
+#include "rt/core/Class.h"
+#include "rt/log/Log.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "tk/styles/CSSStyleDeclaration.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/display/StageRoot.h"
+#include "tk/states/State.h"
+#include "tk/events/StateChangeEvent.h"
+#include "tk/styles/StyleManager.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tk/DisplayObjectContainer.h"
-#include "tk/IStyleClient.h"
-#include "tk/IVisualElement.h"
+#include "tk/display/DisplayObjectContainer.h"
+#include "tk/styles/IStyleClient.h"
+#include "tk/core/IVisualElement.h"
 
 #include <QHash>
 

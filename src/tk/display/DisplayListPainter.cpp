@@ -1,7 +1,7 @@
-#include "tk/DisplayListPainter.h"
+#include "tk/display/DisplayListPainter.h"
 
-#include "tk/Canvas.h"
-#include "tk/DisplayObjectContainer.h"
+#include "tk/graphics/Canvas.h"
+#include "tk/display/DisplayObjectContainer.h"
 
 namespace tk {
 

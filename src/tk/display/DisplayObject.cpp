@@ -1,10 +1,10 @@
-#include "tk/DisplayObject.h"
+#include "tk/display/DisplayObject.h"
 
-#include "rt/Class.h"
-#include "tk/ComponentEvent.h"
-#include "tk/DisplayObjectContainer.h"
-#include "tk/Graphics.h"
-#include "tk/StageRoot.h"
+#include "rt/core/Class.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/display/DisplayObjectContainer.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/display/StageRoot.h"
 
 #include <QHash>
 #include <QUuid>

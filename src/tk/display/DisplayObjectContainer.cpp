@@ -1,8 +1,8 @@
-#include "tk/DisplayObjectContainer.h"
+#include "tk/display/DisplayObjectContainer.h"
 
-#include "rt/Class.h"
-#include "tk/ComponentEvent.h"
-#include "tk/StageRoot.h"
+#include "rt/core/Class.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/display/StageRoot.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/DisplayObject.h"
+#include "tk/display/DisplayObject.h"
 
 #include <vector>
 

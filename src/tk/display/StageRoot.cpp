@@ -1,12 +1,12 @@
-#include "tk/StageRoot.h"
+#include "tk/display/StageRoot.h"
 
-#include "rt/Class.h"
-#include "rt/Loop.h"
-#include "tk/FocusEvent.h"
-#include "tk/KeyboardEvent.h"
-#include "tk/MouseEvent.h"
-#include "tk/StyleManager.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Class.h"
+#include "rt/loop/Loop.h"
+#include "tk/events/FocusEvent.h"
+#include "tk/events/KeyboardEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/styles/StyleManager.h"
+#include "tk/core/UIComponent.h"
 
 #include <QVarLengthArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/DisplayObjectContainer.h"
+#include "tk/display/DisplayObjectContainer.h"
 
 #include <functional>
 

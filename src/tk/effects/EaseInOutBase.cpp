@@ -1,10 +1,10 @@
-#include "tk/EaseInOutBase.h"
+#include "tk/effects/EaseInOutBase.h"
 
 #include <algorithm>
 
 namespace tk {
 
-RT_DEFINE_CLASS(EaseInOutBase, "tk.effects.easing::EaseInOutBase", b)
+RT_DEFINE_CLASS(EaseInOutBase, "tk.effects::EaseInOutBase", b)
 {
     b.base<rt::Object>().implements<IEaser>().property("easeInFraction", &EaseInOutBase::easeInFraction,
                                                        &EaseInOutBase::setEaseInFraction);

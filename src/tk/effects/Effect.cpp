@@ -1,8 +1,8 @@
-#include "tk/Effect.h"
+#include "tk/effects/Effect.h"
 
-#include "rt/Class.h"
-#include "tk/DisplayObject.h"
-#include "tk/EffectEvent.h"
+#include "rt/core/Class.h"
+#include "tk/display/DisplayObject.h"
+#include "tk/events/EffectEvent.h"
 
 #include <algorithm>
 

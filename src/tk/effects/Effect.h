@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "rt/Loop.h"
-#include "tk/IEaser.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/loop/Loop.h"
+#include "tk/effects/IEaser.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "tk/Fade.h"
+#include "tk/effects/Fade.h"
 
-#include "rt/Class.h"
-#include "tk/DisplayObject.h"
+#include "rt/core/Class.h"
+#include "tk/display/DisplayObject.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "tk/IEaser.h"
+#include "tk/effects/IEaser.h"
 
 namespace tk {
 
-RT_DEFINE_INTERFACE(IEaser, "tk.effects.easing::IEaser", b) {}
+RT_DEFINE_INTERFACE(IEaser, "tk.effects::IEaser", b) {}
 
 } // namespace tk

@@ -1,8 +1,8 @@
-#include "tk/Linear.h"
+#include "tk/effects/Linear.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(Linear, "tk.effects.easing::Linear", b)
+RT_DEFINE_CLASS(Linear, "tk.effects::Linear", b)
 {
     b.base<rt::Object>().implements<IEaser>();
 }

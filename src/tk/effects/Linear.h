@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Object.h"
-#include "tk/IEaser.h"
+#include "rt/core/Object.h"
+#include "tk/effects/IEaser.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "tk/Move.h"
+#include "tk/effects/Move.h"
 
-#include "rt/Class.h"
-#include "tk/DisplayObject.h"
+#include "rt/core/Class.h"
+#include "tk/display/DisplayObject.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/Effect.h"
+#include "tk/effects/Effect.h"
 
 #include <limits>
 

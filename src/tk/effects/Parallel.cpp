@@ -1,6 +1,6 @@
-#include "tk/Parallel.h"
+#include "tk/effects/Parallel.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 #include <algorithm>
 

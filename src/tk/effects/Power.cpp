@@ -1,10 +1,10 @@
-#include "tk/Power.h"
+#include "tk/effects/Power.h"
 
 #include <cmath>
 
 namespace tk {
 
-RT_DEFINE_CLASS(Power, "tk.effects.easing::Power", b)
+RT_DEFINE_CLASS(Power, "tk.effects::Power", b)
 {
     b.base<EaseInOutBase>()
         .property("exponent", &Power::exponent, &Power::setExponent)

@@ -1,8 +1,8 @@
-#include "tk/Rotate3D.h"
+#include "tk/effects/Rotate3D.h"
 
-#include "rt/Class.h"
-#include "tk/DisplayObject.h"
-#include "tk/Sine.h"
+#include "rt/core/Class.h"
+#include "tk/display/DisplayObject.h"
+#include "tk/effects/Sine.h"
 
 #include <cmath>
 

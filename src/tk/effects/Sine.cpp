@@ -1,11 +1,11 @@
-#include "tk/Sine.h"
+#include "tk/effects/Sine.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace tk {
 
-RT_DEFINE_CLASS(Sine, "tk.effects.easing::Sine", b)
+RT_DEFINE_CLASS(Sine, "tk.effects::Sine", b)
 {
     b.base<EaseInOutBase>().factory([](const rt::ValueList& args) -> rt::ObjectPtr {
         return rt::make<Sine>(args.empty() ? 0.5 : args[0].toNumber());

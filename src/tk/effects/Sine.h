@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/EaseInOutBase.h"
+#include "tk/effects/EaseInOutBase.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "tk/CloseEvent.h"
+#include "tk/events/CloseEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

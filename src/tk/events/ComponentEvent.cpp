@@ -1,6 +1,6 @@
-#include "tk/ComponentEvent.h"
+#include "tk/events/ComponentEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

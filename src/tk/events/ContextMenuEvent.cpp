@@ -1,7 +1,7 @@
-#include "tk/ContextMenuEvent.h"
+#include "tk/events/ContextMenuEvent.h"
 
-#include "rt/Class.h"
-#include "tk/DisplayObject.h"
+#include "rt/core/Class.h"
+#include "tk/display/DisplayObject.h"
 
 namespace tk {
 

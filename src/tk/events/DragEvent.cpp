@@ -1,8 +1,8 @@
-#include "tk/DragEvent.h"
+#include "tk/events/DragEvent.h"
 
-#include "rt/Class.h"
-#include "tk/DragSource.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Class.h"
+#include "tk/input/DragSource.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/MouseEvent.h"
+#include "tk/events/MouseEvent.h"
 
 namespace tk {
 

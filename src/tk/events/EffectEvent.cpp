@@ -1,7 +1,7 @@
-#include "tk/EffectEvent.h"
+#include "tk/events/EffectEvent.h"
 
-#include "rt/Class.h"
-#include "tk/Effect.h"
+#include "rt/core/Class.h"
+#include "tk/effects/Effect.h"
 
 namespace tk {
 

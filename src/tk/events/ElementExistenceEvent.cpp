@@ -1,6 +1,6 @@
-#include "tk/ElementExistenceEvent.h"
+#include "tk/events/ElementExistenceEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "tk/FocusEvent.h"
+#include "tk/events/FocusEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "tk/IndexChangeEvent.h"
+#include "tk/events/IndexChangeEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "tk/KeyboardEvent.h"
+#include "tk/events/KeyboardEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

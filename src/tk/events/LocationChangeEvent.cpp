@@ -1,6 +1,6 @@
-#include "tk/LocationChangeEvent.h"
+#include "tk/events/LocationChangeEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

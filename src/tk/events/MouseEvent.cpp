@@ -1,6 +1,6 @@
-#include "tk/MouseEvent.h"
+#include "tk/events/MouseEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

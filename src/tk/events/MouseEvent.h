@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/Event.h"
+#include "rt/events/Event.h"
 
 namespace tk {
 

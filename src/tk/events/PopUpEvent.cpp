@@ -1,6 +1,6 @@
-#include "tk/PopUpEvent.h"
+#include "tk/events/PopUpEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

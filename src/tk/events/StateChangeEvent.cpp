@@ -1,6 +1,6 @@
-#include "tk/StateChangeEvent.h"
+#include "tk/events/StateChangeEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "tk/TouchInteractionEvent.h"
+#include "tk/events/TouchInteractionEvent.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "tk/BitmapFill.h"
+#include "tk/graphics/BitmapFill.h"
 
-#include "tk/ImageSource.h"
+#include "tk/controls/ImageSource.h"
 
 #include <cmath>
 

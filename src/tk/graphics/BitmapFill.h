@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Value.h"
-#include "tk/GraphicStyle.h"
-#include "tk/IFill.h"
+#include "rt/core/Value.h"
+#include "tk/graphics/GraphicStyle.h"
+#include "tk/graphics/IFill.h"
 
 namespace tk {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tk/CornerRadii.h"
-#include "tk/FillStyle.h"
-#include "tk/StrokeStyle.h"
+#include "tk/graphics/CornerRadii.h"
+#include "tk/graphics/FillStyle.h"
+#include "tk/graphics/StrokeStyle.h"
 
 #include <QFont>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "tk/CornerRadii.h"
+#include "tk/graphics/CornerRadii.h"
 
 #include <algorithm>
 

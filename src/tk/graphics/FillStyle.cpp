@@ -1,4 +1,4 @@
-#include "tk/FillStyle.h"
+#include "tk/graphics/FillStyle.h"
 
 #include <algorithm>
 #include <cmath>

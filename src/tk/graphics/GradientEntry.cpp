@@ -1,4 +1,4 @@
-#include "tk/GradientEntry.h"
+#include "tk/graphics/GradientEntry.h"
 
 namespace tk {
 

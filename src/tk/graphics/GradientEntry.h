@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/GraphicStyle.h"
+#include "tk/graphics/GraphicStyle.h"
 
 #include <limits>
 

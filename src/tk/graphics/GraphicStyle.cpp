@@ -1,7 +1,7 @@
-#include "tk/GraphicStyle.h"
+#include "tk/graphics/GraphicStyle.h"
 
-#include "rt/Class.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/core/Class.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 namespace tk {
 

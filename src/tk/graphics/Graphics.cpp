@@ -1,7 +1,7 @@
-#include "tk/Graphics.h"
+#include "tk/graphics/Graphics.h"
 
-#include "tk/Canvas.h"
-#include "tk/DisplayObject.h"
+#include "tk/graphics/Canvas.h"
+#include "tk/display/DisplayObject.h"
 
 #include <algorithm>
 

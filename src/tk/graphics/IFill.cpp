@@ -1,4 +1,4 @@
-#include "tk/IFill.h"
+#include "tk/graphics/IFill.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "tk/FillStyle.h"
+#include "rt/core/Class.h"
+#include "tk/graphics/FillStyle.h"
 
 #include <QRectF>
 

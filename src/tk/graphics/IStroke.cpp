@@ -1,4 +1,4 @@
-#include "tk/IStroke.h"
+#include "tk/graphics/IStroke.h"
 
 namespace tk {
 

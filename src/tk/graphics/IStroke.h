@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "tk/StrokeStyle.h"
+#include "rt/core/Class.h"
+#include "tk/graphics/StrokeStyle.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "tk/LinearGradient.h"
+#include "tk/graphics/LinearGradient.h"
 
-#include "rt/Array.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/core/Array.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <QtMath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tk/GradientEntry.h"
-#include "tk/GraphicStyle.h"
-#include "tk/IFill.h"
+#include "tk/graphics/GradientEntry.h"
+#include "tk/graphics/GraphicStyle.h"
+#include "tk/graphics/IFill.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tk/PainterCanvas.h"
+#include "tk/graphics/PainterCanvas.h"
 
 #include <QLinearGradient>
 #include <QPainter>

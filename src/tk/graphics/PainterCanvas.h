@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/Canvas.h"
+#include "tk/graphics/Canvas.h"
 
 #include <QImage>
 

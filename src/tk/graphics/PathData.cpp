@@ -1,4 +1,4 @@
-#include "tk/PathData.h"
+#include "tk/graphics/PathData.h"
 
 #include <optional>
 

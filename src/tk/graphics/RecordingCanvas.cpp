@@ -1,4 +1,4 @@
-#include "tk/RecordingCanvas.h"
+#include "tk/graphics/RecordingCanvas.h"
 
 #include <QFontMetricsF>
 

@@ -1,4 +1,4 @@
-#include "tk/SolidColor.h"
+#include "tk/graphics/SolidColor.h"
 
 namespace tk {
 

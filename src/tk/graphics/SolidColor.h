@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/GraphicStyle.h"
-#include "tk/IFill.h"
+#include "tk/graphics/GraphicStyle.h"
+#include "tk/graphics/IFill.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "tk/SolidColorStroke.h"
+#include "tk/graphics/SolidColorStroke.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/GraphicStyle.h"
-#include "tk/IStroke.h"
+#include "tk/graphics/GraphicStyle.h"
+#include "tk/graphics/IStroke.h"
 
 namespace tk {
 

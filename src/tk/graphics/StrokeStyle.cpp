@@ -1,6 +1,6 @@
-#include "tk/StrokeStyle.h"
+#include "tk/graphics/StrokeStyle.h"
 
-#include "tk/FillStyle.h"
+#include "tk/graphics/FillStyle.h"
 
 namespace tk {
 

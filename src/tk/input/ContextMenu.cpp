@@ -1,17 +1,17 @@
-#include "tk/ContextMenu.h"
+#include "tk/input/ContextMenu.h"
 
-#include "rt/Class.h"
-#include "tk/ContextMenuEvent.h"
-#include "tk/Graphics.h"
-#include "tk/Label.h"
-#include "tk/MouseEvent.h"
-#include "tk/PopUpManager.h"
-#include "tk/StageRoot.h"
-#include "tk/VGroup.h"
+#include "rt/core/Class.h"
+#include "tk/events/ContextMenuEvent.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/text/Label.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/popups/PopUpManager.h"
+#include "tk/display/StageRoot.h"
+#include "tk/containers/VGroup.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(ContextMenu, "tk.ui::ContextMenu", b)
+RT_DEFINE_CLASS(ContextMenu, "tk.input::ContextMenu", b)
 {
     b.base<rt::EventDispatcher>()
         .property("builtInItemsHidden", &ContextMenu::builtInItemsHidden)
@@ -83,7 +83,7 @@ UIComponent* menuOwnerAt(DisplayObject* target)
 
 } // namespace
 
-RT_DEFINE_CLASS(ContextMenuList, "tk.ui::ContextMenuList", b)
+RT_DEFINE_CLASS(ContextMenuList, "tk.input::ContextMenuList", b)
 {
     b.base<VGroup>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/ContextMenuItem.h"
+#include "tk/input/ContextMenuItem.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
-#include "tk/ContextMenuItem.h"
+#include "tk/input/ContextMenuItem.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(ContextMenuItem, "tk.ui::ContextMenuItem", b)
+RT_DEFINE_CLASS(ContextMenuItem, "tk.input::ContextMenuItem", b)
 {
     b.base<rt::EventDispatcher>()
         .field("caption", &ContextMenuItem::caption)

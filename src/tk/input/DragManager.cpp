@@ -1,11 +1,11 @@
-#include "tk/DragManager.h"
+#include "tk/input/DragManager.h"
 
-#include "rt/Class.h"
-#include "tk/DragEvent.h"
-#include "tk/DragSource.h"
-#include "tk/Graphics.h"
-#include "tk/StageRoot.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Class.h"
+#include "tk/events/DragEvent.h"
+#include "tk/input/DragSource.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/display/StageRoot.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 
@@ -69,7 +69,7 @@ std::shared_ptr<DragSession>& session()
 
 } // namespace
 
-RT_DEFINE_CLASS(DragProxy, "tk.managers::DragProxy", b)
+RT_DEFINE_CLASS(DragProxy, "tk.input::DragProxy", b)
 {
     b.base<UIComponent>().noFactory();
 }

@@ -1,11 +1,11 @@
-#include "tk/DragSource.h"
+#include "tk/input/DragSource.h"
 
-#include "rt/Array.h"
-#include "rt/Class.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(DragSource, "tk.core::DragSource", b)
+RT_DEFINE_CLASS(DragSource, "tk.input::DragSource", b)
 {
     b.base<rt::Object>()
         .property("formats", [](const DragSource& s) { return rt::Array::fromStrings(s.formats()); })

@@ -1,4 +1,4 @@
-#include "tk/Keyboard.h"
+#include "tk/input/Keyboard.h"
 
 #include <Qt>
 

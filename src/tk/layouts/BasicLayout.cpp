@@ -1,7 +1,7 @@
-#include "tk/BasicLayout.h"
+#include "tk/layouts/BasicLayout.h"
 
-#include "rt/Class.h"
-#include "tk/Group.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
 
 namespace tk {
 

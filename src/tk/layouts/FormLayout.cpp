@@ -1,6 +1,6 @@
-#include "tk/FormLayout.h"
+#include "tk/layouts/FormLayout.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/VerticalLayout.h"
+#include "tk/layouts/VerticalLayout.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "tk/HorizontalLayout.h"
+#include "tk/layouts/HorizontalLayout.h"
 
-#include "rt/Class.h"
-#include "tk/Group.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "tk/LayoutBase.h"
+#include "tk/layouts/LayoutBase.h"
 
-#include "rt/Class.h"
-#include "tk/Group.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
 
 namespace tk {
 

@@ -1,8 +1,8 @@
-#include "tk/LinearLayout.h"
+#include "tk/layouts/LinearLayout.h"
 
-#include "rt/Class.h"
-#include "tk/Group.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
+#include "tk/core/UIComponent.h"
 
 #include <algorithm>
 

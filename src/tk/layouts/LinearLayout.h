@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/LayoutBase.h"
-#include "tk/PercentDistribution.h"
+#include "tk/layouts/LayoutBase.h"
+#include "tk/layouts/PercentDistribution.h"
 
 #include <QSizeF>
 

@@ -1,4 +1,4 @@
-#include "tk/PercentDistribution.h"
+#include "tk/layouts/PercentDistribution.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "tk/TileLayout.h"
+#include "tk/layouts/TileLayout.h"
 
-#include "rt/Class.h"
-#include "tk/Group.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
 
 namespace tk {
 

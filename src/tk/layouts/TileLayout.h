@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/LayoutBase.h"
+#include "tk/layouts/LayoutBase.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/LinearLayout.h"
+#include "tk/layouts/LinearLayout.h"
 
 namespace tk {
 

@@ -1,22 +1,22 @@
-#include "tk/DataGroup.h"
+#include "tk/lists/DataGroup.h"
 
-#include "rt/Class.h"
-#include "rt/ClassFactory.h"
-#include "rt/CollectionEvent.h"
-#include "rt/CollectionEventKind.h"
-#include "rt/Function.h"
-#include "tk/ComponentFactory.h"
-#include "tk/IDataRenderer.h"
-#include "tk/IItemRenderer.h"
-#include "tk/IItemRendererOwner.h"
-#include "tk/LayoutBase.h"
+#include "rt/core/Class.h"
+#include "rt/core/ClassFactory.h"
+#include "rt/collections/CollectionEvent.h"
+#include "rt/collections/CollectionEventKind.h"
+#include "rt/core/Function.h"
+#include "tk/core/ComponentFactory.h"
+#include "tk/core/IDataRenderer.h"
+#include "tk/lists/IItemRenderer.h"
+#include "tk/lists/IItemRendererOwner.h"
+#include "tk/layouts/LayoutBase.h"
 
 #include <cstdlib>
 #include <limits>
 
 namespace tk {
 
-RT_DEFINE_CLASS(DataGroup, "tk.components::DataGroup", b)
+RT_DEFINE_CLASS(DataGroup, "tk.lists::DataGroup", b)
 {
     b.base<Group>()
         .property("dataProvider", &DataGroup::dataProvider, &DataGroup::setDataProvider)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/IList.h"
-#include "tk/Group.h"
+#include "rt/collections/IList.h"
+#include "tk/containers/Group.h"
 
 #include <map>
 #include <vector>

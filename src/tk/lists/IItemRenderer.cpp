@@ -1,8 +1,8 @@
-#include "tk/IItemRenderer.h"
+#include "tk/lists/IItemRenderer.h"
 
 namespace tk {
 
-RT_DEFINE_INTERFACE(IItemRenderer, "tk.components::IItemRenderer", b)
+RT_DEFINE_INTERFACE(IItemRenderer, "tk.lists::IItemRenderer", b)
 {
     b.implements<IDataRenderer>();
 }

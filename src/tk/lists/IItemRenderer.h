@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/IDataRenderer.h"
+#include "tk/core/IDataRenderer.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "tk/IItemRendererOwner.h"
+#include "tk/lists/IItemRendererOwner.h"
 
 namespace tk {
 
-RT_DEFINE_INTERFACE(IItemRendererOwner, "tk.components::IItemRendererOwner", b) {}
+RT_DEFINE_INTERFACE(IItemRendererOwner, "tk.lists::IItemRendererOwner", b) {}
 
 } // namespace tk

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "rt/Value.h"
-#include "tk/IVisualElement.h"
+#include "rt/core/Class.h"
+#include "rt/core/Value.h"
+#include "tk/core/IVisualElement.h"
 
 namespace tk {
 

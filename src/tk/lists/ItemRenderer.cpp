@@ -1,16 +1,16 @@
-#include "tk/ItemRenderer.h"
+#include "tk/lists/ItemRenderer.h"
 
-#include "rt/Class.h"
-#include "tk/Graphics.h"
-#include "tk/Label.h"
-#include "tk/MouseEvent.h"
-#include "tk/StageRoot.h"
-#include "tk/StyleManager.h"
-#include "tk/TouchInteractionEvent.h"
+#include "rt/core/Class.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/text/Label.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/display/StageRoot.h"
+#include "tk/styles/StyleManager.h"
+#include "tk/events/TouchInteractionEvent.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(ItemRenderer, "tk.components::ItemRenderer", b)
+RT_DEFINE_CLASS(ItemRenderer, "tk.lists::ItemRenderer", b)
 {
     b.base<Group>()
         .implements<IItemRenderer>()

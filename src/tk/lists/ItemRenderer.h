@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/Group.h"
-#include "tk/IItemRenderer.h"
+#include "tk/containers/Group.h"
+#include "tk/lists/IItemRenderer.h"
 
 namespace tk {
 

@@ -1,11 +1,11 @@
-#include "tk/LabelItemRenderer.h"
+#include "tk/lists/LabelItemRenderer.h"
 
-#include "rt/Class.h"
-#include "tk/Label.h"
+#include "rt/core/Class.h"
+#include "tk/text/Label.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(LabelItemRenderer, "tk.components::LabelItemRenderer", b)
+RT_DEFINE_CLASS(LabelItemRenderer, "tk.lists::LabelItemRenderer", b)
 {
     b.base<ItemRenderer>();
 }

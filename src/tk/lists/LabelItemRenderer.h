@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/ItemRenderer.h"
+#include "tk/lists/ItemRenderer.h"
 
 namespace tk {
 

@@ -1,25 +1,25 @@
-#include "tk/List.h"
+#include "tk/lists/List.h"
 
-#include "rt/Class.h"
-#include "rt/CollectionEvent.h"
-#include "rt/CollectionEventKind.h"
-#include "rt/Function.h"
-#include "tk/ComponentEvent.h"
-#include "tk/DataGroup.h"
-#include "tk/IDataRenderer.h"
-#include "tk/IItemRenderer.h"
-#include "tk/IndexChangeEvent.h"
-#include "tk/LabelItemRenderer.h"
-#include "tk/MouseEvent.h"
-#include "tk/Scroller.h"
-#include "tk/StageRoot.h"
+#include "rt/core/Class.h"
+#include "rt/collections/CollectionEvent.h"
+#include "rt/collections/CollectionEventKind.h"
+#include "rt/core/Function.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/lists/DataGroup.h"
+#include "tk/core/IDataRenderer.h"
+#include "tk/lists/IItemRenderer.h"
+#include "tk/events/IndexChangeEvent.h"
+#include "tk/lists/LabelItemRenderer.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/lists/Scroller.h"
+#include "tk/display/StageRoot.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace tk {
 
-RT_DEFINE_CLASS(List, "tk.components::List", b)
+RT_DEFINE_CLASS(List, "tk.lists::List", b)
 {
     b.base<SkinnableComponent>()
         .implements<IItemRendererOwner>()

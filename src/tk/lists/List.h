@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rt/IList.h"
-#include "tk/IItemRendererOwner.h"
-#include "tk/LayoutBase.h"
-#include "tk/SkinnableComponent.h"
+#include "rt/collections/IList.h"
+#include "tk/lists/IItemRendererOwner.h"
+#include "tk/layouts/LayoutBase.h"
+#include "tk/skins/SkinnableComponent.h"
 
 #include <vector>
 

@@ -1,17 +1,17 @@
-#include "tk/Scroller.h"
+#include "tk/lists/Scroller.h"
 
-#include "rt/Class.h"
-#include "rt/PropertyChangeEvent.h"
-#include "tk/ComponentEvent.h"
-#include "tk/MouseEvent.h"
-#include "tk/StageRoot.h"
-#include "tk/TouchInteractionEvent.h"
+#include "rt/core/Class.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/display/StageRoot.h"
+#include "tk/events/TouchInteractionEvent.h"
 
 #include <cmath>
 
 namespace tk {
 
-RT_DEFINE_CLASS(Scroller, "tk.components::Scroller", b)
+RT_DEFINE_CLASS(Scroller, "tk.lists::Scroller", b)
 {
     b.base<SkinnableComponent>()
         .property("viewport", &Scroller::viewport, &Scroller::setViewport)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Loop.h"
-#include "tk/Group.h"
-#include "tk/SkinnableComponent.h"
+#include "rt/loop/Loop.h"
+#include "tk/containers/Group.h"
+#include "tk/skins/SkinnableComponent.h"
 
 #include <QPointF>
 

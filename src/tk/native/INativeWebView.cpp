@@ -1,8 +1,8 @@
-#include "tk/INativeWebView.h"
+#include "tk/native/INativeWebView.h"
 
 namespace tk {
 
-RT_DEFINE_INTERFACE(INativeWebView, "tk.media::INativeWebView", b)
+RT_DEFINE_INTERFACE(INativeWebView, "tk.native::INativeWebView", b)
 {
     b.implements<rt::IEventDispatcher>();
 }

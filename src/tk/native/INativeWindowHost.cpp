@@ -1,7 +1,7 @@
-#include "tk/INativeWindowHost.h"
+#include "tk/native/INativeWindowHost.h"
 
 namespace tk {
 
-RT_DEFINE_INTERFACE(INativeWindowHost, "tk.managers::INativeWindowHost", b) {}
+RT_DEFINE_INTERFACE(INativeWindowHost, "tk.native::INativeWindowHost", b) {}
 
 } // namespace tk

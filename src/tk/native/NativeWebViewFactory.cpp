@@ -1,6 +1,6 @@
-#include "tk/NativeWebViewFactory.h"
+#include "tk/native/NativeWebViewFactory.h"
 
-#include "tk/StubNativeWebView.h"
+#include "tk/native/StubNativeWebView.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/INativeWebView.h"
+#include "tk/native/INativeWebView.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
-#include "tk/StubNativeWebView.h"
+#include "tk/native/StubNativeWebView.h"
 
-#include "rt/Class.h"
-#include "rt/Loop.h"
-#include "tk/LocationChangeEvent.h"
-#include "tk/StageRoot.h"
+#include "rt/core/Class.h"
+#include "rt/loop/Loop.h"
+#include "tk/events/LocationChangeEvent.h"
+#include "tk/display/StageRoot.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(StubNativeWebView, "tk.media::StubNativeWebView", b)
+RT_DEFINE_CLASS(StubNativeWebView, "tk.native::StubNativeWebView", b)
 {
     b.base<rt::EventDispatcher>()
         .implements<INativeWebView>()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "tk/INativeWebView.h"
+#include "rt/events/EventDispatcher.h"
+#include "tk/native/INativeWebView.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
-#include "tk/StubNativeWindowHost.h"
+#include "tk/native/StubNativeWindowHost.h"
 
-#include "tk/UIComponent.h"
+#include "tk/core/UIComponent.h"
 
 #include <algorithm>
 
 namespace tk {
 
-RT_DEFINE_CLASS(StubNativeWindowHost, "tk.managers::StubNativeWindowHost", b)
+RT_DEFINE_CLASS(StubNativeWindowHost, "tk.native::StubNativeWindowHost", b)
 {
     b.base<rt::Object>().implements<INativeWindowHost>();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Object.h"
-#include "tk/INativeWindowHost.h"
+#include "rt/core/Object.h"
+#include "tk/native/INativeWindowHost.h"
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include "tk/NavigationStack.h"
+#include "tk/navigators/NavigationStack.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 #include <algorithm>
 
 namespace tk {
 
-RT_DEFINE_CLASS(NavigationStack, "tk.components.supportClasses::NavigationStack", b)
+RT_DEFINE_CLASS(NavigationStack, "tk.navigators::NavigationStack", b)
 {
     b.base<rt::Object>().property("length", &NavigationStack::length).property("topView", &NavigationStack::topView);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/ViewDescriptor.h"
+#include "tk/navigators/ViewDescriptor.h"
 
 #include <vector>
 

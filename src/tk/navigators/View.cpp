@@ -1,12 +1,12 @@
-#include "tk/View.h"
+#include "tk/navigators/View.h"
 
-#include "rt/Class.h"
-#include "tk/ComponentEvent.h"
-#include "tk/ViewNavigator.h"
+#include "rt/core/Class.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/navigators/ViewNavigator.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(View, "tk.components::View", b)
+RT_DEFINE_CLASS(View, "tk.navigators::View", b)
 {
     b.base<SkinnableContainer>()
         .implements<IDataRenderer>()

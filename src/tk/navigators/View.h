@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/IDataRenderer.h"
-#include "tk/SkinnableContainer.h"
+#include "tk/core/IDataRenderer.h"
+#include "tk/containers/SkinnableContainer.h"
 
 namespace tk {
 

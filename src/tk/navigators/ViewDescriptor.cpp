@@ -1,11 +1,11 @@
-#include "tk/ViewDescriptor.h"
+#include "tk/navigators/ViewDescriptor.h"
 
-#include "rt/Class.h"
-#include "tk/View.h"
+#include "rt/core/Class.h"
+#include "tk/navigators/View.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(ViewDescriptor, "tk.components.supportClasses::ViewDescriptor", b)
+RT_DEFINE_CLASS(ViewDescriptor, "tk.navigators::ViewDescriptor", b)
 {
     b.base<rt::Object>()
         .field("viewClass", &ViewDescriptor::viewClass)

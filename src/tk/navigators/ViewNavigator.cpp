@@ -1,19 +1,19 @@
-#include "tk/ViewNavigator.h"
+#include "tk/navigators/ViewNavigator.h"
 
-#include "rt/Class.h"
-#include "rt/Log.h"
-#include "rt/PropertyChangeEvent.h"
-#include "tk/ActionBar.h"
-#include "tk/ComponentEvent.h"
-#include "tk/ComponentFactory.h"
-#include "tk/SlideViewTransition.h"
-#include "tk/View.h"
+#include "rt/core/Class.h"
+#include "rt/log/Log.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "tk/controls/ActionBar.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/core/ComponentFactory.h"
+#include "tk/transitions/SlideViewTransition.h"
+#include "tk/navigators/View.h"
 
 #include <cmath>
 
 namespace tk {
 
-RT_DEFINE_CLASS(ViewNavigator, "tk.components::ViewNavigator", b)
+RT_DEFINE_CLASS(ViewNavigator, "tk.navigators::ViewNavigator", b)
 {
     b.base<ViewNavigatorBase>()
         .property("navigationStack", &ViewNavigator::navigationStack)

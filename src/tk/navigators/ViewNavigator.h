@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/NavigationStack.h"
-#include "tk/ViewNavigatorBase.h"
+#include "tk/navigators/NavigationStack.h"
+#include "tk/navigators/ViewNavigatorBase.h"
 
 namespace tk {
 

@@ -1,12 +1,12 @@
-#include "tk/ViewNavigatorBase.h"
+#include "tk/navigators/ViewNavigatorBase.h"
 
-#include "rt/Class.h"
-#include "tk/StageRoot.h"
-#include "tk/View.h"
+#include "rt/core/Class.h"
+#include "tk/display/StageRoot.h"
+#include "tk/navigators/View.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(ViewNavigatorBase, "tk.components.supportClasses::ViewNavigatorBase", b)
+RT_DEFINE_CLASS(ViewNavigatorBase, "tk.navigators::ViewNavigatorBase", b)
 {
     b.base<SkinnableContainer>()
         .property("isActive", &ViewNavigatorBase::isActive)

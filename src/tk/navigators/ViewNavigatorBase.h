@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/SkinnableContainer.h"
+#include "tk/containers/SkinnableContainer.h"
 
 namespace tk {
 

@@ -1,18 +1,18 @@
-#include "tk/Alert.h"
+#include "tk/popups/Alert.h"
 
-#include "rt/Class.h"
-#include "tk/Button.h"
-#include "tk/CloseEvent.h"
-#include "tk/ComponentFactory.h"
-#include "tk/Label.h"
-#include "tk/MouseEvent.h"
-#include "tk/PopUpManager.h"
+#include "rt/core/Class.h"
+#include "tk/controls/Button.h"
+#include "tk/events/CloseEvent.h"
+#include "tk/core/ComponentFactory.h"
+#include "tk/text/Label.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/popups/PopUpManager.h"
 
 #include <cmath>
 
 namespace tk {
 
-RT_DEFINE_CLASS(Alert, "tk.components::Alert", b)
+RT_DEFINE_CLASS(Alert, "tk.popups::Alert", b)
 {
     b.base<Panel>()
         .property("buttonsFlag", &Alert::buttonsFlag, &Alert::setButtonsFlag)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Listener.h"
-#include "tk/Panel.h"
+#include "rt/events/Listener.h"
+#include "tk/containers/Panel.h"
 
 #include <limits>
 

@@ -1,12 +1,12 @@
-#include "tk/PopUpManager.h"
+#include "tk/popups/PopUpManager.h"
 
-#include "rt/Class.h"
-#include "tk/ComponentEvent.h"
-#include "tk/ComponentFactory.h"
-#include "tk/Graphics.h"
-#include "tk/SkinnableComponent.h"
-#include "tk/StageRoot.h"
-#include "tk/StyleManager.h"
+#include "rt/core/Class.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/core/ComponentFactory.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/skins/SkinnableComponent.h"
+#include "tk/display/StageRoot.h"
+#include "tk/styles/StyleManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +60,7 @@ DisplayObjectContainer* layerFor(DisplayObject& parent)
 
 } // namespace
 
-RT_DEFINE_CLASS(ModalLayer, "tk.managers::ModalLayer", b)
+RT_DEFINE_CLASS(ModalLayer, "tk.popups::ModalLayer", b)
 {
     b.base<UIComponent>();
 }

@@ -1,13 +1,13 @@
-#include "tk/SkinnablePopUpContainer.h"
+#include "tk/popups/SkinnablePopUpContainer.h"
 
-#include "rt/Class.h"
-#include "tk/ComponentEvent.h"
-#include "tk/PopUpEvent.h"
-#include "tk/PopUpManager.h"
+#include "rt/core/Class.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/events/PopUpEvent.h"
+#include "tk/popups/PopUpManager.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(SkinnablePopUpContainer, "tk.components::SkinnablePopUpContainer", b)
+RT_DEFINE_CLASS(SkinnablePopUpContainer, "tk.popups::SkinnablePopUpContainer", b)
 {
     b.base<SkinnableContainer>()
         .property("isOpen", &SkinnablePopUpContainer::isOpen)

@@ -1,14 +1,14 @@
-#include "tk/TitleWindow.h"
+#include "tk/popups/TitleWindow.h"
 
-#include "rt/Class.h"
-#include "tk/CloseEvent.h"
-#include "tk/MouseEvent.h"
-#include "tk/PopUpManager.h"
-#include "tk/StageRoot.h"
+#include "rt/core/Class.h"
+#include "tk/events/CloseEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/popups/PopUpManager.h"
+#include "tk/display/StageRoot.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(TitleWindow, "tk.components::TitleWindow", b)
+RT_DEFINE_CLASS(TitleWindow, "tk.popups::TitleWindow", b)
 {
     b.base<Panel>();
 }

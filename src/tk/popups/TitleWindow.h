@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/Panel.h"
+#include "tk/containers/Panel.h"
 
 namespace tk {
 

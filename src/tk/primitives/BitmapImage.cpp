@@ -1,8 +1,8 @@
-#include "tk/BitmapImage.h"
+#include "tk/primitives/BitmapImage.h"
 
-#include "tk/BitmapFill.h"
-#include "tk/Canvas.h"
-#include "tk/ImageSource.h"
+#include "tk/graphics/BitmapFill.h"
+#include "tk/graphics/Canvas.h"
+#include "tk/controls/ImageSource.h"
 
 namespace tk {
 

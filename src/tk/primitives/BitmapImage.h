@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Value.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Value.h"
+#include "tk/core/UIComponent.h"
 
 #include <QImage>
 

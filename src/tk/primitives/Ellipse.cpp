@@ -1,6 +1,6 @@
-#include "tk/Ellipse.h"
+#include "tk/primitives/Ellipse.h"
 
-#include "tk/Canvas.h"
+#include "tk/graphics/Canvas.h"
 
 namespace tk {
 

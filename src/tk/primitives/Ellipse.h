@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/FilledElement.h"
+#include "tk/primitives/FilledElement.h"
 
 namespace tk {
 

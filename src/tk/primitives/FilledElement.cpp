@@ -1,4 +1,4 @@
-#include "tk/FilledElement.h"
+#include "tk/primitives/FilledElement.h"
 
 #include <algorithm>
 

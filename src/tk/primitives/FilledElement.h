@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/IFill.h"
-#include "tk/StrokedElement.h"
+#include "tk/graphics/IFill.h"
+#include "tk/primitives/StrokedElement.h"
 
 namespace tk {
 

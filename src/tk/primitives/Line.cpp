@@ -1,6 +1,6 @@
-#include "tk/Line.h"
+#include "tk/primitives/Line.h"
 
-#include "tk/Canvas.h"
+#include "tk/graphics/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/StrokedElement.h"
+#include "tk/primitives/StrokedElement.h"
 
 namespace tk {
 

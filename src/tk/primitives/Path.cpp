@@ -1,7 +1,7 @@
-#include "tk/Path.h"
+#include "tk/primitives/Path.h"
 
-#include "tk/Canvas.h"
-#include "tk/PathData.h"
+#include "tk/graphics/Canvas.h"
+#include "tk/graphics/PathData.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "tk/Rect.h"
+#include "tk/primitives/Rect.h"
 
-#include "tk/Canvas.h"
+#include "tk/graphics/Canvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/CornerRadii.h"
-#include "tk/FilledElement.h"
+#include "tk/graphics/CornerRadii.h"
+#include "tk/primitives/FilledElement.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "tk/StrokedElement.h"
+#include "tk/primitives/StrokedElement.h"
 
-#include "rt/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/IStroke.h"
-#include "tk/UIComponent.h"
+#include "tk/graphics/IStroke.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

@@ -1,11 +1,11 @@
-#include "tk/AlertSkin.h"
+#include "tk/skins/AlertSkin.h"
 
-#include "rt/Class.h"
-#include "tk/Graphics.h"
-#include "tk/HorizontalLayout.h"
-#include "tk/Label.h"
-#include "tk/State.h"
-#include "tk/StyleManager.h"
+#include "rt/core/Class.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/layouts/HorizontalLayout.h"
+#include "tk/text/Label.h"
+#include "tk/states/State.h"
+#include "tk/styles/StyleManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "tk/ButtonSkin.h"
+#include "tk/skins/ButtonSkin.h"
 
-#include "rt/Class.h"
-#include "tk/BitmapImage.h"
-#include "tk/Label.h"
-#include "tk/Rect.h"
-#include "tk/SolidColor.h"
-#include "tk/SolidColorStroke.h"
-#include "tk/State.h"
+#include "rt/core/Class.h"
+#include "tk/primitives/BitmapImage.h"
+#include "tk/text/Label.h"
+#include "tk/primitives/Rect.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/graphics/SolidColorStroke.h"
+#include "tk/states/State.h"
 
 namespace tk {
 

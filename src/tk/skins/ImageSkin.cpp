@@ -1,8 +1,8 @@
-#include "tk/ImageSkin.h"
+#include "tk/skins/ImageSkin.h"
 
-#include "rt/Class.h"
-#include "tk/BitmapImage.h"
-#include "tk/State.h"
+#include "rt/core/Class.h"
+#include "tk/primitives/BitmapImage.h"
+#include "tk/states/State.h"
 
 namespace tk {
 

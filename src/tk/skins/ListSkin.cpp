@@ -1,14 +1,14 @@
-#include "tk/ListSkin.h"
+#include "tk/skins/ListSkin.h"
 
-#include "rt/Class.h"
-#include "tk/DataGroup.h"
-#include "tk/Rect.h"
-#include "tk/Scroller.h"
-#include "tk/SolidColor.h"
-#include "tk/SolidColorStroke.h"
-#include "tk/State.h"
-#include "tk/StyleManager.h"
-#include "tk/VerticalLayout.h"
+#include "rt/core/Class.h"
+#include "tk/lists/DataGroup.h"
+#include "tk/primitives/Rect.h"
+#include "tk/lists/Scroller.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/graphics/SolidColorStroke.h"
+#include "tk/states/State.h"
+#include "tk/styles/StyleManager.h"
+#include "tk/layouts/VerticalLayout.h"
 
 namespace tk {
 

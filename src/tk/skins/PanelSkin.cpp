@@ -1,13 +1,13 @@
-#include "tk/PanelSkin.h"
+#include "tk/skins/PanelSkin.h"
 
-#include "rt/Class.h"
-#include "tk/HorizontalLayout.h"
-#include "tk/Label.h"
-#include "tk/Rect.h"
-#include "tk/SolidColor.h"
-#include "tk/SolidColorStroke.h"
-#include "tk/State.h"
-#include "tk/StyleManager.h"
+#include "rt/core/Class.h"
+#include "tk/layouts/HorizontalLayout.h"
+#include "tk/text/Label.h"
+#include "tk/primitives/Rect.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/graphics/SolidColorStroke.h"
+#include "tk/states/State.h"
+#include "tk/styles/StyleManager.h"
 
 namespace tk {
 

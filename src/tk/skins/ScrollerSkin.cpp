@@ -1,7 +1,7 @@
-#include "tk/ScrollerSkin.h"
+#include "tk/skins/ScrollerSkin.h"
 
-#include "rt/Class.h"
-#include "tk/Scroller.h"
+#include "rt/core/Class.h"
+#include "tk/lists/Scroller.h"
 
 namespace tk {
 

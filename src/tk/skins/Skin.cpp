@@ -1,13 +1,13 @@
-#include "tk/Skin.h"
+#include "tk/skins/Skin.h"
 
-#include "rt/Class.h"
-#include "tk/SkinnableComponent.h"
-#include "tk/Graphics.h"
-#include "tk/StyleManager.h"
+#include "rt/core/Class.h"
+#include "tk/skins/SkinnableComponent.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/styles/StyleManager.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(Skin, "tk.components::Skin", b)
+RT_DEFINE_CLASS(Skin, "tk.skins::Skin", b)
 {
     b.base<Group>().property("hostComponent", [](const Skin& s) {
         return s.hostComponent() ? s.hostComponent()->self<SkinnableComponent>() : nullptr;

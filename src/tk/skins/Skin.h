@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/Group.h"
+#include "tk/containers/Group.h"
 
 namespace tk {
 

@@ -1,13 +1,13 @@
-#include "tk/SkinnableComponent.h"
+#include "tk/skins/SkinnableComponent.h"
 
-#include "rt/Class.h"
-#include "tk/ComponentFactory.h"
-#include "tk/Skin.h"
-#include "tk/StyleManager.h"
+#include "rt/core/Class.h"
+#include "tk/core/ComponentFactory.h"
+#include "tk/skins/Skin.h"
+#include "tk/styles/StyleManager.h"
 
 namespace tk {
 
-RT_DEFINE_CLASS(SkinnableComponent, "tk.components::SkinnableComponent", b)
+RT_DEFINE_CLASS(SkinnableComponent, "tk.skins::SkinnableComponent", b)
 {
     b.base<UIComponent>().property("skin", &SkinnableComponent::skin);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/UIComponent.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

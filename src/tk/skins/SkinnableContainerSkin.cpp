@@ -1,6 +1,6 @@
-#include "tk/SkinnableContainerSkin.h"
+#include "tk/skins/SkinnableContainerSkin.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

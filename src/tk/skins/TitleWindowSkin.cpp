@@ -1,9 +1,9 @@
-#include "tk/TitleWindowSkin.h"
+#include "tk/skins/TitleWindowSkin.h"
 
-#include "rt/Class.h"
-#include "tk/Button.h"
-#include "tk/Label.h"
-#include "tk/State.h"
+#include "rt/core/Class.h"
+#include "tk/controls/Button.h"
+#include "tk/text/Label.h"
+#include "tk/states/State.h"
 
 #include <algorithm>
 

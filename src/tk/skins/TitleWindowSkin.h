@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/PanelSkin.h"
+#include "tk/skins/PanelSkin.h"
 
 namespace tk {
 

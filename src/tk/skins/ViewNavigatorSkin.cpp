@@ -1,8 +1,8 @@
-#include "tk/ViewNavigatorSkin.h"
+#include "tk/skins/ViewNavigatorSkin.h"
 
-#include "rt/Class.h"
-#include "tk/ActionBar.h"
-#include "tk/State.h"
+#include "rt/core/Class.h"
+#include "tk/controls/ActionBar.h"
+#include "tk/states/State.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/Skin.h"
+#include "tk/skins/Skin.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "tk/AddItems.h"
+#include "tk/states/AddItems.h"
 
-#include "rt/Class.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Class.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rt/Object.h"
-#include "tk/DisplayObject.h"
-#include "tk/IOverride.h"
-#include "tk/OverrideTarget.h"
+#include "rt/core/Object.h"
+#include "tk/display/DisplayObject.h"
+#include "tk/states/IOverride.h"
+#include "tk/states/OverrideTarget.h"
 
 #include <functional>
 

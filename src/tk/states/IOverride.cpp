@@ -1,4 +1,4 @@
-#include "tk/IOverride.h"
+#include "tk/states/IOverride.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
-#include "tk/OverrideTarget.h"
+#include "tk/states/OverrideTarget.h"
 
-#include "tk/UIComponent.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

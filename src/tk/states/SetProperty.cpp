@@ -1,6 +1,6 @@
-#include "tk/SetProperty.h"
+#include "tk/states/SetProperty.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace tk {
 

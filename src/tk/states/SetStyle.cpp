@@ -1,7 +1,7 @@
-#include "tk/SetStyle.h"
+#include "tk/states/SetStyle.h"
 
-#include "rt/Class.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Class.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

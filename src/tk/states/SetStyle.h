@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Object.h"
-#include "tk/IOverride.h"
-#include "tk/OverrideTarget.h"
+#include "rt/core/Object.h"
+#include "tk/states/IOverride.h"
+#include "tk/states/OverrideTarget.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
-#include "tk/State.h"
+#include "tk/states/State.h"
 
-#include "rt/Class.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Class.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "tk/IOverride.h"
+#include "rt/events/EventDispatcher.h"
+#include "tk/states/IOverride.h"
 
 #include <QStringList>
 

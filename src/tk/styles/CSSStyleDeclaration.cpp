@@ -1,7 +1,7 @@
-#include "tk/CSSStyleDeclaration.h"
+#include "tk/styles/CSSStyleDeclaration.h"
 
-#include "rt/Class.h"
-#include "tk/StyleManager.h"
+#include "rt/core/Class.h"
+#include "tk/styles/StyleManager.h"
 
 namespace tk {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 #include <QHash>
 
 namespace tk {
 
-// The styles of one selector: a type ("tk.components::Group"), a style name
+// The styles of one selector: a type ("tk.containers::Group"), a style name
 // (".title") or "global". Two layers: the class defaults that a component
 // class declares, and the declared values (theme, style sheet, runtime
 // setStyle), which win over the defaults.

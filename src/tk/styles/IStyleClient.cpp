@@ -1,4 +1,4 @@
-#include "tk/IStyleClient.h"
+#include "tk/styles/IStyleClient.h"
 
 namespace tk {
 

@@ -1,9 +1,9 @@
-#include "tk/StyleManager.h"
+#include "tk/styles/StyleManager.h"
 
-#include "rt/Class.h"
-#include "rt/ColorText.h"
-#include "tk/StageRoot.h"
-#include "tk/UIComponent.h"
+#include "rt/core/Class.h"
+#include "rt/system/ColorText.h"
+#include "tk/display/StageRoot.h"
+#include "tk/core/UIComponent.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/CSSStyleDeclaration.h"
+#include "tk/styles/CSSStyleDeclaration.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
-#include "tk/Fonts.h"
+#include "tk/text/Fonts.h"
 
-#include "rt/Log.h"
+#include "rt/log/Log.h"
 
 #include <QDir>
 #include <QDirIterator>

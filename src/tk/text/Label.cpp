@@ -1,14 +1,14 @@
-#include "tk/Label.h"
+#include "tk/text/Label.h"
 
-#include "tk/Canvas.h"
-#include "tk/Fonts.h"
-#include "tk/StyleManager.h"
+#include "tk/graphics/Canvas.h"
+#include "tk/text/Fonts.h"
+#include "tk/styles/StyleManager.h"
 
 #include <cmath>
 
 namespace tk {
 
-RT_DEFINE_CLASS(Label, "tk.components::Label", b)
+RT_DEFINE_CLASS(Label, "tk.text::Label", b)
 {
     b.base<UIComponent>()
         .property("text", &Label::text, &Label::setText)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/TextBlock.h"
-#include "tk/UIComponent.h"
+#include "tk/text/TextBlock.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 

@@ -1,4 +1,4 @@
-#include "tk/TextBlock.h"
+#include "tk/text/TextBlock.h"
 
 #include <QTextLayout>
 

@@ -1,10 +1,10 @@
-#include "tk/SlideViewTransition.h"
+#include "tk/transitions/SlideViewTransition.h"
 
-#include "rt/Class.h"
-#include "tk/Group.h"
-#include "tk/Move.h"
-#include "tk/Parallel.h"
-#include "tk/View.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
+#include "tk/effects/Move.h"
+#include "tk/effects/Parallel.h"
+#include "tk/navigators/View.h"
 
 namespace tk {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/ViewTransitionBase.h"
+#include "tk/transitions/ViewTransitionBase.h"
 
 namespace tk {
 

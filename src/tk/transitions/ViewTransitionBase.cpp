@@ -1,12 +1,12 @@
-#include "tk/ViewTransitionBase.h"
+#include "tk/transitions/ViewTransitionBase.h"
 
-#include "rt/Class.h"
-#include "tk/ActionBar.h"
-#include "tk/EffectEvent.h"
-#include "tk/Fade.h"
-#include "tk/Sine.h"
-#include "tk/View.h"
-#include "tk/ViewNavigator.h"
+#include "rt/core/Class.h"
+#include "tk/controls/ActionBar.h"
+#include "tk/events/EffectEvent.h"
+#include "tk/effects/Fade.h"
+#include "tk/effects/Sine.h"
+#include "tk/navigators/View.h"
+#include "tk/navigators/ViewNavigator.h"
 
 namespace tk {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "tk/Effect.h"
+#include "rt/events/EventDispatcher.h"
+#include "tk/effects/Effect.h"
 
 namespace tk {
 

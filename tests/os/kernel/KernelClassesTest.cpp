@@ -2,7 +2,7 @@
 
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/ArrayCollection.h"
+#include "rt/collections/ArrayCollection.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/net/NetworkManager.h"
-#include "rt/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
 // Stand-ins for the classes that the platform layers define and the
 // application context names; tests register them under their own names.

@@ -3,8 +3,8 @@
 #include "os/kernel/KernelClasses.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/kernel/lang/Runtime.h"
-#include "rt/Capabilities.h"
-#include "rt/Singletons.h"
+#include "rt/system/Capabilities.h"
+#include "rt/core/Singletons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "rt/ByteArray.h"
+#include "rt/amf/ByteArray.h"
 
-#include "rt/Class.h"
-#include "rt/Error.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Class.h"
+#include "rt/core/Error.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

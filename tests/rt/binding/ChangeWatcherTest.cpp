@@ -1,10 +1,10 @@
-#include "rt/ChangeWatcher.h"
+#include "rt/binding/ChangeWatcher.h"
 
-#include "rt/BindingUtils.h"
-#include "rt/Class.h"
-#include "rt/EventDispatcher.h"
-#include "rt/PlainObject.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/binding/BindingUtils.h"
+#include "rt/core/Class.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>
 

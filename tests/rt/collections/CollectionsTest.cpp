@@ -1,9 +1,9 @@
-#include "rt/ArrayCollection.h"
-#include "rt/ArrayList.h"
-#include "rt/CollectionEvent.h"
-#include "rt/CollectionEventKind.h"
-#include "rt/PlainObject.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/collections/CollectionEvent.h"
+#include "rt/collections/CollectionEventKind.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "rt/Array.h"
-#include "rt/Class.h"
-#include "rt/Dictionary.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
+#include "rt/core/Dictionary.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

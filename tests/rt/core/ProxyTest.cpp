@@ -1,8 +1,8 @@
-#include "rt/Proxy.h"
+#include "rt/core/Proxy.h"
 
-#include "rt/Class.h"
-#include "rt/DynamicProperties.h"
-#include "rt/Error.h"
+#include "rt/core/Class.h"
+#include "rt/core/DynamicProperties.h"
+#include "rt/core/Error.h"
 
 #include <gtest/gtest.h>
 

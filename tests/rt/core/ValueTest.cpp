@@ -1,7 +1,7 @@
-#include "rt/Array.h"
-#include "rt/Date.h"
-#include "rt/PlainObject.h"
-#include "rt/Value.h"
+#include "rt/core/Array.h"
+#include "rt/dates/Date.h"
+#include "rt/core/PlainObject.h"
+#include "rt/core/Value.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "rt/DateFields.h"
+#include "rt/dates/DateFields.h"
 
 #include "support/LocalTimeOverride.h"
 

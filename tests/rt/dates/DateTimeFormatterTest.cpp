@@ -1,8 +1,8 @@
-#include "rt/DateTimeFormatter.h"
+#include "rt/dates/DateTimeFormatter.h"
 
-#include "rt/DateFields.h"
-#include "rt/DateFormatter.h"
-#include "rt/DateParser.h"
+#include "rt/dates/DateFields.h"
+#include "rt/dates/DateFormatter.h"
+#include "rt/dates/DateParser.h"
 #include "support/LocalTimeOverride.h"
 
 #include <QDateTime>

@@ -1,9 +1,9 @@
-#include "rt/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
-#include "rt/Function.h"
-#include "rt/ProgressEvent.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/PropertyChangeEventKind.h"
+#include "rt/core/Function.h"
+#include "rt/events/ProgressEvent.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEventKind.h"
 
 #include <gtest/gtest.h>
 

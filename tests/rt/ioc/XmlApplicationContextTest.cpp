@@ -1,8 +1,8 @@
 #include "rt/ioc/XmlApplicationContext.h"
 
-#include "rt/Dictionary.h"
-#include "rt/IOErrorEvent.h"
-#include "rt/SecurityErrorEvent.h"
+#include "rt/core/Dictionary.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
 #include "rt/ioc/ObjectDefinitionNotFoundError.h"
 
 #include <QTemporaryFile>

@@ -1,11 +1,11 @@
-#include "rt/Json.h"
+#include "rt/json/Json.h"
 
-#include "rt/Array.h"
-#include "rt/Class.h"
-#include "rt/Date.h"
-#include "rt/Error.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
+#include "rt/dates/Date.h"
+#include "rt/core/Error.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "rt/Log.h"
+#include "rt/log/Log.h"
 
-#include "rt/LogCapture.h"
-#include "rt/Object.h"
+#include "rt/log/LogCapture.h"
+#include "rt/core/Object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "rt/Loop.h"
+#include "rt/loop/Loop.h"
 
-#include "rt/Clock.h"
-#include "rt/Object.h"
-#include "rt/TestClock.h"
+#include "rt/loop/Clock.h"
+#include "rt/core/Object.h"
+#include "rt/loop/TestClock.h"
 
 #include <QCoreApplication>
 

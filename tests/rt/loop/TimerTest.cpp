@@ -1,8 +1,8 @@
-#include "rt/Timer.h"
+#include "rt/loop/Timer.h"
 
-#include "rt/Loop.h"
-#include "rt/TestClock.h"
-#include "rt/TimerEvent.h"
+#include "rt/loop/Loop.h"
+#include "rt/loop/TestClock.h"
+#include "rt/events/TimerEvent.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,14 +1,14 @@
-#include "rt/SharedObject.h"
+#include "rt/storage/SharedObject.h"
 
-#include "rt/Amf3.h"
-#include "rt/ApplicationStorage.h"
-#include "rt/Array.h"
-#include "rt/ByteArray.h"
-#include "rt/Date.h"
-#include "rt/Error.h"
-#include "rt/LogCapture.h"
-#include "rt/Singletons.h"
-#include "rt/TestClock.h"
+#include "rt/amf/Amf3.h"
+#include "rt/storage/ApplicationStorage.h"
+#include "rt/core/Array.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/dates/Date.h"
+#include "rt/core/Error.h"
+#include "rt/log/LogCapture.h"
+#include "rt/core/Singletons.h"
+#include "rt/loop/TestClock.h"
 
 #include <QCoreApplication>
 #include <QDir>

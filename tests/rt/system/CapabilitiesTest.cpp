@@ -1,6 +1,6 @@
-#include "rt/Capabilities.h"
+#include "rt/system/Capabilities.h"
 
-#include "rt/ApplicationInfo.h"
+#include "rt/system/ApplicationInfo.h"
 
 #include <QRegularExpression>
 #include <QSysInfo>

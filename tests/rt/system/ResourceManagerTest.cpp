@@ -1,7 +1,7 @@
-#include "rt/ResourceManager.h"
+#include "rt/system/ResourceManager.h"
 
-#include "rt/Event.h"
-#include "rt/Singletons.h"
+#include "rt/events/Event.h"
+#include "rt/core/Singletons.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "rt/Xml.h"
+#include "rt/xml/Xml.h"
 
-#include "rt/Class.h"
-#include "rt/Value.h"
-#include "rt/XmlList.h"
+#include "rt/core/Class.h"
+#include "rt/core/Value.h"
+#include "rt/xml/XmlList.h"
 
 #include <gtest/gtest.h>
 

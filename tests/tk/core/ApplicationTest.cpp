@@ -1,8 +1,8 @@
-#include "rt/ApplicationInfo.h"
-#include "tk/Application.h"
-#include "tk/ComponentEvent.h"
-#include "tk/LayoutManager.h"
-#include "tk/StageRoot.h"
+#include "rt/system/ApplicationInfo.h"
+#include "tk/core/Application.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/display/StageRoot.h"
 
 #include <gtest/gtest.h>
 

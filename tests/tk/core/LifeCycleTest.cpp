@@ -1,9 +1,9 @@
-#include "QStringPrinter.h"
-#include "rt/TestClock.h"
-#include "tk/ComponentEvent.h"
-#include "tk/LayoutManager.h"
-#include "tk/StageRoot.h"
-#include "tk/UIComponent.h"
+#include "tk/QStringPrinter.h"
+#include "rt/loop/TestClock.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/display/StageRoot.h"
+#include "tk/core/UIComponent.h"
 
 #include <QStringList>
 

@@ -1,16 +1,16 @@
-#include "tk/Stage.h"
+#include "tk/core/Stage.h"
 
-#include "QStringPrinter.h"
-#include "RenderTestSupport.h"
-#include "rt/Capabilities.h"
-#include "tk/Graphics.h"
-#include "tk/Group.h"
-#include "tk/Keyboard.h"
-#include "tk/KeyboardEvent.h"
-#include "tk/MouseEvent.h"
-#include "tk/Rect.h"
-#include "tk/SolidColor.h"
-#include "tk/StageWidget.h"
+#include "tk/QStringPrinter.h"
+#include "tk/RenderTestSupport.h"
+#include "rt/system/Capabilities.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/containers/Group.h"
+#include "tk/input/Keyboard.h"
+#include "tk/events/KeyboardEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/primitives/Rect.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/core/StageWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
-#include "QStringPrinter.h"
-#include "rt/Error.h"
-#include "tk/ComponentEvent.h"
-#include "tk/DisplayObjectContainer.h"
-#include "tk/MouseEvent.h"
-#include "tk/StageRoot.h"
+#include "tk/QStringPrinter.h"
+#include "rt/core/Error.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/display/DisplayObjectContainer.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/display/StageRoot.h"
 
 #include <gtest/gtest.h>
 

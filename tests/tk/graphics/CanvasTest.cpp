@@ -1,6 +1,6 @@
-#include "RenderTestSupport.h"
-#include "tk/PainterCanvas.h"
-#include "tk/RecordingCanvas.h"
+#include "tk/RenderTestSupport.h"
+#include "tk/graphics/PainterCanvas.h"
+#include "tk/graphics/RecordingCanvas.h"
 
 #include <QPainter>
 

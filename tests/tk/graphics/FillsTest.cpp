@@ -1,9 +1,9 @@
-#include "rt/PropertyChangeEvent.h"
-#include "tk/BitmapFill.h"
-#include "tk/GradientEntry.h"
-#include "tk/LinearGradient.h"
-#include "tk/SolidColor.h"
-#include "tk/SolidColorStroke.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "tk/graphics/BitmapFill.h"
+#include "tk/graphics/GradientEntry.h"
+#include "tk/graphics/LinearGradient.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/graphics/SolidColorStroke.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "tk/Graphics.h"
+#include "tk/graphics/Graphics.h"
 
-#include "RenderTestSupport.h"
-#include "tk/RecordingCanvas.h"
-#include "tk/StageRoot.h"
+#include "tk/RenderTestSupport.h"
+#include "tk/graphics/RecordingCanvas.h"
+#include "tk/display/StageRoot.h"
 
 #include <gtest/gtest.h>
 

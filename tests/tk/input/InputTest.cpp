@@ -1,11 +1,11 @@
-#include "QStringPrinter.h"
-#include "rt/TestClock.h"
-#include "tk/FocusEvent.h"
-#include "tk/Keyboard.h"
-#include "tk/KeyboardEvent.h"
-#include "tk/MouseEvent.h"
-#include "tk/StageRoot.h"
-#include "tk/UIComponent.h"
+#include "tk/QStringPrinter.h"
+#include "rt/loop/TestClock.h"
+#include "tk/events/FocusEvent.h"
+#include "tk/input/Keyboard.h"
+#include "tk/events/KeyboardEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/display/StageRoot.h"
+#include "tk/core/UIComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "tk/BasicLayout.h"
-#include "tk/Group.h"
-#include "tk/HorizontalLayout.h"
-#include "tk/LayoutManager.h"
-#include "tk/PercentDistribution.h"
-#include "tk/StageRoot.h"
-#include "tk/TileLayout.h"
-#include "tk/VerticalLayout.h"
+#include "tk/layouts/BasicLayout.h"
+#include "tk/containers/Group.h"
+#include "tk/layouts/HorizontalLayout.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/layouts/PercentDistribution.h"
+#include "tk/display/StageRoot.h"
+#include "tk/layouts/TileLayout.h"
+#include "tk/layouts/VerticalLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "tk/DataGroup.h"
+#include "tk/lists/DataGroup.h"
 
-#include "QStringPrinter.h"
-#include "rt/ArrayList.h"
-#include "rt/Class.h"
-#include "rt/ClassFactory.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
-#include "tk/ItemRenderer.h"
-#include "tk/LayoutManager.h"
-#include "tk/StageRoot.h"
-#include "tk/VerticalLayout.h"
+#include "tk/QStringPrinter.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
+#include "rt/core/ClassFactory.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
+#include "tk/lists/ItemRenderer.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/display/StageRoot.h"
+#include "tk/layouts/VerticalLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "tk/Scroller.h"
+#include "tk/lists/Scroller.h"
 
-#include "QStringPrinter.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/TestClock.h"
-#include "tk/LayoutManager.h"
-#include "tk/MouseEvent.h"
-#include "tk/StageRoot.h"
-#include "tk/TouchInteractionEvent.h"
+#include "tk/QStringPrinter.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/loop/TestClock.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/display/StageRoot.h"
+#include "tk/events/TouchInteractionEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "QStringPrinter.h"
-#include "rt/TestClock.h"
-#include "tk/LocationChangeEvent.h"
-#include "tk/NativeWebViewFactory.h"
-#include "tk/StageRoot.h"
-#include "tk/StubNativeWebView.h"
+#include "tk/QStringPrinter.h"
+#include "rt/loop/TestClock.h"
+#include "tk/events/LocationChangeEvent.h"
+#include "tk/native/NativeWebViewFactory.h"
+#include "tk/display/StageRoot.h"
+#include "tk/native/StubNativeWebView.h"
 
 #include <gtest/gtest.h>
 

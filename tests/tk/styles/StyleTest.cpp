@@ -1,9 +1,9 @@
-#include "QStringPrinter.h"
-#include "rt/Class.h"
-#include "tk/Group.h"
-#include "tk/StageRoot.h"
-#include "tk/StyleManager.h"
-#include "tk/UIComponent.h"
+#include "tk/QStringPrinter.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
+#include "tk/display/StageRoot.h"
+#include "tk/styles/StyleManager.h"
+#include "tk/core/UIComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "QStringPrinter.h"
-#include "RenderTestSupport.h"
-#include "tk/Fonts.h"
-#include "tk/Group.h"
-#include "tk/Label.h"
-#include "tk/TextBlock.h"
-#include "tk/VGroup.h"
+#include "tk/QStringPrinter.h"
+#include "tk/RenderTestSupport.h"
+#include "tk/text/Fonts.h"
+#include "tk/containers/Group.h"
+#include "tk/text/Label.h"
+#include "tk/text/TextBlock.h"
+#include "tk/containers/VGroup.h"
 
 #include <QFontInfo>
 #include <QRawFont>

@@ -5,10 +5,10 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/Callback.h"
 #include "os/kernel/lang/Factory.h"
-#include "rt/Arguments.h"
-#include "rt/Class.h"
-#include "rt/Function.h"
-#include "rt/Xml.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
+#include "rt/core/Function.h"
+#include "rt/xml/Xml.h"
 
 namespace os::kernel::action {
 

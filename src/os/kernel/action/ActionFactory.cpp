@@ -1,9 +1,9 @@
 #include "os/kernel/action/ActionFactory.h"
 
 #include "os/kernel/action/Action.h"
-#include "rt/Arguments.h"
-#include "rt/Class.h"
-#include "rt/Xml.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
+#include "rt/xml/Xml.h"
 
 namespace os::kernel::action {
 

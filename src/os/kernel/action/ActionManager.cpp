@@ -3,8 +3,8 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/action/ActionFactory.h"
 #include "os/kernel/lang/IObjectManager.h"
-#include "rt/Class.h"
-#include "rt/Singletons.h"
+#include "rt/core/Class.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::action {
 

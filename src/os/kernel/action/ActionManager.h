@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/action/IActionManager.h"
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 #include <QHash>
 

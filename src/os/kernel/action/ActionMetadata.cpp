@@ -3,10 +3,10 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/Parameter.h"
 #include "os/kernel/lang/Return.h"
-#include "rt/Array.h"
-#include "rt/Class.h"
-#include "rt/Xml.h"
-#include "rt/XmlList.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
+#include "rt/xml/Xml.h"
+#include "rt/xml/XmlList.h"
 
 namespace os::kernel::action {
 

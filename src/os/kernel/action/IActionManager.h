@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/action/IAction.h"
-#include "rt/Xml.h"
+#include "rt/xml/Xml.h"
 
 namespace os::kernel::action {
 

@@ -4,10 +4,10 @@
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/lang/Bindable.h"
 #include "os/kernel/util/ImageSource.h"
-#include "rt/Arguments.h"
-#include "rt/Class.h"
-#include "rt/Json.h"
-#include "rt/Xml.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
+#include "rt/json/Json.h"
+#include "rt/xml/Xml.h"
 
 namespace os::kernel::command {
 

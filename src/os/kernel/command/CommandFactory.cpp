@@ -2,8 +2,8 @@
 
 #include "os/kernel/command/ParallelCommand.h"
 #include "os/kernel/command/SequenceCommand.h"
-#include "rt/Class.h"
-#include "rt/Singletons.h"
+#include "rt/core/Class.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::command {
 

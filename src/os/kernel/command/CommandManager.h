@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/command/ICommandManager.h"
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 #include <QHash>
 

@@ -2,11 +2,11 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/event/CommandEvent.h"
-#include "rt/Arguments.h"
-#include "rt/ArrayList.h"
-#include "rt/Class.h"
-#include "rt/Log.h"
-#include "rt/Singletons.h"
+#include "rt/core/Arguments.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
+#include "rt/log/Log.h"
+#include "rt/core/Singletons.h"
 
 #include <unordered_map>
 

@@ -3,7 +3,7 @@
 #include "os/kernel/command/ICommand.h"
 #include "os/kernel/lang/ICallback.h"
 #include "os/kernel/lang/IOwnerAware.h"
-#include "rt/Listener.h"
+#include "rt/events/Listener.h"
 
 #include <cstdint>
 

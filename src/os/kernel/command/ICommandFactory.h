@@ -3,7 +3,7 @@
 #include "os/kernel/command/IEventCommand.h"
 #include "os/kernel/command/IParallelCommand.h"
 #include "os/kernel/command/ISequenceCommand.h"
-#include "rt/IFactory.h"
+#include "rt/core/IFactory.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "os/kernel/command/ParallelCommand.h"
 
-#include "rt/Arguments.h"
-#include "rt/Class.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::command {
 

@@ -2,7 +2,7 @@
 
 #include "os/kernel/core/IAdapter.h"
 #include "os/kernel/event/OnDemandEventDispatcher.h"
-#include "rt/WeakValue.h"
+#include "rt/core/WeakValue.h"
 
 namespace os::kernel::core {
 

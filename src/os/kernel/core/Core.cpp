@@ -11,10 +11,10 @@
 #include "os/kernel/notification/INotificationManager.h"
 #include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/kernel/system/IProcessManager.h"
-#include "rt/Capabilities.h"
-#include "rt/Log.h"
-#include "rt/PlainObject.h"
-#include "rt/Singletons.h"
+#include "rt/system/Capabilities.h"
+#include "rt/log/Log.h"
+#include "rt/core/PlainObject.h"
+#include "rt/core/Singletons.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/lang/IOwnerAware.h"
-#include "rt/IEventDispatcher.h"
+#include "rt/events/IEventDispatcher.h"
 
 namespace os::kernel::core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/IList.h"
-#include "rt/Object.h"
+#include "rt/collections/IList.h"
+#include "rt/core/Object.h"
 
 #include <QString>
 

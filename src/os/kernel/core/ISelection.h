@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Array.h"
-#include "rt/IList.h"
+#include "rt/core/Array.h"
+#include "rt/collections/IList.h"
 
 namespace os::kernel::core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/core/IApplicationServices.h"
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 #include <QSizeF>
 

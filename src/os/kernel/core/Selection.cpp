@@ -1,8 +1,8 @@
 #include "os/kernel/core/Selection.h"
 
 #include "os/kernel/event/SelectionEvent.h"
-#include "rt/Class.h"
-#include "rt/CollectionEvent.h"
+#include "rt/core/Class.h"
+#include "rt/collections/CollectionEvent.h"
 
 namespace os::kernel::core {
 

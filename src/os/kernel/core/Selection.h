@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/core/ISelection.h"
-#include "rt/ArrayList.h"
+#include "rt/collections/ArrayList.h"
 
 namespace rt {
 class CollectionEvent;

@@ -2,13 +2,13 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/ArrayList.h"
-#include "rt/Function.h"
-#include "rt/IFactory.h"
-#include "rt/IList.h"
-#include "rt/Log.h"
-#include "rt/OwnerRef.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Function.h"
+#include "rt/core/IFactory.h"
+#include "rt/collections/IList.h"
+#include "rt/log/Log.h"
+#include "rt/core/OwnerRef.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 namespace os::kernel::data {
 

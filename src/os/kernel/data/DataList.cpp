@@ -4,11 +4,11 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/ArrayList.h"
-#include "rt/IDataInput.h"
-#include "rt/IDataOutput.h"
-#include "rt/PlainObject.h"
-#include "rt/XmlList.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/amf/IDataInput.h"
+#include "rt/amf/IDataOutput.h"
+#include "rt/core/PlainObject.h"
+#include "rt/xml/XmlList.h"
 
 namespace os::kernel::data {
 

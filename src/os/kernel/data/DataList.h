@@ -1,8 +1,8 @@
 #pragma once
 
 #include "os/kernel/lang/IValueObject.h"
-#include "rt/ListCollectionView.h"
-#include "rt/Xml.h"
+#include "rt/collections/ListCollectionView.h"
+#include "rt/xml/Xml.h"
 
 namespace os::kernel::data {
 

@@ -2,7 +2,7 @@
 
 #include "os/kernel/data/IXmlAware.h"
 #include "os/kernel/lang/ICloneable.h"
-#include "rt/IEventDispatcher.h"
+#include "rt/events/IEventDispatcher.h"
 
 namespace os::kernel::data {
 

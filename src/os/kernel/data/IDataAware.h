@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::data {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/IExternalizable.h"
-#include "rt/Xml.h"
+#include "rt/amf/IExternalizable.h"
+#include "rt/xml/Xml.h"
 
 namespace os::kernel::data {
 

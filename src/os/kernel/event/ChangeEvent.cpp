@@ -1,8 +1,8 @@
 #include "os/kernel/event/ChangeEvent.h"
 
-#include "rt/Arguments.h"
-#include "rt/Class.h"
-#include "rt/PropertyChangeEventKind.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
+#include "rt/events/PropertyChangeEventKind.h"
 
 namespace os::kernel::event {
 

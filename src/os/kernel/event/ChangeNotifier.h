@@ -1,8 +1,8 @@
 #pragma once
 
 #include "os/kernel/event/ChangeEvent.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/ValueTraits.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/core/ValueTraits.h"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/command/ICommandManager.h"
 #include "os/kernel/lang/IEventManager.h"
-#include "rt/Arguments.h"
-#include "rt/Class.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::event {
 

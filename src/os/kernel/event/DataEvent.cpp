@@ -1,8 +1,8 @@
 #include "os/kernel/event/DataEvent.h"
 
 #include "os/kernel/event/ChangeNotifier.h"
-#include "rt/Arguments.h"
-#include "rt/Class.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::event {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/DataEvent.h"
-#include "rt/EventDispatcher.h"
+#include "rt/events/DataEvent.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace os::kernel::event {
 

@@ -1,7 +1,7 @@
 #include "os/kernel/event/OnDemandEventDispatcher.h"
 
-#include "rt/Class.h"
-#include "rt/EventDispatcher.h"
+#include "rt/core/Class.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace os::kernel::event {
 

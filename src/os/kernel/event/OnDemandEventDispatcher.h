@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/IEventDispatcher.h"
-#include "rt/Object.h"
+#include "rt/events/IEventDispatcher.h"
+#include "rt/core/Object.h"
 
 namespace os::kernel::event {
 

@@ -2,8 +2,8 @@
 
 #include "os/kernel/core/Selection.h"
 #include "os/kernel/util/CollectionUtils.h"
-#include "rt/Arguments.h"
-#include "rt/Class.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::event {
 

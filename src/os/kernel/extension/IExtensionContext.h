@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/lang/IInitializable.h"
-#include "rt/IEventDispatcher.h"
+#include "rt/events/IEventDispatcher.h"
 
 namespace os::kernel::extension {
 

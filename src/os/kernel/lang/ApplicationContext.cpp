@@ -1,8 +1,8 @@
 #include "os/kernel/lang/ApplicationContext.h"
 
-#include "rt/Arguments.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/Singletons.h"
+#include "rt/core/Arguments.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/core/Singletons.h"
 
 #include <QFile>
 

@@ -3,8 +3,8 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/lang/ObjectInvocationHandler.h"
 #include "os/kernel/lang/ObjectPropertyHandler.h"
-#include "rt/Dictionary.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/core/Dictionary.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 namespace os::kernel::lang {
 

@@ -3,8 +3,8 @@
 #include "os/kernel/lang/IBindable.h"
 #include "os/kernel/lang/IInvocationHandler.h"
 #include "os/kernel/lang/IPropertyHandler.h"
-#include "rt/EventDispatcher.h"
-#include "rt/Proxy.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/core/Proxy.h"
 
 namespace os::kernel::lang {
 

@@ -1,7 +1,7 @@
 #include "os/kernel/lang/BindableObject.h"
 
 #include "os/kernel/lang/BindableObjectPropertyHandler.h"
-#include "rt/PlainObject.h"
+#include "rt/core/PlainObject.h"
 
 namespace os::kernel::lang {
 

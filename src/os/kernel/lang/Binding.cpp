@@ -1,10 +1,10 @@
 #include "os/kernel/lang/Binding.h"
 
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/Arguments.h"
-#include "rt/BindingUtils.h"
-#include "rt/Class.h"
-#include "rt/OwnerRef.h"
+#include "rt/core/Arguments.h"
+#include "rt/binding/BindingUtils.h"
+#include "rt/core/Class.h"
+#include "rt/core/OwnerRef.h"
 
 namespace os::kernel::lang {
 

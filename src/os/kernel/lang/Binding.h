@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/ChangeWatcher.h"
-#include "rt/Function.h"
+#include "rt/binding/ChangeWatcher.h"
+#include "rt/core/Function.h"
 
 #include <functional>
 

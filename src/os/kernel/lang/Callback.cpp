@@ -1,8 +1,8 @@
 #include "os/kernel/lang/Callback.h"
 
-#include "rt/Arguments.h"
-#include "rt/Class.h"
-#include "rt/Function.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
+#include "rt/core/Function.h"
 
 namespace os::kernel::lang {
 

@@ -5,13 +5,13 @@
 #include "os/kernel/lang/CollectionPropertyHandler.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/ArrayCollection.h"
-#include "rt/CollectionEvent.h"
-#include "rt/IDataInput.h"
-#include "rt/IDataOutput.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/PropertyChangeEventKind.h"
-#include "rt/XmlList.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/collections/CollectionEvent.h"
+#include "rt/amf/IDataInput.h"
+#include "rt/amf/IDataOutput.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEventKind.h"
+#include "rt/xml/XmlList.h"
 
 namespace os::kernel::lang {
 

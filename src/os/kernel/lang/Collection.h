@@ -3,8 +3,8 @@
 #include "os/kernel/data/IXmlAware.h"
 #include "os/kernel/lang/Bindable.h"
 #include "os/kernel/lang/IFactory.h"
-#include "rt/IList.h"
-#include "rt/Xml.h"
+#include "rt/collections/IList.h"
+#include "rt/xml/Xml.h"
 
 namespace os::kernel::lang {
 

@@ -1,7 +1,7 @@
 #include "os/kernel/lang/CollectionPropertyHandler.h"
 
 #include "os/kernel/lang/Collection.h"
-#include "rt/PropertyChangeEventKind.h"
+#include "rt/events/PropertyChangeEventKind.h"
 
 namespace os::kernel::lang {
 

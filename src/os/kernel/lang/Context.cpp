@@ -2,7 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/net/Uri.h"
-#include "rt/Arguments.h"
+#include "rt/core/Arguments.h"
 
 namespace os::kernel::lang {
 

@@ -1,6 +1,6 @@
 #include "os/kernel/lang/EventManager.h"
 
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::lang {
 

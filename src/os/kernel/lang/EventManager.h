@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/lang/IEventManager.h"
-#include "rt/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace os::kernel::lang {
 

@@ -2,8 +2,8 @@
 
 #include "os/kernel/lang/ICloneable.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/Dictionary.h"
-#include "rt/Function.h"
+#include "rt/core/Dictionary.h"
+#include "rt/core/Function.h"
 
 namespace os::kernel::lang {
 

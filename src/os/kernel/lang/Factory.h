@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/lang/IFactory.h"
-#include "rt/ClassFactory.h"
+#include "rt/core/ClassFactory.h"
 
 namespace os::kernel::lang {
 

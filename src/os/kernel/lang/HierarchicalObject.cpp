@@ -2,7 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/ArrayList.h"
+#include "rt/collections/ArrayList.h"
 
 namespace os::kernel::lang {
 

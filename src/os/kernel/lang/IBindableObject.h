@@ -1,8 +1,8 @@
 #pragma once
 
 #include "os/kernel/lang/IBindable.h"
-#include "rt/Array.h"
-#include "rt/IExternalizable.h"
+#include "rt/core/Array.h"
+#include "rt/amf/IExternalizable.h"
 
 namespace os::kernel::lang {
 

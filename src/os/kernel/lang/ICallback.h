@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "rt/Event.h"
+#include "rt/core/Class.h"
+#include "rt/events/Event.h"
 
 #include <memory>
 

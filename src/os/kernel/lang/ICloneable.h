@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/ICloneable.h"
+#include "rt/core/ICloneable.h"
 
 namespace os::kernel::lang {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "rt/Listener.h"
+#include "rt/core/Class.h"
+#include "rt/events/Listener.h"
 
 #include <memory>
 

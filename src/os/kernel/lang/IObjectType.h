@@ -2,7 +2,7 @@
 
 #include "os/kernel/lang/IFactory.h"
 #include "os/kernel/lang/IType.h"
-#include "rt/IList.h"
+#include "rt/collections/IList.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/lang/IProxy.h"
-#include "rt/Array.h"
+#include "rt/core/Array.h"
 
 namespace os::kernel::lang {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "rt/IEventDispatcher.h"
-#include "rt/Xml.h"
+#include "rt/core/Class.h"
+#include "rt/events/IEventDispatcher.h"
+#include "rt/xml/Xml.h"
 
 namespace os::kernel::lang {
 

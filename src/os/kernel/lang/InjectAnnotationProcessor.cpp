@@ -1,7 +1,7 @@
 #include "os/kernel/lang/InjectAnnotationProcessor.h"
 
-#include "rt/Log.h"
-#include "rt/Singletons.h"
+#include "rt/log/Log.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::lang {
 

@@ -2,7 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/TypeManager.h"
-#include "rt/XmlList.h"
+#include "rt/xml/XmlList.h"
 
 namespace os::kernel::lang {
 

@@ -1,7 +1,7 @@
 #include "os/kernel/lang/ObjectInvocationHandler.h"
 
-#include "rt/Error.h"
-#include "rt/Function.h"
+#include "rt/core/Error.h"
+#include "rt/core/Function.h"
 
 namespace os::kernel::lang {
 

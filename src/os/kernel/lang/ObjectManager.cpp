@@ -3,7 +3,7 @@
 #include "os/kernel/core/Core.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/kernel/lang/TypeManager.h"
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::lang {
 

@@ -1,8 +1,8 @@
 #include "os/kernel/lang/ObjectPropertyHandler.h"
 
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/PropertyChangeEventKind.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEventKind.h"
 
 namespace os::kernel::lang {
 

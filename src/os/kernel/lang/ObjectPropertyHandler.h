@@ -2,7 +2,7 @@
 
 #include "os/kernel/lang/IBindable.h"
 #include "os/kernel/lang/IPropertyHandler.h"
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 namespace os::kernel::lang {
 

@@ -4,8 +4,8 @@
 #include "os/kernel/lang/Attribute.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/Properties.h"
-#include "rt/ArrayCollection.h"
-#include "rt/XmlList.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/xml/XmlList.h"
 
 namespace os::kernel::lang {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/lang/BindableObject.h"
-#include "rt/IList.h"
+#include "rt/collections/IList.h"
 
 namespace os::kernel::lang {
 

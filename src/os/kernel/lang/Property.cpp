@@ -1,7 +1,7 @@
 #include "os/kernel/lang/Property.h"
 
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 namespace os::kernel::lang {
 

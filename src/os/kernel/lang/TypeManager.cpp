@@ -7,11 +7,11 @@
 #include "os/kernel/lang/XmlSerializer.h"
 #include "os/kernel/persistence/entity/Entity.h"
 #include "os/kernel/persistence/entity/EntityType.h"
-#include "rt/ArrayCollection.h"
-#include "rt/Date.h"
-#include "rt/Error.h"
-#include "rt/PlainObject.h"
-#include "rt/Singletons.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/dates/Date.h"
+#include "rt/core/Error.h"
+#include "rt/core/PlainObject.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::lang {
 

@@ -3,7 +3,7 @@
 #include "os/kernel/lang/IFactory.h"
 #include "os/kernel/lang/IType.h"
 #include "os/kernel/lang/ITypeManager.h"
-#include "rt/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
 #include <QHash>
 

@@ -1,11 +1,11 @@
 #include "os/kernel/lang/Variant.h"
 
 #include "os/kernel/util/StringUtils.h"
-#include "rt/Arguments.h"
-#include "rt/Class.h"
-#include "rt/DynamicProperties.h"
-#include "rt/Json.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
+#include "rt/core/DynamicProperties.h"
+#include "rt/json/Json.h"
+#include "rt/core/PlainObject.h"
 
 namespace os::kernel::lang {
 

@@ -2,10 +2,10 @@
 
 #include "os/kernel/data/IXmlAware.h"
 #include "os/kernel/lang/ITypeManager.h"
-#include "rt/Array.h"
-#include "rt/Date.h"
-#include "rt/DateParser.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Array.h"
+#include "rt/dates/Date.h"
+#include "rt/dates/DateParser.h"
+#include "rt/core/PlainObject.h"
 
 namespace os::kernel::lang {
 

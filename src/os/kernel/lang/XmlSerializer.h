@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Class.h"
-#include "rt/Xml.h"
+#include "rt/core/Class.h"
+#include "rt/xml/Xml.h"
 
 #include <QSet>
 

@@ -3,7 +3,7 @@
 #include "os/kernel/module/ModuleDescriptionIterator.h"
 #include "os/kernel/module/ModuleDictionary.h"
 #include "os/kernel/module/ModuleLoader.h"
-#include "rt/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
 namespace os::kernel::module {
 

@@ -1,6 +1,6 @@
 #include "os/kernel/module/ModuleDescription.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::module {
 

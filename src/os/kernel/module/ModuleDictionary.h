@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/module/IModule.h"
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 #include <QList>
 #include <QStringList>

@@ -2,12 +2,12 @@
 
 #include "os/kernel/module/ModuleAddress.h"
 #include "os/kernel/module/events/DebugEvent.h"
-#include "rt/ErrorEvent.h"
-#include "rt/IList.h"
-#include "rt/IOErrorEvent.h"
-#include "rt/Log.h"
-#include "rt/ProgressEvent.h"
-#include "rt/SecurityErrorEvent.h"
+#include "rt/events/ErrorEvent.h"
+#include "rt/collections/IList.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/log/Log.h"
+#include "rt/events/ProgressEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
 
 namespace os::kernel::module {
 

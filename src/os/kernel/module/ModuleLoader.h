@@ -1,8 +1,8 @@
 #pragma once
 
 #include "os/kernel/module/ModuleDescription.h"
-#include "rt/EventDispatcher.h"
-#include "rt/ModuleFileLoader.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/modules/ModuleFileLoader.h"
 
 namespace os::kernel::module {
 

@@ -4,13 +4,13 @@
 #include "os/kernel/module/ModuleAddress.h"
 #include "os/kernel/module/events/DebugEvent.h"
 #include "os/kernel/util/StringUtils.h"
-#include "rt/Arguments.h"
-#include "rt/Class.h"
-#include "rt/Log.h"
-#include "rt/ModuleEvent.h"
-#include "rt/ModuleFileLoader.h"
-#include "rt/ModuleRegistry.h"
-#include "rt/Singletons.h"
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
+#include "rt/log/Log.h"
+#include "rt/modules/ModuleEvent.h"
+#include "rt/modules/ModuleFileLoader.h"
+#include "rt/modules/ModuleRegistry.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::module {
 

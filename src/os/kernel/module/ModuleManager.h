@@ -2,8 +2,8 @@
 
 #include "os/kernel/action/IAction.h"
 #include "os/kernel/module/Modules.h"
-#include "rt/EventDispatcher.h"
-#include "rt/IModuleInfo.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/modules/IModuleInfo.h"
 
 #include <QHash>
 

@@ -1,12 +1,12 @@
 #include "os/kernel/module/ModuleXMLLoader.h"
 
 #include "os/kernel/module/ModuleAddress.h"
-#include "rt/ApplicationStorage.h"
-#include "rt/ErrorEvent.h"
-#include "rt/IOErrorEvent.h"
-#include "rt/Log.h"
-#include "rt/Random.h"
-#include "rt/SecurityErrorEvent.h"
+#include "rt/storage/ApplicationStorage.h"
+#include "rt/events/ErrorEvent.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/log/Log.h"
+#include "rt/system/Random.h"
+#include "rt/events/SecurityErrorEvent.h"
 
 #include <cmath>
 

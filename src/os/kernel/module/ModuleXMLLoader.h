@@ -1,9 +1,9 @@
 #pragma once
 
 #include "os/kernel/module/ModuleDescription.h"
-#include "rt/EventDispatcher.h"
-#include "rt/HttpLoader.h"
-#include "rt/Xml.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/net/HttpLoader.h"
+#include "rt/xml/Xml.h"
 
 #include <optional>
 #include <utility>

@@ -1,9 +1,9 @@
 #include "os/kernel/module/Modules.h"
 
 #include "os/kernel/module/events/DebugEvent.h"
-#include "rt/ErrorEvent.h"
-#include "rt/Log.h"
-#include "rt/ModuleEvent.h"
+#include "rt/events/ErrorEvent.h"
+#include "rt/log/Log.h"
+#include "rt/modules/ModuleEvent.h"
 
 namespace os::kernel::module {
 

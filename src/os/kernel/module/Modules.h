@@ -4,8 +4,8 @@
 #include "os/kernel/module/ModuleDictionary.h"
 #include "os/kernel/module/ModuleLoader.h"
 #include "os/kernel/module/ModuleXMLLoader.h"
-#include "rt/EventDispatcher.h"
-#include "rt/IModuleInfo.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/modules/IModuleInfo.h"
 
 namespace os::kernel::module {
 

@@ -1,6 +1,6 @@
 #include "os/kernel/net/GroupDescriptor.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/IList.h"
+#include "rt/collections/IList.h"
 
 namespace os::kernel::net {
 

@@ -1,8 +1,8 @@
 #include "os/kernel/net/NetworkManager.h"
 
 #include "os/kernel/event/ChangeNotifier.h"
-#include "rt/ArrayList.h"
-#include "rt/Singletons.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::net {
 

@@ -4,8 +4,8 @@
 #include "os/kernel/event/PeerEvent.h"
 #include "os/kernel/net/PeerManager.h"
 #include "os/kernel/net/RemoteCallGate.h"
-#include "rt/Arguments.h"
-#include "rt/Log.h"
+#include "rt/core/Arguments.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::net {
 

@@ -2,8 +2,8 @@
 
 #include "os/kernel/net/Peer.h"
 #include "os/kernel/net/PeerGroup.h"
-#include "rt/Array.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Array.h"
+#include "rt/core/PlainObject.h"
 
 #include <QRegularExpression>
 

@@ -6,9 +6,9 @@
 #include "os/kernel/net/Peer.h"
 #include "os/kernel/net/PeerEventCodec.h"
 #include "os/kernel/net/PeerManager.h"
-#include "rt/ArrayList.h"
-#include "rt/Log.h"
-#include "rt/PlainObject.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/log/Log.h"
+#include "rt/core/PlainObject.h"
 
 namespace os::kernel::net {
 

@@ -4,7 +4,7 @@
 #include "os/kernel/event/OnDemandEventDispatcher.h"
 #include "os/kernel/net/IPeerGroup.h"
 #include "os/kernel/net/transport/TransportEvent.h"
-#include "rt/IList.h"
+#include "rt/collections/IList.h"
 
 #include <QHash>
 

@@ -5,9 +5,9 @@
 #include "os/kernel/net/IPeer.h"
 #include "os/kernel/net/PeerGroup.h"
 #include "os/kernel/net/RemoteCallGate.h"
-#include "rt/Log.h"
-#include "rt/PlainObject.h"
-#include "rt/Singletons.h"
+#include "rt/log/Log.h"
+#include "rt/core/PlainObject.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::net {
 

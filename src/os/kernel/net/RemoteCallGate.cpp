@@ -1,7 +1,7 @@
 #include "os/kernel/net/RemoteCallGate.h"
 
-#include "rt/Class.h"
-#include "rt/Log.h"
+#include "rt/core/Class.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::net {
 

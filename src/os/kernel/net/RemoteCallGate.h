@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/net/transport/IRemoteCallReceiver.h"
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "os/kernel/net/StreamingResource.h"
 
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::net {
 

@@ -1,7 +1,7 @@
 #include "os/kernel/net/Uri.h"
 
 #include "os/kernel/event/ChangeNotifier.h"
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::net {
 

@@ -3,7 +3,7 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/lang/IFactory.h"
 #include "os/kernel/lang/Runtime.h"
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 #include "rt/ioc/IApplicationContext.h"
 
 namespace os::kernel::notification {

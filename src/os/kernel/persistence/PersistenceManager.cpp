@@ -2,7 +2,7 @@
 
 #include "os/kernel/core/Core.h"
 #include "os/kernel/persistence/ShareObjectManager.h"
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::persistence {
 

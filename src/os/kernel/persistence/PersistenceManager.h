@@ -1,7 +1,7 @@
 #pragma once
 
 #include "os/kernel/persistence/IPersistenceManager.h"
-#include "rt/Object.h"
+#include "rt/core/Object.h"
 
 namespace os::kernel::persistence {
 

@@ -2,7 +2,7 @@
 
 #include "os/kernel/lang/UnsupportedError.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/Singletons.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::persistence {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "os/kernel/persistence/IPersistenceManager.h"
-#include "rt/Object.h"
-#include "rt/SharedObject.h"
+#include "rt/core/Object.h"
+#include "rt/storage/SharedObject.h"
 
 namespace os::kernel::persistence {
 

@@ -1,7 +1,7 @@
 #include "os/kernel/util/ArrayUtils.h"
 
 #include "os/kernel/util/CollectionUtils.h"
-#include "rt/Log.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::util {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Array.h"
-#include "rt/ArrayCollection.h"
+#include "rt/core/Array.h"
+#include "rt/collections/ArrayCollection.h"
 
 namespace os::kernel::util {
 

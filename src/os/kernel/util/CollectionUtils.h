@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/Array.h"
-#include "rt/ArrayCollection.h"
-#include "rt/IList.h"
+#include "rt/core/Array.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/collections/IList.h"
 
 namespace os::kernel::util {
 

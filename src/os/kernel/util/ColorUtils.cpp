@@ -1,6 +1,6 @@
 #include "os/kernel/util/ColorUtils.h"
 
-#include "rt/ColorText.h"
+#include "rt/system/ColorText.h"
 
 #include <cmath>
 

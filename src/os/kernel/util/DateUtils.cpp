@@ -1,11 +1,11 @@
 #include "os/kernel/util/DateUtils.h"
 
 #include "os/kernel/util/LocaleUtils.h"
-#include "rt/DateFields.h"
-#include "rt/DateFormatter.h"
-#include "rt/DateParser.h"
-#include "rt/Error.h"
-#include "rt/Singletons.h"
+#include "rt/dates/DateFields.h"
+#include "rt/dates/DateFormatter.h"
+#include "rt/dates/DateParser.h"
+#include "rt/core/Error.h"
+#include "rt/core/Singletons.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Date.h"
-#include "rt/DateTimeFormatter.h"
+#include "rt/dates/Date.h"
+#include "rt/dates/DateTimeFormatter.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "os/kernel/util/ImageSource.h"
 
 #include "os/kernel/event/ChangeNotifier.h"
-#include "rt/Class.h"
-#include "rt/Json.h"
+#include "rt/core/Class.h"
+#include "rt/json/Json.h"
 
 namespace os::kernel::util {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/EventDispatcher.h"
-#include "rt/MultiDensityBitmapSource.h"
-#include "rt/PlainObject.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/system/MultiDensityBitmapSource.h"
+#include "rt/core/PlainObject.h"
 
 #include <limits>
 

@@ -3,8 +3,8 @@
 #include "os/kernel/util/ArrayUtils.h"
 #include "os/kernel/util/LocalizationItem.h"
 #include "os/kernel/util/StringUtils.h"
-#include "rt/Error.h"
-#include "rt/Singletons.h"
+#include "rt/core/Error.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::util {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Function.h"
-#include "rt/ResourceManager.h"
+#include "rt/core/Function.h"
+#include "rt/system/ResourceManager.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "os/kernel/util/LocalizationItem.h"
 
 #include "os/kernel/util/StringUtils.h"
-#include "rt/ArrayList.h"
-#include "rt/Class.h"
-#include "rt/Error.h"
-#include "rt/Log.h"
-#include "rt/Singletons.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
+#include "rt/core/Error.h"
+#include "rt/log/Log.h"
+#include "rt/core/Singletons.h"
 
 namespace os::kernel::util {
 

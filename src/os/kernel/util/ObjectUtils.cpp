@@ -1,13 +1,13 @@
 #include "os/kernel/util/ObjectUtils.h"
 
-#include "rt/Amf3.h"
-#include "rt/ArrayList.h"
-#include "rt/Date.h"
-#include "rt/Dictionary.h"
-#include "rt/Log.h"
-#include "rt/PlainObject.h"
-#include "rt/Xml.h"
-#include "rt/XmlList.h"
+#include "rt/amf/Amf3.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/dates/Date.h"
+#include "rt/core/Dictionary.h"
+#include "rt/log/Log.h"
+#include "rt/core/PlainObject.h"
+#include "rt/xml/Xml.h"
+#include "rt/xml/XmlList.h"
 
 namespace os::kernel::util {
 

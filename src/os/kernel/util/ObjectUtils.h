@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/Array.h"
-#include "rt/Class.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
 
 #include <QStringList>
 

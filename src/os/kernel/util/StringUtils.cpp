@@ -3,8 +3,8 @@
 #include "os/kernel/core/Core.h"
 #include "os/kernel/lang/Variant.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/Error.h"
-#include "rt/Random.h"
+#include "rt/core/Error.h"
+#include "rt/system/Random.h"
 
 #include <algorithm>
 #include <cmath>

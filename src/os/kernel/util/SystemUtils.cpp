@@ -2,9 +2,9 @@
 
 #include "os/kernel/Kernel.h"
 #include "os/kernel/util/StringUtils.h"
-#include "rt/Capabilities.h"
-#include "rt/Log.h"
-#include "rt/Singletons.h"
+#include "rt/system/Capabilities.h"
+#include "rt/log/Log.h"
+#include "rt/core/Singletons.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/PlainObject.h"
-#include "rt/Xml.h"
+#include "rt/core/PlainObject.h"
+#include "rt/xml/Xml.h"
 
 namespace rt {
 class ArrayList;

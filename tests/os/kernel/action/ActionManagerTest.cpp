@@ -4,9 +4,9 @@
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/action/Action.h"
 #include "os/kernel/action/ActionFactory.h"
-#include "rt/Class.h"
-#include "rt/PlainObject.h"
-#include "rt/Xml.h"
+#include "rt/core/Class.h"
+#include "rt/core/PlainObject.h"
+#include "rt/xml/Xml.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/lang/Callback.h"
 #include "os/kernel/lang/Parameter.h"
-#include "rt/PlainObject.h"
-#include "rt/Singletons.h"
-#include "rt/Xml.h"
-#include "rt/XmlList.h"
+#include "rt/core/PlainObject.h"
+#include "rt/core/Singletons.h"
+#include "rt/xml/Xml.h"
+#include "rt/xml/XmlList.h"
 
 #include <gtest/gtest.h>
 

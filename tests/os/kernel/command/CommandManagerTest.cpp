@@ -7,7 +7,7 @@
 #include "os/kernel/command/IEventCommand.h"
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/lang/IEventManager.h"
-#include "rt/Class.h"
+#include "rt/core/Class.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/lang/Callback.h"
 #include "os/kernel/util/ImageSource.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/Xml.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/xml/Xml.h"
 
 #include <gtest/gtest.h>
 

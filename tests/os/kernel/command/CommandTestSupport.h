@@ -2,7 +2,7 @@
 
 #include "os/kernel/command/AsyncCommand.h"
 #include "os/kernel/event/CommandEvent.h"
-#include "rt/Function.h"
+#include "rt/core/Function.h"
 
 #include <QStringList>
 

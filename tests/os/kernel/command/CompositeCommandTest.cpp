@@ -5,8 +5,8 @@
 #include "os/kernel/command/CommandTestSupport.h"
 #include "os/kernel/command/ParallelCommand.h"
 #include "os/kernel/command/SequenceCommand.h"
-#include "rt/LogCapture.h"
-#include "rt/Singletons.h"
+#include "rt/log/LogCapture.h"
+#include "rt/core/Singletons.h"
 
 #include <gtest/gtest.h>
 

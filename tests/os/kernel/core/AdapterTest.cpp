@@ -1,7 +1,7 @@
 #include "os/kernel/core/Adapter.h"
 
 #include "os/kernel/core/Editor.h"
-#include "rt/PlainObject.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "../KernelDoubles.h"
 #include "../KernelTestSupport.h"
 #include "os/kernel/Kernel.h"
-#include "rt/LogCapture.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/event/SelectionEvent.h"
-#include "rt/CollectionEvent.h"
-#include "rt/PlainObject.h"
+#include "rt/collections/CollectionEvent.h"
+#include "rt/core/PlainObject.h"
 
 namespace {
 

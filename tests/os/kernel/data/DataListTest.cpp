@@ -3,10 +3,10 @@
 #include "os/kernel/KernelClasses.h"
 #include "os/kernel/data/Data.h"
 #include "os/kernel/lang/Factory.h"
-#include "rt/ByteArray.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
-#include "rt/XmlList.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
+#include "rt/xml/XmlList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "os/kernel/data/Data.h"
 
 #include "os/kernel/event/ChangeEvent.h"
-#include "rt/ByteArray.h"
-#include "rt/Function.h"
-#include "rt/LogCapture.h"
-#include "rt/PlainObject.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Function.h"
+#include "rt/log/LogCapture.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>
 

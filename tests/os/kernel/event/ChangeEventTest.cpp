@@ -1,8 +1,8 @@
 #include "os/kernel/event/ChangeEvent.h"
 
 #include "os/kernel/event/OnDemandEventDispatcher.h"
-#include "rt/PlainObject.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "os/kernel/event/DataEvent.h"
 #include "os/kernel/event/FaultEvent.h"
 #include "os/kernel/event/TimeoutEvent.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>
 

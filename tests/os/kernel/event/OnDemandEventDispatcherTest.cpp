@@ -1,6 +1,6 @@
 #include "os/kernel/event/OnDemandEventDispatcher.h"
 
-#include "rt/EventDispatcher.h"
+#include "rt/events/EventDispatcher.h"
 
 #include <gtest/gtest.h>
 

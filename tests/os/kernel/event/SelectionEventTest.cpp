@@ -2,7 +2,7 @@
 
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/core/Selection.h"
-#include "rt/PlainObject.h"
+#include "rt/core/PlainObject.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/lang/BindableObject.h"
 #include "os/kernel/lang/ObjectPropertyHandler.h"
-#include "rt/ByteArray.h"
-#include "rt/Dictionary.h"
-#include "rt/Error.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/PropertyChangeEventKind.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Dictionary.h"
+#include "rt/core/Error.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEventKind.h"
 
 #include <gtest/gtest.h>
 

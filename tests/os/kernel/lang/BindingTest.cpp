@@ -5,8 +5,8 @@
 #include "os/kernel/event/OnDemandEventDispatcher.h"
 #include "os/kernel/lang/Bindable.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/Class.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Class.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

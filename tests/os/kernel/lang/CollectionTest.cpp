@@ -1,12 +1,12 @@
 #include "os/kernel/lang/Collection.h"
 
 #include "os/kernel/KernelClasses.h"
-#include "rt/ArrayCollection.h"
-#include "rt/CollectionEvent.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
-#include "rt/PropertyChangeEvent.h"
-#include "rt/XmlList.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/collections/CollectionEvent.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "rt/xml/XmlList.h"
 
 #include <gtest/gtest.h>
 

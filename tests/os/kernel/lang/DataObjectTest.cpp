@@ -5,10 +5,10 @@
 #include "os/kernel/lang/Bindable.h"
 #include "os/kernel/lang/Context.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/ArrayList.h"
-#include "rt/ByteArray.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/amf/ByteArray.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

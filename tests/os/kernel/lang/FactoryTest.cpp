@@ -3,10 +3,10 @@
 #include "../KernelDoubles.h"
 #include "../KernelTestSupport.h"
 #include "os/kernel/lang/ICloneable.h"
-#include "rt/Array.h"
-#include "rt/Dictionary.h"
-#include "rt/Function.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Array.h"
+#include "rt/core/Dictionary.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

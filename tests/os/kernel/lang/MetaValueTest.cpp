@@ -7,8 +7,8 @@
 #include "os/kernel/lang/Parameter.h"
 #include "os/kernel/lang/Properties.h"
 #include "os/kernel/lang/Property.h"
-#include "rt/PlainObject.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include "os/kernel/lang/UnsupportedError.h"
 #include "os/kernel/net/NetworkManager.h"
 #include "os/kernel/system/IProcessManager.h"
-#include "rt/Dictionary.h"
-#include "rt/LogCapture.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/core/Dictionary.h"
+#include "rt/log/LogCapture.h"
+#include "rt/events/PropertyChangeEvent.h"
 #include "rt/ioc/ObjectDefinitionNotFoundError.h"
 
 #include <QTemporaryFile>

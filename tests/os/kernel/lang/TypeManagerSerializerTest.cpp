@@ -2,10 +2,10 @@
 #include "os/kernel/data/Data.h"
 #include "os/kernel/lang/TypeManager.h"
 #include "os/kernel/lang/XmlSerializer.h"
-#include "rt/Array.h"
-#include "rt/Date.h"
-#include "rt/DateParser.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Array.h"
+#include "rt/dates/Date.h"
+#include "rt/dates/DateParser.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "os/kernel/lang/ObjectManager.h"
 #include "os/kernel/lang/ObjectType.h"
 #include "os/kernel/persistence/entity/Entity.h"
-#include "rt/PlainObject.h"
-#include "rt/XmlList.h"
+#include "rt/core/PlainObject.h"
+#include "rt/xml/XmlList.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/core/Core.h"
-#include "rt/Array.h"
-#include "rt/Error.h"
-#include "rt/Json.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Array.h"
+#include "rt/core/Error.h"
+#include "rt/json/Json.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

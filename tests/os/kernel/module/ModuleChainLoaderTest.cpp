@@ -4,7 +4,7 @@
 
 #include "ModuleTestSupport.h"
 #include "os/kernel/module/events/DebugEvent.h"
-#include "rt/ModuleEvent.h"
+#include "rt/modules/ModuleEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "os/kernel/module/ModuleDescriptionIterator.h"
 #include "os/kernel/module/ModuleDictionary.h"
 #include "os/kernel/module/ModuleXMLLoader.h"
-#include "rt/ErrorEvent.h"
-#include "rt/Random.h"
+#include "rt/events/ErrorEvent.h"
+#include "rt/system/Random.h"
 
 #include <gtest/gtest.h>
 

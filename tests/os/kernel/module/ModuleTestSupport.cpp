@@ -1,7 +1,7 @@
 #include "ModuleTestSupport.h"
 
-#include "rt/BuiltinModules.h"
-#include "rt/Class.h"
+#include "rt/modules/BuiltinModules.h"
+#include "rt/core/Class.h"
 
 namespace moduletest {
 

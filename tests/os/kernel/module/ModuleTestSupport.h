@@ -5,9 +5,9 @@
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/core/Core.h"
 #include "os/kernel/module/IModule.h"
-#include "rt/ApplicationStorage.h"
-#include "rt/ArrayList.h"
-#include "rt/EventDispatcher.h"
+#include "rt/storage/ApplicationStorage.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/events/EventDispatcher.h"
 
 #include <QHash>
 #include <QTemporaryDir>

@@ -5,8 +5,8 @@
 #include "os/kernel/event/PeerEvent.h"
 #include "os/kernel/net/IPeer.h"
 #include "os/kernel/net/PeerEventCodec.h"
-#include "rt/Array.h"
-#include "rt/LogCapture.h"
+#include "rt/core/Array.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/net/IPeer.h"
 #include "os/kernel/net/PeerGroup.h"
-#include "rt/LogCapture.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/event/PeerEvent.h"
 #include "os/kernel/net/PeerGroup.h"
-#include "rt/LogCapture.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "os/kernel/net/PeerManager.h"
 #include "os/kernel/net/transport/IPeerTransport.h"
 #include "os/kernel/net/transport/TransportEvent.h"
-#include "rt/ArrayList.h"
-#include "rt/PlainObject.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/PlainObject.h"
 
 #include <QHash>
 

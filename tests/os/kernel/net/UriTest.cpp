@@ -1,6 +1,6 @@
 #include "os/kernel/net/Uri.h"
 
-#include "rt/PropertyChangeEvent.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>
 

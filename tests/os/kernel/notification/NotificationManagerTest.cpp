@@ -5,9 +5,9 @@
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/notification/NotificationDefaults.h"
 #include "os/kernel/notification/NotificationEvent.h"
-#include "rt/Class.h"
-#include "rt/EventDispatcher.h"
-#include "rt/PlainObject.h"
+#include "rt/core/Class.h"
+#include "rt/events/EventDispatcher.h"
+#include "rt/core/PlainObject.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/persistence/ShareObjectManager.h"
-#include "rt/ApplicationStorage.h"
-#include "rt/Array.h"
-#include "rt/Error.h"
-#include "rt/PlainObject.h"
+#include "rt/storage/ApplicationStorage.h"
+#include "rt/core/Array.h"
+#include "rt/core/Error.h"
+#include "rt/core/PlainObject.h"
 
 #include <QHash>
 #include <QTemporaryDir>

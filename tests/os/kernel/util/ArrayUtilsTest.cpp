@@ -1,7 +1,7 @@
 #include "os/kernel/util/ArrayUtils.h"
 
-#include "rt/LogCapture.h"
-#include "rt/PlainObject.h"
+#include "rt/log/LogCapture.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

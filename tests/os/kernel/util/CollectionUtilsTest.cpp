@@ -1,7 +1,7 @@
 #include "os/kernel/util/CollectionUtils.h"
 
-#include "rt/ArrayList.h"
-#include "rt/PlainObject.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 

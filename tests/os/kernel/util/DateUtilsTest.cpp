@@ -2,9 +2,9 @@
 
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/util/LocaleUtils.h"
-#include "rt/DateFields.h"
-#include "rt/Error.h"
-#include "rt/TestClock.h"
+#include "rt/dates/DateFields.h"
+#include "rt/core/Error.h"
+#include "rt/loop/TestClock.h"
 #include "support/LocalTimeOverride.h"
 
 #include <QDateTime>

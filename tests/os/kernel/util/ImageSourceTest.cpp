@@ -1,9 +1,9 @@
 #include "os/kernel/util/ImageSource.h"
 
 #include "os/kernel/util/ColorUtils.h"
-#include "rt/Error.h"
-#include "rt/Json.h"
-#include "rt/PropertyChangeEvent.h"
+#include "rt/core/Error.h"
+#include "rt/json/Json.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "os/kernel/util/LocaleUtils.h"
 
 #include "os/kernel/KernelTestSupport.h"
-#include "rt/Error.h"
-#include "rt/Event.h"
-#include "rt/LogCapture.h"
+#include "rt/core/Error.h"
+#include "rt/events/Event.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "os/kernel/util/LocalizationItem.h"
 
 #include "os/kernel/KernelTestSupport.h"
-#include "rt/ArrayList.h"
-#include "rt/Class.h"
-#include "rt/Error.h"
-#include "rt/LogCapture.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
+#include "rt/core/Error.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "os/kernel/util/ObjectUtils.h"
 
-#include "rt/ArrayList.h"
-#include "rt/Dictionary.h"
-#include "rt/LogCapture.h"
-#include "rt/PlainObject.h"
-#include "rt/Xml.h"
-#include "rt/XmlList.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Dictionary.h"
+#include "rt/log/LogCapture.h"
+#include "rt/core/PlainObject.h"
+#include "rt/xml/Xml.h"
+#include "rt/xml/XmlList.h"
 
 #include <gtest/gtest.h>
 

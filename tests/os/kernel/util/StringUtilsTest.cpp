@@ -3,9 +3,9 @@
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/core/Core.h"
 #include "os/kernel/lang/Variant.h"
-#include "rt/Error.h"
-#include "rt/PlainObject.h"
-#include "rt/Random.h"
+#include "rt/core/Error.h"
+#include "rt/core/PlainObject.h"
+#include "rt/system/Random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/core/Core.h"
-#include "rt/LogCapture.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "os/kernel/util/XmlUtils.h"
 
-#include "rt/ArrayList.h"
-#include "rt/Error.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Error.h"
 
 #include <gtest/gtest.h>
 

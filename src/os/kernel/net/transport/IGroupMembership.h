@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/IEventDispatcher.h"
+#include "rt/events/IEventDispatcher.h"
 
 namespace os::kernel::net::transport {
 

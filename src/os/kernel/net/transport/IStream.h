@@ -3,7 +3,7 @@
 #include "os/kernel/net/transport/ICamera.h"
 #include "os/kernel/net/transport/IMicrophone.h"
 #include "os/kernel/net/transport/IRemoteCallReceiver.h"
-#include "rt/IEventDispatcher.h"
+#include "rt/events/IEventDispatcher.h"
 
 namespace os::kernel::net::transport {
 

@@ -4,7 +4,7 @@
 #include "os/kernel/lang/TypeManager.h"
 #include "os/kernel/persistence/entity/Entity.h"
 #include "os/kernel/persistence/entity/EntityAttribute.h"
-#include "rt/XmlList.h"
+#include "rt/xml/XmlList.h"
 
 #include <gtest/gtest.h>
 
