@@ -1,6 +1,11 @@
 #pragma once
 
+#include "devserver/SessionStore.h"
+#include "devserver/UserTable.h"
+
 #include <QString>
+
+#include <cstdint>
 
 namespace devserver {
 
@@ -15,6 +20,10 @@ struct DevServerOptions {
     QString staticRoot;
     // Where uploads go; a temporary folder, removed at the end, when empty.
     QString dataFolder;
+    // A session unused for this long is gone.
+    std::int64_t sessionIdleMs = SessionStore::DEFAULT_IDLE_MS;
+    // The PBKDF2 iteration count of users added in code.
+    int passwordIterations = UserTable::DEFAULT_ITERATIONS;
 };
 
 } // namespace devserver

@@ -68,8 +68,8 @@ bool announcesMessagingVersion1(const rt::AmfPacket& packet)
 }
 } // namespace
 
-MessageBroker::MessageBroker(DestinationRegistry& destinations, UserTable& users)
-    : m_destinations(destinations), m_users(users)
+MessageBroker::MessageBroker(DestinationRegistry& destinations, UserTable& users, SessionStore& sessions)
+    : m_destinations(destinations), m_users(users), m_sessions(sessions)
 {
     rt::remoting::registerRemotingClasses();
 }
@@ -179,6 +179,9 @@ AcknowledgeMessagePtr MessageBroker::login(const CommandMessage& message, Sessio
         return fault(ErrorMessage::CLIENT_AUTHENTICATION, QStringLiteral("Bad credentials"),
                      QStringLiteral("The user name or the password is wrong."));
     }
+    // A fresh id at every login: an id planted on the client before it
+    // signed in does not become a signed-in session.
+    m_sessions.renew(session);
     session.principal = user;
     logger().info(QStringLiteral("login of {0}"), user);
     return acknowledge(QStringLiteral("success"));

@@ -21,11 +21,11 @@ namespace devserver {
 // request, answers each of its bodies (the channel's ping, login and logout
 // commands, remoting calls routed to the destinations) and writes the
 // envelope of the answer. A wrong password faults "Client.Authentication"
-// with "Bad credentials"; a secured destination refuses a session that is
-// not signed in.
+// with "Bad credentials"; a login gives the session a fresh id; a secured
+// destination refuses a session that is not signed in.
 class MessageBroker {
 public:
-    MessageBroker(DestinationRegistry& destinations, UserTable& users);
+    MessageBroker(DestinationRegistry& destinations, UserTable& users, SessionStore& sessions);
 
     // The answer envelope; AmfError when the request is no envelope. Each
     // body is answered on its own: one that fails (a handler's exception of
@@ -47,6 +47,7 @@ private:
 
     DestinationRegistry& m_destinations;
     UserTable& m_users;
+    SessionStore& m_sessions;
     // Set for the envelope being answered.
     bool m_smallForms = false;
 };

@@ -76,7 +76,8 @@ protected:
 
     devserver::DestinationRegistry m_destinations;
     devserver::UserTable m_users;
-    MessageBroker m_broker{m_destinations, m_users};
+    devserver::SessionStore m_sessions;
+    MessageBroker m_broker{m_destinations, m_users, m_sessions};
     Session m_session;
 };
 
