@@ -26,7 +26,7 @@ DevServer::DevServer(DevServerOptions options)
     : m_options(std::move(options)),
       m_broker(m_destinations, m_users, m_sessions),
       m_static(m_options.staticRoot),
-      m_http([this](const HttpServerRequest& request) { return route(request); })
+      m_http([this](const HttpServerRequest& request) { return route(request); }, m_options.http)
 {
     QString data = m_options.dataFolder;
     if (data.isEmpty()) {
@@ -93,7 +93,7 @@ HttpServerResponse DevServer::amf(const HttpServerRequest& request)
     if (!session)
         session = m_sessions.create();
     try {
-        response.body = m_broker.handle(request.body, *session);
+        response.body = m_broker.handle(request.content(), *session);
     } catch (const rt::Error& e) {
         logger().info(QStringLiteral("unreadable AMF request: {0}"), e.message());
         return HttpServerResponse::text(400, "unreadable AMF request");
@@ -108,7 +108,9 @@ HttpServerResponse DevServer::amf(const HttpServerRequest& request)
 
 HttpServerResponse DevServer::upload(const HttpServerRequest& request)
 {
-    const auto form = MultipartForm::parse(request.body, MultipartForm::boundaryOf(request.header("content-type")));
+    // A large upload stays on disk, mapped; only the file's own part is copied.
+    const auto form =
+        MultipartForm::parse(request.content(), MultipartForm::boundaryOf(request.header("content-type")));
     const MultipartForm::Part* file = form ? form->part(QStringLiteral("Filedata")) : nullptr;
     if (!file || file->fileName.isNull())
         return HttpServerResponse::text(400, "no file in the field Filedata");

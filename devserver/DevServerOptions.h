@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/HttpServerLimits.h"
 #include "devserver/SessionStore.h"
 #include "devserver/UserTable.h"
 
@@ -24,6 +25,8 @@ struct DevServerOptions {
     std::int64_t sessionIdleMs = SessionStore::DEFAULT_IDLE_MS;
     // The PBKDF2 iteration count of users added in code.
     int passwordIterations = UserTable::DEFAULT_ITERATIONS;
+    // What the HTTP server lets its clients hold: connections, time-outs, memory.
+    HttpServerLimits http;
 };
 
 } // namespace devserver
