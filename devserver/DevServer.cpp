@@ -24,9 +24,9 @@ HttpServerResponse methodNotAllowed()
 
 DevServer::DevServer(DevServerOptions options)
     : m_options(std::move(options)),
-      m_broker(m_destinations, m_users),
+      m_broker(m_destinations, m_users, m_sessions),
       m_static(m_options.staticRoot),
-      m_http([this](const HttpServerRequest& request) { return route(request); })
+      m_http([this](const HttpServerRequest& request) { return route(request); }, m_options.http)
 {
     QString data = m_options.dataFolder;
     if (data.isEmpty()) {
@@ -34,6 +34,8 @@ DevServer::DevServer(DevServerOptions options)
         data = m_temporaryData->path();
     }
     m_files = std::make_unique<FileStore>(data);
+    m_sessions.setIdleTimeout(m_options.sessionIdleMs);
+    m_users.setIterations(m_options.passwordIterations);
 }
 
 DevServer::~DevServer() = default;
@@ -86,25 +88,29 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
 HttpServerResponse DevServer::amf(const HttpServerRequest& request)
 {
     HttpServerResponse response;
-    std::shared_ptr<Session> session = m_sessions.find(request.cookie(SessionStore::COOKIE_NAME));
-    if (!session) {
+    const QByteArray cookie = request.cookie(SessionStore::COOKIE_NAME);
+    std::shared_ptr<Session> session = m_sessions.find(cookie);
+    if (!session)
         session = m_sessions.create();
-        response.headers.emplace_back("Set-Cookie",
-                                      SessionStore::COOKIE_NAME + '=' + session->id.toLatin1() + "; Path=/; HttpOnly");
-    }
     try {
-        response.body = m_broker.handle(request.body, *session);
+        response.body = m_broker.handle(request.content(), *session);
     } catch (const rt::Error& e) {
         logger().info(QStringLiteral("unreadable AMF request: {0}"), e.message());
         return HttpServerResponse::text(400, "unreadable AMF request");
     }
+    // A new session, or a new id of this one (a login).
+    if (session->id.toLatin1() != cookie)
+        response.headers.emplace_back("Set-Cookie",
+                                      SessionStore::COOKIE_NAME + '=' + session->id.toLatin1() + "; Path=/; HttpOnly");
     response.headers.emplace_back("Content-Type", "application/x-amf");
     return response;
 }
 
 HttpServerResponse DevServer::upload(const HttpServerRequest& request)
 {
-    const auto form = MultipartForm::parse(request.body, MultipartForm::boundaryOf(request.header("content-type")));
+    // A large upload stays on disk, mapped; only the file's own part is copied.
+    const auto form =
+        MultipartForm::parse(request.content(), MultipartForm::boundaryOf(request.header("content-type")));
     const MultipartForm::Part* file = form ? form->part(QStringLiteral("Filedata")) : nullptr;
     if (!file || file->fileName.isNull())
         return HttpServerResponse::text(400, "no file in the field Filedata");

@@ -45,6 +45,7 @@ public:
     SessionStore& sessions() { return m_sessions; }
     MessageBroker& broker() { return m_broker; }
     const FileStore& files() const { return *m_files; }
+    const HttpServer& http() const { return m_http; }
 
 private:
     HttpServerResponse route(const HttpServerRequest& request);

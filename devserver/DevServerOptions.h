@@ -1,6 +1,12 @@
 #pragma once
 
+#include "devserver/HttpServerLimits.h"
+#include "devserver/SessionStore.h"
+#include "devserver/UserTable.h"
+
 #include <QString>
+
+#include <cstdint>
 
 namespace devserver {
 
@@ -15,6 +21,12 @@ struct DevServerOptions {
     QString staticRoot;
     // Where uploads go; a temporary folder, removed at the end, when empty.
     QString dataFolder;
+    // A session unused for this long is gone.
+    std::int64_t sessionIdleMs = SessionStore::DEFAULT_IDLE_MS;
+    // The PBKDF2 iteration count of users added in code.
+    int passwordIterations = UserTable::DEFAULT_ITERATIONS;
+    // What the HTTP server lets its clients hold: connections, time-outs, memory.
+    HttpServerLimits http;
 };
 
 } // namespace devserver

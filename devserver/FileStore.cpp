@@ -21,10 +21,11 @@ QString FileStore::sanitise(const QString& clientFileName)
     QString clean;
     for (const QChar c : name)
         clean += c.isLetterOrNumber() || c == u'.' || c == u'-' || c == u'_' ? c : QChar(u'_');
-    while (clean.startsWith(QLatin1Char('.')))
-        clean.remove(0, 1);
+    // Cut first: the cut may leave a dot in front, which must go too.
     if (clean.size() > MAX_NAME)
         clean = clean.right(MAX_NAME);
+    while (clean.startsWith(QLatin1Char('.')))
+        clean.remove(0, 1);
     return clean.isEmpty() ? QStringLiteral("upload") : clean;
 }
 

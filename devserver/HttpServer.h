@@ -1,12 +1,12 @@
 #pragma once
 
+#include "devserver/HttpServerLimits.h"
 #include "devserver/HttpServerRequest.h"
 #include "devserver/HttpServerResponse.h"
 
 #include <QHash>
-#include <QObject>
-#include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,15 +15,28 @@ class QTcpSocket;
 
 namespace devserver {
 
-// A small HTTP/1.1 server on the loopback address: persistent connections,
-// requests with a Content-Length body (no chunked uploads), one handler for
-// every request. Requests that break the limits (a header block over 64 KiB,
-// a body over `maxBodyBytes`) are refused and their connection closed.
+// A small HTTP/1.1 server on the loopback address: persistent and pipelined
+// connections, requests with a Content-Length body (no chunked uploads), one
+// handler for every request, all on the thread's event loop. It holds what
+// its limits allow (HttpServerLimits): a request beyond them is refused and
+// its connection closed; a client too slow with its headers, or silent for
+// the idle time, is closed; a client that takes its replies too slowly is
+// not read from until it has; large bodies wait on disk. Its timers run on
+// the runtime loop (virtual under a TestClock).
 class HttpServer {
 public:
     using Handler = std::function<HttpServerResponse(const HttpServerRequest&)>;
 
-    explicit HttpServer(Handler handler);
+    // What the server holds at a moment.
+    struct Usage {
+        int connections = 0;
+        // Request bytes read and reply bytes not yet sent, in memory.
+        qint64 bufferedBytes = 0;
+        // Bytes of bodies being received into temporary files.
+        qint64 spooledBytes = 0;
+    };
+
+    explicit HttpServer(Handler handler, HttpServerLimits limits = {});
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
@@ -36,23 +49,46 @@ public:
     // a handler may call it.
     void stop();
 
-    void setMaxBodyBytes(qint64 bytes) { m_maxBodyBytes = bytes; }
+    const HttpServerLimits& limits() const { return m_limits; }
+    Usage usage() const;
 
 private:
     struct Connection;
+    using ConnectionPtr = std::shared_ptr<Connection>;
+    enum class Step { NeedMore, Ready, Closed };
 
     void accept();
-    void read(QTcpSocket* socket);
+    void acceptFailed();
+    void resumeAccepting();
+
+    void read(const ConnectionPtr& connection);
+    bool readable(Connection& connection);
     // Handles the complete requests in the buffer; false once the connection is closed.
-    bool handleNext(QTcpSocket* socket, Connection& connection);
-    void respond(QTcpSocket* socket, const HttpServerResponse& response, bool close);
-    void refuse(QTcpSocket* socket, int status, const QByteArray& reason);
+    bool handleNext(const ConnectionPtr& connection);
+    Step readHeaderBlock(Connection& connection);
+    bool parseHeaderBlock(Connection& connection, const QByteArray& block);
+    bool startBody(Connection& connection);
+    bool spool(Connection& connection);
+    Step readBody(Connection& connection);
+    bool dispatch(const ConnectionPtr& connection);
+    void written(const ConnectionPtr& connection);
+
+    void respond(Connection& connection, const HttpServerResponse& response, bool close);
+    void refuse(Connection& connection, int status, const QByteArray& reason);
+    void touch(Connection& connection);
+    void scheduleIdleCheck(const ConnectionPtr& connection);
+    void checkIdle(const ConnectionPtr& connection);
+    void headersTooSlow(const ConnectionPtr& connection);
     void drop(QTcpSocket* socket);
+    void forget(QTcpSocket* socket);
+    void resumeWaiting();
 
     Handler m_handler;
+    HttpServerLimits m_limits;
     std::unique_ptr<QTcpServer> m_server;
-    QHash<QTcpSocket*, std::shared_ptr<Connection>> m_connections;
-    qint64 m_maxBodyBytes = 64 * 1024 * 1024;
+    QHash<QTcpSocket*, ConnectionPtr> m_connections;
+    bool m_acceptPaused = false;
+    std::uint64_t m_acceptRetry = 0;
 };
 
 } // namespace devserver

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <utility>
 
 namespace devserver {
@@ -16,7 +18,23 @@ struct HttpServerRequest {
     QByteArray query;
     // Header names in lower case, in the order they came.
     QList<std::pair<QByteArray, QByteArray>> headers;
+    // The body when it is small; empty when it went to `bodyFile`.
     QByteArray body;
+    // A large body, in a temporary file that goes with the last copy of the
+    // request; null for a body in memory.
+    std::shared_ptr<QFile> bodyFile;
+
+    // The body wherever it is: the bytes in memory, or a read-only view of
+    // the file mapped into memory, valid while this request (or a copy)
+    // lives. Empty when the file cannot be mapped.
+    QByteArray content() const
+    {
+        if (!bodyFile)
+            return body;
+        const qint64 size = bodyFile->size();
+        const uchar* mapped = size > 0 ? bodyFile->map(0, size) : nullptr;
+        return mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size) : QByteArray();
+    }
 
     // The first header of that name (given in lower case), or empty.
     QByteArray header(const QByteArray& lowerName) const

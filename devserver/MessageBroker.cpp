@@ -4,9 +4,9 @@
 #include "rt/amf/AmfError.h"
 #include "rt/amf/AmfPacket.h"
 #include "rt/core/Array.h"
-#include "rt/loop/Clock.h"
 #include "rt/core/Error.h"
 #include "rt/log/Log.h"
+#include "rt/loop/Clock.h"
 #include "rt/remoting/AcknowledgeMessageExt.h"
 #include "rt/remoting/CommandMessage.h"
 #include "rt/remoting/ErrorMessage.h"
@@ -14,6 +14,7 @@
 #include "rt/remoting/RemotingMessage.h"
 
 #include <QUrl>
+#include <QtEndian>
 
 namespace devserver {
 
@@ -35,10 +36,40 @@ AcknowledgeMessagePtr fault(const QString& code, const QString& text, const QStr
 {
     return ErrorMessage::create(code, text, detail);
 }
+
+// The envelope begins with its version, its header count and its body count.
+constexpr qsizetype ENVELOPE_HEAD_BYTES = 6;
+
+QByteArray envelopeHead(std::uint16_t version, qsizetype bodies)
+{
+    QByteArray head(ENVELOPE_HEAD_BYTES, '\0');
+    qToBigEndian<quint16>(version, head.data());
+    qToBigEndian<quint16>(static_cast<quint16>(bodies), head.data() + 4);
+    return head;
+}
+
+// One body as an envelope writes it: every body has reference tables of its
+// own, so bodies written one by one join into the envelope of them all.
+QByteArray encodeBody(std::uint16_t version, rt::AmfBody body)
+{
+    rt::AmfPacket packet;
+    packet.version = version;
+    packet.bodies.append(std::move(body));
+    return packet.encode().mid(ENVELOPE_HEAD_BYTES);
+}
+
+// Clients of messaging version 1 read the small forms of the messages.
+bool announcesMessagingVersion1(const rt::AmfPacket& packet)
+{
+    for (const rt::AmfHeader& header : packet.headers)
+        if (header.name == CommandMessage::MESSAGING_VERSION_HEADER)
+            return header.data.toNumber() == 1;
+    return false;
+}
 } // namespace
 
-MessageBroker::MessageBroker(DestinationRegistry& destinations, UserTable& users)
-    : m_destinations(destinations), m_users(users)
+MessageBroker::MessageBroker(DestinationRegistry& destinations, UserTable& users, SessionStore& sessions)
+    : m_destinations(destinations), m_users(users), m_sessions(sessions)
 {
     rt::remoting::registerRemotingClasses();
 }
@@ -46,27 +77,52 @@ MessageBroker::MessageBroker(DestinationRegistry& destinations, UserTable& users
 QByteArray MessageBroker::handle(const QByteArray& request, Session& session)
 {
     const rt::AmfPacket in = rt::AmfPacket::decode(request);
-    rt::AmfPacket out;
-    out.version = in.version;
-    for (const rt::AmfBody& body : in.bodies) {
-        // A messaging client sends its message as the one argument of the body.
-        const rt::Value& data = body.data;
-        const auto arguments = data.as<rt::Array>();
-        const rt::Value message = arguments && arguments->length() > 0 ? arguments->at(0) : data;
-        const AcknowledgeMessagePtr reply = answer(message, session);
-        if (const auto sent = message.as<AbstractMessage>()) {
-            reply->correlationId = sent->messageId;
-            reply->clientId = sent->clientId;
-        }
-        reply->messageId = AbstractMessage::createUID();
-        reply->timestamp = rt::Clock::now();
-        if (!session.clientId.isEmpty())
-            reply->setHeader(AbstractMessage::CLIENT_ID_HEADER, session.clientId);
-        const bool failed = static_cast<bool>(std::dynamic_pointer_cast<ErrorMessage>(reply));
-        out.bodies.append({body.responseURI + (failed ? QStringLiteral("/onStatus") : QStringLiteral("/onResult")),
-                           QStringLiteral("null"), rt::Value(reply)});
+    m_smallForms = announcesMessagingVersion1(in);
+    QByteArray bodies;
+    for (const rt::AmfBody& body : in.bodies)
+        bodies += answerBody(body, in.version, session);
+    return envelopeHead(in.version, in.bodies.size()) + bodies;
+}
+
+QByteArray MessageBroker::answerBody(const rt::AmfBody& body, std::uint16_t version, Session& session)
+{
+    // A messaging client sends its message as the one argument of the body.
+    const auto arguments = body.data.as<rt::Array>();
+    const rt::Value message = arguments && arguments->length() > 0 ? arguments->at(0) : body.data;
+    AcknowledgeMessagePtr reply;
+    try {
+        reply = answer(message, session);
+    } catch (...) {
+        // Whatever a handler throws stays within its own body.
+        logger().error(QStringLiteral("a request failed with an unknown exception"));
+        reply = fault(QStringLiteral("Server.Processing"), QStringLiteral("The request failed."));
     }
-    return out.encode();
+    try {
+        return encodeBody(version, responseOf(body, message, reply, session));
+    } catch (const rt::Error& e) {
+        // A result the writer refuses (too deep, externalizable without an
+        // alias) fails its own body; the other bodies keep their answers.
+        logger().info(QStringLiteral("unwritable result: {0}"), e.message());
+        reply =
+            fault(QStringLiteral("Server.Processing"), QStringLiteral("The result cannot be encoded."), e.message());
+        return encodeBody(version, responseOf(body, message, reply, session));
+    }
+}
+
+rt::AmfBody MessageBroker::responseOf(const rt::AmfBody& body, const rt::Value& message,
+                                      const AcknowledgeMessagePtr& reply, Session& session) const
+{
+    if (const auto sent = message.as<AbstractMessage>()) {
+        reply->correlationId = sent->messageId;
+        reply->clientId = sent->clientId;
+    }
+    reply->messageId = AbstractMessage::createUID();
+    reply->timestamp = rt::Clock::now();
+    if (!session.clientId.isEmpty())
+        reply->setHeader(AbstractMessage::CLIENT_ID_HEADER, session.clientId);
+    const bool failed = static_cast<bool>(std::dynamic_pointer_cast<ErrorMessage>(reply));
+    return {body.responseURI + (failed ? QStringLiteral("/onStatus") : QStringLiteral("/onResult")),
+            QStringLiteral("null"), rt::Value(reply)};
 }
 
 AcknowledgeMessagePtr MessageBroker::answer(const rt::Value& message, Session& session)
@@ -123,6 +179,9 @@ AcknowledgeMessagePtr MessageBroker::login(const CommandMessage& message, Sessio
         return fault(ErrorMessage::CLIENT_AUTHENTICATION, QStringLiteral("Bad credentials"),
                      QStringLiteral("The user name or the password is wrong."));
     }
+    // A fresh id at every login: an id planted on the client before it
+    // signed in does not become a signed-in session.
+    m_sessions.renew(session);
     session.principal = user;
     logger().info(QStringLiteral("login of {0}"), user);
     return acknowledge(QStringLiteral("success"));
@@ -157,7 +216,7 @@ AcknowledgeMessagePtr MessageBroker::call(const RemotingMessage& message, Sessio
 AcknowledgeMessagePtr MessageBroker::acknowledge(const rt::Value& body) const
 {
     AcknowledgeMessagePtr ack =
-        m_smallMessages ? rt::make<rt::remoting::AcknowledgeMessageExt>() : rt::make<AcknowledgeMessage>();
+        m_smallForms ? rt::make<rt::remoting::AcknowledgeMessageExt>() : rt::make<AcknowledgeMessage>();
     ack->body = body;
     return ack;
 }

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 
+#include <cstdint>
+
 namespace devserver {
 
 // The server-side state of one client session, found by its cookie.
@@ -16,6 +18,8 @@ struct Session {
     QString clientId;
     // Whatever destinations keep per session.
     QHash<QString, rt::Value> attributes;
+    // When the session was last used, on the runtime loop's clock.
+    std::int64_t lastUsed = 0;
 
     bool authenticated() const { return !principal.isEmpty(); }
 };

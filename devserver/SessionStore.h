@@ -4,24 +4,38 @@
 
 #include <QHash>
 
+#include <cstdint>
 #include <memory>
 
 namespace devserver {
 
-// Sessions by the value of their cookie ("JSESSIONID"), kept while the
-// server runs.
+// Sessions by the value of their cookie ("JSESSIONID"). A session unused for
+// the idle time is gone: its cookie finds nothing, and it is dropped at the
+// next creation. Times are the runtime loop's clock (virtual under a
+// TestClock).
 class SessionStore {
 public:
     static inline const QByteArray COOKIE_NAME = QByteArrayLiteral("JSESSIONID");
+    static constexpr std::int64_t DEFAULT_IDLE_MS = 30 * 60 * 1000;
 
-    // The session of that cookie value, or null when there is none.
-    std::shared_ptr<Session> find(const QByteArray& cookie) const;
+    void setIdleTimeout(std::int64_t ms) { m_idleMs = ms; }
+
+    // The session of that cookie value, or null when there is none or it has
+    // been idle too long; finding a session counts as using it.
+    std::shared_ptr<Session> find(const QByteArray& cookie);
     // A new session under a fresh random id.
     std::shared_ptr<Session> create();
+    // Gives the session a fresh id, as at a login: the old id finds nothing
+    // from now on, so an id known before the login is worth nothing after it.
+    void renew(Session& session);
     qsizetype size() const { return m_sessions.size(); }
 
 private:
+    bool expired(const Session& session, std::int64_t now) const;
+    void dropExpired();
+
     QHash<QByteArray, std::shared_ptr<Session>> m_sessions;
+    std::int64_t m_idleMs = DEFAULT_IDLE_MS;
 };
 
 } // namespace devserver

@@ -5,12 +5,18 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QPasswordDigestor>
 #include <QRandomGenerator>
 
 namespace devserver {
 
 namespace {
 constexpr int SALT_BYTES = 16;
+constexpr int KEY_BYTES = 32;
+// The iteration counts a file may name: enough to mean it, few enough that
+// a login stays a login.
+constexpr int MIN_ITERATIONS = 1;
+constexpr int MAX_ITERATIONS = 10000000;
 
 // Compares in time that does not depend on where the digests differ.
 bool sameBytes(const QByteArray& a, const QByteArray& b)
@@ -22,6 +28,12 @@ bool sameBytes(const QByteArray& a, const QByteArray& b)
         difference |= static_cast<unsigned char>(a[i] ^ b[i]);
     return difference == 0;
 }
+
+void fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+}
 } // namespace
 
 QByteArray UserTable::freshSalt()
@@ -31,34 +43,46 @@ QByteArray UserTable::freshSalt()
     return salt;
 }
 
-QByteArray UserTable::digestOf(const QByteArray& salt, const QString& password)
+QByteArray UserTable::digestOf(const Entry& entry, const QString& password)
 {
+    if (entry.iterations > 0)
+        return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), entry.salt,
+                                                  entry.iterations, KEY_BYTES);
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    hash.addData(salt);
+    hash.addData(entry.salt);
     hash.addData(password.toUtf8());
     return hash.result();
 }
 
+UserTable::Entry UserTable::entryOf(const QString& password, int iterations)
+{
+    Entry entry{freshSalt(), {}, iterations};
+    entry.digest = digestOf(entry, password);
+    return entry;
+}
+
 void UserTable::add(const QString& name, const QString& password)
 {
-    const QByteArray salt = freshSalt();
-    m_users.insert(name, {salt, digestOf(salt, password)});
+    m_users.insert(name, entryOf(password, m_iterations));
 }
 
 bool UserTable::verify(const QString& name, const QString& password) const
 {
     const auto it = m_users.constFind(name);
-    if (it == m_users.cend())
+    if (it == m_users.cend()) {
+        // The same work as for a user that exists: the time of an answer
+        // does not tell which names are users.
+        digestOf({QByteArray(SALT_BYTES, '\0'), {}, m_iterations}, password);
         return false;
-    return sameBytes(digestOf(it->salt, password), it->digest);
+    }
+    return sameBytes(digestOf(*it, password), it->digest);
 }
 
 bool UserTable::load(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("cannot read %1").arg(path);
+        fail(error, QStringLiteral("cannot read %1").arg(path));
         return false;
     }
     try {
@@ -68,29 +92,40 @@ bool UserTable::load(const QString& path, QString* error)
         for (int i = 0; i < count; ++i) {
             const rt::Value user = users.get(QString::number(i));
             const QString name = user.get(QStringLiteral("name")).toString();
-            const QByteArray salt = QByteArray::fromHex(user.get(QStringLiteral("salt")).toString().toLatin1());
-            const QByteArray digest = QByteArray::fromHex(user.get(QStringLiteral("sha256")).toString().toLatin1());
-            if (name.isEmpty() || salt.isEmpty() || digest.size() != 32) {
-                if (error)
-                    *error = QStringLiteral("%1: user %2 lacks a name, a salt or a digest").arg(path).arg(i);
+            Entry entry;
+            entry.salt = QByteArray::fromHex(user.get(QStringLiteral("salt")).toString().toLatin1());
+            const rt::Value key = user.get(QStringLiteral("pbkdf2-sha256"));
+            if (key.isPresentString()) {
+                entry.digest = QByteArray::fromHex(key.stringValue().toLatin1());
+                const double iterations = user.get(QStringLiteral("iterations")).toNumber();
+                if (!(iterations >= MIN_ITERATIONS && iterations <= MAX_ITERATIONS)) {
+                    fail(error, QStringLiteral("%1: user %2 has no usable iteration count").arg(path).arg(i));
+                    return false;
+                }
+                entry.iterations = static_cast<int>(iterations);
+            } else {
+                entry.digest = QByteArray::fromHex(user.get(QStringLiteral("sha256")).toString().toLatin1());
+            }
+            if (name.isEmpty() || entry.salt.isEmpty() || entry.digest.size() != KEY_BYTES) {
+                fail(error, QStringLiteral("%1: user %2 lacks a name, a salt or a digest").arg(path).arg(i));
                 return false;
             }
-            m_users.insert(name, {salt, digest});
+            m_users.insert(name, entry);
         }
     } catch (const rt::Error& e) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, e.message());
+        fail(error, QStringLiteral("%1: %2").arg(path, e.message()));
         return false;
     }
     return true;
 }
 
-QByteArray UserTable::entryJson(const QString& name, const QString& password)
+QByteArray UserTable::entryJson(const QString& name, const QString& password, int iterations)
 {
-    const QByteArray salt = freshSalt();
-    const QString json = QStringLiteral("{\"name\": %1, \"salt\": \"%2\", \"sha256\": \"%3\"}")
-                             .arg(rt::Json::stringify(rt::Value(name)), QString::fromLatin1(salt.toHex()),
-                                  QString::fromLatin1(digestOf(salt, password).toHex()));
+    const Entry entry = entryOf(password, iterations);
+    const QString json =
+        QStringLiteral("{\"name\": %1, \"salt\": \"%2\", \"iterations\": %3, \"pbkdf2-sha256\": \"%4\"}")
+            .arg(rt::Json::stringify(rt::Value(name)), QString::fromLatin1(entry.salt.toHex()),
+                 QString::number(entry.iterations), QString::fromLatin1(entry.digest.toHex()));
     return json.toUtf8();
 }
 

@@ -6,9 +6,9 @@
 #include "EventLoopWait.h"
 #include "devserver/FileStore.h"
 #include "devserver/UserTable.h"
-#include "rt/net/HttpClient.h"
-#include "rt/events/IOErrorEvent.h"
 #include "rt/core/Singletons.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/net/HttpClient.h"
 #include "rt/remoting/FaultEvent.h"
 #include "rt/remoting/Operation.h"
 #include "rt/remoting/RemoteObject.h"
@@ -76,8 +76,8 @@ TEST_F(DevServerTest, DestinationsAndUsersComeFromFixtureFiles)
     writeFile(fixtures + QStringLiteral("/destinations/secretServiceRO.json"),
               R"({"secured": true, "operations": {"get": {"result": 1}}})");
     writeFile(fixtures + QStringLiteral("/users.json"),
-              "{\"users\": [" + devserver::UserTable::entryJson(QStringLiteral("user:vesk/bo"), QStringLiteral("pw")) +
-                  "]}");
+              "{\"users\": [" +
+                  devserver::UserTable::entryJson(QStringLiteral("user:vesk/bo"), QStringLiteral("pw"), 1000) + "]}");
     DevServerOptions options;
     options.fixtures = fixtures;
     DevServer server(options);
@@ -135,6 +135,7 @@ TEST_F(DevServerTest, UploadsLandInTheDataFolderUnderCleanNames)
         {QStringLiteral("a b;c$(rm).txt"), QStringLiteral("a_b_c__rm_.txt")},
         {QStringLiteral(".."), QStringLiteral("upload")},
         {QStringLiteral("outside.txt"), QStringLiteral("outside-1.txt")},
+        {QString(10, u'x') + QStringLiteral(".") + QString(99, u'y'), QString(99, u'y')},
     };
     for (const auto& c : cases) {
         const auto loader = upload(c.clientName);
@@ -211,25 +212,54 @@ TEST_F(DevServerTest, RequestsBeyondTheLimitsAreRefused)
     EXPECT_EQ(send("GET /messagebroker/amf HTTP/1.1\r\nConnection: close\r\n\r\n"), "HTTP/1.1 405");
 }
 
-TEST_F(DevServerTest, PasswordsAreKeptSaltedAndHashed)
+TEST_F(DevServerTest, PasswordsAreKeptAsSaltedKeys)
 {
-    const QByteArray entry = devserver::UserTable::entryJson(QStringLiteral("u"), QStringLiteral("plain-pw"));
+    const QByteArray entry = devserver::UserTable::entryJson(QStringLiteral("u"), QStringLiteral("plain-pw"), 1000);
     EXPECT_FALSE(entry.contains("plain-pw"));
-    EXPECT_NE(entry, devserver::UserTable::entryJson(QStringLiteral("u"), QStringLiteral("plain-pw")))
+    EXPECT_TRUE(entry.contains("\"iterations\": 1000")) << entry.constData();
+    EXPECT_NE(entry, devserver::UserTable::entryJson(QStringLiteral("u"), QStringLiteral("plain-pw"), 1000))
         << "a fresh salt every time";
 
+    // The key is standard PBKDF2-HMAC-SHA256 (the vector comes from another
+    // implementation); the older single SHA-256 entries still sign in.
+    const QByteArray salt = "00112233445566778899aabbccddeeff";
+    const QByteArray users = "{\"users\": [" + entry + ", {\"name\": \"new\", \"salt\": \"" + salt +
+                             "\", \"iterations\": 1000, \"pbkdf2-sha256\": "
+                             "\"a4f9f78c2055ba2d2a2e239df042afdd9fe361608a9bdc8031359d889661b15c\"}, "
+                             "{\"name\": \"old\", \"salt\": \"" +
+                             salt +
+                             "\", \"sha256\": "
+                             "\"f35d47076435027a46097b5ea9011fac6772532d85eda6666cfc3f8321385bfa\"}]}";
     const QString file = m_folder.filePath(QStringLiteral("users.json"));
-    writeFile(file, "{\"users\": [" + entry + "]}");
-    devserver::UserTable users;
-    ASSERT_TRUE(users.load(file));
-    EXPECT_TRUE(users.verify(QStringLiteral("u"), QStringLiteral("plain-pw")));
-    EXPECT_FALSE(users.verify(QStringLiteral("u"), QStringLiteral("plain-pw ")));
-    EXPECT_FALSE(users.verify(QStringLiteral("v"), QStringLiteral("plain-pw")));
+    writeFile(file, users);
+    devserver::UserTable table;
+    table.setIterations(1000); // the work done for an unknown name
+    ASSERT_TRUE(table.load(file));
+    const struct {
+        const char* name;
+        QString password;
+        bool accepted;
+    } logins[] = {
+        {"u", QStringLiteral("plain-pw"), true},      {"u", QStringLiteral("plain-pw "), false},
+        {"v", QStringLiteral("plain-pw"), false},     {"new", QString::fromUtf8("秘密 pw"), true},
+        {"new", QString::fromUtf8("秘密 pW"), false}, {"old", QString::fromUtf8("秘密 pw"), true},
+        {"old", QStringLiteral(""), false},
+    };
+    for (const auto& login : logins)
+        EXPECT_EQ(table.verify(QString::fromUtf8(login.name), login.password), login.accepted) << login.name;
 
-    writeFile(file, R"({"users": [{"name": "u", "salt": "00", "sha256": "1234"}]})");
-    QString error;
-    EXPECT_FALSE(devserver::UserTable().load(file, &error));
-    EXPECT_FALSE(error.isEmpty());
+    for (const QByteArray broken : {
+             QByteArray(R"({"name": "u", "salt": "00", "sha256": "1234"})"),
+             QByteArray(R"({"name": "u", "salt": "00", "pbkdf2-sha256": "00"})"),
+             QByteArray(R"({"name": "u", "salt": "00", "iterations": 0, "pbkdf2-sha256": ")") + QByteArray(64, '0') +
+                 "\"}",
+             QByteArray(R"({"name": "u", "salt": "00", "pbkdf2-sha256": ")") + QByteArray(64, '0') + "\"}",
+         }) {
+        writeFile(file, "{\"users\": [" + broken + "]}");
+        QString error;
+        EXPECT_FALSE(devserver::UserTable().load(file, &error)) << broken.constData();
+        EXPECT_FALSE(error.isEmpty());
+    }
 }
 
 TEST_F(DevServerTest, TheProgramPrintsItsAddressAndStopsOnSigterm)

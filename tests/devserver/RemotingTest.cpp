@@ -5,8 +5,8 @@
 #include "SilentServer.h"
 #include "devserver/DevServer.h"
 #include "devserver/ServiceException.h"
-#include "rt/core/Array.h"
 #include "rt/collections/ArrayCollection.h"
+#include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/Singletons.h"
 #include "rt/loop/TestClock.h"
@@ -18,6 +18,7 @@
 #include "rt/remoting/RemoteObject.h"
 #include "rt/remoting/Responder.h"
 #include "rt/remoting/ResultEvent.h"
+#include "rt/remoting/SessionCookies.h"
 
 #include <QTcpServer>
 #include <QUrl>
@@ -101,6 +102,7 @@ protected:
         destinations.add(QStringLiteral("accountServiceRO"), QStringLiteral("whoami"),
                          [](const ValueList&, Session& s) { return Value(s.principal); });
         destinations.setSecured(QStringLiteral("accountServiceRO"), true);
+        m_server.users().setIterations(1000);
         m_server.users().add(QStringLiteral("user:vesk/alice"), QString::fromUtf8("秘密 pass"));
         QString error;
         ASSERT_TRUE(m_server.start(&error)) << error.toStdString();
@@ -196,9 +198,16 @@ TEST_F(RemotingTest, LoginAnAuthenticatedCallAndLogout)
     EXPECT_TRUE(refused.faultString().contains(u"Bad credentials"));
     EXPECT_FALSE(session->authenticated());
 
+    const auto sessionCookie = [&] { return SessionCookies::getInstance()->cookieHeader(m_server.endpoint()); };
+    const QByteArray before = sessionCookie();
+    ASSERT_TRUE(before.startsWith(devserver::SessionStore::COOKIE_NAME + '='));
     const Answer accepted = wait(session->login(name, QString::fromUtf8("秘密 pass")));
     ASSERT_TRUE(accepted.result) << accepted.faultString().toStdString();
     EXPECT_TRUE(session->authenticated());
+    // The login gave the session a new id; the one known before it finds nothing.
+    EXPECT_NE(sessionCookie(), before);
+    EXPECT_FALSE(m_server.sessions().find(before.mid(devserver::SessionStore::COOKIE_NAME.size() + 1)));
+    EXPECT_EQ(m_server.sessions().size(), 1);
     const Answer me = call(account, QStringLiteral("whoami"));
     ASSERT_TRUE(me.result);
     EXPECT_EQ(me.value().toString(), u"user:vesk/alice");
@@ -236,6 +245,29 @@ TEST_F(RemotingTest, RemoteObjectsOfOneEndpointShareAChannelSetAndItsSession)
     EXPECT_EQ(call(remote(QStringLiteral("mathServiceRO"), elsewhere), QStringLiteral("count")).value().toInt(), 1);
     EXPECT_FALSE(elsewhere->authenticated());
     EXPECT_EQ(call(math, QStringLiteral("count")).value().toInt(), 3);
+}
+
+TEST_F(RemotingTest, AnIdleSessionExpires)
+{
+    rt::TestClock clock;
+    DevServer server({.sessionIdleMs = 1000});
+    server.destinations().add(QStringLiteral("mathServiceRO"), QStringLiteral("count"),
+                              [](const ValueList&, Session& s) {
+                                  const int next = s.attributes.value(QStringLiteral("count")).toInt() + 1;
+                                  s.attributes.insert(QStringLiteral("count"), Value(next));
+                                  return Value(next);
+                              });
+    ASSERT_TRUE(server.start());
+    auto math = RemoteObject::create(QStringLiteral("mathServiceRO"));
+    math->setEndpoint(server.endpoint());
+    EXPECT_EQ(call(math, QStringLiteral("count")).value().toInt(), 1);
+    clock.advance(999);
+    EXPECT_EQ(call(math, QStringLiteral("count")).value().toInt(), 2) << "used in time, and so kept";
+    clock.advance(999);
+    EXPECT_EQ(call(math, QStringLiteral("count")).value().toInt(), 3);
+    clock.advance(1000);
+    EXPECT_EQ(call(math, QStringLiteral("count")).value().toInt(), 1) << "idle too long: a new session";
+    EXPECT_EQ(server.sessions().size(), 1) << "the expired one is dropped";
 }
 
 TEST_F(RemotingTest, TheServerStoppedMidCallGivesAFault)
