@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/Arguments.h"
 #include "rt/core/Error.h"
 #include "rt/core/Object.h"
 #include "rt/core/ValueTraits.h"
@@ -181,6 +182,21 @@ template <class C, class A, class R>
 struct SetterArg<R (C::*)(A)> {
     using type = std::remove_cv_t<std::remove_reference_t<A>>;
 };
+
+// Calls a member function with arguments converted from a call by name: the
+// declared parameters take the arguments in order, converted as property
+// values are (ValueTraits), a missing one given as undefined; the result is
+// converted back, a void one as undefined.
+template <class T, class Member, class R, class... A, std::size_t... I>
+Value callBound(Member fn, T& object, const ValueList& args, std::index_sequence<I...>)
+{
+    if constexpr (std::is_void_v<R>) {
+        (object.*fn)(fromValue<A>(argumentOr(args, I))...);
+        return Value();
+    } else {
+        return toValue((object.*fn)(fromValue<A>(argumentOr(args, I))...));
+    }
+}
 } // namespace detail
 
 // Describes a class once, in its source file:
@@ -291,6 +307,20 @@ public:
         m_lastWasMethod = true;
         return *this;
     }
+    // A method bound from its signature: b.method("getChildAt", &Container::getChildAt).
+    // Methods that take the argument list itself (variadic), are overloaded on
+    // argument types, or give a missing argument a default other than the
+    // conversion of undefined keep the form above.
+    template <class C, class R, class... A>
+    ClassBuilder& method(const QString& name, R (C::*fn)(A...))
+    {
+        return bind<C, R, A...>(name, fn);
+    }
+    template <class C, class R, class... A>
+    ClassBuilder& method(const QString& name, R (C::*fn)(A...) const)
+    {
+        return bind<C, R, A...>(name, fn);
+    }
     ClassBuilder& staticMethod(const QString& name, StaticMethod call)
     {
         m_class.m_statics.insert(name, std::move(call));
@@ -315,6 +345,15 @@ public:
     }
 
 private:
+    template <class C, class R, class... A, class Member>
+    ClassBuilder& bind(const QString& name, Member fn)
+    {
+        static_assert(std::is_base_of_v<C, T>, "the method is a member of the described class or of a base");
+        return method(name, [fn](T& object, const ValueList& args) {
+            return detail::callBound<C, Member, R, A...>(fn, object, args, std::index_sequence_for<A...>());
+        });
+    }
+
     Class& m_class;
     bool m_lastWasMethod = false;
 };

@@ -12,10 +12,7 @@ RT_DEFINE_CLASS(RemoteObject, "rt.remoting::RemoteObject", b)
         .property("endpoint", &RemoteObject::endpoint, &RemoteObject::setEndpoint)
         .property("channelSet", &RemoteObject::channelSet, &RemoteObject::setChannelSet)
         .property("requestTimeout", &RemoteObject::requestTimeout, &RemoteObject::setRequestTimeout)
-        .method("getOperation",
-                [](RemoteObject& o, const ValueList& args) {
-                    return Value(o.getOperation(args.empty() ? QString() : args[0].toString()));
-                })
+        .method("getOperation", &RemoteObject::getOperation)
         .factory([](const ValueList& args) -> ObjectPtr {
             return make<RemoteObject>(args.empty() ? QString() : args[0].toString());
         });

@@ -13,6 +13,7 @@ RT_DEFINE_CLASS(MultiDensityBitmapSource, "rt.system::MultiDensityBitmapSource",
         .field("source240dpi", &MultiDensityBitmapSource::source240dpi)
         .field("source320dpi", &MultiDensityBitmapSource::source320dpi)
         .field("source480dpi", &MultiDensityBitmapSource::source480dpi)
+        // A missing density is 0 (the lowest source), not NaN.
         .method("getSource", [](MultiDensityBitmapSource& source, const ValueList& args) {
             return source.getSource(args.empty() ? 0 : args[0].toNumber());
         });

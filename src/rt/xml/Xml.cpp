@@ -10,6 +10,7 @@ namespace rt {
 
 RT_DEFINE_CLASS(Xml, "XML", b)
 {
+    // Both texts are texts even when empty (never null).
     b.method("toXMLString", [](Xml& x, const ValueList&) {
          return Value(x.toXMLString());
      }).method("toString", [](Xml& x, const ValueList&) { return Value(x.toString()); });

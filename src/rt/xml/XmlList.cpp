@@ -8,6 +8,7 @@ namespace rt {
 
 RT_DEFINE_CLASS(XmlList, "XMLList", b)
 {
+    // Both texts are texts even when empty (never null); length is a qsizetype.
     b.method("toXMLString", [](XmlList& x, const ValueList&) { return Value(x.toXMLString()); })
         .method("toString", [](XmlList& x, const ValueList&) { return Value(x.toString()); })
         .method("length", [](XmlList& x, const ValueList&) { return Value(x.length()); });

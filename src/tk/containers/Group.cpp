@@ -1,8 +1,8 @@
 #include "tk/containers/Group.h"
 
 #include "rt/core/Class.h"
-#include "tk/layouts/BasicLayout.h"
 #include "tk/events/ElementExistenceEvent.h"
+#include "tk/layouts/BasicLayout.h"
 
 namespace tk {
 
@@ -113,10 +113,8 @@ void Group::setLayout(const LayoutBasePtr& layout)
 
 void Group::setClipAndEnableScrolling(bool clip)
 {
-    if (m_clipAndEnableScrolling == clip)
-        return;
-    m_clipAndEnableScrolling = clip;
-    updateScrollRect();
+    if (assign(m_clipAndEnableScrolling, clip))
+        updateScrollRect();
 }
 
 double Group::horizontalScrollPosition() const

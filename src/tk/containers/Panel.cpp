@@ -27,10 +27,9 @@ Panel::~Panel() = default;
 
 void Panel::setTitle(const QString& title)
 {
-    if (m_title == title)
-        return;
     const QString old = m_title;
-    m_title = title;
+    if (!assign(m_title, title))
+        return;
     if (const auto display = partAs<Label>(TITLE_DISPLAY))
         display->setText(title);
     dispatchPropertyChange(QStringLiteral("title"), old, title);
@@ -46,9 +45,8 @@ void Panel::setControlBarContent(const std::vector<IVisualElementPtr>& content)
 
 void Panel::setControlBarVisible(bool visible)
 {
-    if (m_controlBarVisible == visible)
+    if (!assign(m_controlBarVisible, visible))
         return;
-    m_controlBarVisible = visible;
     if (const auto group = partAs<Group>(CONTROL_BAR_GROUP))
         group->setVisible(visible);
     invalidateSkinState();

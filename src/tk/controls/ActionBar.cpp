@@ -2,8 +2,8 @@
 
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
-#include "tk/text/Label.h"
 #include "tk/layouts/LayoutBase.h"
+#include "tk/text/Label.h"
 
 namespace tk {
 
@@ -68,10 +68,9 @@ void ActionBar::styleChanged(const QString& styleProp)
 
 void ActionBar::setTitle(const QString& title)
 {
-    if (title == m_title)
-        return;
     const QString old = m_title;
-    m_title = title;
+    if (!assign(m_title, title))
+        return;
     showTitle();
     invalidateSkinState();
     dispatchPropertyChange(QStringLiteral("title"), old, title);
@@ -86,9 +85,8 @@ void ActionBar::showTitle()
 void ActionBar::setContent(std::vector<IVisualElementPtr> ActionBar::*member,
                            const std::vector<IVisualElementPtr>& content, const QString& name)
 {
-    if (this->*member == content)
+    if (!assign(this->*member, content))
         return;
-    this->*member = content;
     for (const auto& area : areas())
         if (area.content == member)
             fillGroup(area);
@@ -98,10 +96,9 @@ void ActionBar::setContent(std::vector<IVisualElementPtr> ActionBar::*member,
 
 void ActionBar::setAreaLayout(LayoutBasePtr ActionBar::*member, const LayoutBasePtr& layout, const QString& name)
 {
-    if (this->*member == layout)
-        return;
     const LayoutBasePtr old = this->*member;
-    this->*member = layout;
+    if (!assign(this->*member, layout))
+        return;
     for (const auto& area : areas())
         if (area.layout == member)
             fillGroup(area);

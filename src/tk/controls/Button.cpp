@@ -1,10 +1,10 @@
 #include "tk/controls/Button.h"
 
 #include "rt/core/Class.h"
-#include "tk/text/Label.h"
-#include "tk/events/MouseEvent.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/MouseEvent.h"
 #include "tk/events/TouchInteractionEvent.h"
+#include "tk/text/Label.h"
 
 #include <limits>
 
@@ -41,9 +41,8 @@ Button::~Button()
 
 void Button::setLabel(const QString& label)
 {
-    if (m_label == label)
+    if (!assign(m_label, label))
         return;
-    m_label = label;
     if (const auto display = partAs<Label>(QStringLiteral("labelDisplay")))
         display->setText(label);
     invalidateSize();
@@ -78,17 +77,14 @@ void Button::partAdded(const QString& partName, const rt::ObjectPtr& instance)
 
 void Button::setHovered(bool hovered)
 {
-    if (m_hovered == hovered)
-        return;
-    m_hovered = hovered;
-    invalidateSkinState();
+    if (assign(m_hovered, hovered))
+        invalidateSkinState();
 }
 
 void Button::setCaptured(bool captured)
 {
-    if (m_captured == captured)
+    if (!assign(m_captured, captured))
         return;
-    m_captured = captured;
     const rt::Listener release(this, &Button::stageMouseUpHandler);
     if (const auto old = m_captureStage.lock())
         std::static_pointer_cast<StageRoot>(old)->removeEventListener(MouseEvent::MOUSE_UP, release);

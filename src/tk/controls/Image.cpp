@@ -2,9 +2,9 @@
 
 #include "rt/core/Class.h"
 #include "rt/events/IOErrorEvent.h"
+#include "tk/controls/ImageSource.h"
 #include "tk/graphics/BitmapFill.h"
 #include "tk/primitives/BitmapImage.h"
-#include "tk/controls/ImageSource.h"
 
 namespace tk {
 
@@ -37,13 +37,11 @@ std::shared_ptr<BitmapImage> Image::display() const
 
 void Image::setSource(const rt::Value& source)
 {
-    if (source.strictEquals(m_source))
+    if (!assign(m_source, source, Invalidation::Properties, Equality::Strict))
         return;
-    m_source = source;
     m_loadedImage = QImage();
     m_imageGiven = false;
     m_sourceChanged = true;
-    invalidateProperties();
 }
 
 void Image::setImage(const QImage& image)
@@ -133,10 +131,8 @@ void Image::commitProperties()
 
 void Image::setStatus(const QString& status)
 {
-    if (m_status == status)
-        return;
-    m_status = status;
-    invalidateSkinState();
+    if (assign(m_status, status))
+        invalidateSkinState();
 }
 
 } // namespace tk

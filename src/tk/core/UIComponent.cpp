@@ -1,14 +1,14 @@
 #include "tk/core/UIComponent.h"
 
 #include "rt/core/Class.h"
-#include "rt/log/Log.h"
 #include "rt/events/PropertyChangeEvent.h"
-#include "tk/styles/CSSStyleDeclaration.h"
-#include "tk/events/ComponentEvent.h"
+#include "rt/log/Log.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
-#include "tk/states/State.h"
+#include "tk/events/ComponentEvent.h"
 #include "tk/events/StateChangeEvent.h"
+#include "tk/states/State.h"
+#include "tk/styles/CSSStyleDeclaration.h"
 #include "tk/styles/StyleManager.h"
 
 #include <array>
@@ -64,11 +64,6 @@ RT_DEFINE_CLASS(UIComponent, "tk.core::UIComponent", b)
 
 namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-
-bool same(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
 
 UIComponent* componentParent(const DisplayObject& object)
 {
@@ -190,6 +185,20 @@ void UIComponent::invalidateDisplayList()
     m_invalidDisplayListFlag = true;
     if (isLive())
         LayoutManager::getInstance().invalidateDisplayList(this);
+}
+
+void UIComponent::invalidate(Invalidations what)
+{
+    if (what & Invalidation::Properties)
+        invalidateProperties();
+    if (what & Invalidation::Size)
+        invalidateSize();
+    if (what & Invalidation::DisplayList)
+        invalidateDisplayList();
+    if (what & Invalidation::ParentLayout)
+        invalidateParentSizeAndDisplayList();
+    if (what & Invalidation::Paint)
+        invalidatePaint();
 }
 
 void UIComponent::invalidateParentSizeAndDisplayList()
@@ -373,44 +382,30 @@ void UIComponent::setHeight(double height)
 
 void UIComponent::setExplicitWidth(double width)
 {
-    if (same(m_explicitWidth, width))
-        return;
-    m_explicitWidth = width;
-    if (!std::isnan(width))
+    // An explicit size replaces a percent one.
+    if (assign(m_explicitWidth, width, Invalidation::Size | Invalidation::ParentLayout, Equality::NativeNaNEqual) &&
+        !std::isnan(width))
         m_percentWidth = NaN;
-    invalidateSize();
-    invalidateParentSizeAndDisplayList();
 }
 
 void UIComponent::setExplicitHeight(double height)
 {
-    if (same(m_explicitHeight, height))
-        return;
-    m_explicitHeight = height;
-    if (!std::isnan(height))
+    // An explicit size replaces a percent one.
+    if (assign(m_explicitHeight, height, Invalidation::Size | Invalidation::ParentLayout, Equality::NativeNaNEqual) &&
+        !std::isnan(height))
         m_percentHeight = NaN;
-    invalidateSize();
-    invalidateParentSizeAndDisplayList();
 }
 
 void UIComponent::setPercentWidth(double percent)
 {
-    if (same(m_percentWidth, percent))
-        return;
-    m_percentWidth = percent;
-    if (!std::isnan(percent))
+    if (assign(m_percentWidth, percent, Invalidation::ParentLayout, Equality::NativeNaNEqual) && !std::isnan(percent))
         m_explicitWidth = NaN;
-    invalidateParentSizeAndDisplayList();
 }
 
 void UIComponent::setPercentHeight(double percent)
 {
-    if (same(m_percentHeight, percent))
-        return;
-    m_percentHeight = percent;
-    if (!std::isnan(percent))
+    if (assign(m_percentHeight, percent, Invalidation::ParentLayout, Equality::NativeNaNEqual) && !std::isnan(percent))
         m_explicitHeight = NaN;
-    invalidateParentSizeAndDisplayList();
 }
 
 double UIComponent::minWidth() const
@@ -436,11 +431,7 @@ double UIComponent::maxHeight() const
 #define TK_LIMIT_SETTER(Setter, member)                                                                                \
     void UIComponent::Setter(double value)                                                                             \
     {                                                                                                                  \
-        if (same(member, value))                                                                                       \
-            return;                                                                                                    \
-        member = value;                                                                                                \
-        invalidateSize();                                                                                              \
-        invalidateParentSizeAndDisplayList();                                                                          \
+        assign(member, value, Invalidation::Size | Invalidation::ParentLayout, Equality::NativeNaNEqual);              \
     }
 
 TK_LIMIT_SETTER(setMinWidth, m_explicitMinWidth)
@@ -507,9 +498,8 @@ void UIComponent::setVisible(bool visible)
 
 void UIComponent::setIncludeInLayout(bool include)
 {
-    if (m_includeInLayout == include)
+    if (!assign(m_includeInLayout, include))
         return;
-    m_includeInLayout = include;
     // Told directly: invalidateParentSizeAndDisplayList skips excluded components.
     if (UIComponent* p = componentParent(*this)) {
         p->invalidateSize();
@@ -724,10 +714,7 @@ void UIComponent::setOwner(const std::shared_ptr<rt::Object>& owner)
 
 void UIComponent::setDepth(double depth)
 {
-    if (m_depth == depth)
-        return;
-    m_depth = depth;
-    invalidatePaint();
+    assign(m_depth, depth, Invalidation::Paint);
 }
 
 rt::Object* UIComponent::document() const
@@ -771,11 +758,8 @@ rt::Object* UIComponent::parentApplication() const
 
 void UIComponent::setEnabled(bool enabled)
 {
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    invalidateDisplayList();
-    dispatchIfListened(QStringLiteral("enabledChanged"));
+    if (assign(m_enabled, enabled, Invalidation::DisplayList))
+        dispatchIfListened(QStringLiteral("enabledChanged"));
 }
 
 void UIComponent::setFocus()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "tk/core/IVisualElement.h"
+#include "tk/core/Setter.h"
 #include "tk/display/DisplayObjectContainer.h"
 #include "tk/styles/IStyleClient.h"
-#include "tk/core/IVisualElement.h"
 
 #include <QHash>
 
@@ -262,6 +263,34 @@ public:
     void dispatchIfListened(const QString& type, bool bubbles = false);
 
 protected:
+    // The toolkit's setter form (tk/core/Setter.h) with the passes the
+    // property feeds: stores the value unless it equals the held one (the
+    // field type's own == unless told otherwise), asks for the passes in
+    // `invalidates`, and answers whether it changed, for setters that do more:
+    //   void setDepth(double depth) { assign(m_depth, depth, Invalidation::Paint); }
+    //   void setHovered(bool hovered) { if (assign(m_hovered, hovered)) invalidateSkinState(); }
+    template <class T, class V>
+    bool assign(T& field, V&& value, Invalidations invalidates = {}, Equality equality = Equality::Native)
+    {
+        if (!tk::assign(field, std::forward<V>(value), equality))
+            return false;
+        invalidate(invalidates);
+        return true;
+    }
+    // As assign, then "propertyChange" naming the property (dispatchPropertyChange).
+    template <class T, class V>
+    bool assign(T& field, V&& value, const QString& property, Invalidations invalidates = {},
+                Equality equality = Equality::Native)
+    {
+        return rt::PropertyNotifier::assign(field, std::forward<V>(value), equality, [&](const T& old) {
+            invalidate(invalidates);
+            dispatchPropertyChange(property, rt::toValue(old), rt::toValue(field));
+        });
+    }
+    // Asks for the passes named (in the order properties, size, display list,
+    // the parent's layout, paint).
+    void invalidate(Invalidations what);
+
     virtual void createChildren() {}
     // The default asks for all three passes.
     virtual void childrenCreated();

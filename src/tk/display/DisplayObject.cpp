@@ -1,10 +1,11 @@
 #include "tk/display/DisplayObject.h"
 
 #include "rt/core/Class.h"
-#include "tk/events/ComponentEvent.h"
+#include "tk/core/Setter.h"
 #include "tk/display/DisplayObjectContainer.h"
-#include "tk/graphics/Graphics.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/graphics/Graphics.h"
 
 #include <QHash>
 #include <QUuid>
@@ -144,9 +145,8 @@ void DisplayObject::setHeight(double height)
 #define TK_TRANSFORM_SETTER(Setter, member)                                                                            \
     void DisplayObject::Setter(double value)                                                                           \
     {                                                                                                                  \
-        if (member == value)                                                                                           \
+        if (!assign(member, value))                                                                                    \
             return;                                                                                                    \
-        member = value;                                                                                                \
         transformDirty();                                                                                              \
         transformChanged();                                                                                            \
     }
@@ -163,9 +163,8 @@ TK_TRANSFORM_SETTER(setTransformY, m_transformY)
 
 void DisplayObject::setVisible(bool visible)
 {
-    if (m_visible == visible)
+    if (!assign(m_visible, visible))
         return;
-    m_visible = visible;
     // The renderer must repaint what the object covered even while it is hidden.
     if (m_stage)
         m_stage->requestPaint();
@@ -173,10 +172,8 @@ void DisplayObject::setVisible(bool visible)
 
 void DisplayObject::setAlpha(double alpha)
 {
-    if (m_alpha == alpha)
-        return;
-    m_alpha = alpha;
-    invalidatePaint();
+    if (assign(m_alpha, alpha))
+        invalidatePaint();
 }
 
 void DisplayObject::setBlendMode(const QString& mode)
@@ -187,10 +184,8 @@ void DisplayObject::setBlendMode(const QString& mode)
 
 void DisplayObject::setScrollRect(const std::optional<QRectF>& rect)
 {
-    if (m_scrollRect == rect)
-        return;
-    m_scrollRect = rect;
-    transformDirty();
+    if (assign(m_scrollRect, rect))
+        transformDirty();
 }
 
 // --- Vector surface and painting

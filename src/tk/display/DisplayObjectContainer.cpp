@@ -1,8 +1,8 @@
 #include "tk/display/DisplayObjectContainer.h"
 
 #include "rt/core/Class.h"
-#include "tk/events/ComponentEvent.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/ComponentEvent.h"
 
 #include <algorithm>
 
@@ -12,14 +12,9 @@ RT_DEFINE_CLASS(DisplayObjectContainer, "tk.display::DisplayObjectContainer", b)
 {
     b.base<DisplayObject>()
         .property("numChildren", &DisplayObjectContainer::numChildren)
-        .method("addChild",
-                [](DisplayObjectContainer& c, const rt::ValueList& args) -> rt::Value {
-                    return c.addChild(args.empty() ? nullptr : args[0].as<DisplayObject>());
-                })
-        .method("removeChild",
-                [](DisplayObjectContainer& c, const rt::ValueList& args) -> rt::Value {
-                    return c.removeChild(args.empty() ? nullptr : args[0].as<DisplayObject>());
-                })
+        .method("addChild", &DisplayObjectContainer::addChild)
+        .method("removeChild", &DisplayObjectContainer::removeChild)
+        // A missing index is out of range, not the first child.
         .method("getChildAt", [](DisplayObjectContainer& c, const rt::ValueList& args) -> rt::Value {
             return c.getChildAt(args.empty() ? -1 : args[0].toInt());
         });

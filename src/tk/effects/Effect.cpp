@@ -15,20 +15,9 @@ RT_DEFINE_CLASS(Effect, "tk.effects::Effect", b)
         .property("duration", &Effect::duration, &Effect::setDuration)
         .property("isPlaying", &Effect::isPlaying)
         .property("playheadTime", &Effect::playheadTime, &Effect::setPlayheadTime)
-        .method("play",
-                [](Effect& e, const rt::ValueList&) {
-                    e.play();
-                    return rt::Value();
-                })
-        .method("stop",
-                [](Effect& e, const rt::ValueList&) {
-                    e.stop();
-                    return rt::Value();
-                })
-        .method("end", [](Effect& e, const rt::ValueList&) {
-            e.end();
-            return rt::Value();
-        });
+        .method("play", &Effect::play)
+        .method("stop", &Effect::stop)
+        .method("end", &Effect::end);
 }
 
 Effect::Effect(const DisplayObjectPtr& target) : m_target(target) {}

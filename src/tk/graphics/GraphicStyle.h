@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/events/EventDispatcher.h"
+#include "tk/core/Setter.h"
 
 namespace tk {
 
@@ -15,15 +16,11 @@ public:
 protected:
     // Raises "propertyChange" (only when someone listens).
     void notifyChange(const QString& property, const rt::Value& oldValue, const rt::Value& newValue);
-    // Sets `field` and notifies when the value differs.
+    // Sets `field` and notifies when the value differs (by its own ==).
     template <class T>
     void update(T& field, const T& value, const QString& property)
     {
-        if (field == value)
-            return;
-        const T old = field;
-        field = value;
-        notifyChange(property, rt::toValue(old), rt::toValue(value));
+        rt::PropertyNotifier::propertyChange(*this, field, value, property, Equality::Native);
     }
 };
 

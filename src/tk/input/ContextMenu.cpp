@@ -1,13 +1,13 @@
 #include "tk/input/ContextMenu.h"
 
 #include "rt/core/Class.h"
-#include "tk/events/ContextMenuEvent.h"
-#include "tk/graphics/Graphics.h"
-#include "tk/text/Label.h"
-#include "tk/events/MouseEvent.h"
-#include "tk/popups/PopUpManager.h"
-#include "tk/display/StageRoot.h"
 #include "tk/containers/VGroup.h"
+#include "tk/display/StageRoot.h"
+#include "tk/events/ContextMenuEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/popups/PopUpManager.h"
+#include "tk/text/Label.h"
 
 namespace tk {
 
@@ -15,10 +15,7 @@ RT_DEFINE_CLASS(ContextMenu, "tk.input::ContextMenu", b)
 {
     b.base<rt::EventDispatcher>()
         .property("builtInItemsHidden", &ContextMenu::builtInItemsHidden)
-        .method("hideBuiltInItems", [](ContextMenu& m, const rt::ValueList&) {
-            m.hideBuiltInItems();
-            return rt::Value();
-        });
+        .method("hideBuiltInItems", &ContextMenu::hideBuiltInItems);
 }
 
 namespace {

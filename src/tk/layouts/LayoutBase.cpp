@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
+#include "tk/core/Setter.h"
 
 namespace tk {
 
@@ -27,10 +28,8 @@ void LayoutBase::setTarget(Group* target)
 
 void LayoutBase::setUseVirtualLayout(bool use)
 {
-    if (m_useVirtualLayout == use)
-        return;
-    m_useVirtualLayout = use;
-    invalidateTargetSizeAndDisplayList();
+    if (assign(m_useVirtualLayout, use))
+        invalidateTargetSizeAndDisplayList();
 }
 
 void LayoutBase::measure() {}
@@ -47,9 +46,8 @@ void LayoutBase::invalidateLayout()
 void LayoutBase::setHorizontalScrollPosition(double position)
 {
     const double old = m_horizontalScrollPosition;
-    if (old == position)
+    if (!assign(m_horizontalScrollPosition, position))
         return;
-    m_horizontalScrollPosition = position;
     if (m_target) {
         m_target->scrollPositionChanged();
         m_target->dispatchPropertyChange(QStringLiteral("horizontalScrollPosition"), old, position);
@@ -59,9 +57,8 @@ void LayoutBase::setHorizontalScrollPosition(double position)
 void LayoutBase::setVerticalScrollPosition(double position)
 {
     const double old = m_verticalScrollPosition;
-    if (old == position)
+    if (!assign(m_verticalScrollPosition, position))
         return;
-    m_verticalScrollPosition = position;
     if (m_target) {
         m_target->scrollPositionChanged();
         m_target->dispatchPropertyChange(QStringLiteral("verticalScrollPosition"), old, position);

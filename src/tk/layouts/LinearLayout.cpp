@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
+#include "tk/core/Setter.h"
 #include "tk/core/UIComponent.h"
 
 #include <algorithm>
@@ -73,10 +74,8 @@ LinearLayout::LinearLayout(bool vertical) : m_vertical(vertical) {}
 #define TK_LAYOUT_SETTER(Class, Setter, Type, member)                                                                  \
     void Class::Setter(Type value)                                                                                     \
     {                                                                                                                  \
-        if (member == value)                                                                                           \
-            return;                                                                                                    \
-        member = value;                                                                                                \
-        invalidateTargetSizeAndDisplayList();                                                                          \
+        if (assign(member, value))                                                                                     \
+            invalidateTargetSizeAndDisplayList();                                                                      \
     }
 
 TK_LAYOUT_SETTER(LinearLayout, setGap, double, m_gap)
@@ -93,10 +92,8 @@ TK_LAYOUT_SETTER(LinearLayout, setRequestedCount, int, m_requestedCount)
 
 void LinearLayout::setFixedMajorSize(double size)
 {
-    if (m_fixedMajor == size || (std::isnan(m_fixedMajor) && std::isnan(size)))
-        return;
-    m_fixedMajor = size;
-    invalidateTargetSizeAndDisplayList();
+    if (assign(m_fixedMajor, size, Equality::NativeNaNEqual))
+        invalidateTargetSizeAndDisplayList();
 }
 
 double LinearLayout::typicalMajor() const

@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
+#include "tk/core/Setter.h"
 
 namespace tk {
 
@@ -30,10 +31,8 @@ TileLayout::TileLayout() = default;
 #define TK_TILE_SETTER(Setter, Type, member)                                                                           \
     void TileLayout::Setter(Type value)                                                                                \
     {                                                                                                                  \
-        if (member == value)                                                                                           \
-            return;                                                                                                    \
-        member = value;                                                                                                \
-        invalidateTargetSizeAndDisplayList();                                                                          \
+        if (assign(member, value))                                                                                     \
+            invalidateTargetSizeAndDisplayList();                                                                      \
     }
 
 TK_TILE_SETTER(setHorizontalGap, double, m_horizontalGap)

@@ -1,12 +1,12 @@
 #include "tk/lists/ItemRenderer.h"
 
 #include "rt/core/Class.h"
-#include "tk/graphics/Graphics.h"
-#include "tk/text/Label.h"
-#include "tk/events/MouseEvent.h"
 #include "tk/display/StageRoot.h"
-#include "tk/styles/StyleManager.h"
+#include "tk/events/MouseEvent.h"
 #include "tk/events/TouchInteractionEvent.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/styles/StyleManager.h"
+#include "tk/text/Label.h"
 
 namespace tk {
 
@@ -58,19 +58,12 @@ void ItemRenderer::setData(const rt::Value& data)
 
 void ItemRenderer::setItemIndex(int index)
 {
-    if (m_itemIndex == index)
-        return;
-    const int old = m_itemIndex;
-    m_itemIndex = index;
-    dispatchPropertyChange(QStringLiteral("itemIndex"), old, index);
+    assign(m_itemIndex, index, QStringLiteral("itemIndex"));
 }
 
 void ItemRenderer::setLabel(const QString& label)
 {
-    if (m_label == label)
-        return;
-    m_label = label;
-    if (m_labelDisplay)
+    if (assign(m_label, label) && m_labelDisplay)
         m_labelDisplay->setText(label);
 }
 
@@ -84,10 +77,8 @@ void ItemRenderer::setLabelDisplay(const std::shared_ptr<Label>& display)
 #define TK_RENDERER_FLAG(Setter, member)                                                                               \
     void ItemRenderer::Setter(bool value)                                                                              \
     {                                                                                                                  \
-        if (member == value)                                                                                           \
-            return;                                                                                                    \
-        member = value;                                                                                                \
-        invalidateRendererState();                                                                                     \
+        if (assign(member, value))                                                                                     \
+            invalidateRendererState();                                                                                 \
     }
 
 TK_RENDERER_FLAG(setSelected, m_selected)
@@ -100,9 +91,8 @@ TK_RENDERER_FLAG(setAutoDrawBackground, m_autoDrawBackground)
 
 void ItemRenderer::setDown(bool down)
 {
-    if (m_down == down)
+    if (!assign(m_down, down))
         return;
-    m_down = down;
     const rt::Listener release(this, &ItemRenderer::stageMouseUpHandler);
     if (const auto old = m_pressStage.lock())
         std::static_pointer_cast<StageRoot>(old)->removeEventListener(MouseEvent::MOUSE_UP, release);

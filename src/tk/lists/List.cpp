@@ -1,18 +1,18 @@
 #include "tk/lists/List.h"
 
-#include "rt/core/Class.h"
 #include "rt/collections/CollectionEvent.h"
 #include "rt/collections/CollectionEventKind.h"
+#include "rt/core/Class.h"
 #include "rt/core/Function.h"
-#include "tk/events/ComponentEvent.h"
-#include "tk/lists/DataGroup.h"
 #include "tk/core/IDataRenderer.h"
-#include "tk/lists/IItemRenderer.h"
-#include "tk/events/IndexChangeEvent.h"
-#include "tk/lists/LabelItemRenderer.h"
-#include "tk/events/MouseEvent.h"
-#include "tk/lists/Scroller.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/events/IndexChangeEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/lists/DataGroup.h"
+#include "tk/lists/IItemRenderer.h"
+#include "tk/lists/LabelItemRenderer.h"
+#include "tk/lists/Scroller.h"
 
 #include <algorithm>
 #include <utility>
@@ -133,9 +133,8 @@ void List::setTypicalItem(const rt::Value& item)
 
 void List::setLabelField(const QString& field)
 {
-    if (m_labelField == field)
+    if (!assign(m_labelField, field))
         return;
-    m_labelField = field;
     // Every row is set up again with its new label.
     if (const auto group = dataGroup())
         group->setRendererUpdateDelegate(self());
@@ -271,18 +270,14 @@ void List::setSelectedItems(const rt::ValueList& items)
 
 void List::setAllowMultipleSelection(bool allow)
 {
-    if (m_allowMultipleSelection == allow)
-        return;
-    m_allowMultipleSelection = allow;
-    if (!allow && m_selected.size() > 1)
+    if (assign(m_allowMultipleSelection, allow) && !allow && m_selected.size() > 1)
         commitSelection({m_selected.front()}, false);
 }
 
 void List::setRequireSelection(bool require)
 {
-    if (m_requireSelection == require)
+    if (!assign(m_requireSelection, require))
         return;
-    m_requireSelection = require;
     const std::vector<int> old = m_selected;
     enforceRequiredSelection();
     selectionAdjusted(old);
@@ -356,10 +351,9 @@ void List::selectionAdjusted(const std::vector<int>& old)
 
 void List::setCaretIndex(int index)
 {
-    if (m_caretIndex == index)
-        return;
     const int old = m_caretIndex;
-    m_caretIndex = index;
+    if (!assign(m_caretIndex, index))
+        return;
     itemShowingCaret(old, false);
     itemShowingCaret(index, isItemIndexShowingCaret(index));
 }

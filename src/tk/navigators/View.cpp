@@ -30,18 +30,13 @@ View::~View() = default;
 
 void View::setData(const rt::Value& data)
 {
-    const rt::Value old = m_data;
-    m_data = data;
-    if (!old.strictEquals(data))
-        dispatchPropertyChange(QStringLiteral("data"), old, data);
+    assign(m_data, data, QStringLiteral("data"), Invalidation::None, Equality::Strict);
 }
 
 void View::setActive(bool active)
 {
-    if (m_active == active)
-        return;
-    m_active = active;
-    dispatchEvent(rt::makeEvent<ComponentEvent>(active ? VIEW_ACTIVATE : VIEW_DEACTIVATE));
+    if (assign(m_active, active))
+        dispatchEvent(rt::makeEvent<ComponentEvent>(active ? VIEW_ACTIVATE : VIEW_DEACTIVATE));
 }
 
 void View::setNavigator(const std::shared_ptr<ViewNavigator>& navigator)
@@ -51,29 +46,22 @@ void View::setNavigator(const std::shared_ptr<ViewNavigator>& navigator)
 
 void View::setTitle(const QString& title)
 {
-    if (title == m_title)
-        return;
+    // Announced with texts as they are (a null title as an empty text).
     const QString old = m_title;
-    m_title = title;
-    dispatchPropertyChange(QStringLiteral("title"), old, title);
+    if (assign(m_title, title))
+        dispatchPropertyChange(QStringLiteral("title"), old, title);
 }
 
 void View::setContentPart(std::vector<IVisualElementPtr>& part, const std::vector<IVisualElementPtr>& content,
                           const QString& name)
 {
-    if (part == content)
-        return;
-    part = content;
-    dispatchPropertyChange(name, rt::Value(), rt::Value());
+    if (assign(part, content))
+        dispatchPropertyChange(name, rt::Value(), rt::Value());
 }
 
 void View::setLayoutPart(LayoutBasePtr& part, const LayoutBasePtr& layout, const QString& name)
 {
-    if (part == layout)
-        return;
-    const LayoutBasePtr old = part;
-    part = layout;
-    dispatchPropertyChange(name, old, layout);
+    assign(part, layout, name);
 }
 
 void View::setTitleContent(const std::vector<IVisualElementPtr>& content)
@@ -108,18 +96,12 @@ void View::setActionLayout(const LayoutBasePtr& layout)
 
 void View::setActionBarVisible(bool visible)
 {
-    if (visible == m_actionBarVisible)
-        return;
-    m_actionBarVisible = visible;
-    dispatchPropertyChange(QStringLiteral("actionBarVisible"), !visible, visible);
+    assign(m_actionBarVisible, visible, QStringLiteral("actionBarVisible"));
 }
 
 void View::setOverlayControls(bool overlay)
 {
-    if (overlay == m_overlayControls)
-        return;
-    m_overlayControls = overlay;
-    dispatchPropertyChange(QStringLiteral("overlayControls"), !overlay, overlay);
+    assign(m_overlayControls, overlay, QStringLiteral("overlayControls"));
 }
 
 } // namespace tk

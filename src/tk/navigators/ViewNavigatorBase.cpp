@@ -23,9 +23,8 @@ ViewNavigatorBase::~ViewNavigatorBase() = default;
 
 void ViewNavigatorBase::setActive(bool active)
 {
-    if (m_active == active)
+    if (!assign(m_active, active))
         return;
-    m_active = active;
     invalidateSkinState();
     activeChanged();
 }

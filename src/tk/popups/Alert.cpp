@@ -2,11 +2,11 @@
 
 #include "rt/core/Class.h"
 #include "tk/controls/Button.h"
-#include "tk/events/CloseEvent.h"
 #include "tk/core/ComponentFactory.h"
-#include "tk/text/Label.h"
+#include "tk/events/CloseEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/popups/PopUpManager.h"
+#include "tk/text/Label.h"
 
 #include <cmath>
 
@@ -58,11 +58,8 @@ AlertPtr Alert::show(const QString& message, const QString& title, std::uint32_t
 
 void Alert::setButtonsFlag(std::uint32_t flags)
 {
-    if (flags == m_buttonsFlag)
-        return;
-    m_buttonsFlag = flags;
-    m_buttonsChanged = true;
-    invalidateProperties();
+    if (assign(m_buttonsFlag, flags, Invalidation::Properties))
+        m_buttonsChanged = true;
 }
 
 void Alert::setDefaultButtonFlag(std::uint32_t flag)
@@ -72,20 +69,16 @@ void Alert::setDefaultButtonFlag(std::uint32_t flag)
 
 void Alert::setMessage(const QString& message)
 {
-    if (message == m_message)
+    if (!assign(m_message, message))
         return;
-    m_message = message;
     if (const auto label = partAs<Label>(MESSAGE_DISPLAY))
         label->setText(message);
 }
 
 void Alert::setIconClass(const rt::Value& iconClass)
 {
-    if (iconClass.strictEquals(m_iconClass))
-        return;
-    m_iconClass = iconClass;
-    m_iconChanged = true;
-    invalidateProperties();
+    if (assign(m_iconClass, iconClass, Invalidation::Properties, Equality::Strict))
+        m_iconChanged = true;
 }
 
 std::shared_ptr<Button> Alert::defaultButton() const

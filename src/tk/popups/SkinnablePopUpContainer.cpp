@@ -11,16 +11,8 @@ RT_DEFINE_CLASS(SkinnablePopUpContainer, "tk.popups::SkinnablePopUpContainer", b
 {
     b.base<SkinnableContainer>()
         .property("isOpen", &SkinnablePopUpContainer::isOpen)
-        .method("open",
-                [](SkinnablePopUpContainer& c, const rt::ValueList& args) {
-                    c.open(args.empty() ? nullptr : args[0].as<DisplayObject>(),
-                           args.size() > 1 && args[1].toBoolean());
-                    return rt::Value();
-                })
-        .method("close", [](SkinnablePopUpContainer& c, const rt::ValueList& args) {
-            c.close(!args.empty() && args[0].toBoolean(), args.size() > 1 ? args[1] : rt::Value());
-            return rt::Value();
-        });
+        .method("open", &SkinnablePopUpContainer::open)
+        .method("close", &SkinnablePopUpContainer::close);
 }
 
 SkinnablePopUpContainer::SkinnablePopUpContainer() = default;

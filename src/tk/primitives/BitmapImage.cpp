@@ -1,8 +1,8 @@
 #include "tk/primitives/BitmapImage.h"
 
+#include "tk/controls/ImageSource.h"
 #include "tk/graphics/BitmapFill.h"
 #include "tk/graphics/Canvas.h"
-#include "tk/controls/ImageSource.h"
 
 namespace tk {
 
@@ -25,9 +25,8 @@ BitmapImage::~BitmapImage() = default;
 
 void BitmapImage::setSource(const rt::Value& source)
 {
-    if (source.strictEquals(m_source))
+    if (!assign(m_source, source, Invalidation::None, Equality::Strict))
         return;
-    m_source = source;
     m_image = ImageSource::load(source);
     imageChanged();
 }
@@ -49,18 +48,12 @@ void BitmapImage::imageChanged()
 void BitmapImage::setFillMode(const QString& mode)
 {
     const QString m = (mode == BitmapFill::CLIP || mode == BitmapFill::REPEAT) ? mode : BitmapFill::SCALE;
-    if (m == m_fillMode)
-        return;
-    m_fillMode = m;
-    invalidatePaint();
+    assign(m_fillMode, m, Invalidation::Paint);
 }
 
 void BitmapImage::setSmooth(bool smooth)
 {
-    if (smooth == m_smooth)
-        return;
-    m_smooth = smooth;
-    invalidatePaint();
+    assign(m_smooth, smooth, Invalidation::Paint);
 }
 
 double BitmapImage::sourceWidth() const

@@ -15,11 +15,9 @@ FilledElement::~FilledElement() = default;
 
 void FilledElement::setFill(const IFillPtr& fill)
 {
-    if (fill == m_fill)
-        return;
-    watch(dynamic_cast<rt::Object*>(m_fill.get()), dynamic_cast<rt::Object*>(fill.get()));
-    m_fill = fill;
-    invalidatePaint();
+    const IFillPtr old = m_fill;
+    if (assign(m_fill, fill, Invalidation::Paint))
+        watch(dynamic_cast<rt::Object*>(old.get()), dynamic_cast<rt::Object*>(fill.get()));
 }
 
 FillStyle FilledElement::fillStyle(const QRectF& bounds) const

@@ -22,12 +22,7 @@ Line::~Line() = default;
 
 void Line::setCoordinate(double& field, double value)
 {
-    if (field == value)
-        return;
-    field = value;
-    invalidateSize();
-    invalidateDisplayList();
-    invalidatePaint();
+    assign(field, value, Invalidation::Size | Invalidation::DisplayList | Invalidation::Paint);
 }
 
 namespace {

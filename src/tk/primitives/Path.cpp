@@ -18,13 +18,10 @@ Path::~Path() = default;
 
 void Path::setData(const QString& data)
 {
-    if (data == m_data)
+    if (!assign(m_data, data))
         return;
-    m_data = data;
     m_shape = PathData::parse(data);
-    invalidateSize();
-    invalidateDisplayList();
-    invalidatePaint();
+    invalidate(Invalidation::Size | Invalidation::DisplayList | Invalidation::Paint);
 }
 
 namespace {

@@ -32,10 +32,7 @@ Rect::~Rect() = default;
 
 void Rect::setRadius(double& field, double value)
 {
-    if (field == value || (std::isnan(field) && std::isnan(value)))
-        return;
-    field = value;
-    invalidatePaint();
+    assign(field, value, Invalidation::Paint, Equality::NativeNaNEqual);
 }
 
 CornerRadii Rect::cornerRadii() const

@@ -27,13 +27,9 @@ void StrokedElement::watch(rt::Object* oldObject, rt::Object* newObject)
 
 void StrokedElement::setStroke(const IStrokePtr& stroke)
 {
-    if (stroke == m_stroke)
-        return;
-    watch(dynamic_cast<rt::Object*>(m_stroke.get()), dynamic_cast<rt::Object*>(stroke.get()));
-    m_stroke = stroke;
-    invalidateSize();
-    invalidateDisplayList();
-    invalidatePaint();
+    const IStrokePtr old = m_stroke;
+    if (assign(m_stroke, stroke, Invalidation::Size | Invalidation::DisplayList | Invalidation::Paint))
+        watch(dynamic_cast<rt::Object*>(old.get()), dynamic_cast<rt::Object*>(stroke.get()));
 }
 
 void StrokedElement::graphicStyleChanged(const rt::EventPtr&)

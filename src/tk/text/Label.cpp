@@ -1,8 +1,8 @@
 #include "tk/text/Label.h"
 
 #include "tk/graphics/Canvas.h"
-#include "tk/text/Fonts.h"
 #include "tk/styles/StyleManager.h"
+#include "tk/text/Fonts.h"
 
 #include <cmath>
 
@@ -35,17 +35,14 @@ Label::~Label() = default;
 
 void Label::setText(const QString& text)
 {
-    if (text == m_text)
-        return;
-    m_text = text;
-    textMetricsChanged();
+    if (assign(m_text, text))
+        textMetricsChanged();
 }
 
 void Label::setMaxDisplayedLines(int lines)
 {
-    if (lines == m_maxDisplayedLines)
+    if (!assign(m_maxDisplayedLines, lines))
         return;
-    m_maxDisplayedLines = lines;
     textMetricsChanged();
     if (hasEventListener(MAX_DISPLAYED_LINES_CHANGED))
         dispatchEvent(rt::makeEvent(MAX_DISPLAYED_LINES_CHANGED));

@@ -1,10 +1,14 @@
-#include "rt/core/Array.h"
 #include "rt/core/Class.h"
+
+#include "rt/core/Array.h"
 #include "rt/core/Dictionary.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace classtest {
 
@@ -49,6 +53,20 @@ public:
     int fixed = 1;
 };
 
+// Methods of every kind of signature, bound from their signatures.
+class Bound final : public Shape {
+    RT_OBJECT
+public:
+    QString text(const QString& t) const { return t; }
+    double number(double n) const { return n; }
+    int sum(int a, int b) const { return a + b; }
+    bool negate(bool b) const { return !b; }
+    std::shared_ptr<Square> square(std::shared_ptr<Square> s) const { return s; }
+    rt::Value value(const rt::Value& v) const { return v; }
+    void touch() { ++touched; }
+    int touched = 0;
+};
+
 RT_DEFINE_INTERFACE(IShape, "test.shapes::IShape", b) {}
 
 RT_DEFINE_CLASS(Shape, "test.shapes::Shape", b)
@@ -58,7 +76,7 @@ RT_DEFINE_CLASS(Shape, "test.shapes::Shape", b)
         .property("name", &Shape::name, &Shape::setName)
         .annotate("Xml", {{"alias", "n"}, {"", "attribute"}})
         .field("sides", &Shape::sides)
-        .method("area", [](Shape& s, const rt::ValueList&) { return rt::Value(s.area()); });
+        .method("area", &Shape::area);
 }
 
 RT_DEFINE_CLASS(Square, "test.shapes::Square", b)
@@ -74,6 +92,19 @@ RT_DEFINE_CLASS(Square, "test.shapes::Square", b)
                 throw rt::ArgumentError("side must be a number");
             return rt::make<Square>(args[0].toNumber());
         });
+}
+
+RT_DEFINE_CLASS(Bound, "test.shapes::Bound", b)
+{
+    b.base<Shape>()
+        .method("text", &Bound::text)
+        .method("number", &Bound::number)
+        .method("sum", &Bound::sum)
+        .method("negate", &Bound::negate)
+        .method("square", &Bound::square)
+        .method("value", &Bound::value)
+        .method("touch", &Bound::touch)
+        .method("nameOf", &Shape::name);
 }
 
 RT_DEFINE_CLASS(Open, "test.shapes::Open", b)
@@ -155,6 +186,60 @@ TEST(Class, PropertyProtocolOnTypedObjects)
     ASSERT_TRUE(method);
     EXPECT_EQ((*method)().toNumber(), 16);
     EXPECT_TRUE(square->keys().isEmpty());
+}
+
+TEST(Class, MethodsBoundFromTheirSignatures)
+{
+    auto bound = rt::make<Bound>();
+    bound->setName("b");
+    const auto square = rt::make<Square>(2);
+    const rt::Value undefined;
+    const rt::Value null = rt::Value::null();
+    const rt::Value nan(std::numeric_limits<double>::quiet_NaN());
+    struct Case {
+        const char* method;
+        rt::ValueList args;
+        rt::Value expected;
+    };
+    const Case cases[] = {
+        // Arguments convert as property values do; a missing one is undefined.
+        {"text", {"x"}, "x"},
+        {"text", {5}, "5"},
+        {"text", {null}, null}, // a null text comes back as null
+        {"text", {}, null},
+        {"number", {"2.5"}, 2.5},
+        {"number", {true}, 1.0},
+        {"number", {}, nan},
+        {"sum", {2, "3"}, 5},
+        {"sum", {2.9, 1}, 3},
+        {"sum", {2}, 2}, // fewer arguments than declared
+        {"sum", {}, 0},
+        {"sum", {1, 2, 3}, 3}, // extra arguments are ignored
+        {"negate", {""}, true},
+        {"negate", {"a"}, false},
+        {"negate", {}, true},
+        {"square", {rt::Value(square)}, rt::Value(square)},
+        {"square", {"not a square"}, null},
+        {"square", {rt::Value(rt::make<Shape>())}, null},
+        {"square", {}, null},
+        {"value", {null}, null},
+        {"value", {"5"}, "5"},
+        {"value", {}, undefined},
+        {"touch", {1}, undefined}, // a void result is undefined
+        {"nameOf", {}, "b"},       // a base class member, const
+        {"area", {}, 0.0},
+    };
+    for (const Case& c : cases) {
+        const rt::Value result = bound->invokeMethod(c.method, c.args);
+        const bool bothNaN = result.isNumber() && std::isnan(result.toNumber()) && c.expected.isNumber() &&
+                             std::isnan(c.expected.toNumber());
+        EXPECT_TRUE(bothNaN || result.strictEquals(c.expected))
+            << c.method << " with " << c.args.size() << " arguments gave " << result.toString().toStdString();
+    }
+    EXPECT_EQ(bound->touched, 1);
+    EXPECT_TRUE(bound->invokeMethod("sum", {1, 2}).isInt()) << "an int result stays an int";
+    // A virtual member bound on the base dispatches to the override.
+    EXPECT_EQ(square->invokeMethod("area", {}).toNumber(), 4);
 }
 
 TEST(Class, DynamicClassesKeepKeysInInsertionOrder)

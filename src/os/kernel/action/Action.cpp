@@ -34,6 +34,7 @@ RT_DEFINE_CLASS(Action, "os.kernel.action::Action", b)
         .property("uri", &Action::uri, &Action::setUri)
         .property("actionMetadata", &Action::actionMetadata, &Action::setActionMetadata)
         .property("handler", &Action::handler, &Action::setHandler)
+        // Missing arguments are null; listeners are functions or listener objects.
         .method("call",
                 [](Action& action, const rt::ValueList& a) { return rt::toValue(action.call(arg(a, 0), arg(a, 1))); })
         .method("addActionListener", [](Action& action, const rt::ValueList& a) {

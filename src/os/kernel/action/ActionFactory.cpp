@@ -10,6 +10,7 @@ namespace os::kernel::action {
 RT_DEFINE_CLASS(ActionFactory, "os.kernel.action::ActionFactory", b)
 {
     b.base<lang::Factory>()
+        // Missing context and properties are null, not undefined.
         .method("createAction",
                 [](ActionFactory& f, const rt::ValueList& a) {
                     return rt::toValue(f.createAction(rt::textArgument(a, 0), rt::argumentOr(a, 1, rt::Value::null()),

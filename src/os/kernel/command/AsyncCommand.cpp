@@ -50,19 +50,14 @@ RT_DEFINE_CLASS(AsyncCommand, "os.kernel.command::AsyncCommand", b)
         .property("total", &AsyncCommand::total, &AsyncCommand::setTotal)
         .property("timeout", &AsyncCommand::timeout, &AsyncCommand::setTimeout)
         .property("callback", &AsyncCommand::callback, &AsyncCommand::setCallback)
+        // A missing answer is null, not undefined.
         .method("dispatchResult", [](AsyncCommand& c, const rt::ValueList& a) { return c.dispatchResult(arg(a, 0)); })
         .method("dispatchFault", [](AsyncCommand& c, const rt::ValueList& a) { return c.dispatchFault(arg(a, 0)); })
-        .method("dispatchProgress",
-                [](AsyncCommand& c, const rt::ValueList& a) {
-                    return c.dispatchProgress(arg(a, 0).toUInt(), arg(a, 1).toUInt());
-                })
-        .method("dispatchTimeout", [](AsyncCommand& c, const rt::ValueList&) { return c.dispatchTimeout(); })
-        .method("dispatchCancel", [](AsyncCommand& c, const rt::ValueList&) { return c.dispatchCancel(); })
-        .method("cancel",
-                [](AsyncCommand& c, const rt::ValueList&) {
-                    c.cancel();
-                    return rt::Value();
-                })
+        .method("dispatchProgress", &AsyncCommand::dispatchProgress)
+        .method("dispatchTimeout", &AsyncCommand::dispatchTimeout)
+        .method("dispatchCancel", &AsyncCommand::dispatchCancel)
+        .method("cancel", &AsyncCommand::cancel)
+        // Listeners are functions or listener objects, not a value conversion.
         .method("addCommandListener", [](AsyncCommand& c, const rt::ValueList& a) {
             const auto l = &AsyncCommand::listenerOf;
             return rt::toValue(c.addCommandListener(l(arg(a, 0)), l(arg(a, 1)), l(arg(a, 2)), l(arg(a, 3)),

@@ -28,12 +28,10 @@ RT_DEFINE_CLASS(Command, "os.kernel.command::Command", b)
         .property("mode", &Command::mode, &Command::setMode)
         .property("event", &Command::event, &Command::setEvent)
         .property("icon", &Command::icon, &Command::setIcon)
-        .method("execute", [](Command& c, const rt::ValueList&) { return c.execute(); })
-        .method("handle",
-                [](Command& c, const rt::ValueList& args) {
-                    return c.handle(args.empty() ? nullptr : args[0].as<rt::Event>());
-                })
-        .method("getCommandContext", [](Command& c, const rt::ValueList&) { return c.getCommandContext(); })
+        .method("execute", &Command::execute)
+        .method("handle", &Command::handle)
+        .method("getCommandContext", &Command::getCommandContext)
+        // A missing context is null, not undefined.
         .method("setCommandContext", [](Command& c, const rt::ValueList& args) {
             return rt::toValue(c.setCommandContext(args.empty() ? rt::Value::null() : args[0]));
         });

@@ -2,11 +2,11 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/event/CommandEvent.h"
-#include "rt/core/Arguments.h"
 #include "rt/collections/ArrayList.h"
+#include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
-#include "rt/log/Log.h"
 #include "rt/core/Singletons.h"
+#include "rt/log/Log.h"
 
 #include <unordered_map>
 
@@ -63,13 +63,8 @@ RT_DEFINE_CLASS(CompositeCommand, "os.kernel.command::CompositeCommand", b)
         .property("numCommands", &CompositeCommand::numCommands)
         .property("currentCommand", &CompositeCommand::currentCommand)
         .property("failOnFault", &CompositeCommand::failOnFault, &CompositeCommand::setFailOnFault)
-        .method("addCommand",
-                [](CompositeCommand& c, const rt::ValueList& a) {
-                    return rt::toValue(c.addCommand(a.empty() ? nullptr : a[0].as<ICommand>()));
-                })
-        .method("removeCommand", [](CompositeCommand& c, const rt::ValueList& a) {
-            return rt::toValue(c.removeCommand(a.empty() ? nullptr : a[0].as<ICommand>()));
-        });
+        .method("addCommand", &CompositeCommand::addCommand)
+        .method("removeCommand", &CompositeCommand::removeCommand);
 }
 
 CompositeCommand::CompositeCommand(const QString& concurrent, const QList<ICommandPtr>& commands)

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "os/kernel/event/ChangeEvent.h"
-#include "rt/events/PropertyChangeEvent.h"
-#include "rt/core/ValueTraits.h"
+#include "rt/events/PropertyNotifier.h"
 
 #include <utility>
 
 namespace os::kernel::event {
 
-// The one form of "a property with a getter, a setter and a change event"
-// in the framework:
+// The kernel's setter form: the runtime's (rt::PropertyNotifier, whose
+// propertyChange() and Equality it keeps) plus the typed ChangeEvent:
 //
 //   class Thing : public OnDemandEventDispatcher, public virtual lang::IModeAware {
 //   public:
@@ -33,21 +32,17 @@ namespace os::kernel::event {
 //   an unobserved setter costs a comparison and a store.
 // - Both answer whether the value changed, for setters that do more on a change.
 // - The class description registers the pair with b.property(name, getter, setter).
-class ChangeNotifier {
+class ChangeNotifier : public rt::PropertyNotifier {
 public:
     ChangeNotifier() = delete;
-
-    enum class Equality { Loose, Strict };
 
     template <class Owner, class T, class V>
     static bool change(Owner& owner, T& field, V&& value, const QString& eventType, Equality equality = Equality::Loose)
     {
-        rt::Value oldValue;
-        if (!assign(field, std::forward<V>(value), equality, oldValue))
-            return false;
-        if (owner.willTrigger(eventType))
-            dispatchChange(owner, eventType, oldValue, rt::toValue(field));
-        return true;
+        return assign(field, std::forward<V>(value), equality, [&](const T& old) {
+            if (owner.willTrigger(eventType))
+                dispatchChange(owner, eventType, rt::toValue(old), rt::toValue(field));
+        });
     }
 
     // The ChangeEvent of change(), for a change the owner has made itself (a
@@ -60,24 +55,6 @@ public:
             dispatchChange(owner, eventType, oldValue, newValue);
     }
 
-    template <class Owner, class T, class V>
-    static bool propertyChange(Owner& owner, T& field, V&& value, const QString& property,
-                               Equality equality = Equality::Loose)
-    {
-        rt::Value oldValue;
-        if (!assign(field, std::forward<V>(value), equality, oldValue))
-            return false;
-        if (owner.willTrigger(rt::PropertyChangeEvent::PROPERTY_CHANGE))
-            owner.dispatchEvent(
-                rt::PropertyChangeEvent::createUpdateEvent(owner.toValue(), property, oldValue, rt::toValue(field)));
-        return true;
-    }
-
-    static bool same(const rt::Value& a, const rt::Value& b, Equality equality)
-    {
-        return equality == Equality::Strict ? a.strictEquals(b) : a.looseEquals(b);
-    }
-
 private:
     template <class Owner>
     static void dispatchChange(Owner& owner, const QString& eventType, const rt::Value& oldValue,
@@ -85,18 +62,6 @@ private:
     {
         owner.dispatchEvent(rt::makeEvent<ChangeEvent>(eventType, false, false, QString(), rt::Value::null(), oldValue,
                                                        newValue, owner.toValue()));
-    }
-
-    // Stores the value unless it equals the held one; the held one is handed
-    // back as a value for the event.
-    template <class T, class V>
-    static bool assign(T& field, V&& value, Equality equality, rt::Value& oldValue)
-    {
-        oldValue = rt::toValue(field);
-        if (same(oldValue, rt::toValue(value), equality))
-            return false;
-        field = std::forward<V>(value);
-        return true;
     }
 };
 

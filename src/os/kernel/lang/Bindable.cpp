@@ -16,25 +16,12 @@ RT_DEFINE_CLASS(Bindable, "os.kernel.lang::Bindable", b)
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
             return rt::make<Bindable>(args.empty() ? rt::Value::null() : args[0]);
         })
-        .method("getObject", [](Bindable& p, const rt::ValueList&) { return p.getObject(); })
-        .method("setObject",
-                [](Bindable& p, const rt::ValueList& args) {
-                    p.setObject(args.empty() ? rt::Value() : args[0]);
-                    return rt::Value();
-                })
-        .method("getPropertyHandler",
-                [](Bindable& p, const rt::ValueList&) { return rt::toValue(p.getPropertyHandler()); })
-        .method("setPropertyHandler",
-                [](Bindable& p, const rt::ValueList& args) {
-                    p.setPropertyHandler(args.empty() ? nullptr : args[0].as<IPropertyHandler>());
-                    return rt::Value();
-                })
-        .method("getInvocationHandler",
-                [](Bindable& p, const rt::ValueList&) { return rt::toValue(p.getInvocationHandler()); })
-        .method("setInvocationHandler", [](Bindable& p, const rt::ValueList& args) {
-            p.setInvocationHandler(args.empty() ? nullptr : args[0].as<IInvocationHandler>());
-            return rt::Value();
-        });
+        .method("getObject", &Bindable::getObject)
+        .method("setObject", &Bindable::setObject)
+        .method("getPropertyHandler", &Bindable::getPropertyHandler)
+        .method("setPropertyHandler", &Bindable::setPropertyHandler)
+        .method("getInvocationHandler", &Bindable::getInvocationHandler)
+        .method("setInvocationHandler", &Bindable::setInvocationHandler);
 }
 
 Bindable::Bindable(const rt::Value& object) : m_dispatcher(rt::make<rt::EventDispatcher>(this))

@@ -14,25 +14,12 @@ RT_DEFINE_CLASS(BindableObject, "os.kernel.lang::BindableObject", b)
             const auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : rt::Value::null(); };
             return rt::make<BindableObject>(arg(0), arg(1));
         })
-        .method("getMetadata", [](BindableObject& o, const rt::ValueList&) { return o.getMetadata(); })
-        .method("setMetadata",
-                [](BindableObject& o, const rt::ValueList& args) {
-                    o.setMetadata(args.empty() ? rt::Value() : args[0]);
-                    return rt::Value();
-                })
-        .method("getIncludeProperties",
-                [](BindableObject& o, const rt::ValueList&) { return rt::toValue(o.getIncludeProperties()); })
-        .method("setIncludeProperties",
-                [](BindableObject& o, const rt::ValueList& args) {
-                    o.setIncludeProperties(args.empty() ? nullptr : args[0].as<rt::Array>());
-                    return rt::Value();
-                })
-        .method("getExcludeProperties",
-                [](BindableObject& o, const rt::ValueList&) { return rt::toValue(o.getExcludeProperties()); })
-        .method("setExcludeProperties", [](BindableObject& o, const rt::ValueList& args) {
-            o.setExcludeProperties(args.empty() ? nullptr : args[0].as<rt::Array>());
-            return rt::Value();
-        });
+        .method("getMetadata", &BindableObject::getMetadata)
+        .method("setMetadata", &BindableObject::setMetadata)
+        .method("getIncludeProperties", &BindableObject::getIncludeProperties)
+        .method("setIncludeProperties", &BindableObject::setIncludeProperties)
+        .method("getExcludeProperties", &BindableObject::getExcludeProperties)
+        .method("setExcludeProperties", &BindableObject::setExcludeProperties);
 }
 
 BindableObject::BindableObject(const rt::Value& object, const rt::Value& metadata)

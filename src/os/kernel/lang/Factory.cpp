@@ -17,7 +17,7 @@ RT_DEFINE_CLASS(Factory, "os.kernel.lang::Factory", b)
         .property("handler", &Factory::handler, &Factory::setHandler)
         .type(QStringLiteral("Function"))
         .method("create", [](Factory& f, const rt::ValueList& args) { return f.create(args); })
-        .method("newInstance", [](Factory& f, const rt::ValueList&) { return f.newInstance(); })
+        .method("newInstance", &Factory::newInstance)
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr {
             return rt::make<Factory>(args.size() > 0 ? args[0] : rt::Value(), args.size() > 1 ? args[1] : rt::Value());
         });

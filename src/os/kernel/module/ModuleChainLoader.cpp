@@ -18,13 +18,8 @@ const rt::Logger& logger()
 RT_DEFINE_CLASS(ModuleChainLoader, "os.kernel.module::ModuleChainLoader", b)
 {
     b.base<rt::EventDispatcher>()
-        .method("startLoadingModules",
-                [](ModuleChainLoader& c, const rt::ValueList&) {
-                    c.startLoadingModules();
-                    return rt::Value();
-                })
-        .method("getModuleDictionary",
-                [](ModuleChainLoader& c, const rt::ValueList&) { return rt::Value(c.getModuleDictionary()); });
+        .method("startLoadingModules", &ModuleChainLoader::startLoadingModules)
+        .method("getModuleDictionary", &ModuleChainLoader::getModuleDictionary);
 }
 
 ModuleChainLoader::ModuleChainLoader(ModuleDescriptionIteratorPtr iterator, bool isErrorSilently)

@@ -7,14 +7,11 @@ namespace os::kernel::module {
 RT_DEFINE_CLASS(ModuleDescriptionIterator, "os.kernel.module::ModuleDescriptionIterator", b)
 {
     b.field("length", &ModuleDescriptionIterator::length)
-        .method("getNext", [](ModuleDescriptionIterator& i, const rt::ValueList&) { return rt::Value(i.getNext()); })
-        .method("getPrevious",
-                [](ModuleDescriptionIterator& i, const rt::ValueList&) { return rt::Value(i.getPrevious()); })
-        .method("getCurrent",
-                [](ModuleDescriptionIterator& i, const rt::ValueList&) { return rt::Value(i.getCurrent()); })
-        .method("hasNext", [](ModuleDescriptionIterator& i, const rt::ValueList&) { return rt::Value(i.hasNext()); })
-        .method("hasPrevious",
-                [](ModuleDescriptionIterator& i, const rt::ValueList&) { return rt::Value(i.hasPrevious()); });
+        .method("getNext", &ModuleDescriptionIterator::getNext)
+        .method("getPrevious", &ModuleDescriptionIterator::getPrevious)
+        .method("getCurrent", &ModuleDescriptionIterator::getCurrent)
+        .method("hasNext", &ModuleDescriptionIterator::hasNext)
+        .method("hasPrevious", &ModuleDescriptionIterator::hasPrevious);
 }
 
 ModuleDescriptionIterator::ModuleDescriptionIterator(ModuleDescriptionVectorPtr list)

@@ -6,11 +6,8 @@ namespace os::kernel::module {
 
 RT_DEFINE_CLASS(ModuleDictionary, "os.kernel.module::ModuleDictionary", b)
 {
-    b.method("getModule", [](ModuleDictionary& d, const rt::ValueList& args) {
-         return rt::toValue(d.getModule(args.empty() ? QString() : args[0].toString()));
-     }).method("getSandboxedModule", [](ModuleDictionary& d, const rt::ValueList& args) {
-        return rt::Value(d.getSandboxedModule(args.empty() ? QString() : args[0].toString()));
-    });
+    b.method("getModule", &ModuleDictionary::getModule)
+        .method("getSandboxedModule", &ModuleDictionary::getSandboxedModule);
 }
 
 void ModuleDictionary::addModule(const QString& key, const IModulePtr& module)

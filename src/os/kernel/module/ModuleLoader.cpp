@@ -2,12 +2,12 @@
 
 #include "os/kernel/module/ModuleAddress.h"
 #include "os/kernel/module/events/DebugEvent.h"
-#include "rt/events/ErrorEvent.h"
 #include "rt/collections/IList.h"
+#include "rt/events/ErrorEvent.h"
 #include "rt/events/IOErrorEvent.h"
-#include "rt/log/Log.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::module {
 
@@ -23,8 +23,7 @@ const QString kImpossible = QStringLiteral("Impossible to load modules in the re
 
 RT_DEFINE_CLASS(ModuleLoader, "os.kernel.module::ModuleLoader", b)
 {
-    b.base<rt::EventDispatcher>().method(
-        "getLoadedModule", [](ModuleLoader& l, const rt::ValueList&) { return rt::Value(l.getLoadedModule()); });
+    b.base<rt::EventDispatcher>().method("getLoadedModule", &ModuleLoader::getLoadedModule);
 }
 
 void ModuleLoader::loadModule(const ModuleDescriptionPtr& description)

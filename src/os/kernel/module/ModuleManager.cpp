@@ -6,11 +6,11 @@
 #include "os/kernel/util/StringUtils.h"
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
+#include "rt/core/Singletons.h"
 #include "rt/log/Log.h"
 #include "rt/modules/ModuleEvent.h"
 #include "rt/modules/ModuleFileLoader.h"
 #include "rt/modules/ModuleRegistry.h"
-#include "rt/core/Singletons.h"
 
 namespace os::kernel::module {
 
@@ -55,6 +55,7 @@ RT_DEFINE_CLASS(ModuleManager, "os.kernel.module::ModuleManager", b)
     using rt::argumentOr;
     b.base<rt::EventDispatcher>()
         .noFactory()
+        // The url is the text of whatever was passed ("undefined" when nothing was).
         .method("loadObject",
                 [](ModuleManager& m, const rt::ValueList& a) {
                     return rt::toValue(m.loadObject(argumentOr(a, 0).toString(), rt::textArgument(a, 1),

@@ -15,8 +15,7 @@ RT_DEFINE_CLASS(GroupDescriptor, "os.kernel.net::GroupDescriptor", b)
         .field("objectReplicationEnabled", &GroupDescriptor::objectReplicationEnabled)
         .field("multicastEnabled", &GroupDescriptor::multicastEnabled)
         .field("ipMulticastMemberUpdatesEnabled", &GroupDescriptor::ipMulticastMemberUpdatesEnabled)
-        .method("textWithAuthorizations",
-                [](GroupDescriptor& s, const rt::ValueList&) { return rt::Value(s.textWithAuthorizations()); });
+        .method("textWithAuthorizations", &GroupDescriptor::textWithAuthorizations);
 }
 
 GroupDescriptor::GroupDescriptor(QString name) : m_name(std::move(name)) {}

@@ -14,10 +14,7 @@ RT_DEFINE_CLASS(NetworkManager, "os.kernel.net::NetworkManager", b)
         .property(
             "networks", [](const NetworkManager& m) { return const_cast<NetworkManager&>(m).networks(); },
             &NetworkManager::setNetworks)
-        .method("monitor",
-                [](NetworkManager& m, const rt::ValueList& args) {
-                    return rt::Value(m.monitor(args.empty() ? 0 : args[0].toInt()));
-                })
+        .method("monitor", &NetworkManager::monitor)
         .staticMethod("getInstance", [](const rt::ValueList&) { return rt::Value(NetworkManager::getInstance()); });
 }
 

@@ -32,6 +32,7 @@ RT_DEFINE_CLASS(Uri, "os.kernel.net::Uri", b)
         .property("actionPattern", &Uri::actionPattern, &Uri::setActionPattern)
         .property("query", &Uri::query, &Uri::setQuery)
         .property("fragment", &Uri::fragment, &Uri::setFragment)
+        // parse answers the object itself; a missing flag of getString is true.
         .method("parse",
                 [](Uri& uri, const rt::ValueList& args) {
                     uri.parse(textArg(args, 0));

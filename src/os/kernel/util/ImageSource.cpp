@@ -58,13 +58,13 @@ RT_DEFINE_CLASS(ImageSource, "os.kernel.util::ImageSource", b)
         .property(COLOR, &ImageSource::color, &ImageSource::setColor)
         .property(TEXT, &ImageSource::text, &ImageSource::setText)
         .property(STATES, &ImageSource::states, &ImageSource::setStates)
-        .method("getProperties",
-                [](ImageSource& source, const rt::ValueList&) { return rt::Value(source.getProperties()); })
+        .method("getProperties", &ImageSource::getProperties)
+        // The setters answer the object itself, for chained calls.
         .method("setProperties",
                 [](ImageSource& source, const rt::ValueList& args) {
                     return source.setProperties(args.empty() ? rt::Value() : args[0]).toValue();
                 })
-        .method("getJSON", [](ImageSource& source, const rt::ValueList&) { return rt::Value(source.getJSON()); })
+        .method("getJSON", &ImageSource::getJSON)
         .method("setJSON", [](ImageSource& source, const rt::ValueList& args) {
             return source.setJSON(args.empty() ? QString() : rt::fromValue<QString>(args[0])).toValue();
         });
