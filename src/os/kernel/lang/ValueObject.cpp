@@ -223,9 +223,14 @@ void ValueObject::readPart(const rt::XmlPtr& xml, const QString& attribute, cons
 {
     const QString text = xml->attribute(attribute);
     if (!text.isEmpty())
-        assign(Variant::readSetting(text));
+        assign(readAttributeSetting(attribute, text));
     else
         unmarshalWrapper(wrapper());
+}
+
+rt::Value ValueObject::readAttributeSetting(const QString&, const QString& text)
+{
+    return Variant::readSetting(text);
 }
 
 void ValueObject::putElement(const rt::XmlPtr& wrapper, const rt::Value& part)
