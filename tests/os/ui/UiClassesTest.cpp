@@ -1,4 +1,4 @@
-#include "UiTestSupport.h"
+#include "os/ui/UiTestSupport.h"
 #include "rt/core/Class.h"
 
 namespace {
