@@ -141,8 +141,9 @@ TEST_F(MetamodelTest, ReadsEachAttributeByItsKind)
         EXPECT_EQ(reads, QString::fromUtf8(c.reads)) << label.toStdString();
         metamodel->getXML();
         EXPECT_EQ(element->hasAttribute(attribute), c.writes != nullptr) << label.toStdString();
-        if (c.writes)
+        if (c.writes) {
             EXPECT_EQ(element->attribute(attribute), QString::fromUtf8(c.writes)) << label.toStdString();
+        }
     }
 }
 
