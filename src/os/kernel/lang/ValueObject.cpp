@@ -213,7 +213,8 @@ void ValueObject::writePart(const rt::XmlPtr& xml, const rt::Value& part, const 
         xml->removeAttribute(attribute);
     else
         xml->setAttribute(attribute, text);
-    if (const rt::XmlPtr stale = wrapper(false); stale && stale != xml)
+    // Every stale wrapper goes, so that a second write gives the same element.
+    for (rt::XmlPtr stale = wrapper(false); stale && stale != xml; stale = wrapper(false))
         stale->removeNode();
 }
 

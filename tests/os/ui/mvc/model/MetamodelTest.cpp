@@ -1,6 +1,5 @@
-#include "os/ui/UiTestSupport.h"
-
 #include "os/kernel/action/IAction.h"
+#include "os/ui/UiTestSupport.h"
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
@@ -176,7 +175,8 @@ TEST_F(MetamodelTest, WritesBackIntoTheElementItReadKeepingWhatItDoesNotKnow)
     // The items are the very elements of `items`, whatever their names.
     const rt::IListPtr children = frame->children();
     ASSERT_EQ(children->length(), 2);
-    EXPECT_EQ(children->getItemAt(0).as<rt::Xml>(), element->firstChild({QStringLiteral("items"), QStringLiteral("item")}));
+    EXPECT_EQ(children->getItemAt(0).as<rt::Xml>(),
+              element->firstChild({QStringLiteral("items"), QStringLiteral("item")}));
     EXPECT_EQ(children->getItemAt(1).as<rt::Xml>()->attribute(QStringLiteral("name")), "list");
     // The actions are made by the kernel's action factory.
     ASSERT_EQ(frame->actions()->length(), 2);
@@ -189,7 +189,8 @@ TEST_F(MetamodelTest, WritesBackIntoTheElementItReadKeepingWhatItDoesNotKnow)
     frame->setLabel(QStringLiteral("主页"));
     EXPECT_EQ(frame->getXML(), element);
     const QString actions = markup(element->firstChild(QStringLiteral("actions")));
-    EXPECT_TRUE(actions.startsWith(QStringLiteral("<actions><action name=\"open\" uri=\"/open\""))) << actions.toStdString();
+    EXPECT_TRUE(actions.startsWith(QStringLiteral("<actions><action name=\"open\" uri=\"/open\"")))
+        << actions.toStdString();
     expected.replace(QStringLiteral("label=\"首页\""), QStringLiteral("label=\"主页\""));
     expected.replace(QRegularExpression(QStringLiteral("<actions>.*</actions>")), actions);
     EXPECT_EQ(markup(document), expected);
@@ -295,9 +296,11 @@ TEST_F(MetamodelTest, ForwardedValuesMakeTheirPartAndAnnounceTheChange)
                                       "propertyChange:color", "nameChange", "uriChange", "profileChange"}));
 
     // Reading the same element again changes nothing, unset numbers included.
-    metamodel->setXML(xml(QStringLiteral("<view name=\"n\" uri=\"d/n\" profile=\"pad\" width=\"50\" color=\"#000\"/>")));
+    metamodel->setXML(
+        xml(QStringLiteral("<view name=\"n\" uri=\"d/n\" profile=\"pad\" width=\"50\" color=\"#000\"/>")));
     log.lines.clear();
-    metamodel->setXML(xml(QStringLiteral("<view name=\"n\" uri=\"d/n\" profile=\"pad\" width=\"50\" color=\"#000\"/>")));
+    metamodel->setXML(
+        xml(QStringLiteral("<view name=\"n\" uri=\"d/n\" profile=\"pad\" width=\"50\" color=\"#000\"/>")));
     EXPECT_EQ(log.lines, QStringList());
 }
 

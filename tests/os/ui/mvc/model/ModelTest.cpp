@@ -74,6 +74,13 @@ TEST_F(ModelTest, AMetamodelThatIsNoElementTravelsInTheAttribute)
     }
 }
 
+TEST_F(ModelTest, TheTextFormRemovesEveryWrapperAtOnce)
+{
+    const auto model = rt::make<Model>();
+    model->setXML(xml(QStringLiteral("<model metamodel=\"text\"><view><a/></view><view><b/></view></model>")));
+    EXPECT_EQ(markup(model->getXML()), "<model metamodel=\"text\"/>");
+}
+
 TEST_F(ModelTest, TheAttributeWinsOverTheWrapperAndNeitherKeepsTheMetamodel)
 {
     const auto model = rt::make<ContentModel>();
