@@ -5,19 +5,19 @@
 // --screenshot FILE it also renders the stage to a PNG once the loop settles.
 
 #include "os/kernel/Kernel.h"
-#include "os/kernel/KernelClasses.h"
 #include "os/kernel/lang/ApplicationContext.h"
-#include "rt/system/Capabilities.h"
+#include "os/ui/UiClasses.h"
 #include "rt/events/IOErrorEvent.h"
-#include "rt/log/Log.h"
 #include "rt/events/SecurityErrorEvent.h"
-#include "tk/text/Fonts.h"
-#include "tk/core/Stage.h"
+#include "rt/log/Log.h"
+#include "rt/system/Capabilities.h"
 #include "tk/ToolkitClasses.h"
+#include "tk/core/Stage.h"
+#include "tk/text/Fonts.h"
 
+#include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextStream>
@@ -61,9 +61,10 @@ Options parseCommandLine(const QCoreApplication& app)
     // once it has a server connection and a stage to render.
     QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("URL"));
     server.setFlags(QCommandLineOption::HiddenFromHelp);
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render the stage to the PNG file FILE once the app settles, then exit."),
-                                        QStringLiteral("FILE"));
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render the stage to the PNG file FILE once the app settles, then exit."),
+        QStringLiteral("FILE"));
     parser.addOptions({os, screen, dpi, server, screenshot});
     parser.process(app);
 
@@ -161,7 +162,8 @@ int main(int argc, char** argv)
 
     const Options options = parseCommandLine(*app);
     rt::Capabilities::set(options.capabilities);
-    os::kernel::registerKernelClasses();
+    // Before the context is read, so that every class it names resolves.
+    os::ui::registerUiClasses();
 
     // The report runs on the event loop, as everything in the app will.
     QTimer::singleShot(0, app.get(), [screenshot = options.screenshot] {

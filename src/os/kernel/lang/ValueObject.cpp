@@ -213,7 +213,8 @@ void ValueObject::writePart(const rt::XmlPtr& xml, const rt::Value& part, const 
         xml->removeAttribute(attribute);
     else
         xml->setAttribute(attribute, text);
-    if (const rt::XmlPtr stale = wrapper(false); stale && stale != xml)
+    // Every stale wrapper goes, so that a second write gives the same element.
+    for (rt::XmlPtr stale = wrapper(false); stale && stale != xml; stale = wrapper(false))
         stale->removeNode();
 }
 
@@ -223,9 +224,14 @@ void ValueObject::readPart(const rt::XmlPtr& xml, const QString& attribute, cons
 {
     const QString text = xml->attribute(attribute);
     if (!text.isEmpty())
-        assign(Variant::readSetting(text));
+        assign(readAttributeSetting(attribute, text));
     else
         unmarshalWrapper(wrapper());
+}
+
+rt::Value ValueObject::readAttributeSetting(const QString&, const QString& text)
+{
+    return Variant::readSetting(text);
 }
 
 void ValueObject::putElement(const rt::XmlPtr& wrapper, const rt::Value& part)

@@ -92,11 +92,15 @@ protected:
     void writePart(const rt::XmlPtr& xml, const rt::Value& part, const QString& attribute,
                    const std::function<rt::XmlPtr(bool)>& wrapper,
                    const std::function<void(const rt::XmlPtr&)>& marshalWrapper);
-    // Reads a part: a non-empty attribute decides (JSON objects through
-    // Variant), otherwise the wrapper's first element, if any.
+    // Reads a part: a non-empty attribute decides (its text through
+    // readAttributeSetting), otherwise the wrapper's first element, if any.
     void readPart(const rt::XmlPtr& xml, const QString& attribute, const std::function<rt::XmlPtr()>& wrapper,
                   const std::function<void(const rt::XmlPtr&)>& unmarshalWrapper,
                   const std::function<void(const rt::Value&)>& assign);
+    // The value of a part's attribute text: Variant::readSetting here (JSON
+    // objects parsed, invalid JSON raising the parser's error); records read
+    // from outside documents may keep such a text instead.
+    virtual rt::Value readAttributeSetting(const QString& attribute, const QString& text);
     // The element form into its wrapper: the part's element (an XML-aware
     // part writes itself) replaces any child of the same name.
     static void putElement(const rt::XmlPtr& wrapper, const rt::Value& part);

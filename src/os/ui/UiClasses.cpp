@@ -1,0 +1,75 @@
+#include "os/ui/UiClasses.h"
+
+#include "os/kernel/KernelClasses.h"
+#include "os/ui/category/Categorizable.h"
+#include "os/ui/category/ClassifiableCategorizable.h"
+#include "os/ui/category/ICategorizable.h"
+#include "os/ui/category/IClassifiableCategorizable.h"
+#include "os/ui/domain/ClassifiableDomainizable.h"
+#include "os/ui/domain/Domainizable.h"
+#include "os/ui/domain/IClassifiableDomainizable.h"
+#include "os/ui/domain/IDomainizable.h"
+#include "os/ui/layout/Constraint.h"
+#include "os/ui/layout/IConstrainable.h"
+#include "os/ui/layout/IConstraint.h"
+#include "os/ui/layout/ILayout.h"
+#include "os/ui/layout/LayoutManager.h"
+#include "os/ui/mvc/model/CollectionMetamodel.h"
+#include "os/ui/mvc/model/CollectionModel.h"
+#include "os/ui/mvc/model/ContentMetamodel.h"
+#include "os/ui/mvc/model/ContentModel.h"
+#include "os/ui/mvc/model/FrameMetamodel.h"
+#include "os/ui/mvc/model/FrameModel.h"
+#include "os/ui/mvc/model/ICollectionMetamodel.h"
+#include "os/ui/mvc/model/ICollectionModel.h"
+#include "os/ui/mvc/model/IContentMetamodel.h"
+#include "os/ui/mvc/model/IContentModel.h"
+#include "os/ui/mvc/model/IFrameMetamodel.h"
+#include "os/ui/mvc/model/IFrameModel.h"
+#include "os/ui/mvc/model/IItemMetamodel.h"
+#include "os/ui/mvc/model/IItemModel.h"
+#include "os/ui/mvc/model/IMetamodel.h"
+#include "os/ui/mvc/model/IModel.h"
+#include "os/ui/mvc/model/IViewMetamodel.h"
+#include "os/ui/mvc/model/IViewModel.h"
+#include "os/ui/mvc/model/ItemMetamodel.h"
+#include "os/ui/mvc/model/ItemModel.h"
+#include "os/ui/mvc/model/Metamodel.h"
+#include "os/ui/mvc/model/MetamodelFactory.h"
+#include "os/ui/mvc/model/Model.h"
+#include "os/ui/mvc/model/ViewMetamodel.h"
+#include "os/ui/mvc/model/ViewModel.h"
+#include "os/ui/mvc/view/IMetamodelAware.h"
+#include "os/ui/mvc/view/IStyle.h"
+#include "os/ui/mvc/view/IStyleable.h"
+#include "os/ui/mvc/view/Style.h"
+
+namespace os::ui {
+
+void registerUiClasses()
+{
+    kernel::registerKernelClasses();
+    // Geometry and layouts by name.
+    rt::registerClasses<layout::IConstrainable, layout::IConstraint, layout::Constraint, layout::ILayout,
+                        layout::LayoutManager>();
+    // Look.
+    rt::registerClasses<mvc::view::IStyleable, mvc::view::IStyle, mvc::view::Style, mvc::view::IMetamodelAware>();
+    // Component descriptions and their factory.
+    rt::registerClasses<mvc::model::IMetamodel, mvc::model::IItemMetamodel, mvc::model::IContentMetamodel,
+                        mvc::model::IViewMetamodel, mvc::model::ICollectionMetamodel, mvc::model::IFrameMetamodel,
+                        mvc::model::Metamodel, mvc::model::ItemMetamodel, mvc::model::ContentMetamodel,
+                        mvc::model::ViewMetamodel, mvc::model::CollectionMetamodel, mvc::model::FrameMetamodel,
+                        mvc::model::MetamodelFactory>();
+    // Models.
+    rt::registerClasses<mvc::model::IModel, mvc::model::IItemModel, mvc::model::IContentModel, mvc::model::IViewModel,
+                        mvc::model::IFrameModel, mvc::model::ICollectionModel, mvc::model::Model, mvc::model::ItemModel,
+                        mvc::model::ContentModel, mvc::model::ViewModel, mvc::model::FrameModel,
+                        mvc::model::CollectionModel>();
+    // Records addressed by a Uri.
+    rt::registerClasses<domain::IDomainizable, domain::IClassifiableDomainizable, domain::Domainizable,
+                        domain::ClassifiableDomainizable, category::ICategorizable,
+                        category::IClassifiableCategorizable, category::Categorizable,
+                        category::ClassifiableCategorizable>();
+}
+
+} // namespace os::ui

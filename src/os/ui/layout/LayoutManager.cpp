@@ -1,0 +1,35 @@
+#include "os/ui/layout/LayoutManager.h"
+
+#include "rt/core/Arguments.h"
+#include "tk/layouts/BasicLayout.h"
+#include "tk/layouts/FormLayout.h"
+
+namespace os::ui::layout {
+
+RT_DEFINE_CLASS(LayoutManager, "os.ui.layout::LayoutManager", b)
+{
+    b.base<rt::Object>()
+        .staticMethod("createLayout",
+                      [](const rt::ValueList& args) {
+                          return rt::toValue(LayoutManager::createLayout(rt::textArgument(args, 0)));
+                      })
+        .staticMethod("getLayoutType", [](const rt::ValueList& args) {
+            return rt::toValue(LayoutManager::getLayoutType(rt::argumentOr(args, 0).as<tk::LayoutBase>()));
+        });
+}
+
+std::shared_ptr<tk::LayoutBase> LayoutManager::createLayout(const QString& name)
+{
+    if (name == FORM)
+        return rt::make<tk::FormLayout>();
+    return rt::make<tk::BasicLayout>();
+}
+
+QString LayoutManager::getLayoutType(const std::shared_ptr<tk::LayoutBase>& layout)
+{
+    if (std::dynamic_pointer_cast<tk::FormLayout>(layout))
+        return FORM;
+    return QString();
+}
+
+} // namespace os::ui::layout

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "rt/core/Object.h"
+#include "tk/layouts/LayoutBase.h"
+
+namespace os::ui::layout {
+
+// Layouts chosen by name, as component descriptions name them in their
+// `layout` attribute.
+class LayoutManager : public rt::Object {
+    RT_OBJECT
+public:
+    static inline const QString GRID = QStringLiteral("grid");
+    static inline const QString CONSTRAINT = QStringLiteral("constraint");
+    static inline const QString FORM = QStringLiteral("form");
+
+    // "form" gives the toolkit's form layout; every other name, for now
+    // "grid" and "constraint" too, the toolkit's absolute layout.
+    static std::shared_ptr<tk::LayoutBase> createLayout(const QString& name);
+    // The name of a layout made by name ("form"), null for any other.
+    static QString getLayoutType(const std::shared_ptr<tk::LayoutBase>& layout);
+};
+
+} // namespace os::ui::layout

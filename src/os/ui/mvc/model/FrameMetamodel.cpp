@@ -1,0 +1,17 @@
+#include "os/ui/mvc/model/FrameMetamodel.h"
+
+namespace os::ui::mvc::model {
+
+RT_DEFINE_CLASS(FrameMetamodel, "os.ui.mvc.model::FrameMetamodel", b)
+{
+    b.base<ViewMetamodel>().implements<IFrameMetamodel>();
+}
+
+FrameMetamodel::FrameMetamodel()
+{
+    setType(FRAME);
+}
+
+FrameMetamodel::~FrameMetamodel() = default;
+
+} // namespace os::ui::mvc::model
