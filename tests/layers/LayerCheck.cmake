@@ -8,7 +8,8 @@ cmake_minimum_required(VERSION 3.25)
 
 # A layer's folder and the layers it stands on. A folder may include itself,
 # what it stands on and what those may include. Its tests (tests/ + the folder
-# without src/) may include the same, themselves and tests/support.
+# without src/) may include the same, themselves, the tests of the layers
+# below (their test helpers) and tests/support.
 # A new layer is one line.
 set(layers
   "src/rt:"
@@ -58,6 +59,13 @@ foreach(line ${layers})
   add_rule(${folder} "${stands_on}")
   string(REGEX REPLACE "^src/" "" tests ${folder})
   set(may_tests/${tests} tests/${tests} ${may_${folder}} tests/support)
+  foreach(below ${may_${folder}})
+    if(below MATCHES "^src/")
+      string(REGEX REPLACE "^src/" "tests/" below_tests ${below})
+      list(APPEND may_tests/${tests} ${below_tests})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES may_tests/${tests})
 endforeach()
 foreach(line ${others})
   parse_rule("${line}")
