@@ -4,7 +4,6 @@
 
 #include "rt/amf/Amf3.h"
 #include "rt/core/Error.h"
-#include "support/BreakCycles.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,8 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray once = rt::Amf3::encode(value);
     const rt::Value again = rt::Amf3::decode(once);
     const QByteArray twice = rt::Amf3::encode(again);
-    testsupport::breakCycles(value);
-    testsupport::breakCycles(again);
     if (once != twice)
         __builtin_trap();
     return 0;

@@ -6,24 +6,9 @@
 #include "rt/amf/AmfPacket.h"
 #include "rt/core/Error.h"
 #include "rt/remoting/RemotingClasses.h"
-#include "support/BreakCycles.h"
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-using testsupport::breakCycles;
-
-void breakCycles(const rt::AmfPacket& packet)
-{
-    for (const auto& header : packet.headers)
-        breakCycles(header.data);
-    for (const auto& body : packet.bodies)
-        breakCycles(body.data);
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -41,13 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const rt::Error&) {
         // A name or a value that decodes but has no encoding (a header name
         // of more than 65535 bytes cannot be read, so this would be a fault).
-        breakCycles(packet);
         __builtin_trap();
     }
     const rt::AmfPacket again = rt::AmfPacket::decode(once);
     const QByteArray twice = again.encode();
-    breakCycles(packet);
-    breakCycles(again);
     if (once != twice)
         __builtin_trap();
     return 0;

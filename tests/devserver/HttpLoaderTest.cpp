@@ -4,12 +4,14 @@
 #include "SilentServer.h"
 #include "devserver/HttpServer.h"
 #include "devserver/MultipartForm.h"
-#include "rt/net/HttpClient.h"
-#include "rt/net/HttpStatusEvent.h"
+#include "rt/core/Error.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
+#include "rt/log/LogCapture.h"
 #include "rt/loop/TestClock.h"
+#include "rt/net/HttpClient.h"
+#include "rt/net/HttpStatusEvent.h"
 
 #include <QTcpServer>
 
@@ -229,6 +231,33 @@ TEST_F(HttpLoaderTest, ATimeOutEndsTheTransferAndCloseSilencesIt)
     clock.advance(5000);
     EXPECT_EQ(quiet.types, QStringList{QStringLiteral("open")});
     EXPECT_FALSE(closed->loading());
+}
+
+TEST_F(HttpLoaderTest, AnErrorEscapingAListenerIsLoggedAndTheNextTransferGoesOn)
+{
+    rt::HttpRequest request;
+    request.url = url(QStringLiteral("/get"));
+    for (const QString& type : {rt::HttpStatusEvent::HTTP_STATUS, rt::Event::COMPLETE}) {
+        rt::LogCapture log;
+        auto failing = rt::HttpLoader::create();
+        bool reached = false;
+        failing->addEventListener(type, rt::Listener::function([&](const rt::EventPtr&) {
+                                      reached = true;
+                                      throw rt::ArgumentError(QStringLiteral("Invalid icon: x"));
+                                  }));
+        failing->load(request);
+        ASSERT_TRUE(waitUntil([&] { return reached; })) << type.toStdString();
+        EXPECT_FALSE(failing->loading());
+        const QStringList lines = log.messages().filter(QStringLiteral("escaped"));
+        ASSERT_EQ(lines.size(), 1) << type.toStdString();
+        EXPECT_TRUE(lines[0].contains(QStringLiteral("ArgumentError")) && lines[0].contains(QStringLiteral("HTTP")) &&
+                    lines[0].contains(QStringLiteral("Invalid icon: x")))
+            << lines[0].toStdString();
+
+        rt::HttpLoaderPtr next;
+        std::unique_ptr<Recorder> recorder(loadAndWait(request, next));
+        EXPECT_TRUE(recorder->types.contains(rt::Event::COMPLETE)) << type.toStdString();
+    }
 }
 
 } // namespace httploadertest

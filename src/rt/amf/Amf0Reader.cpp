@@ -5,13 +5,13 @@
 #include "rt/amf/Amf3Reader.h"
 #include "rt/amf/AmfDecoding.h"
 #include "rt/amf/AmfError.h"
-#include "rt/core/Array.h"
 #include "rt/amf/ByteArray.h"
+#include "rt/core/Array.h"
 #include "rt/core/Class.h"
-#include "rt/dates/Date.h"
 #include "rt/core/Dictionary.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/TypedObject.h"
+#include "rt/dates/Date.h"
 #include "rt/xml/Xml.h"
 
 #include <QtEndian>
@@ -49,10 +49,7 @@ Value Amf0Reader::readValue()
 
 void Amf0Reader::discard()
 {
-    for (const Value& object : m_objects)
-        if (object.isObject())
-            AmfDecoding::releasePartial(*object.objectPtr());
-    m_objects.clear();
+    m_objects.releaseFrom(0);
     if (m_amf3)
         m_amf3->discard();
 }
@@ -101,12 +98,6 @@ QString Amf0Reader::readShortString()
     return readUtf8(readU16());
 }
 
-Value Amf0Reader::remember(Value value)
-{
-    m_objects.push_back(value);
-    return value;
-}
-
 Value Amf0Reader::readMarkedValue()
 {
     const std::uint8_t marker = readU8();
@@ -127,9 +118,9 @@ Value Amf0Reader::readMarkedValue()
     case Amf0::Marker::Object: {
         const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF0");
         auto object = make<PlainObject>();
-        remember(Value(object));
+        const std::size_t index = m_objects.open(Value(object));
         readMembers(*object);
-        return Value(object);
+        return m_objects.finish(index);
     }
     case Amf0::Marker::TypedObject: {
         const AmfDecoding::NestingGuard nesting(m_depth, Amf3::MAX_DEPTH, "AMF0");
@@ -185,12 +176,12 @@ Value Amf0Reader::readTypedObject()
     const Class* cls = alias.isEmpty() ? nullptr : ClassRegistry::instance().classByAlias(alias);
     if (!cls) {
         auto record = make<TypedObject>(alias);
-        remember(Value(record));
+        const std::size_t index = m_objects.open(Value(record));
         readMembers(*record);
-        return Value(record);
+        return m_objects.finish(index);
     }
     ObjectPtr object = cls->newInstance();
-    remember(Value(object));
+    const std::size_t index = m_objects.open(Value(object));
     // The class takes the members it declares writable (or any, when
     // dynamic); the others are dropped rather than failing the value.
     const Class& actual = object->getClass();
@@ -203,17 +194,17 @@ Value Amf0Reader::readTypedObject()
             object->writeProperty(name, value);
         }
     }
-    return Value(object);
+    return m_objects.finish(index);
 }
 
 Value Amf0Reader::readEcmaArray()
 {
     readU32(); // the count is a hint only: the members end with the end marker
     auto array = make<Array>();
-    remember(Value(array));
+    const std::size_t index = m_objects.open(Value(array));
     for (QString key = readMemberName("ECMA array"); !key.isEmpty(); key = readMemberName("ECMA array"))
         setAssociative(*array, key, readMarkedValue());
-    return Value(array);
+    return m_objects.finish(index);
 }
 
 void Amf0Reader::setAssociative(Array& array, const QString& key, const Value& value)
@@ -241,11 +232,11 @@ Value Amf0Reader::readStrictArray()
     if (count > m_source.bytesAvailable())
         throw AmfError(QStringLiteral("AMF0 array count %1 exceeds the data left.").arg(count));
     auto array = make<Array>();
-    remember(Value(array));
+    const std::size_t index = m_objects.open(Value(array));
     array->items().reserve(std::min(count, AmfDecoding::RESERVE_LIMIT));
     for (std::uint32_t i = 0; i < count; ++i)
         array->push(readMarkedValue());
-    return Value(array);
+    return m_objects.finish(index);
 }
 
 Value Amf0Reader::readReference()
@@ -253,7 +244,7 @@ Value Amf0Reader::readReference()
     const std::uint16_t index = readU16();
     if (index >= m_objects.size())
         throw AmfError(QStringLiteral("AMF0 reference %1 is out of range.").arg(index));
-    return m_objects[index];
+    return m_objects.at(index);
 }
 
 Value Amf0Reader::readAvmPlus()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/amf/AmfDecoding.h"
 #include "rt/core/Value.h"
 
 #include <memory>
@@ -18,7 +19,8 @@ class ByteArray;
 //
 // Anonymous objects become PlainObjects, typed objects instances of the class
 // under their alias (a TypedObject when none is registered), ECMA and strict
-// arrays Arrays. The input is not trusted: counts and lengths are checked
+// arrays Arrays. References that close a cycle hold as Amf3Reader describes.
+// The input is not trusted: counts and lengths are checked
 // against the bytes left before anything is allocated, nesting is bounded by
 // Amf3::MAX_DEPTH, and malformed or truncated input raises AmfError.
 class Amf0Reader {
@@ -43,7 +45,6 @@ private:
     std::uint32_t readU32();
     double readDouble();
     QString readUtf8(std::uint32_t length);
-    Value remember(Value value);
     // The next member's name, or an empty text once the empty name and the
     // object-end marker after it are read; `container` ("object", "ECMA
     // array") names what lacks the marker when it is not there.
@@ -58,7 +59,7 @@ private:
     void setAssociative(Array& array, const QString& key, const Value& value);
 
     ByteArray& m_source;
-    std::vector<Value> m_objects;
+    AmfDecoding::ObjectTable m_objects;
     std::unique_ptr<Amf3Reader> m_amf3;
     int m_depth = 0;
     // Elements that ECMA arrays may still add as padding before their highest

@@ -3,19 +3,18 @@
 #include "rt/amf/Amf3.h"
 #include "rt/amf/AmfDecoding.h"
 #include "rt/amf/AmfError.h"
-#include "rt/core/Array.h"
 #include "rt/amf/ByteArray.h"
-#include "rt/core/Class.h"
-#include "rt/dates/Date.h"
-#include "rt/core/Dictionary.h"
 #include "rt/amf/IExternalizable.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
+#include "rt/core/Dictionary.h"
 #include "rt/core/TypedObject.h"
+#include "rt/dates/Date.h"
 #include "rt/xml/Xml.h"
 
 #include <QtEndian>
 
 #include <cstring>
-#include <unordered_set>
 
 namespace rt {
 
@@ -40,86 +39,16 @@ Value Amf3Reader::readValue()
         return readMarkedValue();
     const std::size_t first = m_objects.size();
     try {
-        Value value = readMarkedValue();
-        releaseUnreachable(value, first);
-        return value;
+        return readMarkedValue();
     } catch (...) {
-        releaseFrom(first);
+        m_objects.releaseFrom(first);
         throw;
     }
 }
 
-namespace {
-// Objects that show every object they hold through their elements, keys and
-// entries.
-bool isTransparent(const Object& object)
-{
-    const Class& cls = object.getClass();
-    return &cls == &Object::staticClass() || &cls == &Array::staticClass() || &cls == &Vector::staticClass() ||
-           &cls == &Dictionary::staticClass() || &cls == &Date::staticClass() || &cls == &ByteArray::staticClass() ||
-           &cls == &Xml::staticClass();
-}
-
-template <class Visit>
-void forEachMember(Object& object, Visit visit)
-{
-    if (auto* sequence = dynamic_cast<Sequence*>(&object)) {
-        for (const Value& item : *sequence)
-            visit(item);
-        for (const QString& key : sequence->Object::keys())
-            visit(sequence->readProperty(key));
-    } else if (auto* dictionary = dynamic_cast<Dictionary*>(&object)) {
-        for (const Value& key : dictionary->keyValues()) {
-            visit(key);
-            visit(dictionary->get(key));
-        }
-    } else if (dynamic_cast<PlainObject*>(&object)) {
-        for (const QString& key : object.keys())
-            visit(object.readProperty(key));
-    }
-}
-} // namespace
-
-void Amf3Reader::releaseUnreachable(const Value& root, std::size_t first)
-{
-    if (!m_dropped)
-        return;
-    m_dropped = false;
-    std::unordered_set<const Object*> unreached;
-    for (std::size_t i = first; i < m_objects.size(); ++i) {
-        const Object* object = m_objects[i].objectPtr();
-        // A typed object may hold members out of sight: then nothing is touched.
-        if (!isTransparent(*object))
-            return;
-        unreached.insert(object);
-    }
-    std::vector<Object*> pending;
-    const auto reach = [&](const Value& v) {
-        if (v.isObject() && unreached.erase(v.objectPtr()))
-            pending.push_back(v.objectPtr());
-    };
-    reach(root);
-    while (!pending.empty()) {
-        Object* object = pending.back();
-        pending.pop_back();
-        forEachMember(*object, reach);
-    }
-    for (std::size_t i = first; i < m_objects.size(); ++i)
-        if (unreached.count(m_objects[i].objectPtr()))
-            AmfDecoding::releasePartial(*m_objects[i].objectPtr());
-}
-
 void Amf3Reader::discard()
 {
-    releaseFrom(0);
-}
-
-void Amf3Reader::releaseFrom(std::size_t first)
-{
-    for (std::size_t i = first; i < m_objects.size(); ++i)
-        if (m_objects[i].isObject())
-            AmfDecoding::releasePartial(*m_objects[i].objectPtr());
-    m_objects.resize(first);
+    m_objects.releaseFrom(0);
 }
 
 const char* Amf3Reader::need(qsizetype size)
@@ -179,21 +108,15 @@ QString Amf3Reader::readText()
     return text;
 }
 
-bool Amf3Reader::readReference(std::uint32_t header, Value& referenced) const
+bool Amf3Reader::readReference(std::uint32_t header, Value& referenced)
 {
     if (header & 1)
         return false;
     const std::uint32_t index = header >> 1;
     if (index >= m_objects.size())
         throw AmfError(QStringLiteral("AMF3 object reference %1 is out of range.").arg(index));
-    referenced = m_objects[index];
+    referenced = m_objects.at(index);
     return true;
-}
-
-Value Amf3Reader::remember(Value value)
-{
-    m_objects.push_back(value);
-    return value;
 }
 
 Value Amf3Reader::readMarkedValue()
@@ -279,66 +202,77 @@ Value Amf3Reader::readObjectValue()
     if (readReference(header, referenced))
         return referenced;
     const std::size_t traitsIndex = readTraits(header);
-    // Copies share their texts; the table may grow while the members are read.
-    const QString className = m_traits[traitsIndex].className;
-    const QStringList sealed = m_traits[traitsIndex].sealed;
-    const bool dynamic = m_traits[traitsIndex].dynamic;
-    if (m_traits[traitsIndex].externalizable)
-        return readExternalizable(className);
+    // A copy: the table may grow while the members are read.
+    const Traits traits = m_traits[traitsIndex];
+    if (traits.externalizable)
+        return readExternalizable(traits.className);
 
-    const Class* cls = className.isEmpty() ? nullptr : ClassRegistry::instance().classByAlias(className);
-    ObjectPtr object;
+    const Class* cls = traits.className.isEmpty() ? nullptr : ClassRegistry::instance().classByAlias(traits.className);
+    const ObjectPtr object = newObject(traits, cls);
+    const std::size_t index = m_objects.open(Value(object));
     if (cls)
-        object = cls->newInstance();
-    else if (className.isEmpty())
-        object = make<PlainObject>();
+        readClassMembers(*object, traitsIndex);
     else
-        object = make<TypedObject>(className, sealed, dynamic);
-    remember(Value(object));
+        readRecordMembers(*object, traits.sealed);
+    if (traits.dynamic)
+        readDynamicMembers(*object, cls != nullptr);
+    return m_objects.finish(index);
+}
 
-    if (!cls) {
-        for (const QString& name : sealed) {
-            const Value value = readMarkedValue();
-            m_dropped = m_dropped || object->hasOwnProperty(name);
-            object->writeProperty(name, value);
+ObjectPtr Amf3Reader::newObject(const Traits& traits, const Class* cls)
+{
+    if (cls)
+        return cls->newInstance();
+    if (traits.className.isEmpty())
+        return make<PlainObject>();
+    return make<TypedObject>(traits.className, traits.sealed, traits.dynamic);
+}
+
+void Amf3Reader::readRecordMembers(Object& record, const QStringList& sealed)
+{
+    for (const QString& name : sealed)
+        record.writeProperty(name, readMarkedValue());
+}
+
+std::shared_ptr<const std::vector<const PropertyInfo*>> Amf3Reader::settersOf(Traits& traits, const Class& cls)
+{
+    if (traits.resolvedFor != &cls) {
+        auto setters = std::make_shared<std::vector<const PropertyInfo*>>();
+        for (const QString& name : traits.sealed) {
+            const PropertyInfo* p = cls.findProperty(name);
+            setters->push_back(p && p->writable() ? p : nullptr);
         }
-    } else {
-        // A class takes the members it declares writable (or any, when
-        // dynamic); the others are dropped rather than failing the value.
-        const Class& actual = object->getClass();
-        Traits& traits = m_traits[traitsIndex];
-        if (traits.resolvedFor != &actual) {
-            auto setters = std::make_shared<std::vector<const PropertyInfo*>>();
-            for (const QString& name : sealed) {
-                const PropertyInfo* p = actual.findProperty(name);
-                setters->push_back(p && p->writable() ? p : nullptr);
-            }
-            traits.setters = std::move(setters);
-            traits.resolvedFor = &actual;
-        }
-        const auto setters = traits.setters;
-        for (qsizetype i = 0; i < sealed.size(); ++i) {
-            const Value value = readMarkedValue();
-            if (const PropertyInfo* p = (*setters)[static_cast<std::size_t>(i)])
-                p->setter(*object, value);
-            else if (actual.isDynamicClass() && !actual.findProperty(sealed[i]) && !actual.findMethod(sealed[i]))
-                object->writeProperty(sealed[i], value);
-        }
+        traits.setters = std::move(setters);
+        traits.resolvedFor = &cls;
     }
-    if (dynamic) {
-        const Class& actual = object->getClass();
-        for (;;) {
-            const QString name = readText();
-            if (name.isEmpty())
-                break;
-            const Value value = readMarkedValue();
-            const PropertyInfo* p = cls ? actual.findProperty(name) : nullptr;
-            m_dropped = m_dropped || (!cls && object->hasOwnProperty(name));
-            if (!cls || (p ? p->writable() : actual.isDynamicClass() && !actual.findMethod(name)))
-                object->writeProperty(name, value);
-        }
+    return traits.setters;
+}
+
+void Amf3Reader::readClassMembers(Object& object, std::size_t traitsIndex)
+{
+    // A class takes the members it declares writable (or any, when dynamic);
+    // the others are dropped rather than failing the value.
+    const Class& actual = object.getClass();
+    const QStringList sealed = m_traits[traitsIndex].sealed;
+    const auto setters = settersOf(m_traits[traitsIndex], actual);
+    for (qsizetype i = 0; i < sealed.size(); ++i) {
+        const Value value = readMarkedValue();
+        if (const PropertyInfo* p = (*setters)[static_cast<std::size_t>(i)])
+            p->setter(object, value);
+        else if (actual.isDynamicClass() && !actual.findProperty(sealed[i]) && !actual.findMethod(sealed[i]))
+            object.writeProperty(sealed[i], value);
     }
-    return Value(object);
+}
+
+void Amf3Reader::readDynamicMembers(Object& object, bool typed)
+{
+    const Class& actual = object.getClass();
+    for (QString name = readText(); !name.isEmpty(); name = readText()) {
+        const Value value = readMarkedValue();
+        const PropertyInfo* p = typed ? actual.findProperty(name) : nullptr;
+        if (!typed || (p ? p->writable() : actual.isDynamicClass() && !actual.findMethod(name)))
+            object.writeProperty(name, value);
+    }
 }
 
 Value Amf3Reader::readExternalizable(const QString& className)
@@ -351,9 +285,9 @@ Value Amf3Reader::readExternalizable(const QString& className)
     if (!externalizable)
         throw AmfError(QStringLiteral("Class %1 under the alias \"%2\" is not externalizable.")
                            .arg(cls->qualifiedName(), className));
-    remember(Value(object));
+    const std::size_t index = m_objects.open(Value(object));
     externalizable->readExternal(*this);
-    return Value(object);
+    return m_objects.finish(index);
 }
 
 Value Amf3Reader::readArray()
@@ -364,7 +298,7 @@ Value Amf3Reader::readArray()
         return referenced;
     const std::uint32_t dense = header >> 1;
     auto array = make<Array>();
-    remember(Value(array));
+    const std::size_t index = m_objects.open(Value(array));
     std::vector<std::pair<QString, Value>> associative;
     for (;;) {
         QString key = readText();
@@ -380,14 +314,13 @@ Value Amf3Reader::readArray()
     // Index keys are the elements of a sparse array: applied after the dense part.
     for (const auto& [key, value] : associative)
         setAssociative(*array, key, value);
-    return Value(array);
+    return m_objects.finish(index);
 }
 
 void Amf3Reader::setAssociative(Array& array, const QString& key, const Value& value)
 {
     // An index as the array itself reads it; any other key is a member.
     const qint64 index = Array::indexOfName(key);
-    m_dropped = m_dropped || key == u"length" || array.hasOwnProperty(key);
     if (index < 0) {
         // "length" is the array's own; anything sent under it is not a member.
         if (key != u"length")
@@ -434,7 +367,7 @@ Value Amf3Reader::readVector(std::uint8_t kind)
     }
     }
     auto vector = Vector::create(elementType);
-    remember(Value(vector));
+    const std::size_t index = m_objects.open(Value(vector));
     ValueList& items = vector->items();
     items.reserve(std::min(count, AmfDecoding::RESERVE_LIMIT));
     for (std::uint32_t i = 0; i < count; ++i) {
@@ -453,7 +386,7 @@ Value Amf3Reader::readVector(std::uint8_t kind)
             break;
         }
     }
-    return Value(vector);
+    return m_objects.finish(index);
 }
 
 Value Amf3Reader::readDate()
@@ -462,7 +395,7 @@ Value Amf3Reader::readDate()
     Value referenced;
     if (readReference(header, referenced))
         return referenced;
-    return remember(Value(Date::create(readDoubleBits())));
+    return m_objects.add(Value(Date::create(readDoubleBits())));
 }
 
 Value Amf3Reader::readByteArray()
@@ -473,7 +406,7 @@ Value Amf3Reader::readByteArray()
         return referenced;
     const std::uint32_t length = header >> 1;
     const char* bytes = need(length);
-    return remember(Value(ByteArray::create(QByteArray(bytes, length))));
+    return m_objects.add(Value(ByteArray::create(QByteArray(bytes, length))));
 }
 
 Value Amf3Reader::readDictionary()
@@ -486,14 +419,12 @@ Value Amf3Reader::readDictionary()
     const bool weakKeys = readU8() != 0;
     checkCount(count, 2);
     auto dictionary = Dictionary::create(weakKeys);
-    remember(Value(dictionary));
+    const std::size_t index = m_objects.open(Value(dictionary));
     for (std::uint32_t i = 0; i < count; ++i) {
         const Value key = readMarkedValue();
-        const Value value = readMarkedValue();
-        m_dropped = m_dropped || dictionary->contains(key);
-        dictionary->set(key, value);
+        dictionary->set(key, readMarkedValue());
     }
-    return Value(dictionary);
+    return m_objects.finish(index);
 }
 
 Value Amf3Reader::readXml()
@@ -504,7 +435,7 @@ Value Amf3Reader::readXml()
         return referenced;
     const std::uint32_t length = header >> 1;
     const char* text = need(length);
-    return remember(Value(Xml::parseUtf8(QByteArrayView(text, length))));
+    return m_objects.add(Value(Xml::parseUtf8(QByteArrayView(text, length))));
 }
 
 std::uint32_t Amf3Reader::bytesAvailable() const

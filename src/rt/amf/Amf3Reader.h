@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/amf/AmfDecoding.h"
 #include "rt/amf/IDataInput.h"
 
 #include <QStringList>
@@ -23,6 +24,15 @@ struct PropertyInfo;
 // members; members the class cannot take are dropped. An alias this program
 // does not know gives a TypedObject that keeps it; no alias gives a
 // PlainObject.
+//
+// A graph that refers to itself decodes as one: while the value read (or a
+// copy of it) is held, a member that referred back to an enclosing object or
+// to itself reads back as that same object, so records keep their links and
+// the value encodes to the same references again. Such a member does not keep
+// the graph alive: once nothing holds the object it refers to from its place
+// in the graph or from outside, the member is set to null and the graph is
+// freed (see AmfDecoding::ObjectTable). A part held on its own past that point
+// keeps what it holds, without the links back up.
 //
 // The input is not trusted: every length, count and reference is checked
 // against the bytes left and the tables before anything is allocated for it,
@@ -77,14 +87,22 @@ private:
     // UTF-8-vr: a text or a reference to one read before.
     QString readText();
     // An inline value's length, or a reference to an object read before.
-    bool readReference(std::uint32_t header, Value& referenced) const;
+    bool readReference(std::uint32_t header, Value& referenced);
     // A declared count that cannot exceed what the input still holds.
     void checkCount(std::uint32_t count, qsizetype bytesEach) const;
-    Value remember(Value value);
 
     Value readObjectValue();
     // The index of the traits in the table, read inline or by reference.
     std::size_t readTraits(std::uint32_t header);
+    // An instance of the class under the alias, or a record that keeps it.
+    static ObjectPtr newObject(const Traits& traits, const Class* cls);
+    // The sealed members of an object of no registered class.
+    void readRecordMembers(Object& record, const QStringList& sealed);
+    // The sealed members of an instance of a registered class.
+    void readClassMembers(Object& object, std::size_t traitsIndex);
+    static std::shared_ptr<const std::vector<const PropertyInfo*>> settersOf(Traits& traits, const Class& cls);
+    // Name-value pairs up to the empty name; `typed`: into a registered class.
+    void readDynamicMembers(Object& object, bool typed);
     Value readExternalizable(const QString& className);
     Value readArray();
     void setAssociative(Array& array, const QString& key, const Value& value);
@@ -93,21 +111,12 @@ private:
     Value readByteArray();
     Value readDictionary();
     Value readXml();
-    void releaseFrom(std::size_t first);
-    // After a value is complete: objects of it that its members dropped (a
-    // repeated key, say) and that hold each other would keep each other alive
-    // with nothing else holding them. They are emptied when every object of
-    // the value shows what it holds; where a typed object might hold members
-    // out of sight, nothing is touched.
-    void releaseUnreachable(const Value& root, std::size_t first);
 
     ByteArray& m_source;
     std::vector<QString> m_strings;
-    std::vector<Value> m_objects;
+    AmfDecoding::ObjectTable m_objects;
     std::vector<Traits> m_traits;
     int m_depth = 0;
-    // A member of the value under way replaced or left out another.
-    bool m_dropped = false;
     // Elements that sparse arrays may still add as padding before their
     // highest index (bounded so that "index 4294967294" cannot allocate).
     qsizetype m_paddingBudget;

@@ -1,8 +1,9 @@
 #include "rt/loop/Loop.h"
 
-#include "rt/loop/Clock.h"
-#include "rt/log/Log.h"
 #include "rt/core/OwnerRef.h"
+#include "rt/log/Log.h"
+#include "rt/loop/Clock.h"
+#include "rt/loop/Guarded.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -76,7 +77,7 @@ public:
             Deferred call = std::move(m_deferred.front());
             m_deferred.pop_front();
             if (const OwnerRef::Guard guard = call.owner.lock()) {
-                call.task();
+                runGuarded("a deferred call", call.task);
                 ++ran;
             }
         }
@@ -155,7 +156,7 @@ public:
             if (f->removed)
                 continue;
             if (const OwnerRef::Guard guard = f->owner.lock())
-                f->callback();
+                runGuarded("the frame tick", f->callback);
             else
                 dropFrameListener(f.get());
         }
@@ -296,7 +297,7 @@ private:
         Loop::Task task = std::move(first->second);
         m_dueOf.remove(first->first.second);
         m_timed.erase(first);
-        task();
+        runGuarded("a timed call", task);
     }
 
     // Real time: every call that is due, then the wake-up for the next one.

@@ -3,6 +3,7 @@
 #include "rt/core/Class.h"
 #include "rt/core/OwnerRef.h"
 #include "rt/events/TimerEvent.h"
+#include "rt/loop/Guarded.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,12 +123,19 @@ void Timer::tick()
         const std::int64_t next = m_due + interval();
         scheduleTick(next > Loop::now() ? next : Loop::now() + interval());
     }
-    dispatchEvent(make<TimerEvent>(TimerEvent::TIMER));
+    dispatchTick(TimerEvent::TIMER);
     if (last && m_running && generation == m_generation) {
         m_running = false;
         ++m_generation;
-        dispatchEvent(make<TimerEvent>(TimerEvent::TIMER_COMPLETE));
+        dispatchTick(TimerEvent::TIMER_COMPLETE);
     }
+}
+
+void Timer::dispatchTick(const QString& type)
+{
+    // A tick is an entry point of the loop: a listener's error stops there,
+    // and the timer keeps counting.
+    runGuarded("a timer", type, [&] { dispatchEvent(make<TimerEvent>(type)); });
 }
 
 } // namespace rt

@@ -44,6 +44,7 @@ private:
     void scheduleTick(std::int64_t due);
     void unschedule();
     void tick();
+    void dispatchTick(const QString& type);
 
     double m_delay;
     int m_repeatCount;

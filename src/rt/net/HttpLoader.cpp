@@ -1,12 +1,13 @@
 #include "rt/net/HttpLoader.h"
 
 #include "rt/core/Class.h"
-#include "rt/net/HttpClient.h"
-#include "rt/net/HttpStatusEvent.h"
 #include "rt/events/IOErrorEvent.h"
-#include "rt/log/Log.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
+#include "rt/log/Log.h"
+#include "rt/loop/Guarded.h"
+#include "rt/net/HttpClient.h"
+#include "rt/net/HttpStatusEvent.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -128,17 +129,24 @@ void HttpLoader::start(const HttpRequest& request)
     QNetworkReply* reply = HttpClient::instance().send(request, network);
     m_reply = reply;
     const std::weak_ptr<HttpLoader> weak = self<HttpLoader>();
+    // Qt's signals are entry points of the loop: what a listener throws stops there.
     QObject::connect(reply, &QNetworkReply::finished, reply, [weak] {
-        if (auto loader = weak.lock())
-            loader->onFinished();
+        runGuarded("an HTTP reply", [&] {
+            if (auto loader = weak.lock())
+                loader->onFinished();
+        });
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [weak](qint64 done, qint64 total) {
-        if (auto loader = weak.lock(); loader && !loader->m_uploading)
-            loader->onProgress(done, total);
+        runGuarded("an HTTP reply", ProgressEvent::PROGRESS, [&] {
+            if (auto loader = weak.lock(); loader && !loader->m_uploading)
+                loader->onProgress(done, total);
+        });
     });
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [weak](qint64 done, qint64 total) {
-        if (auto loader = weak.lock(); loader && loader->m_uploading)
-            loader->onProgress(done, total);
+        runGuarded("an HTTP reply", ProgressEvent::PROGRESS, [&] {
+            if (auto loader = weak.lock(); loader && loader->m_uploading)
+                loader->onProgress(done, total);
+        });
     });
     if (request.timeout > 0)
         m_timer = Loop::schedule(request.timeout, [weak] {

@@ -3,19 +3,22 @@
 #include "rt/amf/Amf3Reader.h"
 #include "rt/amf/Amf3Writer.h"
 #include "rt/amf/AmfError.h"
-#include "rt/storage/ApplicationStorage.h"
-#include "rt/core/Arguments.h"
 #include "rt/amf/ByteArray.h"
+#include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
+#include "rt/core/Singletons.h"
 #include "rt/log/Log.h"
 #include "rt/loop/Loop.h"
-#include "rt/core/Singletons.h"
+#include "rt/storage/ApplicationStorage.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -25,11 +28,51 @@ namespace rt {
 
 namespace {
 
-// The file: this marker, the length of the rest as a big-endian uint32, then
+// The file: a marker that names the format's version, the length of the
+// entries as a big-endian uint32, the first four bytes of their SHA-256, then
 // the entries as one AMF3 object. The length tells a truncated file from a
-// complete one even where the cut falls between two complete values.
-const QByteArray kMagic = QByteArrayLiteral("VSO\x01");
-constexpr qsizetype kHeaderSize = 8;
+// complete one even where the cut falls between two complete values; the
+// checksum tells a flipped byte from data. Files of the first version, with
+// no checksum, are still read.
+const QByteArray kMagicV1 = QByteArrayLiteral("VSO\x01");
+const QByteArray kMagic = QByteArrayLiteral("VSO\x02");
+constexpr qsizetype kChecksumSize = 4;
+constexpr qsizetype kHeaderSizeV1 = 8;
+constexpr qsizetype kHeaderSize = kHeaderSizeV1 + kChecksumSize;
+
+// A temporary file of a write (the store's file name and six letters or
+// digits after a dot) that has not been touched for this long belongs to a
+// write that never finished; a younger one may be another process's write
+// under way.
+constexpr qint64 kLeftoverAgeSeconds = 60;
+
+QByteArray checksumOf(QByteArrayView payload)
+{
+    return QCryptographicHash::hash(payload, QCryptographicHash::Sha256).left(kChecksumSize);
+}
+
+// The entries' bytes of a store file; a null array and the reason when the
+// file is not a complete one of either version.
+QByteArray payloadOf(const QByteArray& bytes, QString& why)
+{
+    const bool checked = bytes.startsWith(kMagic);
+    const qsizetype headerSize = checked ? kHeaderSize : kHeaderSizeV1;
+    if (bytes.size() < headerSize || !(checked || bytes.startsWith(kMagicV1))) {
+        why = QStringLiteral("not a shared object file");
+        return {};
+    }
+    const auto length = qFromBigEndian<quint32>(bytes.constData() + kMagic.size());
+    if (length != static_cast<quint64>(bytes.size() - headerSize)) {
+        why = QStringLiteral("truncated (%1 of %2 bytes)").arg(bytes.size() - headerSize).arg(length);
+        return {};
+    }
+    const QByteArray payload = bytes.mid(headerSize);
+    if (checked && checksumOf(payload) != QByteArrayView(bytes).sliced(kHeaderSizeV1, kChecksumSize)) {
+        why = QStringLiteral("checksum mismatch");
+        return {};
+    }
+    return payload;
+}
 
 const QString kInvalidNameCharacters = QStringLiteral("~%&\\;:\"',<>?#/ ");
 
@@ -151,11 +194,9 @@ SharedObject::SharedObject(QString name, QString filePath)
 {
 }
 
-SharedObject::~SharedObject()
-{
-    if (m_dirty)
-        write();
-}
+// Never writes: it may run while statics go at exit, when the class records
+// that encoding needs are gone. The exit-time flush was the last write.
+SharedObject::~SharedObject() = default;
 
 bool SharedObject::flush()
 {
@@ -181,6 +222,7 @@ void SharedObject::changed()
 
 void SharedObject::read()
 {
+    removeLeftovers();
     QFile file(m_filePath);
     if (!file.exists())
         return;
@@ -189,30 +231,51 @@ void SharedObject::read()
         return;
     }
     const QByteArray bytes = file.readAll();
-    const auto unreadable = [this](const QString& why) {
-        logger().warn("Shared object {0} is unreadable and starts empty: {1}", m_filePath, why);
-    };
-    if (bytes.size() < kHeaderSize || !bytes.startsWith(kMagic)) {
-        unreadable(QStringLiteral("not a shared object file"));
-        return;
-    }
-    const auto length = qFromBigEndian<quint32>(bytes.constData() + kMagic.size());
-    if (length != static_cast<quint64>(bytes.size() - kHeaderSize)) {
-        unreadable(QStringLiteral("truncated (%1 of %2 bytes)").arg(bytes.size() - kHeaderSize).arg(length));
-        return;
-    }
-    ByteArray payload(bytes.mid(kHeaderSize));
+    file.close();
+    QString why;
+    ByteArray payload(payloadOf(bytes, why));
     Amf3Reader reader(payload);
-    try {
-        const Value entries = reader.readValue();
-        if (reader.bytesAvailable() != 0 || !entries.is<PlainObject>() ||
-            &entries.objectPtr()->getClass() != &Object::staticClass())
-            throw AmfError(QStringLiteral("not one plain object"));
-        static_cast<SharedObjectData&>(*m_data).assign(*entries.objectPtr());
-    } catch (const Error& error) {
-        reader.discard();
-        unreadable(error.toString());
+    if (why.isEmpty()) {
+        try {
+            const Value entries = reader.readValue();
+            if (reader.bytesAvailable() != 0 || !entries.is<PlainObject>() ||
+                &entries.objectPtr()->getClass() != &Object::staticClass())
+                throw AmfError(QStringLiteral("not one plain object"));
+            static_cast<SharedObjectData&>(*m_data).assign(*entries.objectPtr());
+            return;
+        } catch (const Error& error) {
+            reader.discard();
+            why = error.toString();
+        }
     }
+    setAside(why);
+}
+
+void SharedObject::setAside(const QString& why)
+{
+    // Kept beside the store, under a name no other file has, so that the
+    // next write cannot take what may still be recovered from it.
+    QString aside = m_filePath + QStringLiteral(".corrupt");
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = m_filePath + QStringLiteral(".corrupt.%1").arg(n);
+    if (QFile::rename(m_filePath, aside))
+        logger().warn("Shared object {0} is unreadable and starts empty ({1}); the file is kept as {2}", m_filePath,
+                      why, aside);
+    else
+        logger().warn("Shared object {0} is unreadable and starts empty ({1}); it cannot be set aside and the next "
+                      "write replaces it",
+                      m_filePath, why);
+}
+
+void SharedObject::removeLeftovers() const
+{
+    const QFileInfo store(m_filePath);
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(store.fileName())));
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-kLeftoverAgeSeconds);
+    for (const QFileInfo& entry : store.dir().entryInfoList({store.fileName() + QStringLiteral(".*")}, QDir::Files))
+        if (temporary.match(entry.fileName()).hasMatch() && entry.lastModified() < before)
+            QFile::remove(entry.absoluteFilePath());
 }
 
 bool SharedObject::write()
@@ -222,22 +285,31 @@ bool SharedObject::write()
         Amf3Writer writer(payload);
         writer.writeValue(Value(m_data));
     } catch (const Error& error) {
-        logger().warn("Shared object {0} cannot be written: {1}", m_filePath, error.toString());
-        return false;
+        return writeFailed(error.toString());
     }
     QByteArray bytes = kMagic;
-    bytes.resize(kHeaderSize);
+    bytes.resize(kHeaderSizeV1);
     qToBigEndian<quint32>(static_cast<quint32>(payload.length()), bytes.data() + kMagic.size());
+    bytes += checksumOf(payload.data());
     bytes += payload.data();
 
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     // Written aside and renamed over the old file on commit.
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        logger().warn("Shared object {0} cannot be written: {1}", m_filePath, file.errorString());
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        return writeFailed(file.errorString());
+    m_writeFailing = false;
     return true;
+}
+
+bool SharedObject::writeFailed(const QString& why)
+{
+    // Told once: the retries that follow (the next change, the exit-time
+    // flush) fail the same way until a write succeeds again.
+    if (!m_writeFailing)
+        logger().warn("Shared object {0} cannot be written: {1}", m_filePath, why);
+    m_writeFailing = true;
+    return false;
 }
 
 } // namespace rt

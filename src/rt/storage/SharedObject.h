@@ -10,15 +10,21 @@ namespace rt {
 // application storage. Callers only set entries; the store writes itself:
 // a change schedules one write on the next turn of the loop (a burst of sets
 // costs one write), and whatever is still unwritten goes out when the program
-// quits (flushAll) or the store is dropped. Changes made deep inside an entry
+// quits (flushAll, run as the application object goes): the last write, as a
+// store never writes from its destructor. A write that fails is reported once
+// until one succeeds; the store stays changed, so the next change or flush
+// tries again. Changes made deep inside an entry
 // (an element pushed onto a stored array) are not seen as they happen and
 // reach the file with the next write.
 //
 // A file is replaced as a whole (written aside, then renamed over the old
 // one), so a crash or another process writing at the same time never leaves
-// a half-written store: each reader sees one complete version. A file that
-// cannot be read back (corrupt, truncated, from another program) gives an
-// empty store and a warning.
+// a half-written store: each reader sees one complete version; temporary
+// files that an interrupted write left behind are removed when the store is
+// next opened. The file carries a checksum. A file that cannot be read back
+// (corrupt, truncated, from another program) gives an empty store and a
+// warning naming where it was set aside ("<file>.corrupt"), so that the next
+// write does not take it.
 class SharedObject final : public Object {
     RT_OBJECT
 public:
@@ -52,13 +58,17 @@ private:
 
     void changed();
     void read();
+    void setAside(const QString& why);
+    void removeLeftovers() const;
     bool write();
+    bool writeFailed(const QString& why);
 
     QString m_name;
     QString m_filePath;
     PlainObjectPtr m_data;
     bool m_dirty = false;
     bool m_writeScheduled = false;
+    bool m_writeFailing = false;
 };
 
 using SharedObjectPtr = std::shared_ptr<SharedObject>;

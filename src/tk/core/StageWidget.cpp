@@ -1,9 +1,12 @@
 #include "tk/core/StageWidget.h"
 
+#include "rt/loop/Guarded.h"
+#include "tk/core/Stage.h"
+#include "tk/events/KeyboardEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/graphics/PainterCanvas.h"
 #include "tk/input/ContextMenu.h"
 #include "tk/input/Keyboard.h"
-#include "tk/graphics/PainterCanvas.h"
-#include "tk/core/Stage.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -11,6 +14,16 @@
 #include <QWheelEvent>
 
 namespace tk {
+
+namespace {
+// Input and painting from the window are entry points of the loop: an error
+// that a handler throws stops here, and the next event is routed as usual.
+template <class Route>
+void guarded(const QString& eventType, Route&& route)
+{
+    rt::runGuarded("the stage", eventType, std::forward<Route>(route));
+}
+} // namespace
 
 StageWidget::StageWidget(Stage& stage) : m_stage(stage)
 {
@@ -41,7 +54,7 @@ QPointF StageWidget::toStage(const QPointF& widgetPoint) const
 
 void StageWidget::paintEvent(QPaintEvent*)
 {
-    Stage::settleLayout();
+    guarded(QStringLiteral("paint"), [] { Stage::settleLayout(); });
     QPainter painter(this);
     painter.fillRect(rect(), m_stage.backgroundColor());
     painter.scale(m_stage.scale(), m_stage.scale());
@@ -52,7 +65,8 @@ void StageWidget::paintEvent(QPaintEvent*)
 void StageWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_stage.root()->setStageSize(width() / m_stage.scale(), height() / m_stage.scale());
+    guarded(QStringLiteral("resize"),
+            [this] { m_stage.root()->setStageSize(width() / m_stage.scale(), height() / m_stage.scale()); });
 }
 
 void StageWidget::mousePressEvent(QMouseEvent* event)
@@ -60,13 +74,15 @@ void StageWidget::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         // The secondary click opens the context menu of what lies under it.
         const QPointF p = toStage(event->position());
-        if (ContextMenu::openAt(*m_stage.root(), p.x(), p.y()))
+        bool opened = false;
+        guarded(QStringLiteral("contextMenu"), [&] { opened = ContextMenu::openAt(*m_stage.root(), p.x(), p.y()); });
+        if (opened)
             return;
     }
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     const QPointF p = toStage(event->position());
-    m_stage.root()->mouseDown(p.x(), p.y(), modifiersOf(event->modifiers()));
+    guarded(MouseEvent::MOUSE_DOWN, [&] { m_stage.root()->mouseDown(p.x(), p.y(), modifiersOf(event->modifiers())); });
 }
 
 void StageWidget::mouseDoubleClickEvent(QMouseEvent* event)
@@ -78,7 +94,9 @@ void StageWidget::mouseDoubleClickEvent(QMouseEvent* event)
 void StageWidget::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF p = toStage(event->position());
-    m_stage.root()->mouseMove(p.x(), p.y(), event->buttons() & Qt::LeftButton, modifiersOf(event->modifiers()));
+    guarded(MouseEvent::MOUSE_MOVE, [&] {
+        m_stage.root()->mouseMove(p.x(), p.y(), event->buttons() & Qt::LeftButton, modifiersOf(event->modifiers()));
+    });
 }
 
 void StageWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -86,7 +104,7 @@ void StageWidget::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
     const QPointF p = toStage(event->position());
-    m_stage.root()->mouseUp(p.x(), p.y(), modifiersOf(event->modifiers()));
+    guarded(MouseEvent::MOUSE_UP, [&] { m_stage.root()->mouseUp(p.x(), p.y(), modifiersOf(event->modifiers())); });
 }
 
 void StageWidget::wheelEvent(QWheelEvent* event)
@@ -96,13 +114,14 @@ void StageWidget::wheelEvent(QWheelEvent* event)
     if (delta == 0)
         return;
     const QPointF p = toStage(event->position());
-    m_stage.root()->mouseWheel(p.x(), p.y(), delta, modifiersOf(event->modifiers()));
+    guarded(MouseEvent::MOUSE_WHEEL,
+            [&] { m_stage.root()->mouseWheel(p.x(), p.y(), delta, modifiersOf(event->modifiers())); });
 }
 
 void StageWidget::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    m_stage.root()->mouseLeave();
+    guarded(MouseEvent::ROLL_OUT, [this] { m_stage.root()->mouseLeave(); });
 }
 
 namespace {
@@ -115,14 +134,18 @@ std::uint32_t charCodeOf(const QKeyEvent& event)
 
 void StageWidget::keyPressEvent(QKeyEvent* event)
 {
-    m_stage.root()->keyDown(Keyboard::fromQtKey(event->key()), charCodeOf(*event), modifiersOf(event->modifiers()));
+    guarded(KeyboardEvent::KEY_DOWN, [&] {
+        m_stage.root()->keyDown(Keyboard::fromQtKey(event->key()), charCodeOf(*event), modifiersOf(event->modifiers()));
+    });
 }
 
 void StageWidget::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat())
         return;
-    m_stage.root()->keyUp(Keyboard::fromQtKey(event->key()), charCodeOf(*event), modifiersOf(event->modifiers()));
+    guarded(KeyboardEvent::KEY_UP, [&] {
+        m_stage.root()->keyUp(Keyboard::fromQtKey(event->key()), charCodeOf(*event), modifiersOf(event->modifiers()));
+    });
 }
 
 bool StageWidget::focusNextPrevChild(bool)

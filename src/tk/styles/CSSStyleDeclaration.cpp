@@ -49,7 +49,7 @@ void CSSStyleDeclaration::setDefault(const QString& name, const rt::Value& value
 
 const rt::Value& CSSStyleDeclaration::defaultValue(const QString& name) const
 {
-    static const rt::Value none;
+    static const rt::Value none = rt::Value::undefined();
     const auto it = m_defaults.constFind(name);
     return it == m_defaults.cend() ? none : *it;
 }

@@ -1,17 +1,16 @@
 #include "rt/amf/Amf3.h"
 
 #include "rt/amf/AmfError.h"
-#include "rt/core/Array.h"
 #include "rt/amf/ByteArray.h"
-#include "rt/core/Class.h"
-#include "rt/dates/Date.h"
-#include "rt/core/Dictionary.h"
 #include "rt/amf/IExternalizable.h"
+#include "rt/core/Array.h"
+#include "rt/core/Class.h"
+#include "rt/core/Dictionary.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/TypedObject.h"
-#include "rt/xml/Xml.h"
 #include "rt/data/Amf3ReferenceVectors.h"
-#include "support/BreakCycles.h"
+#include "rt/dates/Date.h"
+#include "rt/xml/Xml.h"
 
 #include <gtest/gtest.h>
 
@@ -135,8 +134,6 @@ Value object(std::initializer_list<std::pair<QString, Value>> entries)
 {
     return Value(rt::PlainObject::create(entries));
 }
-
-using testsupport::breakCycles;
 
 class Amf3Test : public ::testing::Test {
 protected:
@@ -477,7 +474,7 @@ TEST_F(Amf3Test, TruncatedAndGarbledInputRaisesErrorsOnly)
                 QByteArray garbled = sample;
                 garbled[at] = replacement;
                 try {
-                    breakCycles(Amf3::decode(garbled));
+                    Amf3::decode(garbled);
                 } catch (const rt::Error&) {
                 }
             }
@@ -525,7 +522,93 @@ TEST_F(Amf3Test, SelfReferenceRoundTrips)
     const Value value = Amf3::decode(bytes(hex));
     EXPECT_EQ(value.get("self").objectPtr(), value.objectPtr());
     EXPECT_EQ(hexOf(value), normal(hex));
-    breakCycles(value);
+}
+
+// Two records that are each other's child, as a server sends entities linked
+// both ways.
+QByteArray linkedRecords()
+{
+    auto parent = rt::make<Record>();
+    auto child = rt::make<Record>();
+    parent->id = 1;
+    child->id = 2;
+    parent->child = child;
+    child->child = parent;
+    const QByteArray encoded = Amf3::encode(Value(parent));
+    child->child.reset();
+    return encoded;
+}
+
+// Decoded graphs that refer to themselves, and whether the member that closes
+// the cycle reads back as the object it refers to.
+struct CyclicCase {
+    const char* name;
+    QByteArray bytes;
+    std::function<bool(const Value&)> readsBack;
+};
+
+bool same(const Value& a, const Value& b)
+{
+    return a.isObject() && a.objectPtr() == b.objectPtr();
+}
+
+std::vector<CyclicCase> cyclicCases()
+{
+    return {
+        {"object holding itself", bytes("0a0b01 0973656c66 0a00 01"),
+         [](const Value& v) { return same(v.get("self"), v); }},
+        {"array holding itself", bytes("0903 01 0900"), [](const Value& v) { return same(v.get("0"), v); }},
+        {"dictionary keyed by itself", bytes("1103 00 1100 0401"),
+         [](const Value& v) {
+             const rt::ValueList keys = v.as<rt::Dictionary>()->keyValues();
+             return keys.size() == 1 && same(keys[0], v);
+         }},
+        {"records linked both ways", linkedRecords(),
+         [](const Value& v) { return same(v.get("child").get("child"), v); }},
+        {"externalizable labelled with itself", bytes("0a07 13 6578742e506f696e74 00000001 00000002 0a00"),
+         [](const Value& v) { return same(v.as<Point>()->label, v); }},
+        {"cycle below the root", bytes("0903 01 0a0b01 0973656c66 0a02 01"),
+         [](const Value& v) { return same(v.get("0").get("self"), v.get("0")); }},
+    };
+}
+
+TEST_F(Amf3Test, CyclicGraphsReadBackWhileHeldAndAreFreedOnceLetGo)
+{
+    for (const CyclicCase& c : cyclicCases()) {
+        Value value = Amf3::decode(c.bytes);
+        ASSERT_TRUE(value.isObject()) << c.name;
+        const std::weak_ptr<rt::Object> object = value.objectPtr()->weak_from_this();
+        Value copy = value;
+        value = Value();
+        EXPECT_TRUE(c.readsBack(copy)) << c.name;
+        EXPECT_EQ(Amf3::encode(copy), c.bytes) << c.name;
+        EXPECT_EQ(Amf3::encode(Amf3::clone(copy)), c.bytes) << c.name;
+        copy = Value();
+        EXPECT_TRUE(object.expired()) << c.name;
+    }
+}
+
+TEST_F(Amf3Test, APartHeldOnItsOwnKeepsWhatItHoldsWithoutTheLinkBack)
+{
+    Value parent = Amf3::decode(linkedRecords());
+    const auto child = parent.get("child").as<Record>();
+    const std::weak_ptr<rt::Object> parentObject = parent.objectPtr()->weak_from_this();
+    parent = Value();
+    EXPECT_TRUE(parentObject.expired());
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->id, 2);
+    EXPECT_FALSE(child->child);
+}
+
+// Under LeakSanitizer (the sanitizer build), anything these decodes left
+// behind is reported when the binary exits.
+TEST_F(Amf3Test, ManyCyclicDecodesLeaveNothingBehind)
+{
+    const std::vector<CyclicCase> cases = cyclicCases();
+    std::vector<std::weak_ptr<rt::Object>> decoded;
+    for (int i = 0; i < 10000; ++i)
+        decoded.push_back(Amf3::decode(cases[i % cases.size()].bytes).objectPtr()->weak_from_this());
+    EXPECT_TRUE(std::all_of(decoded.begin(), decoded.end(), [](const auto& object) { return object.expired(); }));
 }
 
 } // namespace amf3test

@@ -3,22 +3,21 @@
 #include "rt/amf/Amf3.h"
 #include "rt/amf/AmfError.h"
 #include "rt/amf/AmfPacket.h"
-#include "rt/core/Array.h"
-#include "rt/collections/ArrayCollection.h"
 #include "rt/amf/ByteArray.h"
-#include "rt/dates/Date.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/core/Array.h"
 #include "rt/core/Dictionary.h"
 #include "rt/core/ObjectProxy.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/TypedObject.h"
-#include "rt/xml/Xml.h"
 #include "rt/data/AmfEnvelopeVectors.h"
+#include "rt/dates/Date.h"
 #include "rt/remoting/AcknowledgeMessageExt.h"
 #include "rt/remoting/CommandMessageExt.h"
 #include "rt/remoting/ErrorMessage.h"
 #include "rt/remoting/RemotingClasses.h"
 #include "rt/remoting/RemotingMessage.h"
-#include "support/BreakCycles.h"
+#include "rt/xml/Xml.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +73,6 @@ AmfPacket packetOf(std::uint16_t version, QString target, QString response, Valu
     packet.bodies.append({std::move(target), std::move(response), std::move(data)});
     return packet;
 }
-
-using testsupport::breakCycles;
 
 class AmfEnvelopeTest : public ::testing::Test {
 protected:
@@ -331,8 +328,7 @@ TEST_F(AmfEnvelopeTest, OwnEnvelopesRoundTripInBothVersions)
         EXPECT_EQ(second.get("3").as<rt::Date>()->time(), 5.0);
         EXPECT_EQ(packet.encode(), back.encode());
 
-        breakCycles(looped);
-        breakCycles(second);
+        looped.set(QStringLiteral("self"), Value::null()); // the test's own cycle
     }
 }
 
@@ -411,12 +407,43 @@ TEST_F(AmfEnvelopeTest, TruncatedAndGarbledEnvelopesRaiseErrorsOnly)
                 QByteArray garbled = sample;
                 garbled[at] = replacement;
                 try {
-                    const AmfPacket packet = AmfPacket::decode(garbled);
-                    for (const auto& body : packet.bodies)
-                        breakCycles(body.data);
+                    AmfPacket::decode(garbled);
                 } catch (const rt::AmfError&) {
                 }
             }
+        }
+    }
+}
+
+TEST_F(AmfEnvelopeTest, CyclicValuesReadBackWhileHeldAndAreFreedOnceLetGo)
+{
+    const struct {
+        const char* name;
+        const char* hex;
+        const char* back; // the member that refers to the value itself
+        std::uint16_t version;
+    } cases[] = {
+        {"AMF0 object holding itself", "03 0004 73656c66 070000 000009", "self", AmfPacket::AMF0_VERSION},
+        {"AMF0 array holding itself", "0a 00000001 070000", "0", AmfPacket::AMF0_VERSION},
+        {"AMF3 inside AMF0", "11 0a0b01 0973656c66 0a00 01", "self", AmfPacket::AMF3_VERSION},
+    };
+    for (const auto& c : cases) {
+        // An envelope of one undefined body (AMF0 06, AMF3 11 00) with the value in its place.
+        const qsizetype undefinedBytes = c.version == AmfPacket::AMF3_VERSION ? 2 : 1;
+        const QByteArray envelope =
+            packetOf(c.version, "t", "r", Value()).encode().chopped(undefinedBytes) + bytes(c.hex);
+        // Repeated, so that the sanitizer build sees any that stays behind.
+        for (int i = 0; i < 1000; ++i) {
+            std::weak_ptr<rt::Object> object;
+            {
+                const AmfPacket packet = AmfPacket::decode(envelope);
+                const Value value = packet.bodies.value(0).data;
+                ASSERT_TRUE(value.isObject()) << c.name;
+                ASSERT_EQ(value.get(c.back).objectPtr(), value.objectPtr()) << c.name;
+                ASSERT_TRUE(packet.encode().endsWith(bytes(c.hex))) << c.name;
+                object = value.objectPtr()->weak_from_this();
+            }
+            ASSERT_TRUE(object.expired()) << c.name;
         }
     }
 }

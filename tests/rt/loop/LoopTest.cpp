@@ -1,12 +1,20 @@
 #include "rt/loop/Loop.h"
 
-#include "rt/loop/Clock.h"
+#include "rt/core/Error.h"
 #include "rt/core/Object.h"
+#include "rt/events/Listener.h"
+#include "rt/events/TimerEvent.h"
+#include "rt/log/LogCapture.h"
+#include "rt/loop/Clock.h"
 #include "rt/loop/TestClock.h"
+#include "rt/loop/Timer.h"
 
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -120,6 +128,82 @@ TEST(Loop, TimedCallKeepsItsRemainingDelayAcrossTheTestClock)
     Loop::cancel(outlives);
     EXPECT_FALSE(Loop::isScheduled(handle));
     EXPECT_EQ(calls, 1);
+}
+
+// A bad text in a server-supplied element throws out of its setter; the
+// loop's entry points log it and go on.
+TEST(Loop, AnErrorEscapingAHandlerIsLoggedAndTheLoopGoesOn)
+{
+    using Handler = std::function<void()>;
+    struct Entry {
+        const char* name;
+        QString eventType;
+        // Installs the handler at the entry point; what it returns keeps it.
+        std::function<std::shared_ptr<void>(Handler)> install;
+        std::function<void(rt::TestClock&)> run;
+    };
+    const auto listen = [](const std::shared_ptr<rt::Timer>& timer, const Handler& handler) {
+        timer->addEventListener(rt::TimerEvent::TIMER,
+                                rt::Listener::function([handler](const rt::EventPtr&) { handler(); }));
+    };
+    const Entry entries[] = {
+        {"deferred call",
+         {},
+         [](Handler h) {
+             Loop::callLater(h);
+             return nullptr;
+         },
+         [](rt::TestClock& clock) { clock.runPending(); }},
+        {"timed call",
+         {},
+         [](Handler h) {
+             Loop::schedule(10, h);
+             return nullptr;
+         },
+         [](rt::TestClock& clock) { clock.advance(10); }},
+        {"frame tick",
+         {},
+         [](Handler h) {
+             const Loop::Handle handle = Loop::addFrameListener(h);
+             return std::shared_ptr<void>(nullptr, [handle](void*) { Loop::removeFrameListener(handle); });
+         },
+         [](rt::TestClock& clock) { clock.advance(Loop::FRAME_INTERVAL); }},
+        {"timer", rt::TimerEvent::TIMER,
+         [listen](Handler h) {
+             auto timer = rt::make<rt::Timer>(10, 1);
+             listen(timer, h);
+             timer->start();
+             return std::shared_ptr<void>(timer);
+         },
+         [](rt::TestClock& clock) { clock.advance(10); }},
+    };
+    const struct {
+        Handler raise;
+        QString type;
+        QString message;
+    } errors[] = {
+        {[] { throw rt::ArgumentError(QStringLiteral("Invalid icon: x")); }, QStringLiteral("ArgumentError"),
+         QStringLiteral("Invalid icon: x")},
+        {[] { throw std::runtime_error("bad data"); }, QStringLiteral("std::runtime_error"),
+         QStringLiteral("bad data")},
+        {[] { throw 7; }, QStringLiteral("unknown"), {}},
+    };
+    for (const Entry& entry : entries) {
+        for (const auto& error : errors) {
+            rt::TestClock clock;
+            rt::LogCapture log;
+            int after = 0;
+            const auto first = entry.install(error.raise);
+            const auto second = entry.install([&after] { ++after; });
+            ASSERT_NO_THROW(entry.run(clock)) << entry.name;
+            EXPECT_EQ(after, 1) << entry.name << " " << error.type.toStdString();
+            ASSERT_EQ(log.records().size(), 1u) << entry.name;
+            const QString line = log.messages().value(0);
+            EXPECT_TRUE(line.contains(error.type) && line.contains(error.message) && line.contains(entry.name) &&
+                        line.contains(entry.eventType))
+                << line.toStdString();
+        }
+    }
 }
 
 } // namespace

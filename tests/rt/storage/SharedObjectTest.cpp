@@ -1,16 +1,17 @@
 #include "rt/storage/SharedObject.h"
 
 #include "rt/amf/Amf3.h"
-#include "rt/storage/ApplicationStorage.h"
-#include "rt/core/Array.h"
 #include "rt/amf/ByteArray.h"
-#include "rt/dates/Date.h"
+#include "rt/core/Array.h"
 #include "rt/core/Error.h"
-#include "rt/log/LogCapture.h"
 #include "rt/core/Singletons.h"
+#include "rt/dates/Date.h"
+#include "rt/log/LogCapture.h"
 #include "rt/loop/TestClock.h"
+#include "rt/storage/ApplicationStorage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -62,6 +63,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VESK_STORAGE_DIR"), dir.path());
         environment.insert(QStringLiteral("VESK_SHARED_OBJECT_CHILD"), mode);
+        environment.insert(QStringLiteral("VESK_LOG"), QStringLiteral("warn"));
         child->setProcessEnvironment(environment);
         child->start(QCoreApplication::applicationFilePath(),
                      {QStringLiteral("--gtest_filter=SharedObjectChild.DISABLED_Run"),
@@ -166,6 +168,9 @@ TEST_F(SharedObjectTest, AnUnreadableFileGivesAnEmptyStoreAndAWarning)
     // A well-formed file whose value is an array, not a table of entries.
     QByteArray notAnObject = valid.left(8) + QByteArray("\x09\x01\x01", 3);
     notAnObject[7] = 3;
+    // One letter of the server's text changed: still a value, but not the one written.
+    QByteArray flipped = valid;
+    flipped[valid.indexOf("example")] = 'E';
 
     const std::vector<std::pair<const char*, QByteArray>> cases = {
         {"empty", QByteArray()},
@@ -175,7 +180,9 @@ TEST_F(SharedObjectTest, AnUnreadableFileGivesAnEmptyStoreAndAWarning)
         {"length mismatch", badLength},
         {"garbage payload", badPayload},
         {"not an object", notAnObject},
+        {"flipped byte", flipped},
     };
+    const QString aside = good->filePath() + QStringLiteral(".corrupt");
     for (const auto& [label, bytes] : cases) {
         rt::Singletons::resetAll();
         writeFile(good->filePath(), bytes);
@@ -184,11 +191,93 @@ TEST_F(SharedObjectTest, AnUnreadableFileGivesAnEmptyStoreAndAWarning)
         ASSERT_NO_THROW(store = rt::SharedObject::getLocal(QStringLiteral("persistence"))) << label;
         EXPECT_TRUE(store->data()->keys().isEmpty()) << label;
         EXPECT_TRUE(log.contains(QStringLiteral("starts empty"))) << label;
-        // The store is usable: the next write replaces the bad file.
+        EXPECT_TRUE(log.contains(aside)) << label;
+        // The store is usable; the bad file stays beside it, untouched by the next write.
         store->data()->set("server", QStringLiteral("again"));
         ASSERT_TRUE(store->flush()) << label;
         EXPECT_EQ(reopen()->data()->get("server").toString(), "again") << label;
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << label;
+        EXPECT_EQ(kept.readAll(), bytes) << label;
+        kept.remove();
     }
+
+    // A second bad file does not take the place of the first.
+    for (int i = 0; i < 2; ++i) {
+        rt::Singletons::resetAll();
+        writeFile(good->filePath(), QByteArray("bad"));
+        rt::SharedObject::getLocal(QStringLiteral("persistence"));
+    }
+    EXPECT_TRUE(QFile::exists(aside));
+    EXPECT_TRUE(QFile::exists(aside + QStringLiteral(".2")));
+}
+
+TEST_F(SharedObjectTest, FilesOfTheFormatWithoutChecksumStillRead)
+{
+    const auto store = rt::SharedObject::getLocal(QStringLiteral("persistence"));
+    store->data()->set("server", QStringLiteral("http://example.org"));
+    ASSERT_TRUE(store->flush());
+    const QByteArray current = fileBytes(store);
+    // The first version: marker 1, the length, the entries (no checksum).
+    QByteArray first = QByteArray("VSO\x01", 4) + current.mid(4, 4) + current.mid(12);
+    rt::Singletons::resetAll();
+    writeFile(store->filePath(), first);
+    EXPECT_EQ(rt::SharedObject::getLocal(QStringLiteral("persistence"))->data()->get("server").toString(),
+              "http://example.org");
+}
+
+TEST_F(SharedObjectTest, TemporaryFilesOfAnInterruptedWriteGoAtTheNextOpen)
+{
+    const auto store = rt::SharedObject::getLocal(QStringLiteral("persistence"));
+    store->data()->set("kept", 1);
+    ASSERT_TRUE(store->flush());
+    rt::Singletons::resetAll();
+    const QString file = store->filePath();
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    const auto place = [](const QString& path, const QDateTime& modified) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("partial");
+        f.flush();
+        if (modified.isValid()) {
+            ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+    };
+    place(file + QStringLiteral(".Ab12Cd"), longAgo); // left by a write that never finished
+    place(file + QStringLiteral(".Ef34Gh"), {});      // another program's write under way
+    place(file + QStringLiteral(".corrupt"), longAgo);
+    place(file + QStringLiteral(".backup1"), longAgo);
+
+    EXPECT_EQ(rt::SharedObject::getLocal(QStringLiteral("persistence"))->data()->get("kept").toInt(), 1);
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".Ab12Cd")));
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".Ef34Gh")));
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".corrupt")));
+    EXPECT_TRUE(QFile::exists(file + QStringLiteral(".backup1")));
+}
+
+TEST_F(SharedObjectTest, AFailedWriteIsToldOnceAndNeverRetriedByTheDestructor)
+{
+    // A folder where the file should be: every write fails, even as root.
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("blocked.sol"));
+    ASSERT_TRUE(QDir().mkpath(file));
+    auto store = rt::make<rt::SharedObject>(QStringLiteral("blocked"), file);
+    rt::LogCapture log;
+    store->data()->set("a", 1);
+    EXPECT_FALSE(store->flush());
+    EXPECT_FALSE(store->flush()); // as the exit-time flush would
+    EXPECT_TRUE(store->isDirty());
+    EXPECT_EQ(log.messages().filter(QStringLiteral("cannot be written")).size(), 1);
+
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    store.reset();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+TEST_F(SharedObjectTest, AProgramWhoseLastWriteFailedExitsCleanly)
+{
+    QProcess* child = startChild(QStringLiteral("blocked"));
+    expectSucceeded(*child);
+    EXPECT_EQ(QString::fromUtf8(child->readAllStandardError()).count(QStringLiteral("cannot be written")), 1);
 }
 
 TEST_F(SharedObjectTest, AValueThatCannotBeStoredLeavesTheOldFile)
@@ -251,6 +340,12 @@ TEST(SharedObjectChild, DISABLED_Run)
     const QString mode = qEnvironmentVariable("VESK_SHARED_OBJECT_CHILD");
     ASSERT_FALSE(mode.isEmpty());
     const auto store = rt::SharedObject::getLocal(QStringLiteral("persistence"), QStringLiteral("/"));
+    if (mode == QStringLiteral("blocked")) {
+        // Nothing can be written: the exit-time flush fails, and that is all.
+        ASSERT_TRUE(QDir().mkpath(store->filePath()));
+        store->data()->set("count", 7);
+        return;
+    }
     if (mode == QStringLiteral("set")) {
         // No flush: leaving the program writes what is left.
         store->data()->set("greeting", QStringLiteral("你好"));

@@ -1,23 +1,28 @@
 #include "tk/core/Stage.h"
 
+#include "rt/core/Error.h"
+#include "rt/log/LogCapture.h"
+#include "rt/system/Capabilities.h"
 #include "tk/QStringPrinter.h"
 #include "tk/RenderTestSupport.h"
-#include "rt/system/Capabilities.h"
-#include "tk/graphics/Graphics.h"
 #include "tk/containers/Group.h"
-#include "tk/input/Keyboard.h"
+#include "tk/core/StageWidget.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/primitives/Rect.h"
+#include "tk/graphics/Graphics.h"
 #include "tk/graphics/SolidColor.h"
-#include "tk/core/StageWidget.h"
+#include "tk/input/Keyboard.h"
+#include "tk/primitives/Rect.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace tkrender {
 namespace {
@@ -232,6 +237,58 @@ TEST_F(StageWindow, RepaintsOnTheLoopAfterAChange)
     EXPECT_FALSE(stage.root()->paintPending());
     EXPECT_EQ(tk::StageWidget::modifiersOf(Qt::ShiftModifier | Qt::AltModifier),
               tk::StageRoot::Shift | tk::StageRoot::Alt);
+}
+
+TEST_F(StageWindow, AnErrorEscapingAnInputHandlerIsLoggedAndInputGoesOn)
+{
+    tk::Stage stage(QSizeF(100, 100), 1);
+    QWidget* window = stage.window();
+    stage.root()->addChild(square(100, 0xFF0000));
+    const QPointF at(40, 60);
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QWheelEvent wheel(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
+    QKeyEvent keyUp(QEvent::KeyRelease, Qt::Key_V, Qt::NoModifier, QStringLiteral("v"));
+    const struct {
+        QString type;
+        QEvent* input;
+    } entries[] = {
+        {tk::MouseEvent::MOUSE_DOWN, &press}, {tk::MouseEvent::MOUSE_MOVE, &move},
+        {tk::MouseEvent::MOUSE_UP, &release}, {tk::MouseEvent::MOUSE_WHEEL, &wheel},
+        {tk::KeyboardEvent::KEY_DOWN, &key},  {tk::KeyboardEvent::KEY_UP, &keyUp},
+    };
+    const struct {
+        std::function<void()> raise;
+        QString type;
+        QString message;
+    } errors[] = {
+        {[] { throw rt::ArgumentError(QStringLiteral("Invalid data: {")); }, QStringLiteral("ArgumentError"),
+         QStringLiteral("Invalid data: {")},
+        {[] { throw std::logic_error("no icon"); }, QStringLiteral("std::logic_error"), QStringLiteral("no icon")},
+        {[] { throw 1; }, QStringLiteral("unknown"), {}},
+    };
+    for (const auto& entry : entries) {
+        for (const auto& error : errors) {
+            int handled = 0;
+            auto listener = rt::Listener::function([&](const rt::EventPtr&) {
+                if (++handled == 1)
+                    error.raise();
+            });
+            stage.root()->addEventListener(entry.type, listener);
+            rt::LogCapture log;
+            ASSERT_NO_THROW(QCoreApplication::sendEvent(window, entry.input)) << entry.type.toStdString();
+            QCoreApplication::sendEvent(window, entry.input); // the next one is routed as usual
+            stage.root()->removeEventListener(entry.type, listener);
+            EXPECT_GE(handled, 2) << entry.type.toStdString();
+            const QStringList lines = log.messages().filter(QStringLiteral("escaped"));
+            ASSERT_EQ(lines.size(), 1) << entry.type.toStdString();
+            EXPECT_TRUE(lines[0].contains(error.type) && lines[0].contains(error.message) &&
+                        lines[0].contains(entry.type))
+                << lines[0].toStdString();
+        }
+    }
 }
 
 } // namespace

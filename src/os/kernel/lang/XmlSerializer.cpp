@@ -3,9 +3,9 @@
 #include "os/kernel/data/IXmlAware.h"
 #include "os/kernel/lang/ITypeManager.h"
 #include "rt/core/Array.h"
+#include "rt/core/PlainObject.h"
 #include "rt/dates/Date.h"
 #include "rt/dates/DateParser.h"
-#include "rt/core/PlainObject.h"
 
 namespace os::kernel::lang {
 
@@ -395,7 +395,9 @@ rt::Value XmlSerializer::readMember(const rt::XmlPtr& element, const rt::Class& 
                 aware->setXML(own);
         return record;
     }
-    return deserialize(element, &declared, keys);
+    // As writeObject writes it: under the member's keys, and with none its
+    // members under their own names, never under the nested class's table.
+    return deserialize(element, &declared, keys.isNullish() ? rt::Value(rt::PlainObject::create()) : keys);
 }
 
 void XmlSerializer::readObject(const rt::Xml& element, const rt::Value& instance, const rt::Class& cls,

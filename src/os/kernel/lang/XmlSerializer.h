@@ -16,7 +16,8 @@ class ITypeManager;
 //
 // The table that steers a value maps each member name to that member's keys
 // and "/" to the class's own; a nested object is written and read with the
-// keys of the member that holds it standing in for its class's table.
+// keys of the member that holds it standing in for its class's table (no
+// keys: its members under their own names), never with its class's own.
 //
 // Reading builds the class that an element names only when the class has
 // declared itself serialisable with an "Xml" class annotation, or is one of the

@@ -1,11 +1,11 @@
 #include "os/kernel/util/DateUtils.h"
 
 #include "os/kernel/util/LocaleUtils.h"
+#include "rt/core/Error.h"
+#include "rt/core/Singletons.h"
 #include "rt/dates/DateFields.h"
 #include "rt/dates/DateFormatter.h"
 #include "rt/dates/DateParser.h"
-#include "rt/core/Error.h"
-#include "rt/core/Singletons.h"
 
 #include <cmath>
 #include <limits>
@@ -116,6 +116,14 @@ DateFields firstOfMonth(const rt::DatePtr& date)
     DateFields fields = atMidnight(fieldsOf(date));
     fields.date = 1;
     return carried(fields);
+}
+
+// Calendar days from b's date to a's, counted on the wall clock: a day of 23
+// or 25 hours (a daylight-saving change) is still one day.
+int calendarDaysBetween(const DateFields& a, const DateFields& b)
+{
+    const double span = atMidnight(a).toTime(DateFields::Zone::Utc) - atMidnight(b).toTime(DateFields::Zone::Utc);
+    return rt::toInt32(std::round(span / DateUtils::DAY));
 }
 
 QString dayWord(int days, bool chinese)
@@ -317,9 +325,9 @@ QString DateUtils::formatDateTime(const rt::DatePtr& date, bool showDate, bool s
         return QStringLiteral("");
     QString text = QStringLiteral("");
     if (showDate) {
-        const rt::DatePtr now = rt::Date::create();
-        const int days = diffInDays(date, now);
-        const bool sameYear = DateFields::of(now->time()).year == f.year;
+        const DateFields now = DateFields::of(rt::Date::create()->time());
+        const int days = calendarDaysBetween(f, now);
+        const bool sameYear = now.year == f.year;
         const bool chinese = LocaleUtils::isChinese();
         const QString word = relative && days >= -2 && days <= 2 ? dayWord(days, chinese) : QString();
         text = word.isNull() ? dateText(f, !(relative && sameYear), chinese) : word;

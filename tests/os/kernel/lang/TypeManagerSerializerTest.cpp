@@ -3,9 +3,9 @@
 #include "os/kernel/lang/TypeManager.h"
 #include "os/kernel/lang/XmlSerializer.h"
 #include "rt/core/Array.h"
+#include "rt/core/PlainObject.h"
 #include "rt/dates/Date.h"
 #include "rt/dates/DateParser.h"
-#include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +122,23 @@ RT_DEFINE_CLASS(Untyped, "test.xml::Untyped", b)
     b.base<rt::Object>().field("anything", &Untyped::anything);
 }
 
+// Holds a Sample, whose own annotations rename and move its members.
+class Holder : public rt::Object {
+    RT_OBJECT
+public:
+    std::shared_ptr<Sample> inner;
+    std::shared_ptr<Sample> renamed;
+};
+
+RT_DEFINE_CLASS(Holder, "test.xml::Holder", b)
+{
+    b.base<rt::Object>()
+        .annotate("Xml")
+        .field("inner", &Holder::inner)
+        .field("renamed", &Holder::renamed)
+        .annotate("Xml", {{"alias", "other"}});
+}
+
 } // namespace serializertest
 
 namespace {
@@ -138,7 +155,7 @@ struct TypeManagerSerializerTest : ::testing::Test {
     void SetUp() override
     {
         os::kernel::registerKernelClasses();
-        rt::registerClasses<Point, Sample, Unmarked, BadDefault, Untyped>();
+        rt::registerClasses<Point, Sample, Unmarked, BadDefault, Untyped, Holder>();
     }
 
     // The message of the error that reading raises.
@@ -232,6 +249,38 @@ TEST_F(TypeManagerSerializerTest, AnnotatedObjectMakesTheRoundTrip)
     EXPECT_TRUE(back->record->readProperty(QStringLiteral("title")).looseEquals(rt::Value("hello")));
     ASSERT_TRUE(back->when);
     EXPECT_EQ(back->when->time(), when);
+}
+
+TEST_F(TypeManagerSerializerTest, NestedObjectsReadBackUnderTheKeysTheyWereWrittenWith)
+{
+    // A nested object is written with its holder's keys for the member, none
+    // for its own members: they go under their own names, attributes and
+    // aliases of the nested class aside. Reading follows the same rule.
+    auto holder = rt::make<Holder>();
+    for (auto* slot : {&holder->inner, &holder->renamed}) {
+        *slot = rt::make<Sample>();
+        (*slot)->title = QStringLiteral("标题");
+        (*slot)->count = 5;
+        (*slot)->setLabel(QStringLiteral("caption text"));
+    }
+    const rt::XmlPtr xml = manager->serialize(rt::Value(holder));
+    ASSERT_TRUE(xml);
+    for (const char* member : {"inner", "other"}) {
+        const rt::XmlPtr nested = xml->firstChild(QString::fromUtf8(member));
+        ASSERT_TRUE(nested) << member;
+        EXPECT_EQ(nested->firstChild(QStringLiteral("title"))->text(), QStringLiteral("标题")) << member;
+        EXPECT_EQ(nested->firstChild(QStringLiteral("count"))->text(), QStringLiteral("5")) << member;
+        EXPECT_EQ(nested->firstChild(QStringLiteral("label"))->text(), QStringLiteral("caption text")) << member;
+    }
+
+    const auto back = manager->deserialize(xml, &Holder::staticClass()).as<Holder>();
+    ASSERT_TRUE(back);
+    for (const auto& sample : {back->inner, back->renamed}) {
+        ASSERT_TRUE(sample);
+        EXPECT_EQ(sample->title, QStringLiteral("标题"));
+        EXPECT_EQ(sample->count, 5);
+        EXPECT_EQ(sample->label(), QStringLiteral("caption text"));
+    }
 }
 
 TEST_F(TypeManagerSerializerTest, NullFalseAndPlainValues)

@@ -2,8 +2,8 @@
 
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/util/LocaleUtils.h"
-#include "rt/dates/DateFields.h"
 #include "rt/core/Error.h"
+#include "rt/dates/DateFields.h"
 #include "rt/loop/TestClock.h"
 #include "support/LocalTimeOverride.h"
 
@@ -488,6 +488,31 @@ TEST_F(DateUtilsDst, DiffInDaysAcrossTheStartOfDaylightSavingCountsOneFewer)
     EXPECT_EQ(DateUtils::diffInDays(at(2014, 3, 29), at(2014, 3, 31)), -1);
     // ...and the end of it, 49 hours: two.
     EXPECT_EQ(DateUtils::diffInDays(at(2014, 10, 27), at(2014, 10, 25)), 2);
+}
+
+TEST_F(DateUtilsDst, DayWordsCountCalendarDaysAcrossAChange)
+{
+    // Clocks went forward on 30 March 2014: its midnights are 23 hours apart.
+    const struct {
+        rt::DatePtr now;
+        rt::DatePtr date;
+        const char* english;
+        QString chinese;
+    } cases[] = {
+        {at(2014, 3, 31, 8), at(2014, 3, 30, 10), "Yesterday", QStringLiteral("昨天")},
+        {at(2014, 3, 31, 8), at(2014, 3, 29, 10), "3-29", QStringLiteral("前天")},
+        {at(2014, 3, 29, 12), at(2014, 3, 31, 1), "3-31", QStringLiteral("后天")},
+        {at(2014, 10, 27, 8), at(2014, 10, 26, 23), "Yesterday", QStringLiteral("昨天")},
+        {at(2014, 10, 26, 1), at(2014, 10, 26, 23, 59), "Today", QStringLiteral("今天")},
+    };
+    for (const auto& c : cases) {
+        setNow(c.now);
+        LocaleUtils::setLanguageToEnglishUs();
+        EXPECT_EQ(DateUtils::formatDate(c.date, false, false, true), c.english) << text(c.now) << " " << text(c.date);
+        EXPECT_EQ(DateUtils::formatDateTime(c.date, true, false, false, true), c.english) << text(c.date);
+        LocaleUtils::setLanguage("zh_CN");
+        EXPECT_EQ(DateUtils::formatDate(c.date, false, false, true), c.chinese) << text(c.now) << " " << text(c.date);
+    }
 }
 
 TEST_F(DateUtilsDst, ElapsedDaysCountWholeDaysAcrossAChange)
