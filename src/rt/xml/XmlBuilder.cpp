@@ -3,6 +3,8 @@
 // dropped.
 
 #include "rt/xml/Xml.h"
+#include "rt/xml/XmlAttributeSet.h"
+#include "rt/xml/XmlNamespaceScope.h"
 
 #include <pugixml.hpp>
 
@@ -44,7 +46,10 @@ private:
     // shared QString each, keyed by the parser's own text (alive during the walk).
     std::unordered_map<std::string_view, Name> m_names;
     std::unordered_map<std::string_view, QString> m_texts;
-    std::vector<Xml::Namespace> m_scope;
+    XmlNamespaceScope m_scope;
+    // Expanded names of the attributes of the element being built, for the
+    // duplicate check on elements with many attributes.
+    XmlAttributeSet m_seen;
     std::vector<Frame> m_stack;
     size_t m_elementMark = 0;
 };
@@ -138,12 +143,11 @@ const QString& XmlBuilder::resolve(const QString& prefix, const QString& localNa
     // Unprefixed attributes are in no namespace, whatever the default is.
     if (prefix.isEmpty() && !isElement)
         return none;
-    for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it) {
-        if (it->prefix == prefix) {
-            if (!it->uri.isEmpty() || prefix.isEmpty())
-                return it->uri;
-            break;
-        }
+    const qsizetype bound = m_scope.find(prefix);
+    if (bound >= 0) {
+        const QString& uri = m_scope[static_cast<size_t>(bound)].uri;
+        if (!uri.isEmpty() || prefix.isEmpty())
+            return uri;
     }
     if (prefix.isEmpty())
         return none;
@@ -164,7 +168,7 @@ XmlPtr XmlBuilder::element(const pugi::xml_node& source)
         const char* n = a.name();
         if (isDeclaration(n)) {
             Xml::Namespace ns{intern(n[5] == 0 ? n + 5 : n + 6), intern(a.value())};
-            m_scope.push_back(ns);
+            m_scope.push(ns);
             target->m_namespaces.push_back(std::move(ns));
         } else {
             ++attributeCount;
@@ -176,7 +180,13 @@ XmlPtr XmlBuilder::element(const pugi::xml_node& source)
     target->m_uri = resolve(elementName.prefix, elementName.localName, true);
     if (attributeCount == 0)
         return target;
-    target->m_attributes.reserve(attributeCount);
+    auto& attributes = target->m_attributes;
+    attributes.reserve(attributeCount);
+    // A few attributes are compared with each other; many go through a set,
+    // so that an element with thousands of them is not quadratic.
+    const bool useSet = attributeCount > XmlAttributeSet::LINEAR_SCAN;
+    if (useSet)
+        m_seen.clear();
     for (pugi::xml_attribute a = source.first_attribute(); a; a = a.next_attribute()) {
         const char* n = a.name();
         if (isDeclaration(n))
@@ -184,13 +194,16 @@ XmlPtr XmlBuilder::element(const pugi::xml_node& source)
         const Name& attributeName = name(n);
         Xml::Attribute entry{attributeName.localName, resolve(attributeName.prefix, attributeName.localName, false),
                              attributeName.prefix, fromUtf8(a.value())};
-        for (const Xml::Attribute& seen : target->m_attributes) {
-            if (seen.localName == entry.localName && seen.namespaceURI == entry.namespaceURI)
-                throw XmlParseError(QStringLiteral("Attribute \"%1\" was already specified for element \"%2\".")
-                                        .arg(fromUtf8(n), target->qualifiedName()),
-                                    1090);
-        }
-        target->m_attributes.push_back(std::move(entry));
+        const bool duplicate =
+            useSet ? !m_seen.insert(entry.localName, entry.namespaceURI)
+                   : std::any_of(attributes.begin(), attributes.end(), [&](const Xml::Attribute& seen) {
+                         return seen.localName == entry.localName && seen.namespaceURI == entry.namespaceURI;
+                     });
+        if (duplicate)
+            throw XmlParseError(QStringLiteral("Attribute \"%1\" was already specified for element \"%2\".")
+                                    .arg(fromUtf8(n), target->qualifiedName()),
+                                1090);
+        attributes.push_back(std::move(entry));
     }
     return target;
 }
@@ -234,7 +247,7 @@ XmlPtr XmlBuilder::build(const pugi::xml_document& document)
                     ++count;
                 created->m_children.reserve(count);
             } else if (created->isElement()) {
-                m_scope.resize(m_elementMark);
+                m_scope.truncate(m_elementMark);
             }
             Frame frame{first ? created : nullptr, m_elementMark};
             if (m_stack.empty()) {
@@ -254,7 +267,7 @@ XmlPtr XmlBuilder::build(const pugi::xml_document& document)
             current = current.parent();
             if (current == document)
                 return finish(top);
-            m_scope.resize(m_stack.back().scopeMark);
+            m_scope.truncate(m_stack.back().scopeMark);
             m_stack.pop_back();
         }
         current = current.next_sibling();

@@ -3,6 +3,7 @@
 // whose only child is a text stays on one line, and texts are trimmed.
 
 #include "rt/xml/Xml.h"
+#include "rt/xml/XmlNamespaceScope.h"
 
 #include <QLatin1StringView>
 
@@ -105,8 +106,8 @@ private:
     void close(const Frame& frame);
     void writeName(const QString& prefix, const QString& localName);
 
-    const QString* lookup(const QString& prefix) const;
-    bool declaredHere(const QString& prefix, size_t mark) const;
+    const QString* lookup(const QString& prefix) const { return m_scope.lookup(prefix); }
+    bool declaredHere(const QString& prefix, size_t mark) const { return m_scope.find(prefix) >= qsizetype(mark); }
     void declare(const QString& prefix, const QString& uri, size_t mark);
     QString attributePrefix(const Xml::Attribute& attribute, size_t mark);
 
@@ -115,7 +116,10 @@ private:
     QString m_out;
     QString m_spaces;
     // Namespace bindings in effect, innermost last.
-    std::vector<Xml::Namespace> m_scope;
+    XmlNamespaceScope m_scope;
+    // The next "nsN" to try for an attribute of the element being opened:
+    // the ones below are bound already.
+    int m_nextGenerated = 1;
     std::vector<Frame> m_stack;
 };
 
@@ -168,40 +172,15 @@ void XmlWriter::leaf(const Xml& node, int spaces)
     }
 }
 
-const QString* XmlWriter::lookup(const QString& prefix) const
-{
-    for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it) {
-        if (it->prefix == prefix)
-            return &it->uri;
-    }
-    static const QString none = QStringLiteral("");
-    if (prefix.isEmpty())
-        return &none;
-    if (prefix == QLatin1String("xml"))
-        return &Xml::XML_NAMESPACE;
-    return nullptr;
-}
-
-bool XmlWriter::declaredHere(const QString& prefix, size_t mark) const
-{
-    for (size_t i = mark; i < m_scope.size(); ++i) {
-        if (m_scope[i].prefix == prefix)
-            return true;
-    }
-    return false;
-}
-
 // A binding on the element being written; it replaces a declaration of the
 // same prefix made on that element (the element's own name comes first).
 void XmlWriter::declare(const QString& prefix, const QString& uri, size_t mark)
 {
-    for (size_t i = mark; i < m_scope.size(); ++i) {
-        if (m_scope[i].prefix == prefix) {
-            m_scope[i].uri = uri;
-            return;
-        }
-    }
-    m_scope.push_back({prefix, uri});
+    const qsizetype here = m_scope.find(prefix);
+    if (here >= static_cast<qsizetype>(mark))
+        m_scope.setUri(static_cast<size_t>(here), uri);
+    else
+        m_scope.push({prefix, uri});
 }
 
 // The prefix an attribute in a namespace is written with: its own when that
@@ -216,20 +195,18 @@ QString XmlWriter::attributePrefix(const Xml::Attribute& attribute, size_t mark)
         if (bound && *bound == uri)
             return own;
         if (!declaredHere(own, mark) && own != QLatin1String("xml")) {
-            m_scope.push_back({own, uri});
+            m_scope.push({own, uri});
             return own;
         }
     }
-    for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it) {
-        if (!it->prefix.isEmpty() && it->uri == uri && *lookup(it->prefix) == uri)
-            return it->prefix;
-    }
+    if (const QString* inScope = m_scope.prefixFor(uri))
+        return *inScope;
     if (uri == Xml::XML_NAMESPACE)
         return QStringLiteral("xml");
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("ns%1").arg(n);
+    for (;; ++m_nextGenerated) {
+        const QString candidate = QStringLiteral("ns%1").arg(m_nextGenerated);
         if (!lookup(candidate)) {
-            m_scope.push_back({candidate, uri});
+            m_scope.push({candidate, uri});
             return candidate;
         }
     }
@@ -238,10 +215,11 @@ QString XmlWriter::attributePrefix(const Xml::Attribute& attribute, size_t mark)
 bool XmlWriter::open(const Xml& element, int spaces)
 {
     const size_t mark = m_scope.size();
+    m_nextGenerated = 1;
     for (const Xml::Namespace& ns : element.m_namespaces) {
         const QString* bound = lookup(ns.prefix);
         if (!bound || *bound != ns.uri)
-            m_scope.push_back(ns);
+            m_scope.push(ns);
     }
     // The element's own binding must hold for its name as written.
     const QString& uri = element.m_uri;
@@ -287,7 +265,7 @@ bool XmlWriter::open(const Xml& element, int spaces)
     }
     if (element.m_children.empty()) {
         m_out.append(QLatin1StringView("/>"));
-        m_scope.resize(mark);
+        m_scope.truncate(mark);
         return false;
     }
     m_out.append(QLatin1Char('>'));
@@ -306,7 +284,7 @@ void XmlWriter::close(const Frame& frame)
     m_out.append(QLatin1StringView("</"));
     writeName(frame.prefix, frame.element->m_localName);
     m_out.append(QLatin1Char('>'));
-    m_scope.resize(frame.scopeMark);
+    m_scope.truncate(frame.scopeMark);
 }
 
 void XmlWriter::write(const Xml& node)
