@@ -19,4 +19,36 @@ qsizetype PlainObject::size() const
     return d ? d->size() : 0;
 }
 
+Value PlainObject::readProperty(const QString& name) const
+{
+    if (!isPlainRecord())
+        return Object::readProperty(name);
+    const auto* d = dynamicPropertiesIfAny();
+    return d ? d->value(name) : Value();
+}
+
+void PlainObject::writeProperty(const QString& name, const Value& value)
+{
+    if (isPlainRecord())
+        dynamicProperties().insert(name, value);
+    else
+        Object::writeProperty(name, value);
+}
+
+bool PlainObject::containsProperty(const QString& name) const
+{
+    if (!isPlainRecord())
+        return Object::containsProperty(name);
+    const auto* d = dynamicPropertiesIfAny();
+    return d && d->contains(name);
+}
+
+bool PlainObject::hasOwnProperty(const QString& name) const
+{
+    if (!isPlainRecord())
+        return Object::hasOwnProperty(name);
+    const auto* d = dynamicPropertiesIfAny();
+    return d && d->contains(name);
+}
+
 } // namespace rt

@@ -1,13 +1,13 @@
 #include "rt/json/Json.h"
 
-#include "rt/core/Array.h"
 #include "rt/amf/ByteArray.h"
+#include "rt/core/Array.h"
 #include "rt/core/Class.h"
-#include "rt/dates/Date.h"
 #include "rt/core/Dictionary.h"
 #include "rt/core/Error.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
+#include "rt/dates/Date.h"
 
 // Release behaviour in every build: the only assertion input can reach is the
 // escape of a lone low surrogate ("\udc00"), which the platform accepts as one
@@ -32,6 +32,9 @@ namespace {
 using Utf16 = rapidjson::UTF16<char16_t>;
 
 // SAX handler that builds values directly, without an intermediate document.
+// Members and items wait on two stacks until their container ends; then the
+// container is made at its final size and takes them over, so that no list
+// grows item by item and no record looks its keys up through its class.
 class ValueBuilder {
 public:
     using Ch = char16_t;
@@ -66,57 +69,52 @@ public:
     }
     bool Key(const Ch* text, rapidjson::SizeType length, bool)
     {
-        m_stack.back().key = internedKey(std::u16string_view(text, length));
+        m_keys.push_back(internedKey(std::u16string_view(text, length)));
         return true;
     }
-    bool StartObject()
+    bool StartObject() { return open(); }
+    bool EndObject(rapidjson::SizeType count)
     {
-        if (!canNest())
-            return false;
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
         auto object = make<PlainObject>();
-        PlainObject* raw = object.get();
-        add(Value(std::move(object)));
-        m_stack.push_back({nullptr, raw, {}});
-        return true;
+        object->reserveKeys(count);
+        // A repeated key keeps its first position and takes the last value.
+        for (rapidjson::SizeType i = 0; i < count; ++i)
+            object->setKey(std::move(m_keys[frame.keys + i]), std::move(m_values[frame.values + i]));
+        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(frame.keys), m_keys.end());
+        m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(frame.values), m_values.end());
+        return add(Value(std::move(object)));
     }
-    bool EndObject(rapidjson::SizeType)
-    {
-        m_stack.pop_back();
-        return true;
-    }
-    bool StartArray()
-    {
-        if (!canNest())
-            return false;
-        auto array = make<Array>();
-        Array* raw = array.get();
-        add(Value(std::move(array)));
-        m_stack.push_back({raw, nullptr, {}});
-        return true;
-    }
+    bool StartArray() { return open(); }
     bool EndArray(rapidjson::SizeType)
     {
-        m_stack.pop_back();
-        return true;
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
+        const auto first = m_values.begin() + static_cast<std::ptrdiff_t>(frame.values);
+        auto array = make<Array>(ValueList(std::make_move_iterator(first), std::make_move_iterator(m_values.end())));
+        m_values.erase(first, m_values.end());
+        return add(Value(std::move(array)));
     }
 
 private:
+    // Where the open container's items and keys start on the stacks.
     struct Frame {
-        Array* array;
-        PlainObject* object;
-        QString key;
+        std::size_t values;
+        std::size_t keys;
     };
 
     // Records repeat their keys: one shared text per distinct key saves an
     // allocation per member (bounded, for objects used as maps).
     QString internedKey(std::u16string_view key)
     {
-        const auto known = m_keys.find(key);
-        if (known != m_keys.end())
+        const auto known = m_internedKeys.find(key);
+        if (known != m_internedKeys.end())
             return known->second;
         QString text(reinterpret_cast<const QChar*>(key.data()), static_cast<qsizetype>(key.size()));
-        if (m_keys.size() < MAX_INTERNED_KEYS)
-            m_keys.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), key.size()), text);
+        if (m_internedKeys.size() < MAX_INTERNED_KEYS)
+            m_internedKeys.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), key.size()),
+                                   text);
         return text;
     }
 
@@ -161,31 +159,30 @@ private:
         return minus ? -value : value;
     }
 
-    bool canNest()
+    bool open()
     {
-        m_tooDeep = m_stack.size() >= static_cast<std::size_t>(Json::MAX_DEPTH);
-        return !m_tooDeep;
+        m_tooDeep = m_frames.size() >= static_cast<std::size_t>(Json::MAX_DEPTH);
+        if (m_tooDeep)
+            return false;
+        m_frames.push_back({m_values.size(), m_keys.size()});
+        return true;
     }
     bool add(Value value)
     {
-        if (m_stack.empty()) {
+        if (m_frames.empty())
             m_root = std::move(value);
-            return true;
-        }
-        Frame& top = m_stack.back();
-        if (top.array)
-            top.array->push(std::move(value));
         else
-            top.object->set(top.key, value);
+            m_values.push_back(std::move(value));
         return true;
     }
 
-    // Containers are owned by the root; the frames only point into them.
     static constexpr std::size_t MAX_INTERNED_KEYS = 4096;
 
-    std::vector<Frame> m_stack;
+    std::vector<Frame> m_frames;
+    std::vector<Value> m_values;
+    std::vector<QString> m_keys;
     // Views into the texts they map to, which the map keeps alive.
-    std::unordered_map<std::u16string_view, QString> m_keys;
+    std::unordered_map<std::u16string_view, QString> m_internedKeys;
     Value m_root;
     bool m_tooDeep = false;
 };
