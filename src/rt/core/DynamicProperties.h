@@ -92,6 +92,16 @@ public:
     qsizetype size() const { return static_cast<qsizetype>(m_entries.size()); }
     bool isEmpty() const { return m_entries.empty(); }
 
+    // Appends a name the table does not hold yet (the caller knows), without looking.
+    void append(QString&& name, Value&& value)
+    {
+        m_entries.push_back({std::move(name), std::move(value)});
+        if (m_index)
+            m_index->insert(m_entries.back().name, size() - 1);
+        else if (size() > INDEX_THRESHOLD)
+            rebuildIndex();
+    }
+
 private:
     qsizetype find(const QString& name) const
     {
@@ -102,14 +112,6 @@ private:
                 return static_cast<qsizetype>(i);
         }
         return -1;
-    }
-    void append(QString&& name, Value&& value)
-    {
-        m_entries.push_back({std::move(name), std::move(value)});
-        if (m_index)
-            m_index->insert(m_entries.back().name, size() - 1);
-        else if (size() > INDEX_THRESHOLD)
-            rebuildIndex();
     }
     void rebuildIndex()
     {

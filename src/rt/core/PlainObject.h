@@ -26,9 +26,11 @@ public:
     qsizetype size() const;
 
     // For builders of records (parsers): room for `count` keys, and a key
-    // written as a plain record's key, without a class lookup or a copy.
+    // written as a plain record's key, without a class lookup or a copy;
+    // appendKey for a key the record does not have yet (the builder knows).
     void reserveKeys(qsizetype count) { dynamicProperties().reserve(count); }
     void setKey(QString&& name, Value&& value) { dynamicProperties().insert(std::move(name), std::move(value)); }
+    void appendKey(QString&& name, Value&& value) { dynamicProperties().append(std::move(name), std::move(value)); }
 
     Value readProperty(const QString& name) const override;
     void writeProperty(const QString& name, const Value& value) override;
