@@ -3,12 +3,14 @@
 // dropped.
 
 #include "rt/xml/Xml.h"
+#include "rt/xml/XmlArena.h"
 #include "rt/xml/XmlAttributeSet.h"
 #include "rt/xml/XmlNamespaceScope.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +22,12 @@ public:
     static XmlPtr parse(QByteArray buffer, const Xml::Settings& settings);
 
 private:
-    XmlBuilder() = default;
+    XmlBuilder() : m_arena(XmlArena::create()) {}
+    ~XmlBuilder() { m_arena->release(); }
+    XmlBuilder(const XmlBuilder&) = delete;
+    XmlBuilder& operator=(const XmlBuilder&) = delete;
+
+    XmlPtr makeNode(Xml::Kind kind) const { return std::allocate_shared<Xml>(XmlArenaAllocator<Xml>(m_arena), kind); }
 
     XmlPtr build(const pugi::xml_document& document);
     static unsigned flags(const Xml::Settings& settings);
@@ -39,6 +46,7 @@ private:
     XmlPtr element(const pugi::xml_node& source);
     const Name& name(const char* text);
     const QString& intern(const char* text);
+    QString value(const char* text);
     const QString& resolve(const QString& prefix, const QString& localName, bool isElement) const;
     XmlPtr finish(std::vector<XmlPtr>& top) const;
 
@@ -46,12 +54,22 @@ private:
     // shared QString each, keyed by the parser's own text (alive during the walk).
     std::unordered_map<std::string_view, Name> m_names;
     std::unordered_map<std::string_view, QString> m_texts;
+    // Attribute values repeat too (kinds, types, flags): short ones seen
+    // lately are shared, by a direct-mapped cache on their bytes.
+    struct RecentValue {
+        std::array<char, 16> bytes;
+        size_t size = 0;
+        QString text;
+    };
+    std::array<RecentValue, 64> m_recentValues;
     XmlNamespaceScope m_scope;
     // Expanded names of the attributes of the element being built, for the
     // duplicate check on elements with many attributes.
     XmlAttributeSet m_seen;
     std::vector<Frame> m_stack;
     size_t m_elementMark = 0;
+    // Where the document's nodes are made.
+    XmlArena* m_arena;
 };
 
 namespace {
@@ -137,6 +155,22 @@ const QString& XmlBuilder::intern(const char* text)
     return it->second;
 }
 
+QString XmlBuilder::value(const char* text)
+{
+    const size_t size = std::strlen(text);
+    if (size == 0 || size > std::tuple_size_v<decltype(RecentValue::bytes)>)
+        return QString::fromUtf8(text, static_cast<qsizetype>(size));
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    RecentValue& slot =
+        m_recentValues[(size * 31 + byte(0) * 7 + byte(size - 1) * 3 + byte(size / 2)) % m_recentValues.size()];
+    if (slot.size != size || std::memcmp(slot.bytes.data(), text, size) != 0) {
+        std::memcpy(slot.bytes.data(), text, size);
+        slot.size = size;
+        slot.text = QString::fromUtf8(text, static_cast<qsizetype>(size));
+    }
+    return slot.text;
+}
+
 const QString& XmlBuilder::resolve(const QString& prefix, const QString& localName, bool isElement) const
 {
     static const QString none = QStringLiteral("");
@@ -161,7 +195,7 @@ const QString& XmlBuilder::resolve(const QString& prefix, const QString& localNa
 
 XmlPtr XmlBuilder::element(const pugi::xml_node& source)
 {
-    auto target = std::make_shared<Xml>(Xml::Kind::Element);
+    XmlPtr target = makeNode(Xml::Kind::Element);
     m_elementMark = m_scope.size();
     size_t attributeCount = 0;
     for (pugi::xml_attribute a = source.first_attribute(); a; a = a.next_attribute()) {
@@ -193,7 +227,7 @@ XmlPtr XmlBuilder::element(const pugi::xml_node& source)
             continue;
         const Name& attributeName = name(n);
         Xml::Attribute entry{attributeName.localName, resolve(attributeName.prefix, attributeName.localName, false),
-                             attributeName.prefix, fromUtf8(a.value())};
+                             attributeName.prefix, value(a.value())};
         const bool duplicate =
             useSet ? !m_seen.insert(entry.localName, entry.namespaceURI)
                    : std::any_of(attributes.begin(), attributes.end(), [&](const Xml::Attribute& seen) {
@@ -214,15 +248,18 @@ XmlPtr XmlBuilder::node(const pugi::xml_node& source)
     case pugi::node_element:
         return element(source);
     case pugi::node_pcdata:
-    case pugi::node_cdata:
-        return Xml::createText(fromUtf8(source.value()));
+    case pugi::node_cdata: {
+        XmlPtr text = makeNode(Xml::Kind::Text);
+        text->m_value = fromUtf8(source.value());
+        return text;
+    }
     case pugi::node_comment: {
-        auto comment = std::make_shared<Xml>(Xml::Kind::Comment);
+        XmlPtr comment = makeNode(Xml::Kind::Comment);
         comment->m_value = fromUtf8(source.value());
         return comment;
     }
     case pugi::node_pi: {
-        auto pi = std::make_shared<Xml>(Xml::Kind::ProcessingInstruction);
+        XmlPtr pi = makeNode(Xml::Kind::ProcessingInstruction);
         pi->m_localName = fromUtf8(source.name());
         pi->m_value = fromUtf8(source.value());
         return pi;
