@@ -347,31 +347,29 @@ QString ValueTraits<std::shared_ptr<U>>::typeName()
 
 // Class definition in a source file; the block that follows describes it
 // through the builder named `b`.
-#define RT_DEFINE_CLASS(ClassName, qualifiedName, b)                                                                   \
-    static void rtDescribe_##ClassName(::rt::ClassBuilder<ClassName>& b);                                              \
-    const ::rt::Class& ClassName::staticClass()                                                                        \
-    {                                                                                                                  \
-        return ::rt::detail::defineClass<ClassName>(qualifiedName, ::rt::Class::Kind::Class, &rtDescribe_##ClassName); \
-    }                                                                                                                  \
-    const ::rt::Class& ClassName::getClass() const                                                                     \
-    {                                                                                                                  \
-        return staticClass();                                                                                          \
-    }                                                                                                                  \
+#define RT_DEFINE_CLASS(ClassName, qualifiedName, b)                                                \
+    static void rtDescribe_##ClassName(::rt::ClassBuilder<ClassName>& b);                           \
+    const ::rt::Class& ClassName::staticClass()                                                     \
+    {                                                                                               \
+        return ::rt::detail::defineClass<ClassName>(qualifiedName, ::rt::Class::Kind::Class,        \
+                                                     &rtDescribe_##ClassName);                      \
+    }                                                                                               \
+    const ::rt::Class& ClassName::getClass() const { return staticClass(); }                        \
     static void rtDescribe_##ClassName([[maybe_unused]] ::rt::ClassBuilder<ClassName>& b)
 
 // Interfaces are abstract C++ classes (not rt::Object) with a class record of
 // their own so that "implements" can be tested and named.
-#define RT_INTERFACE                                                                                                   \
-public:                                                                                                                \
-    static const ::rt::Class& staticClass();                                                                           \
-                                                                                                                       \
+#define RT_INTERFACE                                                                                \
+public:                                                                                             \
+    static const ::rt::Class& staticClass();                                                        \
+                                                                                                    \
 private:
 
-#define RT_DEFINE_INTERFACE(InterfaceName, qualifiedName, b)                                                           \
-    static void rtDescribe_##InterfaceName(::rt::ClassBuilder<InterfaceName>& b);                                      \
-    const ::rt::Class& InterfaceName::staticClass()                                                                    \
-    {                                                                                                                  \
-        return ::rt::detail::defineClass<InterfaceName>(qualifiedName, ::rt::Class::Kind::Interface,                   \
-                                                        &rtDescribe_##InterfaceName);                                  \
-    }                                                                                                                  \
+#define RT_DEFINE_INTERFACE(InterfaceName, qualifiedName, b)                                        \
+    static void rtDescribe_##InterfaceName(::rt::ClassBuilder<InterfaceName>& b);                   \
+    const ::rt::Class& InterfaceName::staticClass()                                                 \
+    {                                                                                               \
+        return ::rt::detail::defineClass<InterfaceName>(qualifiedName, ::rt::Class::Kind::Interface, \
+                                                         &rtDescribe_##InterfaceName);              \
+    }                                                                                               \
     static void rtDescribe_##InterfaceName([[maybe_unused]] ::rt::ClassBuilder<InterfaceName>& b)

@@ -27,13 +27,13 @@ private:
     std::string m_what;
 };
 
-#define RT_ERROR_CLASS(ClassName)                                                                                      \
-    class ClassName : public ::rt::Error {                                                                             \
-    public:                                                                                                            \
-        explicit ClassName(QString message = {}, int id = 0)                                                           \
-            : ::rt::Error(std::move(message), id, QStringLiteral(#ClassName))                                          \
-        {                                                                                                              \
-        }                                                                                                              \
+#define RT_ERROR_CLASS(ClassName)                                                                   \
+    class ClassName : public ::rt::Error {                                                          \
+    public:                                                                                         \
+        explicit ClassName(QString message = {}, int id = 0)                                        \
+            : ::rt::Error(std::move(message), id, QStringLiteral(#ClassName))                       \
+        {                                                                                           \
+        }                                                                                           \
     };
 
 RT_ERROR_CLASS(ArgumentError)
