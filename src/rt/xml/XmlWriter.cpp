@@ -31,10 +31,64 @@ QStringView trimmed(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-void appendEscaped(QString& out, QStringView text, bool attribute)
+// The markup being written: a text grown by doubling and written through a
+// cursor, so that the many short pieces of a tag cost a copy each and no call
+// into the string class.
+class XmlOutput {
+public:
+    void append(QStringView text)
+    {
+        const qsizetype n = text.size();
+        reserveMore(n);
+        std::copy_n(text.utf16(), n, m_cursor);
+        m_cursor += n;
+    }
+    void append(const QString& text) { append(QStringView(text)); }
+    void append(QLatin1StringView text)
+    {
+        const qsizetype n = text.size();
+        reserveMore(n);
+        for (qsizetype i = 0; i < n; ++i)
+            m_cursor[i] = static_cast<unsigned char>(text[i].toLatin1());
+        m_cursor += n;
+    }
+    void append(QLatin1Char c)
+    {
+        reserveMore(1);
+        *m_cursor++ = static_cast<unsigned char>(c.toLatin1());
+    }
+    QString take()
+    {
+        m_text.truncate(m_cursor - m_begin);
+        m_begin = m_cursor = m_end = nullptr;
+        return std::move(m_text);
+    }
+
+private:
+    void reserveMore(qsizetype n)
+    {
+        if (m_end - m_cursor >= n)
+            return;
+        const qsizetype used = m_cursor - m_begin;
+        m_text.resize(std::max<qsizetype>({used + n, 2 * (m_end - m_begin), 256}));
+        m_begin = reinterpret_cast<char16_t*>(m_text.data());
+        m_cursor = m_begin + used;
+        m_end = m_begin + m_text.size();
+    }
+
+    QString m_text;
+    char16_t* m_begin = nullptr;
+    char16_t* m_cursor = nullptr;
+    char16_t* m_end = nullptr;
+};
+
+void appendEscaped(XmlOutput& out, QStringView text, bool attribute)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // Every character that may need a reference sorts at or below '>'.
+        if (text[i].unicode() > u'>')
+            continue;
         QLatin1StringView replacement;
         switch (text[i].unicode()) {
         case u'&':
@@ -87,7 +141,7 @@ public:
     }
 
     void write(const Xml& node);
-    QString take() { return std::move(m_out); }
+    QString take() { return m_out.take(); }
 
 private:
     struct Frame {
@@ -113,7 +167,7 @@ private:
 
     bool m_pretty;
     int m_step;
-    QString m_out;
+    XmlOutput m_out;
     QString m_spaces;
     // Namespace bindings in effect, innermost last.
     XmlNamespaceScope m_scope;
