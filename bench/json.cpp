@@ -8,6 +8,7 @@
 #include "rt/json/Json.h"
 
 #include "RatioReporter.h"
+#include "ScaledDocument.h"
 
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -37,12 +38,9 @@ QByteArray makeDocument(int megabytes)
     return out;
 }
 
-// The document for a benchmark's first argument: 1 or 8 (MB).
 const QByteArray& document(int megabytes = 1)
 {
-    static const QByteArray one = makeDocument(1);
-    static const QByteArray eight = makeDocument(8);
-    return megabytes == 8 ? eight : one;
+    return scaledDocument<makeDocument>(megabytes);
 }
 
 const QString& documentText(int megabytes = 1)

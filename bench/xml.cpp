@@ -8,6 +8,7 @@
 #include "rt/xml/Xml.h"
 
 #include "RatioReporter.h"
+#include "ScaledDocument.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -44,12 +45,9 @@ QByteArray makeDocument(int megabytes)
     return out;
 }
 
-// The document for a benchmark's first argument: 1 or 8 (MB).
 const QByteArray& document(int megabytes = 1)
 {
-    static const QByteArray one = makeDocument(1);
-    static const QByteArray eight = makeDocument(8);
-    return megabytes == 8 ? eight : one;
+    return scaledDocument<makeDocument>(megabytes);
 }
 
 void BM_PugixmlParse(benchmark::State& state)
