@@ -38,7 +38,9 @@ public:
     bool hasOwnProperty(const QString& name) const override;
 
 private:
-    bool isPlainRecord() const { return &getClass() == &Object::staticClass(); }
+    // An instance of "Object" itself, which declares no member (checked once,
+    // should members ever be declared on it).
+    bool isPlainRecord() const;
 };
 
 using PlainObjectPtr = std::shared_ptr<PlainObject>;
