@@ -6,6 +6,27 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
+
+// libFuzzer's default of 4 KB never reaches the shapes that cost the most:
+// elements with tens of thousands of attributes or namespace declarations.
+// A -max_len given on the command line still wins.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0)
+            return 0;
+    }
+    static std::vector<char*> arguments;
+    static char maxLen[] = "-max_len=1048576";
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + 1, maxLen);
+    arguments.push_back(nullptr);
+    *argc += 1;
+    *argv = arguments.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -32,13 +32,6 @@ bool Object::isDynamic() const
     return getClass().isDynamicClass();
 }
 
-DynamicProperties& Object::dynamicProperties()
-{
-    if (!m_dynamic)
-        m_dynamic = std::make_unique<DynamicProperties>();
-    return *m_dynamic;
-}
-
 Value Object::readProperty(const QString& name) const
 {
     const Class& cls = getClass();
@@ -55,7 +48,7 @@ Value Object::readProperty(const QString& name) const
             },
             m->name);
     }
-    return m_dynamic ? m_dynamic->value(name) : Value();
+    return m_dynamic.value(name);
 }
 
 void Object::writeProperty(const QString& name, const Value& value)
@@ -76,24 +69,24 @@ void Object::writeProperty(const QString& name, const Value& value)
 bool Object::containsProperty(const QString& name) const
 {
     const Class& cls = getClass();
-    return cls.findProperty(name) || cls.findMethod(name) || (m_dynamic && m_dynamic->contains(name));
+    return cls.findProperty(name) || cls.findMethod(name) || m_dynamic.contains(name);
 }
 
 bool Object::hasOwnProperty(const QString& name) const
 {
-    return getClass().findProperty(name) || (m_dynamic && m_dynamic->contains(name));
+    return getClass().findProperty(name) || m_dynamic.contains(name);
 }
 
 bool Object::deleteKey(const QString& name)
 {
-    if (m_dynamic && m_dynamic->remove(name))
+    if (m_dynamic.remove(name))
         return true;
     return !getClass().findProperty(name) && !getClass().findMethod(name);
 }
 
 QStringList Object::keys() const
 {
-    return m_dynamic ? m_dynamic->names() : QStringList();
+    return m_dynamic.names();
 }
 
 Value Object::invokeMethod(const QString& name, const ValueList& args)

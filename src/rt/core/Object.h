@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/DynamicProperties.h"
 #include "rt/core/Value.h"
 
 #include <QStringList>
@@ -9,15 +10,14 @@
 namespace rt {
 
 class Class;
-class DynamicProperties;
 
 // Declares a framework class to the class registry: put it in the class body
 // and define it in the source file with RT_DEFINE_CLASS.
-#define RT_OBJECT                                                                                   \
-public:                                                                                             \
-    static const ::rt::Class& staticClass();                                                        \
-    const ::rt::Class& getClass() const override;                                                   \
-                                                                                                    \
+#define RT_OBJECT                                                                                                      \
+public:                                                                                                                \
+    static const ::rt::Class& staticClass();                                                                           \
+    const ::rt::Class& getClass() const override;                                                                      \
+                                                                                                                       \
 private:
 
 // Root of every framework class. Objects live in std::shared_ptr; references
@@ -76,12 +76,13 @@ public:
     Value toValue() const;
 
 protected:
-    // Ad hoc keys of a dynamic object; made on first write.
-    DynamicProperties& dynamicProperties();
-    const DynamicProperties* dynamicPropertiesIfAny() const { return m_dynamic.get(); }
+    // Ad hoc keys of a dynamic object (held in place: most records have some,
+    // and an empty table allocates nothing).
+    DynamicProperties& dynamicProperties() { return m_dynamic; }
+    const DynamicProperties* dynamicPropertiesIfAny() const { return &m_dynamic; }
 
 private:
-    std::unique_ptr<DynamicProperties> m_dynamic;
+    DynamicProperties m_dynamic;
     mutable std::shared_ptr<char> m_lifeToken;
 };
 

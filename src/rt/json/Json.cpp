@@ -1,13 +1,13 @@
 #include "rt/json/Json.h"
 
-#include "rt/core/Array.h"
 #include "rt/amf/ByteArray.h"
+#include "rt/core/Array.h"
 #include "rt/core/Class.h"
-#include "rt/dates/Date.h"
 #include "rt/core/Dictionary.h"
 #include "rt/core/Error.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
+#include "rt/dates/Date.h"
 
 // Release behaviour in every build: the only assertion input can reach is the
 // escape of a lone low surrogate ("\udc00"), which the platform accepts as one
@@ -17,6 +17,7 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -32,6 +33,9 @@ namespace {
 using Utf16 = rapidjson::UTF16<char16_t>;
 
 // SAX handler that builds values directly, without an intermediate document.
+// Members and items wait on two stacks until their container ends; then the
+// container is made at its final size and takes them over, so that no list
+// grows item by item and no record looks its keys up through its class.
 class ValueBuilder {
 public:
     using Ch = char16_t;
@@ -62,63 +66,138 @@ public:
     bool Double(double) { return false; }
     bool String(const Ch* text, rapidjson::SizeType length, bool)
     {
+        // Short values repeat as well (states, kinds, flags written as text):
+        // a recent one is shared rather than allocated again.
+        if (length > 0 && length <= SHORT_VALUE)
+            return add(Value(m_recentValues.get(std::u16string_view(text, length))));
         return add(Value(QString(reinterpret_cast<const QChar*>(text), static_cast<qsizetype>(length))));
     }
     bool Key(const Ch* text, rapidjson::SizeType length, bool)
     {
-        m_stack.back().key = internedKey(std::u16string_view(text, length));
+        m_keys.push_back(internedKey(std::u16string_view(text, length)));
         return true;
     }
-    bool StartObject()
+    bool StartObject() { return open(); }
+    bool EndObject(rapidjson::SizeType count)
     {
-        if (!canNest())
-            return false;
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
         auto object = make<PlainObject>();
-        PlainObject* raw = object.get();
-        add(Value(std::move(object)));
-        m_stack.push_back({nullptr, raw, {}});
-        return true;
+        object->reserveKeys(count);
+        QString* keys = m_keys.data() + frame.keys;
+        Value* values = m_values.data() + frame.values;
+        if (distinctInternedKeys(keys, count, frame.uninterned)) {
+            for (rapidjson::SizeType i = 0; i < count; ++i)
+                object->appendKey(std::move(keys[i]), std::move(values[i]));
+        } else {
+            // A repeated key keeps its first position and takes the last value.
+            for (rapidjson::SizeType i = 0; i < count; ++i)
+                object->setKey(std::move(keys[i]), std::move(values[i]));
+        }
+        m_keys.erase(m_keys.begin() + static_cast<std::ptrdiff_t>(frame.keys), m_keys.end());
+        m_values.erase(m_values.begin() + static_cast<std::ptrdiff_t>(frame.values), m_values.end());
+        return add(Value(std::move(object)));
     }
-    bool EndObject(rapidjson::SizeType)
-    {
-        m_stack.pop_back();
-        return true;
-    }
-    bool StartArray()
-    {
-        if (!canNest())
-            return false;
-        auto array = make<Array>();
-        Array* raw = array.get();
-        add(Value(std::move(array)));
-        m_stack.push_back({raw, nullptr, {}});
-        return true;
-    }
+    bool StartArray() { return open(); }
     bool EndArray(rapidjson::SizeType)
     {
-        m_stack.pop_back();
-        return true;
+        const Frame frame = m_frames.back();
+        m_frames.pop_back();
+        const auto first = m_values.begin() + static_cast<std::ptrdiff_t>(frame.values);
+        auto array = make<Array>(ValueList(std::make_move_iterator(first), std::make_move_iterator(m_values.end())));
+        m_values.erase(first, m_values.end());
+        return add(Value(std::move(array)));
     }
 
 private:
+    // Where the open container's items and keys start on the stacks, and how
+    // many keys had not been interned when it opened.
     struct Frame {
-        Array* array;
-        PlainObject* object;
-        QString key;
+        std::size_t values;
+        std::size_t keys;
+        std::size_t uninterned;
     };
+
+    // Interned keys are one text per distinct key: when all of a record's
+    // keys are, comparing their addresses finds repeats without comparing
+    // texts. Larger records are left to the table's own lookup.
+    bool distinctInternedKeys(const QString* keys, rapidjson::SizeType count, std::size_t uninterned) const
+    {
+        if (uninterned != m_uninterned || count > DynamicProperties::INDEX_THRESHOLD)
+            return false;
+        for (rapidjson::SizeType i = 1; i < count; ++i) {
+            for (rapidjson::SizeType j = 0; j < i; ++j) {
+                if (keys[i].constData() == keys[j].constData())
+                    return false;
+            }
+        }
+        return true;
+    }
 
     // Records repeat their keys: one shared text per distinct key saves an
     // allocation per member (bounded, for objects used as maps).
     QString internedKey(std::u16string_view key)
     {
-        const auto known = m_keys.find(key);
-        if (known != m_keys.end())
+        // Keys come back in the same few shapes: recent ones are answered
+        // without hashing the whole key.
+        if (const QString* recent = m_recentKeys.find(key))
+            return *recent;
+        const auto known = m_internedKeys.find(key);
+        if (known != m_internedKeys.end()) {
+            m_recentKeys.put(known->second);
             return known->second;
-        QString text(reinterpret_cast<const QChar*>(key.data()), static_cast<qsizetype>(key.size()));
-        if (m_keys.size() < MAX_INTERNED_KEYS)
-            m_keys.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), key.size()), text);
+        }
+        QString text = makeText(key);
+        if (m_internedKeys.size() < MAX_INTERNED_KEYS) {
+            m_internedKeys.emplace(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), key.size()),
+                                   text);
+            m_recentKeys.put(text);
+        } else {
+            ++m_uninterned;
+        }
         return text;
     }
+
+    static QString makeText(std::u16string_view text)
+    {
+        return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    }
+
+    // A small direct-mapped cache of texts seen lately, by a cheap hash of
+    // their length and ends.
+    class RecentTexts {
+    public:
+        const QString* find(std::u16string_view text) const
+        {
+            const QString& slot = m_slots[slotOf(text)];
+            const bool same = slot.size() == static_cast<qsizetype>(text.size()) &&
+                              std::u16string_view(reinterpret_cast<const char16_t*>(slot.utf16()), text.size()) == text;
+            return same ? &slot : nullptr;
+        }
+        void put(const QString& text)
+        {
+            m_slots[slotOf(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                               static_cast<std::size_t>(text.size())))] = text;
+        }
+        // The cached text, or a new one that takes the slot.
+        const QString& get(std::u16string_view text)
+        {
+            QString& slot = m_slots[slotOf(text)];
+            if (slot.size() != static_cast<qsizetype>(text.size()) ||
+                std::u16string_view(reinterpret_cast<const char16_t*>(slot.utf16()), text.size()) != text)
+                slot = makeText(text);
+            return slot;
+        }
+
+    private:
+        static std::size_t slotOf(std::u16string_view text)
+        {
+            const std::size_t n = text.size();
+            return (n * 31 + (n ? text.front() * 7 + text.back() * 3 + text[n / 2] : 0)) % SLOTS;
+        }
+        static constexpr std::size_t SLOTS = 64;
+        std::array<QString, SLOTS> m_slots;
+    };
 
     static double toDouble(const Ch* text, rapidjson::SizeType length)
     {
@@ -161,31 +240,35 @@ private:
         return minus ? -value : value;
     }
 
-    bool canNest()
+    bool open()
     {
-        m_tooDeep = m_stack.size() >= static_cast<std::size_t>(Json::MAX_DEPTH);
-        return !m_tooDeep;
+        m_tooDeep = m_frames.size() >= static_cast<std::size_t>(Json::MAX_DEPTH);
+        if (m_tooDeep)
+            return false;
+        m_frames.push_back({m_values.size(), m_keys.size(), m_uninterned});
+        return true;
     }
     bool add(Value value)
     {
-        if (m_stack.empty()) {
+        if (m_frames.empty())
             m_root = std::move(value);
-            return true;
-        }
-        Frame& top = m_stack.back();
-        if (top.array)
-            top.array->push(std::move(value));
         else
-            top.object->set(top.key, value);
+            m_values.push_back(std::move(value));
         return true;
     }
 
-    // Containers are owned by the root; the frames only point into them.
     static constexpr std::size_t MAX_INTERNED_KEYS = 4096;
 
-    std::vector<Frame> m_stack;
+    std::vector<Frame> m_frames;
+    std::vector<Value> m_values;
+    std::vector<QString> m_keys;
     // Views into the texts they map to, which the map keeps alive.
-    std::unordered_map<std::u16string_view, QString> m_keys;
+    std::unordered_map<std::u16string_view, QString> m_internedKeys;
+    static constexpr rapidjson::SizeType SHORT_VALUE = 16;
+    RecentTexts m_recentKeys;
+    RecentTexts m_recentValues;
+    // Keys handed out without interning (the table was full).
+    std::size_t m_uninterned = 0;
     Value m_root;
     bool m_tooDeep = false;
 };

@@ -1,6 +1,7 @@
 #include "rt/xml/Xml.h"
 
 #include "rt/core/Class.h"
+#include "rt/xml/XmlAttributeSet.h"
 #include "rt/xml/XmlList.h"
 
 #include <algorithm>
@@ -750,15 +751,25 @@ XmlPtr Xml::copy() const
 }
 
 namespace {
+// Every attribute of `a` is one of `b` (same name, namespace and value), in
+// any order; through a set when there are many, which would be quadratic.
 bool sameAttributes(const std::vector<Xml::Attribute>& a, const std::vector<Xml::Attribute>& b)
 {
     if (a.size() != b.size())
         return false;
-    return std::all_of(a.begin(), a.end(), [&](const Xml::Attribute& x) {
-        return std::any_of(b.begin(), b.end(), [&](const Xml::Attribute& y) {
-            return x.localName == y.localName && x.namespaceURI == y.namespaceURI && x.value == y.value;
+    if (a.size() <= XmlAttributeSet::LINEAR_SCAN) {
+        return std::all_of(a.begin(), a.end(), [&](const Xml::Attribute& x) {
+            return std::any_of(b.begin(), b.end(), [&](const Xml::Attribute& y) {
+                return x.localName == y.localName && x.namespaceURI == y.namespaceURI && x.value == y.value;
+            });
         });
-    });
+    }
+    XmlAttributeSet inB;
+    inB.reserve(b.size());
+    for (const Xml::Attribute& y : b)
+        inB.insert(y.localName, y.namespaceURI, y.value);
+    return std::all_of(a.begin(), a.end(),
+                       [&](const Xml::Attribute& x) { return inB.contains(x.localName, x.namespaceURI, x.value); });
 }
 } // namespace
 

@@ -3,10 +3,14 @@
 // dropped.
 
 #include "rt/xml/Xml.h"
+#include "rt/xml/XmlArena.h"
+#include "rt/xml/XmlAttributeSet.h"
+#include "rt/xml/XmlNamespaceScope.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -18,7 +22,12 @@ public:
     static XmlPtr parse(QByteArray buffer, const Xml::Settings& settings);
 
 private:
-    XmlBuilder() = default;
+    XmlBuilder() : m_arena(XmlArena::create()) {}
+    ~XmlBuilder() { m_arena->release(); }
+    XmlBuilder(const XmlBuilder&) = delete;
+    XmlBuilder& operator=(const XmlBuilder&) = delete;
+
+    XmlPtr makeNode(Xml::Kind kind) const { return std::allocate_shared<Xml>(XmlArenaAllocator<Xml>(m_arena), kind); }
 
     XmlPtr build(const pugi::xml_document& document);
     static unsigned flags(const Xml::Settings& settings);
@@ -37,6 +46,7 @@ private:
     XmlPtr element(const pugi::xml_node& source);
     const Name& name(const char* text);
     const QString& intern(const char* text);
+    QString value(const char* text);
     const QString& resolve(const QString& prefix, const QString& localName, bool isElement) const;
     XmlPtr finish(std::vector<XmlPtr>& top) const;
 
@@ -44,9 +54,22 @@ private:
     // shared QString each, keyed by the parser's own text (alive during the walk).
     std::unordered_map<std::string_view, Name> m_names;
     std::unordered_map<std::string_view, QString> m_texts;
-    std::vector<Xml::Namespace> m_scope;
+    // Attribute values repeat too (kinds, types, flags): short ones seen
+    // lately are shared, by a direct-mapped cache on their bytes.
+    struct RecentValue {
+        std::array<char, 16> bytes;
+        size_t size = 0;
+        QString text;
+    };
+    std::array<RecentValue, 64> m_recentValues;
+    XmlNamespaceScope m_scope;
+    // Expanded names of the attributes of the element being built, for the
+    // duplicate check on elements with many attributes.
+    XmlAttributeSet m_seen;
     std::vector<Frame> m_stack;
     size_t m_elementMark = 0;
+    // Where the document's nodes are made.
+    XmlArena* m_arena;
 };
 
 namespace {
@@ -132,18 +155,33 @@ const QString& XmlBuilder::intern(const char* text)
     return it->second;
 }
 
+QString XmlBuilder::value(const char* text)
+{
+    const size_t size = std::strlen(text);
+    if (size == 0 || size > std::tuple_size_v<decltype(RecentValue::bytes)>)
+        return QString::fromUtf8(text, static_cast<qsizetype>(size));
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    RecentValue& slot =
+        m_recentValues[(size * 31 + byte(0) * 7 + byte(size - 1) * 3 + byte(size / 2)) % m_recentValues.size()];
+    if (slot.size != size || std::memcmp(slot.bytes.data(), text, size) != 0) {
+        std::memcpy(slot.bytes.data(), text, size);
+        slot.size = size;
+        slot.text = QString::fromUtf8(text, static_cast<qsizetype>(size));
+    }
+    return slot.text;
+}
+
 const QString& XmlBuilder::resolve(const QString& prefix, const QString& localName, bool isElement) const
 {
     static const QString none = QStringLiteral("");
     // Unprefixed attributes are in no namespace, whatever the default is.
     if (prefix.isEmpty() && !isElement)
         return none;
-    for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it) {
-        if (it->prefix == prefix) {
-            if (!it->uri.isEmpty() || prefix.isEmpty())
-                return it->uri;
-            break;
-        }
+    const qsizetype bound = m_scope.find(prefix);
+    if (bound >= 0) {
+        const QString& uri = m_scope[static_cast<size_t>(bound)].uri;
+        if (!uri.isEmpty() || prefix.isEmpty())
+            return uri;
     }
     if (prefix.isEmpty())
         return none;
@@ -157,14 +195,14 @@ const QString& XmlBuilder::resolve(const QString& prefix, const QString& localNa
 
 XmlPtr XmlBuilder::element(const pugi::xml_node& source)
 {
-    auto target = std::make_shared<Xml>(Xml::Kind::Element);
+    XmlPtr target = makeNode(Xml::Kind::Element);
     m_elementMark = m_scope.size();
     size_t attributeCount = 0;
     for (pugi::xml_attribute a = source.first_attribute(); a; a = a.next_attribute()) {
         const char* n = a.name();
         if (isDeclaration(n)) {
             Xml::Namespace ns{intern(n[5] == 0 ? n + 5 : n + 6), intern(a.value())};
-            m_scope.push_back(ns);
+            m_scope.push(ns);
             target->m_namespaces.push_back(std::move(ns));
         } else {
             ++attributeCount;
@@ -176,21 +214,30 @@ XmlPtr XmlBuilder::element(const pugi::xml_node& source)
     target->m_uri = resolve(elementName.prefix, elementName.localName, true);
     if (attributeCount == 0)
         return target;
-    target->m_attributes.reserve(attributeCount);
+    auto& attributes = target->m_attributes;
+    attributes.reserve(attributeCount);
+    // A few attributes are compared with each other; many go through a set,
+    // so that an element with thousands of them is not quadratic.
+    const bool useSet = attributeCount > XmlAttributeSet::LINEAR_SCAN;
+    if (useSet)
+        m_seen.clear();
     for (pugi::xml_attribute a = source.first_attribute(); a; a = a.next_attribute()) {
         const char* n = a.name();
         if (isDeclaration(n))
             continue;
         const Name& attributeName = name(n);
         Xml::Attribute entry{attributeName.localName, resolve(attributeName.prefix, attributeName.localName, false),
-                             attributeName.prefix, fromUtf8(a.value())};
-        for (const Xml::Attribute& seen : target->m_attributes) {
-            if (seen.localName == entry.localName && seen.namespaceURI == entry.namespaceURI)
-                throw XmlParseError(QStringLiteral("Attribute \"%1\" was already specified for element \"%2\".")
-                                        .arg(fromUtf8(n), target->qualifiedName()),
-                                    1090);
-        }
-        target->m_attributes.push_back(std::move(entry));
+                             attributeName.prefix, value(a.value())};
+        const bool duplicate =
+            useSet ? !m_seen.insert(entry.localName, entry.namespaceURI)
+                   : std::any_of(attributes.begin(), attributes.end(), [&](const Xml::Attribute& seen) {
+                         return seen.localName == entry.localName && seen.namespaceURI == entry.namespaceURI;
+                     });
+        if (duplicate)
+            throw XmlParseError(QStringLiteral("Attribute \"%1\" was already specified for element \"%2\".")
+                                    .arg(fromUtf8(n), target->qualifiedName()),
+                                1090);
+        attributes.push_back(std::move(entry));
     }
     return target;
 }
@@ -201,15 +248,18 @@ XmlPtr XmlBuilder::node(const pugi::xml_node& source)
     case pugi::node_element:
         return element(source);
     case pugi::node_pcdata:
-    case pugi::node_cdata:
-        return Xml::createText(fromUtf8(source.value()));
+    case pugi::node_cdata: {
+        XmlPtr text = makeNode(Xml::Kind::Text);
+        text->m_value = fromUtf8(source.value());
+        return text;
+    }
     case pugi::node_comment: {
-        auto comment = std::make_shared<Xml>(Xml::Kind::Comment);
+        XmlPtr comment = makeNode(Xml::Kind::Comment);
         comment->m_value = fromUtf8(source.value());
         return comment;
     }
     case pugi::node_pi: {
-        auto pi = std::make_shared<Xml>(Xml::Kind::ProcessingInstruction);
+        XmlPtr pi = makeNode(Xml::Kind::ProcessingInstruction);
         pi->m_localName = fromUtf8(source.name());
         pi->m_value = fromUtf8(source.value());
         return pi;
@@ -234,7 +284,7 @@ XmlPtr XmlBuilder::build(const pugi::xml_document& document)
                     ++count;
                 created->m_children.reserve(count);
             } else if (created->isElement()) {
-                m_scope.resize(m_elementMark);
+                m_scope.truncate(m_elementMark);
             }
             Frame frame{first ? created : nullptr, m_elementMark};
             if (m_stack.empty()) {
@@ -254,7 +304,7 @@ XmlPtr XmlBuilder::build(const pugi::xml_document& document)
             current = current.parent();
             if (current == document)
                 return finish(top);
-            m_scope.resize(m_stack.back().scopeMark);
+            m_scope.truncate(m_stack.back().scopeMark);
             m_stack.pop_back();
         }
         current = current.next_sibling();

@@ -3,6 +3,7 @@
 // whose only child is a text stays on one line, and texts are trimmed.
 
 #include "rt/xml/Xml.h"
+#include "rt/xml/XmlNamespaceScope.h"
 
 #include <QLatin1StringView>
 
@@ -30,10 +31,64 @@ QStringView trimmed(QStringView text)
     return text.sliced(begin, end - begin);
 }
 
-void appendEscaped(QString& out, QStringView text, bool attribute)
+// The markup being written: a text grown by doubling and written through a
+// cursor, so that the many short pieces of a tag cost a copy each and no call
+// into the string class.
+class XmlOutput {
+public:
+    void append(QStringView text)
+    {
+        const qsizetype n = text.size();
+        reserveMore(n);
+        std::copy_n(text.utf16(), n, m_cursor);
+        m_cursor += n;
+    }
+    void append(const QString& text) { append(QStringView(text)); }
+    void append(QLatin1StringView text)
+    {
+        const qsizetype n = text.size();
+        reserveMore(n);
+        for (qsizetype i = 0; i < n; ++i)
+            m_cursor[i] = static_cast<unsigned char>(text[i].toLatin1());
+        m_cursor += n;
+    }
+    void append(QLatin1Char c)
+    {
+        reserveMore(1);
+        *m_cursor++ = static_cast<unsigned char>(c.toLatin1());
+    }
+    QString take()
+    {
+        m_text.truncate(m_cursor - m_begin);
+        m_begin = m_cursor = m_end = nullptr;
+        return std::move(m_text);
+    }
+
+private:
+    void reserveMore(qsizetype n)
+    {
+        if (m_end - m_cursor >= n)
+            return;
+        const qsizetype used = m_cursor - m_begin;
+        m_text.resize(std::max<qsizetype>({used + n, 2 * (m_end - m_begin), 256}));
+        m_begin = reinterpret_cast<char16_t*>(m_text.data());
+        m_cursor = m_begin + used;
+        m_end = m_begin + m_text.size();
+    }
+
+    QString m_text;
+    char16_t* m_begin = nullptr;
+    char16_t* m_cursor = nullptr;
+    char16_t* m_end = nullptr;
+};
+
+void appendEscaped(XmlOutput& out, QStringView text, bool attribute)
 {
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
+        // Every character that may need a reference sorts at or below '>'.
+        if (text[i].unicode() > u'>')
+            continue;
         QLatin1StringView replacement;
         switch (text[i].unicode()) {
         case u'&':
@@ -86,7 +141,7 @@ public:
     }
 
     void write(const Xml& node);
-    QString take() { return std::move(m_out); }
+    QString take() { return m_out.take(); }
 
 private:
     struct Frame {
@@ -105,17 +160,20 @@ private:
     void close(const Frame& frame);
     void writeName(const QString& prefix, const QString& localName);
 
-    const QString* lookup(const QString& prefix) const;
-    bool declaredHere(const QString& prefix, size_t mark) const;
+    const QString* lookup(const QString& prefix) const { return m_scope.lookup(prefix); }
+    bool declaredHere(const QString& prefix, size_t mark) const { return m_scope.find(prefix) >= qsizetype(mark); }
     void declare(const QString& prefix, const QString& uri, size_t mark);
     QString attributePrefix(const Xml::Attribute& attribute, size_t mark);
 
     bool m_pretty;
     int m_step;
-    QString m_out;
+    XmlOutput m_out;
     QString m_spaces;
     // Namespace bindings in effect, innermost last.
-    std::vector<Xml::Namespace> m_scope;
+    XmlNamespaceScope m_scope;
+    // The next "nsN" to try for an attribute of the element being opened:
+    // the ones below are bound already.
+    int m_nextGenerated = 1;
     std::vector<Frame> m_stack;
 };
 
@@ -168,40 +226,15 @@ void XmlWriter::leaf(const Xml& node, int spaces)
     }
 }
 
-const QString* XmlWriter::lookup(const QString& prefix) const
-{
-    for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it) {
-        if (it->prefix == prefix)
-            return &it->uri;
-    }
-    static const QString none = QStringLiteral("");
-    if (prefix.isEmpty())
-        return &none;
-    if (prefix == QLatin1String("xml"))
-        return &Xml::XML_NAMESPACE;
-    return nullptr;
-}
-
-bool XmlWriter::declaredHere(const QString& prefix, size_t mark) const
-{
-    for (size_t i = mark; i < m_scope.size(); ++i) {
-        if (m_scope[i].prefix == prefix)
-            return true;
-    }
-    return false;
-}
-
 // A binding on the element being written; it replaces a declaration of the
 // same prefix made on that element (the element's own name comes first).
 void XmlWriter::declare(const QString& prefix, const QString& uri, size_t mark)
 {
-    for (size_t i = mark; i < m_scope.size(); ++i) {
-        if (m_scope[i].prefix == prefix) {
-            m_scope[i].uri = uri;
-            return;
-        }
-    }
-    m_scope.push_back({prefix, uri});
+    const qsizetype here = m_scope.find(prefix);
+    if (here >= static_cast<qsizetype>(mark))
+        m_scope.setUri(static_cast<size_t>(here), uri);
+    else
+        m_scope.push({prefix, uri});
 }
 
 // The prefix an attribute in a namespace is written with: its own when that
@@ -216,20 +249,18 @@ QString XmlWriter::attributePrefix(const Xml::Attribute& attribute, size_t mark)
         if (bound && *bound == uri)
             return own;
         if (!declaredHere(own, mark) && own != QLatin1String("xml")) {
-            m_scope.push_back({own, uri});
+            m_scope.push({own, uri});
             return own;
         }
     }
-    for (auto it = m_scope.rbegin(); it != m_scope.rend(); ++it) {
-        if (!it->prefix.isEmpty() && it->uri == uri && *lookup(it->prefix) == uri)
-            return it->prefix;
-    }
+    if (const QString* inScope = m_scope.prefixFor(uri))
+        return *inScope;
     if (uri == Xml::XML_NAMESPACE)
         return QStringLiteral("xml");
-    for (int n = 1;; ++n) {
-        const QString candidate = QStringLiteral("ns%1").arg(n);
+    for (;; ++m_nextGenerated) {
+        const QString candidate = QStringLiteral("ns%1").arg(m_nextGenerated);
         if (!lookup(candidate)) {
-            m_scope.push_back({candidate, uri});
+            m_scope.push({candidate, uri});
             return candidate;
         }
     }
@@ -238,10 +269,11 @@ QString XmlWriter::attributePrefix(const Xml::Attribute& attribute, size_t mark)
 bool XmlWriter::open(const Xml& element, int spaces)
 {
     const size_t mark = m_scope.size();
+    m_nextGenerated = 1;
     for (const Xml::Namespace& ns : element.m_namespaces) {
         const QString* bound = lookup(ns.prefix);
         if (!bound || *bound != ns.uri)
-            m_scope.push_back(ns);
+            m_scope.push(ns);
     }
     // The element's own binding must hold for its name as written.
     const QString& uri = element.m_uri;
@@ -287,7 +319,7 @@ bool XmlWriter::open(const Xml& element, int spaces)
     }
     if (element.m_children.empty()) {
         m_out.append(QLatin1StringView("/>"));
-        m_scope.resize(mark);
+        m_scope.truncate(mark);
         return false;
     }
     m_out.append(QLatin1Char('>'));
@@ -306,7 +338,7 @@ void XmlWriter::close(const Frame& frame)
     m_out.append(QLatin1StringView("</"));
     writeName(frame.prefix, frame.element->m_localName);
     m_out.append(QLatin1Char('>'));
-    m_scope.resize(frame.scopeMark);
+    m_scope.truncate(frame.scopeMark);
 }
 
 void XmlWriter::write(const Xml& node)

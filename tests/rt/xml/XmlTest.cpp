@@ -338,6 +338,66 @@ TEST_F(XmlTest, NamespacesOfElementsAndAttributes)
     EXPECT_EQ(e->attributeEntries().front().namespaceURI, QStringLiteral("http://www.w3.org/2000/09/xmldsig#"));
 }
 
+// Elements with more attributes or declarations than a scan handles go
+// through indexes; the results must be those of the few-attribute case.
+TEST_F(XmlTest, ManyAttributesAndDeclarationsKeepTheirMeaning)
+{
+    const auto attributes = [](int count, const char* format) {
+        QString out;
+        for (int i = 0; i < count; ++i)
+            out += QString::fromLatin1(format).arg(i);
+        return out;
+    };
+    // The duplicate check, by expanded name: the same name twice, or two
+    // prefixes bound to one namespace.
+    const QString duplicates[] = {
+        QStringLiteral("<r %1 a7=\"again\"/>").arg(attributes(40, " a%1=\"v\"")),
+        QStringLiteral("<r xmlns:p=\"u\" xmlns:q=\"u\" %1 p:x=\"1\" q:x=\"2\"/>").arg(attributes(40, " a%1=\"v\"")),
+    };
+    for (const QString& text : duplicates) {
+        try {
+            Xml::parse(text);
+            ADD_FAILURE() << "no error for " << text.left(60).toStdString();
+        } catch (const rt::XmlParseError& e) {
+            EXPECT_EQ(e.errorID(), 1090);
+        }
+    }
+
+    // Equality takes attributes as a set.
+    const XmlPtr forward = Xml::parse(QStringLiteral("<r%1/>").arg(attributes(40, " a%1=\"%1\"")));
+    QString reversed;
+    for (int i = 39; i >= 0; --i)
+        reversed += QStringLiteral(" a%1=\"%1\"").arg(i);
+    EXPECT_TRUE(forward->equals(*Xml::parse(QStringLiteral("<r%1/>").arg(reversed))));
+    EXPECT_TRUE(forward->equals(*forward->copy()));
+    const XmlPtr changed = forward->copy();
+    changed->setAttribute(QStringLiteral("a20"), QStringLiteral("other"));
+    EXPECT_FALSE(forward->equals(*changed));
+
+    // Declarations written once, where they were made; the inner element's
+    // attributes find their prefixes in scope.
+    const QString declared =
+        QStringLiteral("<r%1><c%2/></r>").arg(attributes(30, " xmlns:p%1=\"urn:%1\""), attributes(30, " p%1:a=\"%1\""));
+    const XmlPtr x = Xml::parse(declared);
+    Xml::Settings flat = Xml::defaultSettings();
+    flat.prettyPrinting = false;
+    EXPECT_EQ(x->toXMLString(flat), declared);
+    EXPECT_EQ(x->firstChild(QStringLiteral("c"))->attributeEntries().at(29).namespaceURI, QStringLiteral("urn:29"));
+
+    // Attributes put in namespaces without a prefix get generated ones, in order.
+    const XmlPtr generated = Xml::createElement(QStringLiteral("g"));
+    QString expected = QStringLiteral("<g");
+    for (int i = 0; i < 12; ++i) {
+        const QString name = QStringLiteral("a%1").arg(i);
+        generated->setAttribute(name, QStringLiteral("v"));
+        generated->attributeNode(name)->setNamespace(QStringLiteral("urn:%1").arg(i), QStringLiteral(""));
+        expected += QStringLiteral(" xmlns:ns%1=\"urn:%2\"").arg(i + 1).arg(i);
+    }
+    for (int i = 0; i < 12; ++i)
+        expected += QStringLiteral(" ns%1:a%2=\"v\"").arg(i + 1).arg(i);
+    EXPECT_EQ(generated->toXMLString(), expected + QStringLiteral("/>"));
+}
+
 TEST_F(XmlTest, CjkTextAndAttributesSurviveARoundTrip)
 {
     const QString text =
