@@ -34,6 +34,14 @@ public:
             std::printf("%s: %.2fx\n", label, a->second / b->second);
     }
 
+    // The time of `count` iterations of a case timed in nanoseconds, in seconds.
+    void printTimeOf(const char* label, const std::string& name, double count) const
+    {
+        const auto a = m_times.find(name);
+        if (a != m_times.end())
+            std::printf("%s: %.3f s\n", label, a->second * count * 1e-9);
+    }
+
 private:
     std::map<std::string, double> m_times;
     std::map<std::string, bool> m_fromMedian;

@@ -4,10 +4,10 @@
 // reused image, a reporter that prints each case against the budget of a
 // 60 Hz frame, and the program's main.
 
-#include "tk/text/Fonts.h"
-#include "tk/graphics/PainterCanvas.h"
-#include "tk/core/Stage.h"
 #include "tk/ToolkitClasses.h"
+#include "tk/core/Stage.h"
+#include "tk/graphics/PainterCanvas.h"
+#include "tk/text/Fonts.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -55,7 +55,8 @@ public:
     void printSummary() const
     {
         for (const auto& [name, ms] : m_ms)
-            std::printf("%s: %.3f ms = %.2fx the 16.7 ms frame budget\n", name.c_str(), ms, ms / FRAME_BUDGET_MS);
+            std::printf("%s: %.3f ms = %.0f%% of the 16.7 ms frame budget\n", name.c_str(), ms,
+                        100 * ms / FRAME_BUDGET_MS);
         for (const auto& [name, bytes] : m_bytes)
             std::printf("%s: %.1f KiB\n", name.c_str(), bytes / 1024);
     }

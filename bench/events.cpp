@@ -1,7 +1,9 @@
 // Event dispatch: the cost of one dispatch to one listener, and of an event
 // forwarded through three dispatchers (each hop re-dispatches a clone, as an
-// owner forwarding the change events of the objects it holds does).
+// owner forwarding the change events of the objects it holds does). The
+// program ends with the time of a million forwarded dispatches.
 
+#include "RatioReporter.h"
 #include "rt/events/EventDispatcher.h"
 #include "rt/events/PropertyChangeEvent.h"
 
@@ -51,4 +53,15 @@ BENCHMARK(BM_DispatchThroughThreeForwardingHops)->Iterations(1000000);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTimeOf("1M dispatches through three forwarding hops",
+                         "BM_DispatchThroughThreeForwardingHops/iterations:1000000", 1e6);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,23 +1,32 @@
 // The remoting envelope as a large result arrives: an acknowledgement in its
 // small form holding a collection of 10,000 typed records, decoded and
 // encoded (MB/s); and calls over loopback to the development server in this
-// process, a small one and one answered with the 10,000 records.
+// process, a small one and one answered with the 10,000 records. The small
+// call has its floor: the same POST (the same envelope, content type and
+// session cookie) sent by a bare Qt network client to the same server; the
+// program ends with the ratio of the two.
 
+#include "RatioReporter.h"
 #include "devserver/DevServer.h"
 #include "rt/amf/AmfPacket.h"
-#include "rt/core/Array.h"
 #include "rt/collections/ArrayCollection.h"
+#include "rt/core/Array.h"
 #include "rt/core/Class.h"
 #include "rt/dates/Date.h"
 #include "rt/log/Log.h"
 #include "rt/remoting/AcknowledgeMessageExt.h"
+#include "rt/remoting/AmfChannel.h"
 #include "rt/remoting/FaultEvent.h"
 #include "rt/remoting/Operation.h"
 #include "rt/remoting/RemoteObject.h"
 #include "rt/remoting/RemotingClasses.h"
+#include "rt/remoting/RemotingMessage.h"
 #include "rt/remoting/Responder.h"
 
 #include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 
 #include <benchmark/benchmark.h>
 
@@ -129,20 +138,37 @@ void callAndWait(const rt::remoting::OperationPtr& operation, const rt::ValueLis
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+const QString SERVICE = QStringLiteral("benchServiceRO");
+
+rt::ValueList smallCallArguments()
+{
+    return {rt::Value(QStringLiteral("getHomePageList")), rt::Value(42)};
+}
+
+// The development server with the benchmark's service, listening on loopback.
+struct BenchServer {
+    BenchServer()
+    {
+        server.destinations().add(SERVICE, QStringLiteral("echo"), [](const rt::ValueList& args, devserver::Session&) {
+            return rt::Value(rt::Array::create(args));
+        });
+        server.destinations().add(SERVICE, QStringLiteral("records"),
+                                  [](const rt::ValueList&, devserver::Session&) { return data(); });
+        listening = server.start();
+    }
+    devserver::DevServer server;
+    bool listening = false;
+};
+
 void loopback(benchmark::State& state, const QString& operation, const rt::ValueList& arguments)
 {
-    devserver::DevServer server;
-    server.destinations().add(
-        QStringLiteral("benchServiceRO"), QStringLiteral("echo"),
-        [](const rt::ValueList& args, devserver::Session&) { return rt::Value(rt::Array::create(args)); });
-    server.destinations().add(QStringLiteral("benchServiceRO"), QStringLiteral("records"),
-                              [](const rt::ValueList&, devserver::Session&) { return data(); });
-    if (!server.start()) {
+    BenchServer bench;
+    if (!bench.listening) {
         state.SkipWithError("the server cannot listen");
         return;
     }
-    auto service = rt::remoting::RemoteObject::create(QStringLiteral("benchServiceRO"));
-    service->setEndpoint(server.endpoint());
+    auto service = rt::remoting::RemoteObject::create(SERVICE);
+    service->setEndpoint(bench.server.endpoint());
     const auto op = service->getOperation(operation);
     callAndWait(op, arguments); // connects
     for (auto _ : state)
@@ -151,9 +177,61 @@ void loopback(benchmark::State& state, const QString& operation, const rt::Value
 
 void BM_LoopbackSmallCall(benchmark::State& state)
 {
-    loopback(state, QStringLiteral("echo"), {rt::Value(QStringLiteral("getHomePageList")), rt::Value(42)});
+    loopback(state, QStringLiteral("echo"), smallCallArguments());
 }
 BENCHMARK(BM_LoopbackSmallCall)->Unit(benchmark::kMicrosecond);
+
+// The envelope the channel posts for the small call.
+QByteArray smallCallEnvelope()
+{
+    auto message = rt::make<rt::remoting::RemotingMessage>();
+    message->destination = SERVICE;
+    message->operation = QStringLiteral("echo");
+    message->body = rt::Value(rt::Array::create(smallCallArguments()));
+    message->messageId = rt::remoting::AbstractMessage::createUID();
+    rt::AmfPacket packet;
+    packet.bodies.append(
+        {QStringLiteral("null"), QStringLiteral("/1"), rt::Value(rt::Array::of({rt::Value(message)}))});
+    return packet.encode();
+}
+
+// The floor of the small call: the same POST from a bare network client
+// (its cookie jar carries the session as the channel's cookies do).
+void BM_LoopbackSmallPostBareQt(benchmark::State& state)
+{
+    BenchServer bench;
+    if (!bench.listening) {
+        state.SkipWithError("the server cannot listen");
+        return;
+    }
+    QNetworkAccessManager network;
+    QNetworkRequest request{QUrl(bench.server.endpoint())};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, rt::remoting::AmfChannel::CONTENT_TYPE);
+    const QByteArray envelope = smallCallEnvelope();
+    const auto post = [&] {
+        QNetworkReply* reply = network.post(request, envelope);
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const QByteArray answer = reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
+        reply->deleteLater();
+        return answer;
+    };
+    // The first post connects; its answer must be the call's result.
+    bool result = false;
+    try {
+        const rt::AmfPacket first = rt::AmfPacket::decode(post());
+        result = first.bodies.size() == 1 && first.bodies[0].targetURI.endsWith(QStringLiteral("/onResult"));
+    } catch (const rt::Error&) {
+    }
+    if (!result) {
+        state.SkipWithError("the server did not answer the post with a result");
+        return;
+    }
+    for (auto _ : state)
+        if (post().isEmpty())
+            state.SkipWithError("the server did not answer the post");
+}
+BENCHMARK(BM_LoopbackSmallPostBareQt)->Unit(benchmark::kMicrosecond);
 
 void BM_LoopbackCallOf10kRecords(benchmark::State& state)
 {
@@ -175,7 +253,10 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     std::printf("%d typed records in one reply: %lld bytes\n", RECORDS, static_cast<long long>(encoded().size()));
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("small call / the same POST from a bare Qt client", "BM_LoopbackSmallCall",
+                        "BM_LoopbackSmallPostBareQt");
     benchmark::Shutdown();
     return 0;
 }

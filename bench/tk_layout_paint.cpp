@@ -1,32 +1,52 @@
-// Layout and paint of a screen of 2,000 components, the cost of one frame in
-// which everything changed: every component invalidated, then measured
-// (bottom up), arranged (top down) and painted. The screen is a list of 250
-// rows of eight components each (row group, background, avatar, three
-// labels, separator line, chevron path) in a vertical group, on a phone
-// stage of 360 x 640 units painted at 3x (a 480 dpi phone: 1080 x 1920
-// pixels). The program ends by printing each case as a ratio to the 16.7 ms
-// budget of a 60 Hz frame.
+// Layout and paint of a screen of 2,001 components: its first frame (built,
+// measured, arranged and painted from nothing), and a frame in which
+// everything changed (every component invalidated, then measured bottom up,
+// arranged top down and painted). The screen is a list of 250 rows of eight
+// components each (row group, background, avatar, three labels, separator
+// line, chevron path) in a vertical group, on a phone stage of 360 x 640
+// units painted at 3x (a 480 dpi phone: 1080 x 1920 pixels). The layout
+// cases also run on a screen eight times as long (x8), which should cost
+// eight times as much. The program ends by printing each case against the
+// 16.7 ms budget of a 60 Hz frame.
 
 #include "ToolkitBench.h"
-#include "tk/display/DisplayListPainter.h"
-#include "tk/primitives/Ellipse.h"
 #include "tk/containers/Group.h"
-#include "tk/text/Label.h"
+#include "tk/containers/VGroup.h"
 #include "tk/core/LayoutManager.h"
-#include "tk/primitives/Line.h"
-#include "tk/primitives/Path.h"
+#include "tk/core/Stage.h"
+#include "tk/display/DisplayListPainter.h"
 #include "tk/graphics/RecordingCanvas.h"
-#include "tk/primitives/Rect.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
-#include "tk/core/Stage.h"
-#include "tk/containers/VGroup.h"
+#include "tk/primitives/Ellipse.h"
+#include "tk/primitives/Line.h"
+#include "tk/primitives/Path.h"
+#include "tk/primitives/Rect.h"
+#include "tk/text/Label.h"
 
 #include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
 
 namespace {
 
 constexpr int ROWS = 250;
+
+// Fails the case when a validation gave up before the layout settled.
+struct SettleCheck {
+    explicit SettleCheck(benchmark::State& state)
+        : state(state), before(tk::LayoutManager::getInstance().unsettledCount())
+    {
+    }
+    ~SettleCheck()
+    {
+        if (tk::LayoutManager::getInstance().unsettledCount() != before)
+            state.SkipWithError("the layout did not settle");
+    }
+    benchmark::State& state;
+    int before;
+};
 
 tk::UIComponentPtr makeRow(int index, std::vector<tk::UIComponent*>& all)
 {
@@ -83,18 +103,17 @@ tk::UIComponentPtr makeRow(int index, std::vector<tk::UIComponent*>& all)
 }
 
 struct Screen {
-    Screen() : stage(QSizeF(tk::Stage::PHONE_WIDTH, tk::Stage::PHONE_HEIGHT), 3)
+    explicit Screen(int scale = 1) : stage(QSizeF(tk::Stage::PHONE_WIDTH, tk::Stage::PHONE_HEIGHT), 3)
     {
         auto column = rt::make<tk::VGroup>();
         column->setPercentWidth(100);
         column->setGap(0);
         list = column;
-        for (int i = 0; i < ROWS; ++i)
+        for (int i = 0; i < ROWS * scale; ++i)
             list->addElement(makeRow(i, components));
         components.push_back(list.get());
         stage.root()->addChild(list);
         tk::LayoutManager::getInstance().validateNow();
-        image = tk::PainterCanvas::createImage(stage.size(), stage.scale(), Qt::white);
     }
     void invalidateAll()
     {
@@ -103,23 +122,50 @@ struct Screen {
             c->invalidateDisplayList();
         }
     }
-    void paint() { tkbench::paintFrame(stage, image); }
+    // Into the window's surface, made once.
+    void paint()
+    {
+        static QImage surface = tk::PainterCanvas::createImage(stage.size(), stage.scale(), Qt::white);
+        tkbench::paintFrame(stage, surface);
+    }
 
     tk::Stage stage;
     tk::GroupPtr list;
     std::vector<tk::UIComponent*> components;
-    QImage image;
 };
 
-Screen& screen()
+Screen& screen(int scale = 1)
 {
-    static Screen s;
-    return s;
+    static std::map<int, std::unique_ptr<Screen>> screens;
+    std::unique_ptr<Screen>& s = screens[scale];
+    if (!s)
+        s = std::make_unique<Screen>(scale);
+    return *s;
 }
+
+// The first frame: the components made, laid out from nothing and painted.
+// Taking the screen down is not timed.
+void BM_FirstBuildLayoutAndPaint(benchmark::State& state)
+{
+    const SettleCheck check(state);
+    std::size_t components = 0;
+    for (auto _ : state) {
+        auto s = std::make_unique<Screen>(static_cast<int>(state.range(0)));
+        s->paint();
+        components = s->components.size();
+        state.counters["passes"] = tk::LayoutManager::getInstance().lastPassCount();
+        state.PauseTiming();
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.counters["components"] = static_cast<double>(components);
+}
+BENCHMARK(BM_FirstBuildLayoutAndPaint)->ArgName("x")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_MeasureArrangeAndPaint2000(benchmark::State& state)
 {
     Screen& s = screen();
+    const SettleCheck check(state);
     for (auto _ : state) {
         s.invalidateAll();
         tk::LayoutManager::getInstance().validateNow();
@@ -129,15 +175,18 @@ void BM_MeasureArrangeAndPaint2000(benchmark::State& state)
 }
 BENCHMARK(BM_MeasureArrangeAndPaint2000)->Unit(benchmark::kMillisecond);
 
-void BM_MeasureAndArrange2000(benchmark::State& state)
+void BM_MeasureAndArrange(benchmark::State& state)
 {
-    Screen& s = screen();
+    Screen& s = screen(static_cast<int>(state.range(0)));
+    const SettleCheck check(state);
     for (auto _ : state) {
         s.invalidateAll();
         tk::LayoutManager::getInstance().validateNow();
     }
+    state.counters["components"] = static_cast<double>(s.components.size());
+    state.counters["passes"] = tk::LayoutManager::getInstance().lastPassCount();
 }
-BENCHMARK(BM_MeasureAndArrange2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureAndArrange)->ArgName("x")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_PaintPhoneFrame(benchmark::State& state)
 {

@@ -19,6 +19,8 @@ public:
     class Guard {
     public:
         explicit operator bool() const { return m_alive; }
+        // True when the guard holds a shared-owned object alive.
+        bool keepsAlive() const { return m_keep != nullptr; }
 
     private:
         friend class OwnerRef;

@@ -32,7 +32,7 @@ ObjectPtr shared(Object* object)
 } // namespace
 
 Event::Event(QString type, bool bubbles, bool cancelable)
-    : m_type(std::move(type)), m_bubbles(bubbles), m_cancelable(cancelable)
+    : m_type(std::move(type)), m_interned(EventType::find(m_type)), m_bubbles(bubbles), m_cancelable(cancelable)
 {
 }
 
@@ -53,7 +53,15 @@ Object* Event::targetObject() const
 
 Object* Event::currentTargetObject() const
 {
-    return aliveOrNull(m_currentTarget, m_currentTargetToken);
+    return aliveOrNull(m_currentTarget, m_currentTarget == m_target ? m_targetToken : m_currentTargetToken);
+}
+
+Event::Event(const CloneOf& from)
+    : m_type(from.source.m_type),
+      m_interned(from.source.m_interned),
+      m_bubbles(from.source.m_bubbles),
+      m_cancelable(from.source.m_cancelable)
+{
 }
 
 EventPtr Event::clone() const
@@ -87,8 +95,13 @@ void Event::beginDispatch(Object* target)
 
 void Event::setCurrentTarget(Object* currentTarget, EventPhase phase)
 {
-    m_currentTarget = currentTarget;
-    m_currentTargetToken = currentTarget ? currentTarget->lifeToken() : std::weak_ptr<void>();
+    if (currentTarget != m_currentTarget) {
+        m_currentTarget = currentTarget;
+        if (currentTarget && currentTarget != m_target)
+            m_currentTargetToken = currentTarget->lifeToken();
+        else
+            m_currentTargetToken.reset();
+    }
     m_phase = phase;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/core/Object.h"
+#include "rt/events/EventType.h"
 
 #include <memory>
 
@@ -33,6 +34,13 @@ public:
     explicit Event(QString type, bool bubbles = false, bool cancelable = false);
 
     const QString& type() const { return m_type; }
+    // The interned type, or null while nobody has listened to this type.
+    const EventType* interned() const
+    {
+        if (!m_interned)
+            m_interned = EventType::find(m_type);
+        return m_interned;
+    }
     bool bubbles() const { return m_bubbles; }
     bool cancelable() const { return m_cancelable; }
     EventPhase eventPhase() const { return m_phase; }
@@ -71,8 +79,19 @@ public:
     // Back to no phase; target and current target stay readable.
     void endDispatch();
 
+protected:
+    // For clone(): the type (already interned) and the flags of `source`,
+    // not dispatched; cheaper than the public constructor, which looks the
+    // type up. Only events can make one, so a subclass may take it in a
+    // public constructor (for make<>).
+    struct CloneOf {
+        const Event& source;
+    };
+    explicit Event(const CloneOf& from);
+
 private:
     QString m_type;
+    mutable const EventType* m_interned;
     bool m_bubbles;
     bool m_cancelable;
     bool m_dispatched = false;
@@ -83,6 +102,7 @@ private:
     Object* m_target = nullptr;
     std::weak_ptr<void> m_targetToken;
     Object* m_currentTarget = nullptr;
+    // Empty while the current target is the target (its token tells).
     std::weak_ptr<void> m_currentTargetToken;
 };
 

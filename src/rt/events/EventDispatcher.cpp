@@ -14,8 +14,26 @@ RT_DEFINE_CLASS(EventDispatcher, "rt.events::EventDispatcher", b)
 struct EventDispatcher::Registration {
     Listener listener;
     int priority;
-    // Set on removal so that a dispatch still walking its snapshot skips it.
+    // Set on removal so that a dispatch still walking its list skips it.
     bool removed = false;
+};
+
+// Holds a list for one walk: changes made meanwhile go to a copy, and the
+// last pin of a replaced list frees it.
+class EventDispatcher::Pin {
+public:
+    explicit Pin(ListenerList& list) : m_list(list) { ++m_list.pins; }
+    ~Pin()
+    {
+        if (--m_list.pins == 0 && m_list.retired) {
+            const auto last = std::move(m_list.retired);
+        }
+    }
+    Pin(const Pin&) = delete;
+    Pin& operator=(const Pin&) = delete;
+
+private:
+    ListenerList& m_list;
 };
 
 EventDispatcher::EventDispatcher(const Object* target) : m_target(target)
@@ -33,26 +51,41 @@ Object* EventDispatcher::eventTarget() const
     return m_targetToken.expired() ? nullptr : const_cast<Object*>(m_target);
 }
 
-EventDispatcher::ListenerList& EventDispatcher::writableList(const QString& type, bool capture)
+EventDispatcher::ListenerList* EventDispatcher::find(const ListenerTable& listeners, const EventType* type)
 {
-    std::shared_ptr<ListenerList>& list = table(capture)[type];
-    if (!list)
-        list = std::make_shared<ListenerList>();
-    else if (list.use_count() > 1)
-        list = std::make_shared<ListenerList>(*list);
-    return *list;
+    for (const TypeListeners& t : listeners)
+        if (t.type == type)
+            return t.list.get();
+    return nullptr;
 }
 
-void EventDispatcher::erase(const QString& type, bool capture, const Registration* registration)
+std::vector<std::shared_ptr<EventDispatcher::Registration>>& EventDispatcher::writableList(const EventType* type,
+                                                                                           bool capture)
 {
     ListenerTable& listeners = table(capture);
-    const auto it = listeners.find(type);
-    if (it == listeners.end())
+    auto it = std::find_if(listeners.begin(), listeners.end(), [type](const auto& t) { return t.type == type; });
+    if (it == listeners.end()) {
+        listeners.push_back({type, std::make_shared<ListenerList>()});
+        return listeners.back().list->items;
+    }
+    if (it->list->pins > 0) {
+        // A dispatch walks this list: it keeps it (and frees it when done).
+        auto copy = std::make_shared<ListenerList>();
+        copy->items = it->list->items;
+        ListenerList& old = *it->list;
+        old.retired = std::exchange(it->list, std::move(copy));
+    }
+    return it->list->items;
+}
+
+void EventDispatcher::erase(const EventType* type, bool capture, const Registration* registration)
+{
+    if (!find(table(capture), type))
         return;
-    ListenerList& list = writableList(type, capture);
+    auto& list = writableList(type, capture);
     std::erase_if(list, [registration](const auto& r) { return r.get() == registration; });
     if (list.empty())
-        listeners.remove(type);
+        std::erase_if(table(capture), [type](const auto& t) { return t.type == type; });
 }
 
 void EventDispatcher::addEventListener(const QString& type, const Listener& listener, bool useCapture, int priority,
@@ -60,16 +93,16 @@ void EventDispatcher::addEventListener(const QString& type, const Listener& list
 {
     if (!listener.isValid())
         return;
-    const ListenerTable& listeners = table(useCapture);
-    if (const auto it = listeners.constFind(type); it != listeners.cend()) {
-        for (const auto& r : **it) {
+    const EventType* interned = EventType::intern(type);
+    if (const ListenerList* existing = find(table(useCapture), interned)) {
+        for (const auto& r : existing->items) {
             // A dead owner's registration may share the address of a new
             // object: it must not hide the new registration.
             if (r->listener == listener && r->listener.isAlive())
                 return;
         }
     }
-    ListenerList& list = writableList(type, useCapture);
+    auto& list = writableList(interned, useCapture);
     std::erase_if(list, [](const auto& r) {
         if (r->listener.isAlive())
             return false;
@@ -84,14 +117,14 @@ void EventDispatcher::addEventListener(const QString& type, const Listener& list
 
 void EventDispatcher::removeEventListener(const QString& type, const Listener& listener, bool useCapture)
 {
-    const ListenerTable& listeners = table(useCapture);
-    const auto it = listeners.constFind(type);
-    if (it == listeners.cend())
+    const EventType* interned = EventType::find(type);
+    const ListenerList* list = interned ? find(table(useCapture), interned) : nullptr;
+    if (!list)
         return;
-    for (const auto& r : **it) {
+    for (const auto& r : list->items) {
         if (r->listener == listener) {
             r->removed = true;
-            erase(type, useCapture, r.get());
+            erase(interned, useCapture, r.get());
             return;
         }
     }
@@ -106,9 +139,18 @@ bool EventDispatcher::dispatchEvent(const EventPtr& event)
 {
     if (!event)
         throw TypeError(QStringLiteral("Parameter event must be non-null."), 2007);
-    // A listener may drop the last reference to this dispatcher.
-    const auto keepAlive = weak_from_this().lock();
-    const EventPtr e = prepareForDispatch(event);
+    // A listener may drop the last reference to this dispatcher (unless the
+    // listener call forwarding here holds it already).
+    ObjectPtr keepAlive;
+    if (Listener::ownerHeldByCall() != this) {
+        if (m_self.expired())
+            m_self = weak_from_this();
+        keepAlive = m_self.lock();
+    }
+    EventPtr clone;
+    if (event->isDispatched())
+        clone = event->clone();
+    const EventPtr& e = clone ? clone : event;
     e->beginDispatch(eventTarget());
     notifyListeners(e, EventPhase::AtTarget);
     e->endDispatch();
@@ -119,19 +161,20 @@ void EventDispatcher::notifyListeners(const EventPtr& event, EventPhase phase)
 {
     if (event->isImmediatePropagationStopped())
         return;
+    const EventType* type = event->interned();
     const bool capture = phase == EventPhase::Capturing;
-    const auto it = table(capture).constFind(event->type());
-    if (it == table(capture).cend())
+    ListenerList* list = type ? find(table(capture), type) : nullptr;
+    if (!list)
         return;
-    // The snapshot: registrations added from here on wait for a later dispatch.
-    const std::shared_ptr<ListenerList> snapshot = *it;
+    // Registrations added from here on wait for a later dispatch.
+    const Pin pin(*list);
     event->setCurrentTarget(eventTarget(), phase);
-    for (const auto& r : *snapshot) {
+    for (const auto& r : list->items) {
         if (r->removed)
             continue;
         if (!r->listener.tryInvoke(event)) {
             r->removed = true;
-            erase(event->type(), capture, r.get());
+            erase(type, capture, r.get());
             continue;
         }
         if (event->isImmediatePropagationStopped())
@@ -139,17 +182,17 @@ void EventDispatcher::notifyListeners(const EventPtr& event, EventPhase phase)
     }
 }
 
-bool EventDispatcher::hasLiveListener(const ListenerTable& listeners, const QString& type) const
+bool EventDispatcher::hasLiveListener(const ListenerTable& listeners, const EventType* type) const
 {
-    const auto it = listeners.constFind(type);
-    if (it == listeners.cend())
-        return false;
-    return std::any_of((*it)->begin(), (*it)->end(), [](const auto& r) { return r->listener.isAlive(); });
+    const ListenerList* list = type ? find(listeners, type) : nullptr;
+    return list &&
+           std::any_of(list->items.begin(), list->items.end(), [](const auto& r) { return r->listener.isAlive(); });
 }
 
 bool EventDispatcher::hasEventListener(const QString& type) const
 {
-    return hasLiveListener(m_bubbleListeners, type) || hasLiveListener(m_captureListeners, type);
+    const EventType* interned = EventType::find(type);
+    return hasLiveListener(m_bubbleListeners, interned) || hasLiveListener(m_captureListeners, interned);
 }
 
 bool EventDispatcher::willTrigger(const QString& type) const

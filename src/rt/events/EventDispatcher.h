@@ -2,8 +2,6 @@
 
 #include "rt/events/IEventDispatcher.h"
 
-#include <QHash>
-
 #include <vector>
 
 namespace rt {
@@ -42,21 +40,39 @@ public:
 
 private:
     struct Registration;
-    // Registrations of one type and phase, highest priority first. The list is
-    // copied on write while a dispatch iterates it (that dispatch keeps its
-    // snapshot), so a dispatch allocates nothing.
-    using ListenerList = std::vector<std::shared_ptr<Registration>>;
-    using ListenerTable = QHash<QString, std::shared_ptr<ListenerList>>;
+    // Registrations of one type and phase, highest priority first. A dispatch
+    // pins the list it walks; a change while it is pinned copies it (the
+    // dispatch keeps walking the old one), so a dispatch allocates nothing.
+    // The pin count is a plain integer: dispatch is single-threaded.
+    struct ListenerList {
+        std::vector<std::shared_ptr<Registration>> items;
+        int pins = 0;
+        // Set when a change replaced the list while pinned: the last pin frees it.
+        std::shared_ptr<ListenerList> retired;
+    };
+    using ListenerListPtr = std::shared_ptr<ListenerList>;
+    // Per interned type; a dispatcher listens to a handful of types, so a
+    // scan of pointers beats hashing.
+    struct TypeListeners {
+        const EventType* type;
+        ListenerListPtr list;
+    };
+    using ListenerTable = std::vector<TypeListeners>;
+    class Pin;
 
     ListenerTable& table(bool capture) { return capture ? m_captureListeners : m_bubbleListeners; }
     const ListenerTable& table(bool capture) const { return capture ? m_captureListeners : m_bubbleListeners; }
+    static ListenerList* find(const ListenerTable& listeners, const EventType* type);
     // The list of a type, ready to be changed (copied when a dispatch holds it).
-    ListenerList& writableList(const QString& type, bool capture);
-    void erase(const QString& type, bool capture, const Registration* registration);
-    bool hasLiveListener(const ListenerTable& listeners, const QString& type) const;
+    std::vector<std::shared_ptr<Registration>>& writableList(const EventType* type, bool capture);
+    void erase(const EventType* type, bool capture, const Registration* registration);
+    bool hasLiveListener(const ListenerTable& listeners, const EventType* type) const;
 
     const Object* m_target;
     std::weak_ptr<void> m_targetToken;
+    // This dispatcher, resolved once a shared_ptr owns it: a dispatch keeps
+    // it alive for its length.
+    std::weak_ptr<Object> m_self;
     ListenerTable m_bubbleListeners;
     ListenerTable m_captureListeners;
 };

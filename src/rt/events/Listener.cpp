@@ -61,8 +61,15 @@ bool Listener::tryInvoke(const EventPtr& event) const
     const OwnerRef::Guard guard = m_owner.lock();
     if (!guard)
         return false;
-    if (m_call)
-        m_call(event);
+    if (!m_call)
+        return true;
+    // Restored however the call ends (a handler may throw).
+    struct Held {
+        const Object* outer;
+        ~Held() { s_heldByCall = outer; }
+    } held{s_heldByCall};
+    s_heldByCall = guard.keepsAlive() ? m_owner.get() : nullptr;
+    m_call(event);
     return true;
 }
 

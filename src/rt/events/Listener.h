@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rt/events/Event.h"
 #include "rt/core/OwnerRef.h"
+#include "rt/events/Event.h"
 
 #include <array>
 #include <cstring>
@@ -85,6 +85,11 @@ public:
     // The object or Function value the listener belongs to (null for a plain callable).
     const void* owner() const { return m_identity; }
 
+    // The owner that the innermost listener call under way holds alive (null
+    // when none does): a dispatcher forwarding from its own registration
+    // need not keep itself alive a second time.
+    static const Object* ownerHeldByCall() { return s_heldByCall; }
+
 private:
     void setOwner(const Object* owner);
     template <class M>
@@ -95,6 +100,8 @@ private:
         std::memcpy(m_key.data(), &method, sizeof(M));
     }
     static void reportTypeMismatch(const EventPtr& event);
+
+    static inline const Object* s_heldByCall = nullptr;
 
     const void* m_identity = nullptr;
     OwnerRef m_owner;

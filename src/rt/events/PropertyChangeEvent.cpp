@@ -34,9 +34,19 @@ std::shared_ptr<PropertyChangeEvent> PropertyChangeEvent::createUpdateEvent(cons
                                      newValue, source);
 }
 
+PropertyChangeEvent::PropertyChangeEvent(const CloneOf& from)
+    : PropertyChangeEvent(from, static_cast<const PropertyChangeEvent&>(from.source))
+{
+}
+
+PropertyChangeEvent::PropertyChangeEvent(const CloneOf& from, const PropertyChangeEvent& s)
+    : Event(from), kind(s.kind), property(s.property), oldValue(s.oldValue), newValue(s.newValue), source(s.source)
+{
+}
+
 EventPtr PropertyChangeEvent::clone() const
 {
-    return make<PropertyChangeEvent>(type(), bubbles(), cancelable(), kind, property, oldValue, newValue, source);
+    return make<PropertyChangeEvent>(CloneOf{*this});
 }
 
 QString PropertyChangeEvent::toString() const

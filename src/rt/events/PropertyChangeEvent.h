@@ -19,6 +19,9 @@ public:
     static std::shared_ptr<PropertyChangeEvent> createUpdateEvent(const Value& source, const Value& property,
                                                                   const Value& oldValue, const Value& newValue);
 
+    // The clone of `from` (a PropertyChangeEvent): its type, flags and fields.
+    explicit PropertyChangeEvent(const CloneOf& from);
+
     EventPtr clone() const override;
     QString toString() const override;
 
@@ -28,6 +31,9 @@ public:
     Value oldValue;
     Value newValue;
     Value source;
+
+private:
+    PropertyChangeEvent(const CloneOf& from, const PropertyChangeEvent& source);
 };
 
 using PropertyChangeEventPtr = std::shared_ptr<PropertyChangeEvent>;

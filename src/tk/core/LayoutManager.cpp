@@ -1,8 +1,8 @@
 #include "tk/core/LayoutManager.h"
 
 #include "rt/log/Log.h"
-#include "tk/events/ComponentEvent.h"
 #include "tk/core/UIComponent.h"
+#include "tk/events/ComponentEvent.h"
 
 namespace tk {
 
@@ -130,17 +130,30 @@ void LayoutManager::validateNow()
     if (m_validating)
         return;
     m_validating = true;
+    m_lastPassCount = 0;
+    bool settled = true;
     // Completion listeners may invalidate again; those passes run now too.
-    for (int round = 0; round < MAX_PASSES && (isInvalid() || !m_updateComplete->empty()); ++round) {
-        runPasses();
+    int round = 0;
+    for (; round < MAX_PASSES && (isInvalid() || !m_updateComplete->empty()); ++round) {
+        settled = runPasses() && settled;
         finishValidation();
+    }
+    if (round == MAX_PASSES && isInvalid())
+        settled = false;
+    if (!settled) {
+        // A layout that keeps invalidating itself shows a half-done frame:
+        // a fault of the components involved, counted for tests to catch.
+        ++m_unsettledCount;
+        rt::Log::getLogger(QStringLiteral("tk.LayoutManager"))
+            .error(QStringLiteral("Layout did not settle after {0} passes."), MAX_PASSES);
     }
     m_validating = false;
 }
 
-void LayoutManager::runPasses()
+bool LayoutManager::runPasses()
 {
     for (int pass = 0; pass < MAX_PASSES && isInvalid(); ++pass) {
+        ++m_lastPassCount;
         while (auto c = m_properties->takeSmallest()) {
             if (c->invalidatePropertiesFlag()) {
                 c->validateProperties();
@@ -158,18 +171,29 @@ void LayoutManager::runPasses()
         }
         if (!m_properties->empty())
             continue;
+        // The whole queue is laid out before anything is measured again: a
+        // layout that changes the measures of its children (text wrapping at
+        // the width given) costs one more pass for all of them, not one each.
+        // A component whose size became invalid meanwhile waits for its
+        // measure (queued again, so that the next pass gives it one).
         while (auto c = m_displayLists->takeSmallest()) {
-            if (c->invalidateDisplayListFlag()) {
-                c->validateDisplayList();
-                m_updateComplete->add(c.get());
+            if (!c->invalidateDisplayListFlag())
+                continue;
+            if (c->invalidateSizeFlag()) {
+                m_sizes->add(c.get());
+                m_waitingForSize.push_back(c);
+                continue;
             }
-            if (!m_properties->empty() || !m_sizes->empty())
+            c->validateDisplayList();
+            m_updateComplete->add(c.get());
+            if (!m_properties->empty())
                 break;
         }
+        for (const auto& c : m_waitingForSize)
+            m_displayLists->add(c.get());
+        m_waitingForSize.clear();
     }
-    if (isInvalid())
-        rt::Log::getLogger(QStringLiteral("tk.LayoutManager"))
-            .warn(QStringLiteral("Layout did not settle after {0} passes."), MAX_PASSES);
+    return !isInvalid();
 }
 
 void LayoutManager::finishValidation()

@@ -41,7 +41,12 @@ public:
 
     // Passes to run before the layout manager gives up on a burst of
     // invalidations that keep invalidating (a layout that never settles).
+    // Giving up is logged as an error and counted.
     static constexpr int MAX_PASSES = 100;
+    // Passes (commit, measure, lay out) the last validation ran.
+    int lastPassCount() const { return m_lastPassCount; }
+    // Validations that gave up with work still queued, since the start.
+    int unsettledCount() const { return m_unsettledCount; }
 
     LayoutManager(const LayoutManager&) = delete;
     LayoutManager& operator=(const LayoutManager&) = delete;
@@ -54,7 +59,8 @@ private:
 
     void scheduleFrame();
     void frame();
-    void runPasses();
+    // False when the passes gave up with work still queued.
+    bool runPasses();
     void finishValidation();
     // Dispatches "creationComplete" (the first time) and "updateComplete" to
     // a component whose validation left it pending.
@@ -73,8 +79,12 @@ private:
     std::vector<Deferred> m_callLaters;
     std::vector<Deferred> m_runningCallLaters;
 
+    std::vector<std::shared_ptr<UIComponent>> m_waitingForSize;
+
     rt::Loop::Handle m_frameHandle = 0;
     bool m_validating = false;
+    int m_lastPassCount = 0;
+    int m_unsettledCount = 0;
 };
 
 } // namespace tk

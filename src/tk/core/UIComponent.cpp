@@ -235,29 +235,33 @@ void UIComponent::validateSize(bool recursive)
     m_invalidSizeFlag = false;
     m_updateCompletePending = true;
 
-    bool changed = false;
-    // Both sizes explicit: nothing to measure.
-    if (std::isnan(m_explicitWidth) || std::isnan(m_explicitHeight)) {
-        const double oldW = m_measuredWidth;
-        const double oldH = m_measuredHeight;
-        const double oldMinW = m_measuredMinWidth;
-        const double oldMinH = m_measuredMinHeight;
-        measure();
-        if (!std::isnan(m_explicitMinWidth) && m_measuredWidth < m_explicitMinWidth)
-            m_measuredWidth = m_explicitMinWidth;
-        if (!std::isnan(m_explicitMaxWidth) && m_measuredWidth > m_explicitMaxWidth)
-            m_measuredWidth = m_explicitMaxWidth;
-        if (!std::isnan(m_explicitMinHeight) && m_measuredHeight < m_explicitMinHeight)
-            m_measuredHeight = m_explicitMinHeight;
-        if (!std::isnan(m_explicitMaxHeight) && m_measuredHeight > m_explicitMaxHeight)
-            m_measuredHeight = m_explicitMaxHeight;
-        changed = oldW != m_measuredWidth || oldH != m_measuredHeight || oldMinW != m_measuredMinWidth ||
-                  oldMinH != m_measuredMinHeight;
-    }
+    const bool changed = remeasure();
     if (!componentParent(*this))
         sizeAsRoot();
     else if (changed)
         invalidateParentSizeAndDisplayList();
+}
+
+bool UIComponent::remeasure()
+{
+    // Both sizes explicit: nothing to measure.
+    if (!std::isnan(m_explicitWidth) && !std::isnan(m_explicitHeight))
+        return false;
+    const double oldW = m_measuredWidth;
+    const double oldH = m_measuredHeight;
+    const double oldMinW = m_measuredMinWidth;
+    const double oldMinH = m_measuredMinHeight;
+    measure();
+    if (!std::isnan(m_explicitMinWidth) && m_measuredWidth < m_explicitMinWidth)
+        m_measuredWidth = m_explicitMinWidth;
+    if (!std::isnan(m_explicitMaxWidth) && m_measuredWidth > m_explicitMaxWidth)
+        m_measuredWidth = m_explicitMaxWidth;
+    if (!std::isnan(m_explicitMinHeight) && m_measuredHeight < m_explicitMinHeight)
+        m_measuredHeight = m_explicitMinHeight;
+    if (!std::isnan(m_explicitMaxHeight) && m_measuredHeight > m_explicitMaxHeight)
+        m_measuredHeight = m_explicitMaxHeight;
+    return oldW != m_measuredWidth || oldH != m_measuredHeight || oldMinW != m_measuredMinWidth ||
+           oldMinH != m_measuredMinHeight;
 }
 
 void UIComponent::sizeAsRoot()

@@ -298,6 +298,9 @@ protected:
     virtual void initializationComplete();
     virtual void commitProperties();
     virtual void measure();
+    // Measures now: measure(), kept within the explicit min and max sizes.
+    // True when a measured size changed (the parent's layout is then stale).
+    bool remeasure();
     virtual void updateDisplayList(double unscaledWidth, double unscaledHeight);
     // The resources (localised texts, images) changed; first called in
     // initialize(), before the children (and a skin) are made.

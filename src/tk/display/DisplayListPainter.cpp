@@ -1,32 +1,64 @@
 #include "tk/display/DisplayListPainter.h"
 
-#include "tk/graphics/Canvas.h"
 #include "tk/display/DisplayObjectContainer.h"
+#include "tk/graphics/Canvas.h"
 
 namespace tk {
 
 namespace {
 
+// How far the toolkit lets an object's drawing reach beyond its content
+// bounds (half a stroke, antialiasing): content is culled only when it lies
+// wholly outside the clip by more than this.
+constexpr double BLEED = 2;
+
+bool isShown(const DisplayObject& object)
+{
+    return object.visible() && object.alpha() > 0;
+}
+
+bool mayShowContent(const DisplayObject& object, const QTransform& toCanvas, const Canvas& canvas)
+{
+    // Content without bounds (nothing sized, no graphics) is never culled.
+    const QRectF bounds = object.contentBounds();
+    return bounds.isNull() || canvas.mayShow(toCanvas.mapRect(bounds.adjusted(-BLEED, -BLEED, BLEED, BLEED)));
+}
+
+// Whether anything of a container's subtree may show, with `toCanvas`
+// mapping its space into the canvas' current space: its own content or any
+// shown descendant's, each within its bounds and the scroll rectangles above
+// it. Children may lie outside their container, so a container is culled
+// only when everything under it is.
+bool subtreeMayShow(const DisplayObject& object, const QTransform& toCanvas, const Canvas& canvas)
+{
+    if (const auto& scroll = object.scrollRect(); scroll && !canvas.mayShow(toCanvas.mapRect(*scroll)))
+        return false;
+    if (mayShowContent(object, toCanvas, canvas))
+        return true;
+    if (const auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (const DisplayObjectPtr& child : container->children())
+            if (isShown(*child) && subtreeMayShow(*child, child->transform() * toCanvas, canvas))
+                return true;
+    return false;
+}
+
 void paintObject(DisplayObject& object, Canvas& canvas, bool ownTransform);
 
-void paintSubtree(DisplayObject& object, Canvas& canvas)
+void paintSubtree(DisplayObject& object, const DisplayObjectContainer* container, Canvas& canvas)
 {
     if (const auto& scroll = object.scrollRect()) {
         if (!canvas.mayShow(*scroll))
             return;
         canvas.clipRect(*scroll);
     }
-    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
-    const bool leaf = !container || container->numChildren() == 0;
-    if (leaf) {
+    if (!container) {
         // A leaf wholly outside the clip has nothing to show.
-        const QRectF bounds = object.contentBounds();
-        if (!bounds.isNull() && !canvas.mayShow(bounds.adjusted(-2, -2, 2, 2)))
+        if (!mayShowContent(object, QTransform(), canvas))
             return;
+        object.paintContent(canvas);
+        return;
     }
     object.paintContent(canvas);
-    if (leaf)
-        return;
     // Painting never changes the display list, so the children are walked in place.
     const std::vector<DisplayObjectPtr>& children = container->children();
     for (std::size_t i = 0; i < children.size(); ++i)
@@ -35,14 +67,20 @@ void paintSubtree(DisplayObject& object, Canvas& canvas)
 
 void paintObject(DisplayObject& object, Canvas& canvas, bool ownTransform)
 {
-    if (!object.visible() || object.alpha() <= 0)
+    if (!isShown(object))
+        return;
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
+    if (container && container->numChildren() == 0)
+        container = nullptr; // painted as a leaf
+    // A container whose whole subtree is outside the clip costs no painter state.
+    if (container && !subtreeMayShow(object, ownTransform ? object.transform() : QTransform(), canvas))
         return;
     canvas.save();
     if (ownTransform)
         canvas.transform(object.transform());
     if (object.alpha() < 1)
         canvas.multiplyOpacity(object.alpha());
-    paintSubtree(object, canvas);
+    paintSubtree(object, container, canvas);
     canvas.restore();
 }
 

@@ -112,6 +112,102 @@ double LinearLayout::majorPreferred(const ILayoutElement& e, double typical) con
     return m_variableMajor ? Axis{m_vertical}.preferred(e, true) : typical;
 }
 
+// The paddings and the room within them, along and across the stack.
+struct LinearLayout::Frame {
+    double majorStart;
+    double majorEnd;
+    double minorStart;
+    double minorEnd;
+    double roomMajor;
+    double roomMinor;
+};
+
+// The stack after sharing the room: its total along the stack (gaps
+// included), the widest element across it and the lowest baseline.
+struct LinearLayout::Distribution {
+    double totalMajor = 0;
+    double widestMinor = 0;
+    double maxBaseline = 0;
+};
+
+// What the elements in layout ask for, summed along the stack and maximal across it.
+struct LinearLayout::Demand {
+    double major = 0;
+    double minor = 0;
+    double minMajor = 0;
+    double minMinor = 0;
+    // Elements whose major size counts (the requested count limits them), and all of them.
+    int counted = 0;
+    int count = 0;
+};
+
+LinearLayout::Frame LinearLayout::frame(double width, double height) const
+{
+    Frame f{};
+    f.majorStart = m_vertical ? m_paddingTop : m_paddingLeft;
+    f.majorEnd = m_vertical ? m_paddingBottom : m_paddingRight;
+    f.minorStart = m_vertical ? m_paddingLeft : m_paddingTop;
+    f.minorEnd = m_vertical ? m_paddingRight : m_paddingBottom;
+    f.roomMajor = std::max(0.0, (m_vertical ? height : width) - f.majorStart - f.majorEnd);
+    f.roomMinor = std::max(0.0, (m_vertical ? width : height) - f.minorStart - f.minorEnd);
+    return f;
+}
+
+const QString& LinearLayout::majorAlign() const
+{
+    return m_vertical ? m_verticalAlign : m_horizontalAlign;
+}
+
+const QString& LinearLayout::minorAlign() const
+{
+    return m_vertical ? m_horizontalAlign : m_verticalAlign;
+}
+
+LinearLayout::Demand LinearLayout::sumDemand(double typical) const
+{
+    const Axis axis{m_vertical};
+    const bool justify = minorAlign() == QStringLiteral("justify");
+    Demand d;
+    for (int i = 0; i < elementCount(); ++i) {
+        const ILayoutElement* e = elementAt(i);
+        if (!inLayout(e))
+            continue;
+        ++d.count;
+        const double preferredMajor = majorPreferred(*e, typical);
+        const double preferredMinor = axis.preferred(*e, false);
+        if (m_requestedCount < 0 || d.counted < m_requestedCount) {
+            d.major += preferredMajor;
+            ++d.counted;
+        }
+        d.minor = std::max(d.minor, preferredMinor);
+        d.minMajor += set(axis.percent(*e, true)) ? axis.min(*e, true) : preferredMajor;
+        d.minMinor =
+            std::max(d.minMinor, set(axis.percent(*e, false)) || justify ? axis.min(*e, false) : preferredMinor);
+    }
+    return d;
+}
+
+void LinearLayout::makeRoomForRequestedCount(Demand& d, double typical) const
+{
+    if (m_requestedCount < 0) {
+        d.counted = d.count;
+        return;
+    }
+    // Made up with typical elements.
+    if (d.counted < m_requestedCount)
+        d.major += (m_requestedCount - d.counted) * (typical > 0 ? typical : typicalMajor());
+    d.counted = m_requestedCount;
+    d.minMajor = std::min(d.minMajor, d.major);
+}
+
+void LinearLayout::setMeasuredSizes(Group& group, double major, double minor, double minMajor, double minMinor) const
+{
+    group.setMeasuredWidth(m_vertical ? minor : major);
+    group.setMeasuredHeight(m_vertical ? major : minor);
+    group.setMeasuredMinWidth(m_vertical ? minMinor : minMajor);
+    group.setMeasuredMinHeight(m_vertical ? minMajor : minMinor);
+}
+
 void LinearLayout::measure()
 {
     Group* group = target();
@@ -121,53 +217,89 @@ void LinearLayout::measure()
         measureVirtual();
         return;
     }
-    const Axis axis{m_vertical};
-    const QString& minorAlign = m_vertical ? m_horizontalAlign : m_verticalAlign;
-    const bool justify = minorAlign == QStringLiteral("justify");
     const double typical = m_variableMajor ? 0 : typicalMajor();
+    Demand d = sumDemand(typical);
+    makeRoomForRequestedCount(d, typical);
+    const double gaps = m_gap * std::max(0, d.counted - 1);
+    const double minGaps = m_gap * std::max(0, d.count - 1);
+    const double padMajor = m_vertical ? m_paddingTop + m_paddingBottom : m_paddingLeft + m_paddingRight;
+    const double padMinor = m_vertical ? m_paddingLeft + m_paddingRight : m_paddingTop + m_paddingBottom;
+    const double measuredMajor = std::ceil(d.major + gaps + padMajor);
+    setMeasuredSizes(*group, measuredMajor, std::ceil(d.minor + padMinor),
+                     std::ceil(std::min(d.minMajor + minGaps + padMajor, std::max(measuredMajor, 0.0))),
+                     std::ceil(d.minMinor + padMinor));
+}
 
-    double major = 0;
-    double minor = 0;
-    double minMajor = 0;
-    double minMinor = 0;
-    int counted = 0;
+LinearLayout::Distribution LinearLayout::distributeMajor(double typical, double roomMajor)
+{
+    const Axis axis{m_vertical};
+    m_entries.clear();
+    Distribution d;
+    double fixedMajor = 0;
     int count = 0;
     for (int i = 0; i < elementCount(); ++i) {
         const ILayoutElement* e = elementAt(i);
         if (!inLayout(e))
             continue;
         ++count;
-        const double preferredMajor = majorPreferred(*e, typical);
-        const double preferredMinor = axis.preferred(*e, false);
-        if (m_requestedCount < 0 || counted < m_requestedCount) {
-            major += preferredMajor;
-            ++counted;
-        }
-        minor = std::max(minor, preferredMinor);
-        minMajor += set(axis.percent(*e, true)) ? axis.min(*e, true) : preferredMajor;
-        minMinor = std::max(minMinor, set(axis.percent(*e, false)) || justify ? axis.min(*e, false) : preferredMinor);
+        if (const double p = axis.percent(*e, true); set(p))
+            m_entries.push_back({p, axis.min(*e, true), axis.max(*e, true), 0});
+        else
+            fixedMajor += majorPreferred(*e, typical);
+        d.widestMinor = std::max(d.widestMinor, axis.preferred(*e, false));
+        d.maxBaseline = std::max(d.maxBaseline, e->baselinePosition());
     }
-    // Room for the requested number of elements, made up with typical ones.
-    if (m_requestedCount >= 0) {
-        if (counted < m_requestedCount)
-            major += (m_requestedCount - counted) * (typical > 0 ? typical : typicalMajor());
-        counted = m_requestedCount;
-        minMajor = std::min(minMajor, major);
-    } else {
-        counted = count;
-    }
-    const double gaps = m_gap * std::max(0, counted - 1);
-    const double minGaps = m_gap * std::max(0, count - 1);
-    const double padMajor = m_vertical ? m_paddingTop + m_paddingBottom : m_paddingLeft + m_paddingRight;
-    const double padMinor = m_vertical ? m_paddingLeft + m_paddingRight : m_paddingTop + m_paddingBottom;
-    const double measuredMajor = std::ceil(major + gaps + padMajor);
-    const double measuredMinor = std::ceil(minor + padMinor);
-    const double measuredMinMajor = std::ceil(std::min(minMajor + minGaps + padMajor, std::max(measuredMajor, 0.0)));
-    const double measuredMinMinor = std::ceil(minMinor + padMinor);
-    group->setMeasuredWidth(m_vertical ? measuredMinor : measuredMajor);
-    group->setMeasuredHeight(m_vertical ? measuredMajor : measuredMinor);
-    group->setMeasuredMinWidth(m_vertical ? measuredMinMinor : measuredMinMajor);
-    group->setMeasuredMinHeight(m_vertical ? measuredMinMajor : measuredMinMinor);
+    const double gaps = m_gap * std::max(0, count - 1);
+    PercentDistribution::distribute(m_entries, roomMajor, roomMajor - fixedMajor - gaps);
+    d.totalMajor = fixedMajor + gaps;
+    for (const auto& entry : m_entries)
+        d.totalMajor += std::round(entry.size);
+    return d;
+}
+
+double LinearLayout::majorOffset(double totalMajor, double roomMajor) const
+{
+    if (totalMajor >= roomMajor)
+        return 0;
+    const QString& align = majorAlign();
+    if (align == QStringLiteral("middle") || align == QStringLiteral("center"))
+        return std::round((roomMajor - totalMajor) / 2);
+    if (align == QStringLiteral("bottom") || align == QStringLiteral("right"))
+        return roomMajor - totalMajor;
+    return 0;
+}
+
+double LinearLayout::minorSize(const ILayoutElement& e, double roomMinor, double justifiedMinor) const
+{
+    const Axis axis{m_vertical};
+    const QString& align = minorAlign();
+    const double minMinor = axis.min(e, false);
+    const double maxMinor = std::max(minMinor, axis.max(e, false));
+    if (align == QStringLiteral("justify") || align == QStringLiteral("contentJustify"))
+        return std::clamp(justifiedMinor, minMinor, maxMinor);
+    if (const double p = axis.percent(e, false); set(p))
+        return std::clamp(std::min(roomMinor, std::round(roomMinor * p / 100)), minMinor, maxMinor);
+    return axis.preferred(e, false);
+}
+
+double LinearLayout::minorPosition(const ILayoutElement& e, double actualMinor, const Frame& f,
+                                   double maxBaseline) const
+{
+    const QString& align = minorAlign();
+    double pos = f.minorStart;
+    if (align == QStringLiteral("center") || align == QStringLiteral("middle"))
+        pos += std::round((f.roomMinor - actualMinor) / 2);
+    else if (align == QStringLiteral("right") || align == QStringLiteral("bottom"))
+        pos += f.roomMinor - actualMinor;
+    else if (align == QStringLiteral("baseline") && set(maxBaseline))
+        pos += maxBaseline - e.baselinePosition();
+    return pos;
+}
+
+void LinearLayout::setContentSize(Group& group, double contentMajor, double contentMinor) const
+{
+    group.setContentSize(std::ceil(m_vertical ? contentMinor : contentMajor),
+                         std::ceil(m_vertical ? contentMajor : contentMinor));
 }
 
 void LinearLayout::updateDisplayList(double width, double height)
@@ -180,52 +312,16 @@ void LinearLayout::updateDisplayList(double width, double height)
         return;
     }
     const Axis axis{m_vertical};
-    const double padMajorStart = m_vertical ? m_paddingTop : m_paddingLeft;
-    const double padMajorEnd = m_vertical ? m_paddingBottom : m_paddingRight;
-    const double padMinorStart = m_vertical ? m_paddingLeft : m_paddingTop;
-    const double padMinorEnd = m_vertical ? m_paddingRight : m_paddingBottom;
-    const double roomMajor = std::max(0.0, (m_vertical ? height : width) - padMajorStart - padMajorEnd);
-    const double roomMinor = std::max(0.0, (m_vertical ? width : height) - padMinorStart - padMinorEnd);
-    const QString& majorAlign = m_vertical ? m_verticalAlign : m_horizontalAlign;
-    const QString& minorAlign = m_vertical ? m_horizontalAlign : m_verticalAlign;
+    const Frame f = frame(width, height);
     const double typical = m_variableMajor ? 0 : typicalMajor();
 
-    // First pass: what the fixed elements take, what the percent ones ask for.
-    m_entries.clear();
-    double fixedMajor = 0;
-    double widestMinor = 0;
-    double maxBaseline = 0;
-    int count = 0;
-    for (int i = 0; i < elementCount(); ++i) {
-        const ILayoutElement* e = elementAt(i);
-        if (!inLayout(e))
-            continue;
-        ++count;
-        if (const double p = axis.percent(*e, true); set(p))
-            m_entries.push_back({p, axis.min(*e, true), axis.max(*e, true), 0});
-        else
-            fixedMajor += majorPreferred(*e, typical);
-        widestMinor = std::max(widestMinor, axis.preferred(*e, false));
-        maxBaseline = std::max(maxBaseline, e->baselinePosition());
-    }
-    const double gaps = m_gap * std::max(0, count - 1);
-    PercentDistribution::distribute(m_entries, roomMajor, roomMajor - fixedMajor - gaps);
-    double totalMajor = fixedMajor + gaps;
-    for (const auto& entry : m_entries)
-        totalMajor += std::round(entry.size);
+    // What the fixed elements take, and the share of the rest for the percent ones.
+    const Distribution d = distributeMajor(typical, f.roomMajor);
+    const bool contentJustify = minorAlign() == QStringLiteral("contentJustify");
+    const double justifiedMinor = contentJustify ? std::max(f.roomMinor, d.widestMinor) : f.roomMinor;
 
-    double pos = padMajorStart;
-    if (totalMajor < roomMajor) {
-        if (majorAlign == QStringLiteral("middle") || majorAlign == QStringLiteral("center"))
-            pos += std::round((roomMajor - totalMajor) / 2);
-        else if (majorAlign == QStringLiteral("bottom") || majorAlign == QStringLiteral("right"))
-            pos += roomMajor - totalMajor;
-    }
-    const bool justify = minorAlign == QStringLiteral("justify");
-    const bool contentJustify = minorAlign == QStringLiteral("contentJustify");
-    const double justifiedMinor = contentJustify ? std::max(roomMinor, widestMinor) : roomMinor;
-
-    // Second pass: size and place.
+    // Size and place, one after the other along the stack.
+    double pos = f.majorStart + majorOffset(d.totalMajor, f.roomMajor);
     double minorExtent = 0;
     std::size_t entry = 0;
     int placed = 0;
@@ -235,36 +331,17 @@ void LinearLayout::updateDisplayList(double width, double height)
             continue;
         const double majorSize =
             set(axis.percent(*e, true)) ? std::round(m_entries[entry++].size) : majorPreferred(*e, typical);
-        double minorSize;
-        if (justify || contentJustify) {
-            minorSize =
-                std::clamp(justifiedMinor, axis.min(*e, false), std::max(axis.min(*e, false), axis.max(*e, false)));
-        } else if (const double p = axis.percent(*e, false); set(p)) {
-            minorSize = std::clamp(std::min(roomMinor, std::round(roomMinor * p / 100)), axis.min(*e, false),
-                                   std::max(axis.min(*e, false), axis.max(*e, false)));
-        } else {
-            minorSize = axis.preferred(*e, false);
-        }
-        axis.setSize(*e, majorSize, minorSize);
+        axis.setSize(*e, majorSize, minorSize(*e, f.roomMinor, justifiedMinor));
         const double actualMajor = axis.layoutSize(*e, true);
         const double actualMinor = axis.layoutSize(*e, false);
-
-        double minorPos = padMinorStart;
-        if (minorAlign == QStringLiteral("center") || minorAlign == QStringLiteral("middle"))
-            minorPos += std::round((roomMinor - actualMinor) / 2);
-        else if (minorAlign == QStringLiteral("right") || minorAlign == QStringLiteral("bottom"))
-            minorPos += roomMinor - actualMinor;
-        else if (minorAlign == QStringLiteral("baseline"))
-            minorPos += maxBaseline - e->baselinePosition();
+        const double minorPos = minorPosition(*e, actualMinor, f, d.maxBaseline);
         axis.setPos(*e, pos, minorPos);
         minorExtent = std::max(minorExtent, minorPos + actualMinor);
         pos += actualMajor + m_gap;
         ++placed;
     }
-    const double contentMajor = (placed > 0 ? pos - m_gap : pos) + padMajorEnd;
-    const double contentMinor = std::max(minorExtent + padMinorEnd, padMinorStart + padMinorEnd);
-    group->setContentSize(std::ceil(m_vertical ? contentMinor : contentMajor),
-                          std::ceil(m_vertical ? contentMajor : contentMinor));
+    const double contentMajor = (placed > 0 ? pos - m_gap : pos) + f.majorEnd;
+    setContentSize(*group, contentMajor, std::max(minorExtent + f.minorEnd, f.minorStart + f.minorEnd));
 }
 
 // --- The visible window along the stack
@@ -422,23 +499,15 @@ void LinearLayout::measureVirtual()
     const double measuredMajor = std::ceil(major + padMajor);
     const double measuredMinor = std::ceil(typicalMinor + padMinor);
     // A virtual list can be given any height: it shows what fits.
-    group->setMeasuredWidth(m_vertical ? measuredMinor : measuredMajor);
-    group->setMeasuredHeight(m_vertical ? measuredMajor : measuredMinor);
-    group->setMeasuredMinWidth(m_vertical ? measuredMinor : std::ceil(padMajor));
-    group->setMeasuredMinHeight(m_vertical ? std::ceil(padMajor) : measuredMinor);
+    setMeasuredSizes(*group, measuredMajor, measuredMinor, std::ceil(padMajor), measuredMinor);
 }
 
 void LinearLayout::updateDisplayListVirtual(double width, double height)
 {
     Group* group = target();
     const Axis axis{m_vertical};
-    const double padMajorEnd = m_vertical ? m_paddingBottom : m_paddingRight;
-    const double padMinorStart = m_vertical ? m_paddingLeft : m_paddingTop;
-    const double padMinorEnd = m_vertical ? m_paddingRight : m_paddingBottom;
-    const double roomMinor = std::max(0.0, (m_vertical ? width : height) - padMinorStart - padMinorEnd);
-    const QString& minorAlign = m_vertical ? m_horizontalAlign : m_verticalAlign;
-    const bool justify = minorAlign == QStringLiteral("justify");
-    const bool contentJustify = minorAlign == QStringLiteral("contentJustify");
+    const Frame f = frame(width, height);
+    const bool contentJustify = minorAlign() == QStringLiteral("contentJustify");
 
     const int count = group->numElements();
     const QSizeF typicalSize = group->typicalElementSize();
@@ -446,7 +515,8 @@ void LinearLayout::updateDisplayListVirtual(double width, double height)
     m_virtualSizes.resize(count, NaN);
     rebuildVirtualStarts(0);
     const double typicalMinor = m_vertical ? typicalSize.width() : typicalSize.height();
-    const double justifiedMinor = contentJustify && set(typicalMinor) ? std::max(roomMinor, typicalMinor) : roomMinor;
+    const double justifiedMinor =
+        contentJustify && set(typicalMinor) ? std::max(f.roomMinor, typicalMinor) : f.roomMinor;
 
     const double viewTop = viewStart();
     const double viewBottom = viewTop + (m_vertical ? height : width);
@@ -459,23 +529,11 @@ void LinearLayout::updateDisplayListVirtual(double width, double height)
         double actualMajor = 0;
         if (inLayout(e)) {
             const double majorSize = m_variableMajor ? axis.preferred(*e, true) : m_virtualTypical;
-            const double minMinor = axis.min(*e, false);
-            const double maxMinor = std::max(minMinor, axis.max(*e, false));
-            double minorSize;
-            if (justify || contentJustify)
-                minorSize = std::clamp(justifiedMinor, minMinor, maxMinor);
-            else if (const double p = axis.percent(*e, false); set(p))
-                minorSize = std::clamp(std::min(roomMinor, std::round(roomMinor * p / 100)), minMinor, maxMinor);
-            else
-                minorSize = axis.preferred(*e, false);
-            axis.setSize(*e, majorSize, minorSize);
+            axis.setSize(*e, majorSize, minorSize(*e, f.roomMinor, justifiedMinor));
             actualMajor = axis.layoutSize(*e, true);
             const double actualMinor = axis.layoutSize(*e, false);
-            double minorPos = padMinorStart;
-            if (minorAlign == QStringLiteral("center") || minorAlign == QStringLiteral("middle"))
-                minorPos += std::round((roomMinor - actualMinor) / 2);
-            else if (minorAlign == QStringLiteral("right") || minorAlign == QStringLiteral("bottom"))
-                minorPos += roomMinor - actualMinor;
+            // Renderers made on demand are not aligned by their baselines.
+            const double minorPos = minorPosition(*e, actualMinor, f, NaN);
             axis.setPos(*e, m_virtualStarts[i], minorPos);
             minorExtent = std::max(minorExtent, minorPos + actualMinor);
         }
@@ -486,11 +544,10 @@ void LinearLayout::updateDisplayListVirtual(double width, double height)
     rebuildVirtualStarts(i);
     group->endVirtualLayout();
 
-    const double contentMajor = (count > 0 ? m_virtualStarts[count] - m_gap : m_virtualStarts[0]) + padMajorEnd;
+    const double contentMajor = (count > 0 ? m_virtualStarts[count] - m_gap : m_virtualStarts[0]) + f.majorEnd;
     const double contentMinor =
-        std::max(minorExtent, padMinorStart + (set(typicalMinor) ? typicalMinor : 0)) + padMinorEnd;
-    group->setContentSize(std::ceil(m_vertical ? contentMinor : contentMajor),
-                          std::ceil(m_vertical ? contentMajor : contentMinor));
+        std::max(minorExtent, f.minorStart + (set(typicalMinor) ? typicalMinor : 0)) + f.minorEnd;
+    setContentSize(*group, contentMajor, contentMinor);
 }
 
 void LinearLayout::elementAdded(int index)

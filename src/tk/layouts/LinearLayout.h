@@ -67,6 +67,31 @@ protected:
 
 private:
     struct Axis;
+    struct Frame;
+    struct Demand;
+    struct Distribution;
+    Frame frame(double width, double height) const;
+    const QString& majorAlign() const;
+    const QString& minorAlign() const;
+
+    // --- measure, step by step
+    // The preferred and minimum sizes of the elements in layout.
+    Demand sumDemand(double typical) const;
+    // Room along the stack for exactly the requested number of elements.
+    void makeRoomForRequestedCount(Demand& demand, double typical) const;
+    void setMeasuredSizes(Group& group, double major, double minor, double minMajor, double minMinor) const;
+
+    // --- updateDisplayList, step by step
+    // Shares the room left by the fixed elements among the percent ones (in m_entries).
+    Distribution distributeMajor(double typical, double roomMajor);
+    // Where the stack starts within the room, by the alignment along it.
+    double majorOffset(double totalMajor, double roomMajor) const;
+    // An element's size and position across the stack (maxBaseline NaN:
+    // baseline alignment does not apply).
+    double minorSize(const ILayoutElement& e, double roomMinor, double justifiedMinor) const;
+    double minorPosition(const ILayoutElement& e, double actualMinor, const Frame& frame, double maxBaseline) const;
+    void setContentSize(Group& group, double contentMajor, double contentMinor) const;
+
     double majorPreferred(const ILayoutElement& e, double typical) const;
     double typicalMajor() const;
     double viewStart() const;

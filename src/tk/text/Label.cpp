@@ -150,15 +150,17 @@ void Label::measure()
 void Label::setActualSize(double width, double height)
 {
     // A layout narrowing (or widening) a label whose width is not its own
-    // changes how its text wraps, and so its measured height.
+    // may change how its text wraps, and so its measured size. The label
+    // measures again at once (a pending measure will do it anyway): the
+    // parent lays out again only when the measured size did change, so that
+    // a column of labels the layout narrows settles in one more pass, not
+    // one pass per label.
     if (std::isnan(explicitWidth()) && width != m_widthConstraint) {
         const bool wrapsDifferently =
             width < measuredWidth() || (!std::isnan(m_widthConstraint) && m_widthConstraint < width);
         m_widthConstraint = width;
-        if (wrapsDifferently) {
-            invalidateSize();
+        if (wrapsDifferently && !invalidateSizeFlag() && remeasure())
             invalidateParentSizeAndDisplayList();
-        }
     }
     UIComponent::setActualSize(width, height);
 }

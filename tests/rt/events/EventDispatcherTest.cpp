@@ -82,6 +82,39 @@ TEST(EventDispatcher, ListenerAddedDuringDispatchRunsFromTheNextDispatch)
     EXPECT_EQ(journal.calls, QStringList({"late", "adder"}));
 }
 
+TEST(EventDispatcher, ADispatchNestedInAListenerSeesTheChangesItMadeTheOuterOneDoesNot)
+{
+    auto dispatcher = rt::make<EventDispatcher>();
+    Journal journal;
+    int depth = 0;
+    dispatcher->addEventListener(X, Listener::function([&](const EventPtr&) {
+                                     journal.calls << QStringLiteral("outer %1").arg(depth);
+                                     if (depth++ > 0)
+                                         return;
+                                     dispatcher->addEventListener(X, journal.listener("late"));
+                                     dispatcher->dispatchEvent(rt::makeEvent(X));
+                                     dispatcher->removeEventListener(X, journal.listener("late"));
+                                 }));
+    dispatcher->dispatchEvent(rt::makeEvent(X));
+    EXPECT_EQ(journal.calls, QStringList({"outer 0", "outer 1", "late"}));
+    journal.calls.clear();
+    dispatcher->dispatchEvent(rt::makeEvent(X));
+    EXPECT_EQ(journal.calls, QStringList({"outer 2"}));
+}
+
+TEST(EventDispatcher, AnEventMadeBeforeAnyoneListenedToItsTypeReachesLaterListeners)
+{
+    // A type of its own, so that no other test has listened to it yet.
+    const QString type = QStringLiteral("madeBeforeListened");
+    const EventPtr early = rt::makeEvent(type);
+    auto dispatcher = rt::make<EventDispatcher>();
+    EXPECT_FALSE(dispatcher->hasEventListener(type));
+    Journal journal;
+    dispatcher->addEventListener(type, journal.listener("late"));
+    dispatcher->dispatchEvent(early);
+    EXPECT_EQ(journal.calls, QStringList({"late"}));
+}
+
 TEST(EventDispatcher, RemovalDuringDispatchTakesEffectAtOnce)
 {
     auto dispatcher = rt::make<EventDispatcher>();

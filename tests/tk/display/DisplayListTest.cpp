@@ -1,9 +1,12 @@
-#include "tk/QStringPrinter.h"
 #include "rt/core/Error.h"
-#include "tk/events/ComponentEvent.h"
+#include "tk/QStringPrinter.h"
+#include "tk/display/DisplayListPainter.h"
 #include "tk/display/DisplayObjectContainer.h"
-#include "tk/events/MouseEvent.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/graphics/RecordingCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +150,41 @@ struct HitTree {
         return t ? t->name() : QStringLiteral("-");
     }
 };
+
+// A box that draws a rectangle over its size.
+DisplayObjectContainerPtr filledBox(const QString& name, double x, double y, double w, double h)
+{
+    auto b = box(name, x, y, w, h);
+    b->graphics().beginFill(0x3399FE);
+    b->graphics().drawRect(0, 0, w, h);
+    b->graphics().endFill();
+    return b;
+}
+
+TEST(DisplayListTest, PaintingSkipsOnlySubtreesWhollyOutsideTheClip)
+{
+    auto root = box("root", 0, 0, 0, 0);
+    // Below the clip with all it holds.
+    auto away = filledBox("away", 0, 500, 100, 50);
+    away->addChild(filledBox("awayChild", 10, 10, 20, 20));
+    // Below the clip too, but one child reaches back into it.
+    auto reaching = filledBox("reaching", 0, 600, 100, 50);
+    reaching->addChild(filledBox("outside", 0, 0, 20, 20));
+    reaching->addChild(filledBox("inside", 0, -590, 20, 20));
+    root->addChild(away);
+    root->addChild(reaching);
+    root->addChild(filledBox("shown", 50, 50, 10, 10));
+
+    tk::RecordingCanvas canvas;
+    canvas.clipRect(QRectF(0, 0, 100, 100));
+    tk::DisplayListPainter::paintContents(*root, canvas);
+    QStringList origins;
+    for (const auto& command : canvas.commands())
+        origins << QStringLiteral("%1,%2").arg(command.transform.dx()).arg(command.transform.dy());
+    // "reaching" itself is drawn (its subtree may show), then "inside" at 0,10, then "shown".
+    EXPECT_EQ(origins, QStringList({"0,600", "0,10", "50,50"}));
+    EXPECT_EQ(canvas.saveDepth(), 0);
+}
 
 TEST(DisplayListTest, HitTestingFindsTheInnermostTargetHonouringMouseFlags)
 {

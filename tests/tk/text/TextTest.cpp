@@ -1,10 +1,10 @@
 #include "tk/QStringPrinter.h"
 #include "tk/RenderTestSupport.h"
-#include "tk/text/Fonts.h"
 #include "tk/containers/Group.h"
+#include "tk/containers/VGroup.h"
+#include "tk/text/Fonts.h"
 #include "tk/text/Label.h"
 #include "tk/text/TextBlock.h"
-#include "tk/containers/VGroup.h"
 
 #include <QFontInfo>
 #include <QRawFont>
@@ -175,6 +175,37 @@ TEST_F(LabelTest, AWidthFromTheLayoutWrapsTheTextAndGrowsItsHeight)
     EXPECT_EQ(l->textBlock().lines().size(), 2u);
     EXPECT_EQ(l->height(), std::ceil(2 * l->textBlock().lineHeight()));
     EXPECT_EQ(column->measuredHeight(), l->height());
+}
+
+TEST_F(LabelTest, AColumnOfLabelsTheLayoutNarrowsSettlesInAFewPasses)
+{
+    // Each row's one-line label is held between constraints narrower than
+    // its text: the layout narrows it and it truncates.
+    auto column = rt::make<tk::VGroup>();
+    column->setWidth(200);
+    std::vector<tk::LabelPtr> labels;
+    for (int i = 0; i < 100; ++i) {
+        auto row = rt::make<tk::Group>();
+        row->setPercentWidth(100);
+        auto l = label(QStringLiteral("row %1 alpha beta gamma delta").arg(i));
+        l->setMaxDisplayedLines(1);
+        l->setLeft(10);
+        l->setRight(10);
+        row->addElement(l);
+        column->addElement(row);
+        labels.push_back(l);
+    }
+    column->initialize();
+    tk::LayoutManager& manager = tk::LayoutManager::getInstance();
+    const int unsettled = manager.unsettledCount();
+    manager.validateNow();
+    EXPECT_EQ(manager.unsettledCount(), unsettled);
+    EXPECT_LE(manager.lastPassCount(), 3);
+    for (const tk::LabelPtr& l : labels) {
+        EXPECT_EQ(l->width(), 180);
+        EXPECT_TRUE(l->isTruncated());
+        EXPECT_LE(l->measuredWidth(), 180);
+    }
 }
 
 TEST_F(LabelTest, MaxDisplayedLinesTruncatesAndAnnouncesItsChange)
