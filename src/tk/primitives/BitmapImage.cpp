@@ -1,8 +1,9 @@
 #include "tk/primitives/BitmapImage.h"
 
+#include "rt/core/Class.h"
+#include "tk/controls/ImageSource.h"
 #include "tk/graphics/BitmapFill.h"
 #include "tk/graphics/Canvas.h"
-#include "tk/controls/ImageSource.h"
 
 namespace tk {
 

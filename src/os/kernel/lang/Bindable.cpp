@@ -3,6 +3,7 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/lang/ObjectInvocationHandler.h"
 #include "os/kernel/lang/ObjectPropertyHandler.h"
+#include "rt/core/Class.h"
 #include "rt/core/Dictionary.h"
 #include "rt/events/PropertyChangeEvent.h"
 

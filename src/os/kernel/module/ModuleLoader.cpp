@@ -2,12 +2,13 @@
 
 #include "os/kernel/module/ModuleAddress.h"
 #include "os/kernel/module/events/DebugEvent.h"
-#include "rt/events/ErrorEvent.h"
 #include "rt/collections/IList.h"
+#include "rt/core/Class.h"
+#include "rt/events/ErrorEvent.h"
 #include "rt/events/IOErrorEvent.h"
-#include "rt/log/Log.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::module {
 
