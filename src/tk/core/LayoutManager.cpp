@@ -1,8 +1,8 @@
 #include "tk/core/LayoutManager.h"
 
 #include "rt/log/Log.h"
-#include "tk/events/ComponentEvent.h"
 #include "tk/core/UIComponent.h"
+#include "tk/events/ComponentEvent.h"
 
 namespace tk {
 
@@ -105,7 +105,7 @@ bool LayoutManager::isInvalid() const
 
 void LayoutManager::callLater(const UIComponent* owner, std::function<void()> task)
 {
-    m_callLaters.push_back({owner ? owner->lifeToken() : std::weak_ptr<void>(), std::move(task)});
+    m_callLaters.push_back({rt::OwnerRef(owner), std::move(task)});
     scheduleFrame();
 }
 
@@ -235,10 +235,8 @@ void LayoutManager::runCallLaters()
         return;
     m_runningCallLaters.swap(m_callLaters);
     for (auto& d : m_runningCallLaters) {
-        // Tasks without an owner have an empty token that never expires.
-        const bool ownerless =
-            !d.owner.owner_before(std::weak_ptr<void>()) && !std::weak_ptr<void>().owner_before(d.owner);
-        if (ownerless || !d.owner.expired())
+        // A task without an owner always runs.
+        if (d.owner.isAlive())
             d.task();
     }
     m_runningCallLaters.clear();
