@@ -7,8 +7,9 @@
 #include "os/kernel/lang/Bindable.h"
 #include "os/kernel/lang/DataObject.h"
 #include "rt/collections/IList.h"
-#include "rt/log/Log.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
+#include "rt/log/Log.h"
 
 #include <benchmark/benchmark.h>
 

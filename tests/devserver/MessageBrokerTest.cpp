@@ -6,6 +6,7 @@
 #include "rt/amf/AmfPacket.h"
 #include "rt/amf/IExternalizable.h"
 #include "rt/core/Array.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 #include "rt/remoting/AcknowledgeMessageExt.h"
 #include "rt/remoting/CommandMessage.h"

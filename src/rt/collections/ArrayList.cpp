@@ -1,8 +1,8 @@
 #include "rt/collections/ArrayList.h"
 
-#include "rt/core/Class.h"
 #include "rt/collections/CollectionEvent.h"
 #include "rt/collections/CollectionEventKind.h"
+#include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 #include "rt/events/PropertyChangeEventKind.h"
 
@@ -20,7 +20,10 @@ RT_DEFINE_CLASS(ArrayList, "rt.collections::ArrayList", b)
         });
 }
 
-ArrayList::ArrayList(ArrayPtr source) : m_source(source ? std::move(source) : Array::create()) {}
+ArrayList::ArrayList(ArrayPtr source)
+    : DelegatingEventDispatcher(this), m_source(source ? std::move(source) : Array::create())
+{
+}
 
 std::shared_ptr<ArrayList> ArrayList::create(ArrayPtr source)
 {
@@ -106,37 +109,8 @@ void ArrayList::notify(const QString& kind, int location, ValueList items)
 {
     if (!hasEventListener(CollectionEvent::COLLECTION_CHANGE))
         return;
-    m_dispatcher->dispatchEvent(
+    dispatcher()->dispatchEvent(
         make<CollectionEvent>(CollectionEvent::COLLECTION_CHANGE, false, false, kind, location, -1, std::move(items)));
-}
-
-void ArrayList::addEventListener(const QString& type, const Listener& listener, bool useCapture, int priority,
-                                 bool useWeakReference)
-{
-    if (!m_dispatcher)
-        m_dispatcher = make<EventDispatcher>(this);
-    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
-}
-
-void ArrayList::removeEventListener(const QString& type, const Listener& listener, bool useCapture)
-{
-    if (m_dispatcher)
-        m_dispatcher->removeEventListener(type, listener, useCapture);
-}
-
-bool ArrayList::dispatchEvent(const EventPtr& event)
-{
-    return m_dispatcher ? m_dispatcher->dispatchEvent(event) : true;
-}
-
-bool ArrayList::hasEventListener(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->hasEventListener(type);
-}
-
-bool ArrayList::willTrigger(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->willTrigger(type);
 }
 
 QString ArrayList::toString() const

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/events/EventDispatcher.h"
 #include "rt/amf/IExternalizable.h"
 #include "rt/collections/IList.h"
+#include "rt/events/DelegatingEventDispatcher.h"
 
 namespace rt {
 
@@ -13,7 +13,7 @@ class CollectionEvent;
 // Changes made to the array directly are not announced. It travels as its
 // array. The list contract is a virtual base so that subclasses can fulfil
 // contracts that extend it.
-class ArrayList : public Object, public virtual IList, public IExternalizable {
+class ArrayList : public Object, public virtual IList, public IExternalizable, public DelegatingEventDispatcher {
     RT_OBJECT
 public:
     // A null source stands for a new empty array.
@@ -36,13 +36,6 @@ public:
                      const Value& newValue = {}) override;
     ArrayPtr toArray() const override;
 
-    void addEventListener(const QString& type, const Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override;
-    void removeEventListener(const QString& type, const Listener& listener, bool useCapture = false) override;
-    bool dispatchEvent(const EventPtr& event) override;
-    bool hasEventListener(const QString& type) const override;
-    bool willTrigger(const QString& type) const override;
-
     // The items joined by ",", as the array prints.
     QString toString() const override;
 
@@ -55,8 +48,6 @@ protected:
 
 private:
     ArrayPtr m_source;
-    // Made by the first listener: a list nobody watches allocates none.
-    std::shared_ptr<EventDispatcher> m_dispatcher;
 };
 
 using ArrayListPtr = std::shared_ptr<ArrayList>;

@@ -1,5 +1,6 @@
 #include "rt/collections/IList.h"
 
+#include "rt/core/Class.h"
 #include "rt/core/Error.h"
 
 namespace rt {

@@ -1,8 +1,8 @@
 #include "rt/collections/ListCollectionView.h"
 
-#include "rt/core/Class.h"
 #include "rt/collections/CollectionEvent.h"
 #include "rt/collections/CollectionEventKind.h"
+#include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 #include "rt/events/PropertyChangeEventKind.h"
 
@@ -45,7 +45,7 @@ const PropertyChangeEvent* changeOf(const Value& entry)
 
 } // namespace
 
-ListCollectionView::ListCollectionView(IListPtr list)
+ListCollectionView::ListCollectionView(IListPtr list) : DelegatingEventDispatcher(this)
 {
     setList(std::move(list));
 }
@@ -226,7 +226,7 @@ void ListCollectionView::onListChange(const std::shared_ptr<CollectionEvent>& ev
     if (!m_local) {
         // The view is the list as it is: its listeners get a copy naming the view.
         if (hasEventListener(event->type()))
-            m_dispatcher->dispatchEvent(event);
+            dispatcher()->dispatchEvent(event);
         return;
     }
     if (event->kind == CollectionEventKind::ADD)
@@ -326,37 +326,8 @@ void ListCollectionView::notify(const QString& kind, int location, ValueList ite
 {
     if (!hasEventListener(CollectionEvent::COLLECTION_CHANGE))
         return;
-    m_dispatcher->dispatchEvent(make<CollectionEvent>(CollectionEvent::COLLECTION_CHANGE, false, false, kind, location,
+    dispatcher()->dispatchEvent(make<CollectionEvent>(CollectionEvent::COLLECTION_CHANGE, false, false, kind, location,
                                                       oldLocation, std::move(items)));
-}
-
-void ListCollectionView::addEventListener(const QString& type, const Listener& listener, bool useCapture, int priority,
-                                          bool useWeakReference)
-{
-    if (!m_dispatcher)
-        m_dispatcher = make<EventDispatcher>(this);
-    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
-}
-
-void ListCollectionView::removeEventListener(const QString& type, const Listener& listener, bool useCapture)
-{
-    if (m_dispatcher)
-        m_dispatcher->removeEventListener(type, listener, useCapture);
-}
-
-bool ListCollectionView::dispatchEvent(const EventPtr& event)
-{
-    return m_dispatcher ? m_dispatcher->dispatchEvent(event) : true;
-}
-
-bool ListCollectionView::hasEventListener(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->hasEventListener(type);
-}
-
-bool ListCollectionView::willTrigger(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->willTrigger(type);
 }
 
 Value ListCollectionView::readProperty(const QString& name) const

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "rt/events/EventDispatcher.h"
-#include "rt/core/Function.h"
 #include "rt/collections/IList.h"
 #include "rt/collections/Sort.h"
+#include "rt/core/Function.h"
+#include "rt/events/DelegatingEventDispatcher.h"
 
 #include <functional>
 #include <optional>
@@ -21,7 +21,7 @@ class CollectionEvent;
 // keeps its order.
 //
 // The view reads like an array by index: "0", "1", ... and "length".
-class ListCollectionView : public Object, public IList {
+class ListCollectionView : public Object, public IList, public DelegatingEventDispatcher {
     RT_OBJECT
 public:
     using Filter = std::function<bool(const Value& item)>;
@@ -60,13 +60,6 @@ public:
     ArrayPtr toArray() const override;
     bool contains(const Value& item) const { return getItemIndex(item) >= 0; }
 
-    void addEventListener(const QString& type, const Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override;
-    void removeEventListener(const QString& type, const Listener& listener, bool useCapture = false) override;
-    bool dispatchEvent(const EventPtr& event) override;
-    bool hasEventListener(const QString& type) const override;
-    bool willTrigger(const QString& type) const override;
-
     Value readProperty(const QString& name) const override;
     void writeProperty(const QString& name, const Value& value) override;
     bool containsProperty(const QString& name) const override;
@@ -96,7 +89,6 @@ private:
     std::shared_ptr<Function> m_filter;
     // The view's own order of the list's items, while a sort or filter is in effect.
     std::optional<ValueList> m_local;
-    std::shared_ptr<EventDispatcher> m_dispatcher;
 };
 
 using ListCollectionViewPtr = std::shared_ptr<ListCollectionView>;

@@ -1,5 +1,10 @@
 #include "rt/core/Class.h"
 
+#include "rt/amf/AmfClasses.h"
+#include "rt/core/CoreClasses.h"
+#include "rt/dates/DatesClasses.h"
+#include "rt/xml/XmlClasses.h"
+
 #include "rt/core/Array.h"
 #include "rt/amf/ByteArray.h"
 #include "rt/dates/Date.h"
@@ -246,8 +251,10 @@ const Class* ClassRegistry::find(const QString& name) const
 {
     static const bool builtinsReady = [] {
         Class::primitive(QStringLiteral("*"));
-        registerClasses<Object, Class, Array, Vector, Function, Date, Dictionary, Xml, XmlList, ByteArray,
-                        IDataInput, IDataOutput, IExternalizable>();
+        registerCoreClasses();
+        registerDatesClasses();
+        registerXmlClasses();
+        registerAmfClasses();
         return true;
     }();
     Q_UNUSED(builtinsReady);

@@ -396,14 +396,7 @@ QString ValueTraits<std::shared_ptr<U>>::typeName()
     const ::rt::Class& ClassName::getClass() const { return staticClass(); }                        \
     static void rtDescribe_##ClassName([[maybe_unused]] ::rt::ClassBuilder<ClassName>& b)
 
-// Interfaces are abstract C++ classes (not rt::Object) with a class record of
-// their own so that "implements" can be tested and named.
-#define RT_INTERFACE                                                                                \
-public:                                                                                             \
-    static const ::rt::Class& staticClass();                                                        \
-                                                                                                    \
-private:
-
+// Defines an interface declared with RT_INTERFACE (rt/core/Object.h).
 #define RT_DEFINE_INTERFACE(InterfaceName, qualifiedName, b)                                        \
     static void rtDescribe_##InterfaceName(::rt::ClassBuilder<InterfaceName>& b);                   \
     const ::rt::Class& InterfaceName::staticClass()                                                 \

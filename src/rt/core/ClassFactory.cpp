@@ -1,5 +1,7 @@
 #include "rt/core/ClassFactory.h"
 
+#include "rt/core/Class.h"
+
 namespace rt {
 
 RT_DEFINE_CLASS(ClassFactory, "rt.core::ClassFactory", b)

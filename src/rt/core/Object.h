@@ -20,6 +20,16 @@ public:                                                                         
                                                                                                                        \
 private:
 
+// Interfaces are abstract C++ classes (not rt::Object) with a class record of
+// their own so that "implements" can be tested and named. Declared beside
+// RT_OBJECT so that an interface header needs no more than this header; the
+// source file defines it with RT_DEFINE_INTERFACE (rt/core/Class.h).
+#define RT_INTERFACE                                                                                \
+public:                                                                                             \
+    static const ::rt::Class& staticClass();                                                        \
+                                                                                                    \
+private:
+
 // Root of every framework class. Objects live in std::shared_ptr; references
 // back to an owner are weak. An object can be told apart from a dead one
 // through its life token even before a shared_ptr owns it (listeners that a

@@ -1,10 +1,11 @@
 #include "rt/ioc/XmlApplicationContext.h"
 
+#include "rt/core/Class.h"
 #include "rt/core/Dictionary.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
-#include "rt/xml/Xml.h"
 #include "rt/ioc/ObjectDefinitionNotFoundError.h"
+#include "rt/xml/Xml.h"
 
 #include <QFile>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "rt/loop/Timer.h"
 
 #include "rt/core/Class.h"
-#include "rt/core/OwnerRef.h"
+#include "rt/core/WeakRef.h"
 #include "rt/events/TimerEvent.h"
 #include "rt/loop/Guarded.h"
 
@@ -95,9 +95,9 @@ void Timer::scheduleTick(std::int64_t due)
     if (auto self = std::static_pointer_cast<Timer>(weak_from_this().lock())) {
         task = [self] { self->tick(); };
     } else {
-        task = [this, ref = OwnerRef(this)] {
-            if (const OwnerRef::Guard guard = ref.lock())
-                tick();
+        task = [ref = WeakRef<Timer>(this)] {
+            if (const auto timer = ref.lock())
+                timer->tick();
         };
     }
     m_handle = Loop::scheduleAt(m_due, std::move(task));

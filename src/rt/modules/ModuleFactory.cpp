@@ -1,5 +1,6 @@
 #include "rt/modules/ModuleFactory.h"
 
+#include "rt/core/Class.h"
 #include "rt/loop/Loop.h"
 
 namespace rt {

@@ -1,5 +1,6 @@
 #include "rt/modules/ModuleFileLoader.h"
 
+#include "rt/core/Class.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"

@@ -1,9 +1,10 @@
 #include "rt/modules/ModuleInfo.h"
 
+#include "rt/core/Class.h"
 #include "rt/events/ErrorEvent.h"
 #include "rt/events/IOErrorEvent.h"
-#include "rt/modules/ModuleEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
+#include "rt/modules/ModuleEvent.h"
 
 namespace rt {
 

@@ -1,6 +1,7 @@
 #include "rt/net/HttpLoader.h"
 
 #include "rt/core/Class.h"
+#include "rt/core/KeepAlive.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
@@ -94,7 +95,7 @@ void HttpLoader::load(const HttpRequest& request)
     m_responseCookies.clear();
     m_bytesLoaded = m_bytesTotal = 0;
     m_timedOut = false;
-    m_keepAlive = self<HttpLoader>();
+    KeepAlive::keep(self());
     start(request);
 }
 
@@ -236,7 +237,12 @@ void HttpLoader::release()
         reply->disconnect();
         reply->deleteLater();
     }
-    m_keepAlive.reset();
+    KeepAlive::release(this);
+}
+
+bool HttpLoader::loading() const
+{
+    return KeepAlive::isKept(this);
 }
 
 void HttpLoader::close()

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "rt/events/EventDispatcher.h"
-#include "rt/net/HttpRequest.h"
 #include "rt/loop/Loop.h"
+#include "rt/net/HttpRequest.h"
 
 #include <QByteArray>
 #include <QList>
@@ -25,8 +25,8 @@ namespace rt {
 // https, a failed TLS handshake). The response body stays readable after
 // "complete" and "ioError" alike.
 //
-// A loader under way is kept alive by the transfer itself until its last
-// event, so a caller need not hold it to hear the answer.
+// A loader under way is kept alive (rt::KeepAlive) until its last event, so
+// a caller need not hold it to hear the answer.
 class HttpLoader : public EventDispatcher {
     RT_OBJECT
 public:
@@ -41,7 +41,7 @@ public:
     // Stops the transfer under way; no further event is dispatched for it.
     void close();
 
-    bool loading() const { return static_cast<bool>(m_keepAlive); }
+    bool loading() const;
     const QString& url() const { return m_url; }
     const QByteArray& data() const { return m_data; }
     // 0 until a status arrived (and when none did).
@@ -71,7 +71,6 @@ private:
     // Changes with every load() and close(): tells events of an earlier
     // transfer from those of the current one.
     std::uint64_t m_generation = 0;
-    std::shared_ptr<HttpLoader> m_keepAlive;
 
     QByteArray m_data;
     int m_status = 0;

@@ -1,5 +1,7 @@
 #include "rt/remoting/Responder.h"
 
+#include "rt/core/Class.h"
+
 namespace rt::remoting {
 
 RT_DEFINE_CLASS(Responder, "rt.remoting::Responder", b)

@@ -1,10 +1,10 @@
 #include "tk/core/Application.h"
 
-#include "rt/system/ApplicationInfo.h"
 #include "rt/core/Class.h"
-#include "rt/core/OwnerRef.h"
-#include "tk/events/ComponentEvent.h"
+#include "rt/core/WeakRef.h"
+#include "rt/system/ApplicationInfo.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/ComponentEvent.h"
 
 namespace tk {
 
@@ -19,23 +19,22 @@ RT_DEFINE_CLASS(Application, "tk.core::Application", b)
 
 namespace {
 // The first application made, until it dies.
-rt::OwnerRef& topLevel()
+rt::WeakRef<const Application>& topLevel()
 {
-    static rt::OwnerRef ref;
+    static rt::WeakRef<const Application> ref;
     return ref;
 }
 
 const Application* liveTopLevel()
 {
-    const rt::OwnerRef& ref = topLevel();
-    return !ref.isNull() && ref.isAlive() ? static_cast<const Application*>(ref.get()) : nullptr;
+    return topLevel().get();
 }
 } // namespace
 
 Application::Application()
 {
     if (!liveTopLevel())
-        topLevel() = rt::OwnerRef(this);
+        topLevel() = rt::WeakRef<const Application>(this);
     addEventListener(ComponentEvent::CREATION_COMPLETE, rt::Listener(this, &Application::onCreationComplete));
 }
 

@@ -1,5 +1,7 @@
 #include "tk/core/ILayoutElement.h"
 
+#include "rt/core/Class.h"
+
 namespace tk {
 
 RT_DEFINE_INTERFACE(ILayoutElement, "tk.core::ILayoutElement", b) {}

@@ -105,7 +105,7 @@ bool LayoutManager::isInvalid() const
 
 void LayoutManager::callLater(const UIComponent* owner, std::function<void()> task)
 {
-    m_callLaters.push_back({owner ? owner->lifeToken() : std::weak_ptr<void>(), std::move(task)});
+    m_callLaters.push_back({rt::OwnerRef(owner), std::move(task)});
     scheduleFrame();
 }
 
@@ -259,10 +259,8 @@ void LayoutManager::runCallLaters()
         return;
     m_runningCallLaters.swap(m_callLaters);
     for (auto& d : m_runningCallLaters) {
-        // Tasks without an owner have an empty token that never expires.
-        const bool ownerless =
-            !d.owner.owner_before(std::weak_ptr<void>()) && !std::weak_ptr<void>().owner_before(d.owner);
-        if (ownerless || !d.owner.expired())
+        // A task without an owner always runs.
+        if (d.owner.isAlive())
             d.task();
     }
     m_runningCallLaters.clear();

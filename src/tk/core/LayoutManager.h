@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/OwnerRef.h"
 #include "rt/loop/Loop.h"
 
 #include <functional>
@@ -73,7 +74,7 @@ private:
     std::unique_ptr<Queue> m_updateComplete;
 
     struct Deferred {
-        std::weak_ptr<void> owner;
+        rt::OwnerRef owner;
         std::function<void()> task;
     };
     std::vector<Deferred> m_callLaters;

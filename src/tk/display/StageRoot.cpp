@@ -2,11 +2,11 @@
 
 #include "rt/core/Class.h"
 #include "rt/loop/Loop.h"
+#include "tk/core/UIComponent.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/styles/StyleManager.h"
-#include "tk/core/UIComponent.h"
 
 #include <QVarLengthArray>
 
@@ -69,7 +69,7 @@ bool StageRoot::hitTestLocal(const QPointF& /*local*/) const
 
 DisplayObject* StageRoot::focus() const
 {
-    return m_focus.expired() ? nullptr : m_focusObject;
+    return m_focus.get();
 }
 
 void StageRoot::setFocus(const DisplayObjectPtr& object)
@@ -81,8 +81,7 @@ void StageRoot::setFocus(const DisplayObjectPtr& object)
     if (old == object.get())
         return;
     const rt::ObjectPtr oldPtr = old ? old->weak_from_this().lock() : nullptr;
-    m_focus = object ? object->weak_from_this() : std::weak_ptr<rt::Object>();
-    m_focusObject = object.get();
+    m_focus = rt::WeakRef<DisplayObject>(object);
     if (old && old->willTrigger(FocusEvent::FOCUS_OUT)) {
         auto e = rt::makeEvent<FocusEvent>(FocusEvent::FOCUS_OUT);
         e->relatedObject = object;
@@ -97,14 +96,10 @@ void StageRoot::setFocus(const DisplayObjectPtr& object)
 
 void StageRoot::objectLeftStage(DisplayObject* object)
 {
-    if (object == m_focusObject) {
+    if (m_focus.refersTo(object))
         m_focus.reset();
-        m_focusObject = nullptr;
-    }
-    if (object == m_overObject) {
+    if (m_overTarget.refersTo(object))
         m_overTarget.reset();
-        m_overObject = nullptr;
-    }
 }
 
 // --- Pointer input
@@ -133,13 +128,12 @@ void StageRoot::dispatchMouse(DisplayObject* target, const QString& type, int mo
 
 void StageRoot::updatePointerTarget(DisplayObject* target, int modifiers)
 {
-    DisplayObject* old = m_overTarget.expired() ? nullptr : m_overObject;
+    DisplayObject* old = m_overTarget.get();
     if (old == target)
         return;
     const rt::ObjectPtr keepOld = old ? old->weak_from_this().lock() : nullptr;
     const rt::ObjectPtr keepNew = target ? target->weak_from_this().lock() : nullptr;
-    m_overTarget = target ? target->weak_from_this() : std::weak_ptr<rt::Object>();
-    m_overObject = target;
+    m_overTarget = rt::WeakRef<DisplayObject>(target);
 
     if (old) {
         dispatchMouse(old, MouseEvent::MOUSE_OUT, modifiers, 0, target);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/WeakRef.h"
 #include "tk/display/DisplayObjectContainer.h"
 
 #include <functional>
@@ -90,13 +91,11 @@ private:
     double m_stageHeight = 0;
     QRectF m_softKeyboardRect;
     bool m_showFocusIndicator = false;
-    std::weak_ptr<rt::Object> m_focus;
-    DisplayObject* m_focusObject = nullptr;
+    rt::WeakRef<DisplayObject> m_focus;
 
     QPointF m_pointer;
     bool m_buttonDown = false;
-    std::weak_ptr<rt::Object> m_overTarget;
-    DisplayObject* m_overObject = nullptr;
+    rt::WeakRef<DisplayObject> m_overTarget;
     std::weak_ptr<rt::Object> m_downTarget;
     std::weak_ptr<rt::Object> m_lastClickTarget;
     std::int64_t m_lastClickTime = 0;

@@ -1,5 +1,7 @@
 #include "tk/effects/EaseInOutBase.h"
 
+#include "rt/core/Class.h"
+
 #include <algorithm>
 
 namespace tk {

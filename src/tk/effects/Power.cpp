@@ -1,5 +1,7 @@
 #include "tk/effects/Power.h"
 
+#include "rt/core/Class.h"
+
 #include <cmath>
 
 namespace tk {

@@ -1,5 +1,7 @@
 #include "tk/effects/Sine.h"
 
+#include "rt/core/Class.h"
+
 #include <cmath>
 #include <numbers>
 

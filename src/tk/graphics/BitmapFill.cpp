@@ -1,5 +1,6 @@
 #include "tk/graphics/BitmapFill.h"
 
+#include "rt/core/Class.h"
 #include "tk/controls/ImageSource.h"
 
 #include <cmath>

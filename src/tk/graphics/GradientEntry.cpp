@@ -1,5 +1,7 @@
 #include "tk/graphics/GradientEntry.h"
 
+#include "rt/core/Class.h"
+
 namespace tk {
 
 RT_DEFINE_CLASS(GradientEntry, "tk.graphics::GradientEntry", b)

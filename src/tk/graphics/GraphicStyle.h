@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/ValueTraits.h"
 #include "rt/events/EventDispatcher.h"
 #include "tk/core/Setter.h"
 

@@ -1,6 +1,7 @@
 #include "tk/graphics/LinearGradient.h"
 
 #include "rt/core/Array.h"
+#include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 
 #include <QtMath>

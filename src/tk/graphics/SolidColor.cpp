@@ -1,5 +1,7 @@
 #include "tk/graphics/SolidColor.h"
 
+#include "rt/core/Class.h"
+
 namespace tk {
 
 RT_DEFINE_CLASS(SolidColor, "tk.graphics::SolidColor", b)

@@ -1,5 +1,7 @@
 #include "tk/graphics/SolidColorStroke.h"
 
+#include "rt/core/Class.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "tk/input/DragManager.h"
 
 #include "rt/core/Class.h"
-#include "tk/events/DragEvent.h"
-#include "tk/input/DragSource.h"
-#include "tk/graphics/Graphics.h"
-#include "tk/display/StageRoot.h"
 #include "tk/core/UIComponent.h"
+#include "tk/display/StageRoot.h"
+#include "tk/events/DragEvent.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/input/DragSource.h"
 
 namespace tk {
 
@@ -45,8 +45,7 @@ public:
     QPointF imageOffset;
     std::weak_ptr<UIComponent> accepted;
     std::weak_ptr<UIComponent> candidate;
-    const DisplayObject* lastUnder = nullptr;
-    std::weak_ptr<rt::Object> lastUnderToken;
+    rt::WeakRef<const DisplayObject> lastUnder;
     QString feedback = QStringLiteral("move");
 
     void start(StageRoot& onStage)
@@ -100,9 +99,8 @@ void DragSession::mouseMove(const std::shared_ptr<MouseEvent>& event)
     if (image)
         image->move(event->stageX - imageOffset.x(), event->stageY - imageOffset.y());
     DisplayObject* under = onStage->findMouseTarget(QPointF(event->stageX, event->stageY));
-    if (under != lastUnder || lastUnderToken.expired()) {
-        lastUnder = under;
-        lastUnderToken = under ? under->weak_from_this() : std::weak_ptr<rt::Object>();
+    if (!under || under != lastUnder.get()) {
+        lastUnder = rt::WeakRef<const DisplayObject>(under);
         const auto before = accepted.lock();
         UIComponentPtr found;
         for (DisplayObject* object = under; object && !found; object = object->parent()) {

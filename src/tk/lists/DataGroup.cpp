@@ -1,15 +1,15 @@
 #include "tk/lists/DataGroup.h"
 
-#include "rt/core/Class.h"
-#include "rt/core/ClassFactory.h"
 #include "rt/collections/CollectionEvent.h"
 #include "rt/collections/CollectionEventKind.h"
+#include "rt/core/Class.h"
+#include "rt/core/ClassFactory.h"
 #include "rt/core/Function.h"
 #include "tk/core/ComponentFactory.h"
 #include "tk/core/IDataRenderer.h"
+#include "tk/layouts/LayoutBase.h"
 #include "tk/lists/IItemRenderer.h"
 #include "tk/lists/IItemRendererOwner.h"
-#include "tk/layouts/LayoutBase.h"
 
 #include <cstdlib>
 #include <limits>
@@ -121,13 +121,12 @@ void DataGroup::invalidateTypicalItem()
 
 IItemRendererOwner* DataGroup::rendererUpdateDelegate() const
 {
-    return m_delegateObject.expired() ? nullptr : m_delegate;
+    return m_delegate.get();
 }
 
 void DataGroup::setRendererUpdateDelegate(const std::shared_ptr<rt::Object>& owner)
 {
-    m_delegateObject = owner;
-    m_delegate = dynamic_cast<IItemRendererOwner*>(owner.get());
+    m_delegate = rt::WeakRef<IItemRendererOwner>(owner.get(), dynamic_cast<IItemRendererOwner*>(owner.get()));
     // Every renderer is set up again by its new owner.
     for (auto& [index, entry] : m_active)
         entry.stale = true;

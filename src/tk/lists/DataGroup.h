@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/collections/IList.h"
+#include "rt/core/WeakRef.h"
 #include "tk/containers/Group.h"
 
 #include <map>
@@ -131,8 +132,7 @@ private:
     rt::Value m_itemRenderer;
     rt::Value m_itemRendererFunction;
     rt::Value m_typicalItem;
-    std::weak_ptr<rt::Object> m_delegateObject;
-    IItemRendererOwner* m_delegate = nullptr;
+    rt::WeakRef<IItemRendererOwner> m_delegate;
 
     std::map<int, Active> m_active;
     std::vector<std::pair<const void*, UIComponentPtr>> m_free;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/core/Class.h"
+#include "rt/core/Object.h"
 #include "rt/core/Value.h"
 #include "tk/core/IVisualElement.h"
 

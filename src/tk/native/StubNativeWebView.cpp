@@ -2,8 +2,8 @@
 
 #include "rt/core/Class.h"
 #include "rt/loop/Loop.h"
-#include "tk/events/LocationChangeEvent.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/LocationChangeEvent.h"
 
 namespace tk {
 
@@ -23,14 +23,13 @@ StubNativeWebView::~StubNativeWebView() = default;
 
 void StubNativeWebView::setStage(StageRoot* stage)
 {
-    m_stageObject = stage;
-    m_stage = stage ? stage->weak_from_this() : std::weak_ptr<rt::Object>();
+    m_stage = rt::WeakRef<StageRoot>(stage);
     record(stage ? QStringLiteral("setStage on") : QStringLiteral("setStage off"));
 }
 
 StageRoot* StubNativeWebView::stage() const
 {
-    return m_stage.expired() ? nullptr : m_stageObject;
+    return m_stage.get();
 }
 
 void StubNativeWebView::setViewPort(const QRectF& rect)
@@ -117,7 +116,6 @@ void StubNativeWebView::dispose()
     record(QStringLiteral("dispose"));
     m_disposed = true;
     m_stage.reset();
-    m_stageObject = nullptr;
 }
 
 void StubNativeWebView::navigateFromPage(const QString& url)

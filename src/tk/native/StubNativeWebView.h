@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/WeakRef.h"
 #include "rt/events/EventDispatcher.h"
 #include "tk/native/INativeWebView.h"
 
@@ -56,8 +57,7 @@ private:
     // `url`, as a new history entry or to the entry at `historyIndex`.
     void navigate(const QString& url, qsizetype historyIndex);
 
-    std::weak_ptr<rt::Object> m_stage;
-    StageRoot* m_stageObject = nullptr;
+    rt::WeakRef<StageRoot> m_stage;
     QRectF m_viewPort;
     QStringList m_history;
     qsizetype m_index = -1;

@@ -1,5 +1,6 @@
 #include "tk/native/StubNativeWindowHost.h"
 
+#include "rt/core/Class.h"
 #include "tk/core/UIComponent.h"
 
 #include <algorithm>

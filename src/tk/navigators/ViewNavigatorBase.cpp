@@ -31,13 +31,12 @@ void ViewNavigatorBase::setActive(bool active)
 
 ViewNavigatorBase* ViewNavigatorBase::parentNavigator() const
 {
-    return m_parentToken.expired() ? nullptr : m_parentNavigator;
+    return m_parentNavigator.get();
 }
 
 void ViewNavigatorBase::setParentNavigator(ViewNavigatorBase* parent)
 {
-    m_parentNavigator = parent;
-    m_parentToken = parent ? parent->lifeToken() : std::weak_ptr<void>();
+    m_parentNavigator = rt::WeakRef<ViewNavigatorBase>(parent);
 }
 
 bool ViewNavigatorBase::overlayControls() const

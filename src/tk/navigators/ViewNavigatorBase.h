@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/WeakRef.h"
 #include "tk/containers/SkinnableContainer.h"
 
 namespace tk {
@@ -46,8 +47,7 @@ private:
     bool m_active = true;
     QString m_label;
     rt::Value m_icon;
-    ViewNavigatorBase* m_parentNavigator = nullptr;
-    std::weak_ptr<void> m_parentToken;
+    rt::WeakRef<ViewNavigatorBase> m_parentNavigator;
 };
 
 } // namespace tk

@@ -1,5 +1,6 @@
 #include "tk/primitives/BitmapImage.h"
 
+#include "rt/core/Class.h"
 #include "tk/controls/ImageSource.h"
 #include "tk/graphics/BitmapFill.h"
 #include "tk/graphics/Canvas.h"

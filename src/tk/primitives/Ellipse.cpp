@@ -1,5 +1,6 @@
 #include "tk/primitives/Ellipse.h"
 
+#include "rt/core/Class.h"
 #include "tk/graphics/Canvas.h"
 
 namespace tk {

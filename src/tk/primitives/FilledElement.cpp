@@ -1,5 +1,7 @@
 #include "tk/primitives/FilledElement.h"
 
+#include "rt/core/Class.h"
+
 #include <algorithm>
 
 namespace tk {

@@ -1,5 +1,6 @@
 #include "tk/primitives/Path.h"
 
+#include "rt/core/Class.h"
 #include "tk/graphics/Canvas.h"
 #include "tk/graphics/PathData.h"
 

@@ -1,5 +1,6 @@
 #include "tk/primitives/Rect.h"
 
+#include "rt/core/Class.h"
 #include "tk/graphics/Canvas.h"
 
 #include <algorithm>

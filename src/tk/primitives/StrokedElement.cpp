@@ -1,5 +1,6 @@
 #include "tk/primitives/StrokedElement.h"
 
+#include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 
 namespace tk {

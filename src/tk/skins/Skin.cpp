@@ -1,8 +1,8 @@
 #include "tk/skins/Skin.h"
 
 #include "rt/core/Class.h"
-#include "tk/skins/SkinnableComponent.h"
 #include "tk/graphics/Graphics.h"
+#include "tk/skins/SkinnableComponent.h"
 #include "tk/styles/StyleManager.h"
 
 namespace tk {
@@ -20,13 +20,12 @@ Skin::~Skin() = default;
 
 SkinnableComponent* Skin::hostComponent() const
 {
-    return m_host && !m_hostToken.expired() ? m_host : nullptr;
+    return m_host.get();
 }
 
 void Skin::setHostComponent(SkinnableComponent* host)
 {
-    m_host = host;
-    m_hostToken = host ? host->lifeToken() : std::weak_ptr<void>();
+    m_host = rt::WeakRef<SkinnableComponent>(host);
 }
 
 void Skin::registerPart(const QString& name, const rt::ObjectPtr& part)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/WeakRef.h"
 #include "tk/containers/Group.h"
 
 namespace tk {
@@ -34,8 +35,7 @@ protected:
     void drawBackground(double width, double height);
 
 private:
-    SkinnableComponent* m_host = nullptr;
-    std::weak_ptr<void> m_hostToken;
+    rt::WeakRef<SkinnableComponent> m_host;
     QHash<QString, std::weak_ptr<rt::Object>> m_registeredParts;
 };
 

@@ -1,5 +1,6 @@
 #include "tk/text/Label.h"
 
+#include "rt/core/Class.h"
 #include "tk/graphics/Canvas.h"
 #include "tk/styles/StyleManager.h"
 #include "tk/text/Fonts.h"

@@ -1,5 +1,7 @@
 #include "KernelDoubles.h"
 
+#include "rt/core/Class.h"
+
 namespace kerneltest {
 
 RT_DEFINE_CLASS(Item, "test.kernel::Item", b)

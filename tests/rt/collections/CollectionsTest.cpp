@@ -2,6 +2,7 @@
 #include "rt/collections/ArrayList.h"
 #include "rt/collections/CollectionEvent.h"
 #include "rt/collections/CollectionEventKind.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/events/PropertyChangeEvent.h"
 

@@ -1,5 +1,6 @@
 #include "rt/ioc/XmlApplicationContext.h"
 
+#include "rt/core/Class.h"
 #include "rt/core/Dictionary.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/SecurityErrorEvent.h"

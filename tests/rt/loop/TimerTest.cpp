@@ -1,8 +1,9 @@
 #include "rt/loop/Timer.h"
 
+#include "rt/core/Class.h"
+#include "rt/events/TimerEvent.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
-#include "rt/events/TimerEvent.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

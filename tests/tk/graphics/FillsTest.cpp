@@ -1,3 +1,4 @@
+#include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 #include "tk/graphics/BitmapFill.h"
 #include "tk/graphics/GradientEntry.h"

@@ -5,10 +5,8 @@
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
-#include "rt/core/Singletons.h"
+#include "rt/core/KeepAlive.h"
 #include "rt/log/Log.h"
-
-#include <unordered_map>
 
 namespace os::kernel::command {
 
@@ -21,25 +19,6 @@ const rt::Logger& logger()
 {
     static const rt::Logger log(QStringLiteral("CompositeCommand"));
     return log;
-}
-
-// Composites waiting for an asynchronous child. Nothing else need hold them:
-// a child refers to its parent's listeners only weakly. The table is never
-// destroyed (commands must not die during static destruction); test cases
-// empty it with the singletons.
-std::unordered_map<const CompositeCommand*, rt::ObjectPtr>& waitingComposites()
-{
-    static auto* waiting = new std::unordered_map<const CompositeCommand*, rt::ObjectPtr>();
-    static bool resetRegistered = false;
-    if (!resetRegistered) {
-        resetRegistered = true;
-        rt::Singletons::onCreated([] {
-            auto dropped = std::move(*waiting);
-            waiting->clear();
-            resetRegistered = false;
-        });
-    }
-    return *waiting;
 }
 
 void requireCommand(const ICommandPtr& command, const char* message)
@@ -452,14 +431,16 @@ std::shared_ptr<CommandEvent> CompositeCommand::childEvent(const QString& type, 
 
 void CompositeCommand::wait()
 {
+    // Nothing else need hold a waiting composite: a child refers to its
+    // parent's listeners only weakly.
     if (auto self = weak_from_this().lock())
-        waitingComposites().emplace(this, std::move(self));
+        rt::KeepAlive::keep(std::move(self));
 }
 
 void CompositeCommand::stopWaiting()
 {
     // The caller holds the composite for the rest of its step.
-    waitingComposites().erase(this);
+    rt::KeepAlive::release(this);
 }
 
 } // namespace os::kernel::command

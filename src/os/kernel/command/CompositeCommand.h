@@ -21,9 +21,9 @@ namespace os::kernel::command {
 // of children that answer at once run in constant stack depth.
 //
 // While it waits for an asynchronous child the composite is kept alive by
-// the set of waiting composites (the child refers to it only weakly), so a
-// caller may drop it after execute; it leaves that set when the child
-// answers.
+// the runtime's keep-alive set, rt::KeepAlive (the child refers to it only
+// weakly), so a caller may drop it after execute; it leaves that set when the
+// child answers.
 class CompositeCommand : public AsyncCommand, public virtual ICompositeCommand {
     RT_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "os/kernel/core/Adapter.h"
 
+#include "rt/core/Class.h"
+
 namespace os::kernel::core {
 
 RT_DEFINE_CLASS(Adapter, "os.kernel.core::Adapter", b)

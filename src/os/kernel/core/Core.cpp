@@ -11,10 +11,11 @@
 #include "os/kernel/notification/INotificationManager.h"
 #include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/kernel/system/IProcessManager.h"
-#include "rt/system/Capabilities.h"
-#include "rt/log/Log.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/Singletons.h"
+#include "rt/log/Log.h"
+#include "rt/system/Capabilities.h"
 
 #include <optional>
 

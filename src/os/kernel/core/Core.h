@@ -1,43 +1,11 @@
 #pragma once
 
+#include "os/kernel/KernelForward.h"
 #include "os/kernel/core/ISurface.h"
 
 #include <QString>
 
 #include <memory>
-
-namespace os::kernel::action {
-class IActionManager;
-}
-namespace os::kernel::command {
-class ICommandManager;
-}
-namespace os::kernel::extension {
-class IExtensionManager;
-}
-namespace os::kernel::net {
-class INetworkManager;
-class IPeerManager;
-} // namespace os::kernel::net
-namespace os::kernel::system {
-class IProcessManager;
-}
-namespace os::kernel::module {
-class ModuleManager;
-}
-namespace os::kernel::persistence {
-class IPersistenceManager;
-}
-namespace os::kernel::notification {
-class INotificationManager;
-}
-namespace os::kernel::lang {
-class ApplicationContext;
-class IEventManager;
-class IObjectManager;
-class ITypeManager;
-class Runtime;
-} // namespace os::kernel::lang
 
 namespace os::kernel::core {
 

@@ -1,5 +1,7 @@
 #include "os/kernel/core/Editor.h"
 
+#include "rt/core/Class.h"
+
 namespace os::kernel::core {
 
 RT_DEFINE_CLASS(Editor, "os.kernel.core::Editor", b)

@@ -3,12 +3,12 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/util/ObjectUtils.h"
 #include "rt/collections/ArrayList.h"
+#include "rt/collections/IList.h"
 #include "rt/core/Function.h"
 #include "rt/core/IFactory.h"
-#include "rt/collections/IList.h"
-#include "rt/log/Log.h"
-#include "rt/core/OwnerRef.h"
+#include "rt/core/WeakRef.h"
 #include "rt/events/PropertyChangeEvent.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::data {
 
@@ -59,13 +59,12 @@ rt::Value Data::stepValue(const Step& step) const
         return step.custom;
     if (!step.own) {
         // Bound weakly: a step read out of the record must not keep it alive.
-        const rt::OwnerRef ref(this);
-        Data* record = const_cast<Data*>(this);
+        const rt::WeakRef<Data> ref(const_cast<Data*>(this));
         const bool writing = step.writing;
         step.own = rt::make<rt::Function>(
-            [ref, record, writing](const rt::Value&, const rt::ValueList& args) {
-                const auto guard = ref.lock();
-                if (!guard)
+            [ref, writing](const rt::Value&, const rt::ValueList& args) {
+                const auto record = ref.lock();
+                if (!record)
                     return rt::Value();
                 const rt::XmlPtr xml = args.empty() ? nullptr : args.front().as<rt::Xml>();
                 if (writing)

@@ -1,5 +1,7 @@
 #include "os/kernel/data/Metadata.h"
 
+#include "rt/core/Class.h"
+
 namespace os::kernel::data {
 
 RT_DEFINE_CLASS(Metadata, "os.kernel.data::Metadata", b)

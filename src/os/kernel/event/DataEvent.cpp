@@ -21,7 +21,9 @@ RT_DEFINE_CLASS(DataEvent, "os.kernel.event::DataEvent", b)
 }
 
 DataEvent::DataEvent(QString type, rt::Value data, rt::Value context, bool bubbles, bool cancelable)
-    : rt::DataEvent(std::move(type), bubbles, cancelable, std::move(data)), m_context(std::move(context))
+    : rt::DataEvent(std::move(type), bubbles, cancelable, std::move(data)),
+      DelegatingEventDispatcher(this),
+      m_context(std::move(context))
 {
 }
 
@@ -49,36 +51,10 @@ QString DataEvent::toString() const
                            QStringLiteral("eventPhase"), QStringLiteral("data"), QStringLiteral("context")});
 }
 
-void DataEvent::addEventListener(const QString& type, const rt::Listener& listener, bool useCapture, int priority,
-                                 bool useWeakReference)
-{
-    if (!m_dispatcher)
-        m_dispatcher = rt::make<rt::EventDispatcher>(this);
-    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
-}
-
-void DataEvent::removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture)
-{
-    if (m_dispatcher)
-        m_dispatcher->removeEventListener(type, listener, useCapture);
-}
-
 bool DataEvent::dispatchEvent(const rt::EventPtr& event)
 {
     // Made here too: a dispatch names this event as target even when nobody listens.
-    if (!m_dispatcher)
-        m_dispatcher = rt::make<rt::EventDispatcher>(this);
-    return m_dispatcher->dispatchEvent(event);
-}
-
-bool DataEvent::hasEventListener(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->hasEventListener(type);
-}
-
-bool DataEvent::willTrigger(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->willTrigger(type);
+    return dispatcher()->dispatchEvent(event);
 }
 
 } // namespace os::kernel::event

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rt/events/DataEvent.h"
-#include "rt/events/EventDispatcher.h"
+#include "rt/events/DelegatingEventDispatcher.h"
 
 namespace os::kernel::event {
 
@@ -11,7 +11,7 @@ namespace os::kernel::event {
 // source of its own, whose listeners hear the changes of its context as
 // "propertyChange". That dispatcher names the event as target and is made by
 // the first listener or dispatch, so an event nobody watches carries none.
-class DataEvent : public rt::DataEvent, public virtual rt::IEventDispatcher {
+class DataEvent : public rt::DataEvent, public rt::DelegatingEventDispatcher {
     RT_OBJECT
 public:
     explicit DataEvent(QString type, rt::Value data = rt::Value::null(), rt::Value context = rt::Value::null(),
@@ -25,12 +25,7 @@ public:
     rt::EventPtr clone() const override;
     QString toString() const override;
 
-    void addEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override;
-    void removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false) override;
     bool dispatchEvent(const rt::EventPtr& event) override;
-    bool hasEventListener(const QString& type) const override;
-    bool willTrigger(const QString& type) const override;
 
 protected:
     // The event's own context slot, whatever a subclass reads through.
@@ -39,7 +34,6 @@ protected:
 
 private:
     rt::Value m_context;
-    rt::EventDispatcherPtr m_dispatcher;
 };
 
 using DataEventPtr = std::shared_ptr<DataEvent>;

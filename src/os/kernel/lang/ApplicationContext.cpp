@@ -1,8 +1,9 @@
 #include "os/kernel/lang/ApplicationContext.h"
 
 #include "rt/core/Arguments.h"
-#include "rt/events/PropertyChangeEvent.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
+#include "rt/events/PropertyChangeEvent.h"
 
 #include <QFile>
 

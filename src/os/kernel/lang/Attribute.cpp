@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/Property.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::lang {
 

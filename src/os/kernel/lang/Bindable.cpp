@@ -3,6 +3,7 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/lang/ObjectInvocationHandler.h"
 #include "os/kernel/lang/ObjectPropertyHandler.h"
+#include "rt/core/Class.h"
 #include "rt/core/Dictionary.h"
 #include "rt/events/PropertyChangeEvent.h"
 
@@ -24,8 +25,10 @@ RT_DEFINE_CLASS(Bindable, "os.kernel.lang::Bindable", b)
         .method("setInvocationHandler", &Bindable::setInvocationHandler);
 }
 
-Bindable::Bindable(const rt::Value& object) : m_dispatcher(rt::make<rt::EventDispatcher>(this))
+Bindable::Bindable(const rt::Value& object) : DelegatingEventDispatcher(this)
 {
+    // Made at once: every dispatch of a proxy names it as the target, watched or not.
+    dispatcher();
     setObject(object);
 }
 
@@ -105,32 +108,6 @@ IInvocationHandlerPtr Bindable::createInvocationHandler()
     if (auto own = getObject().as<IInvocationHandler>())
         return own;
     return rt::make<ObjectInvocationHandler>(proxy());
-}
-
-void Bindable::addEventListener(const QString& type, const rt::Listener& listener, bool useCapture, int priority,
-                                bool useWeakReference)
-{
-    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
-}
-
-void Bindable::removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture)
-{
-    m_dispatcher->removeEventListener(type, listener, useCapture);
-}
-
-bool Bindable::dispatchEvent(const rt::EventPtr& event)
-{
-    return m_dispatcher->dispatchEvent(event);
-}
-
-bool Bindable::hasEventListener(const QString& type) const
-{
-    return m_dispatcher->hasEventListener(type);
-}
-
-bool Bindable::willTrigger(const QString& type) const
-{
-    return m_dispatcher->willTrigger(type);
 }
 
 rt::Value Bindable::getProperty(const QString& name)

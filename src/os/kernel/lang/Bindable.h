@@ -3,8 +3,8 @@
 #include "os/kernel/lang/IBindable.h"
 #include "os/kernel/lang/IInvocationHandler.h"
 #include "os/kernel/lang/IPropertyHandler.h"
-#include "rt/events/EventDispatcher.h"
 #include "rt/core/Proxy.h"
+#include "rt/events/DelegatingEventDispatcher.h"
 
 namespace os::kernel::lang {
 
@@ -19,7 +19,7 @@ namespace os::kernel::lang {
 // A subclass whose objectChangeHandler does more than the base should pass
 // null here and call setObject from its own constructor: during this
 // constructor the override is not reached yet.
-class Bindable : public rt::Proxy, public virtual IBindable {
+class Bindable : public rt::Proxy, public virtual IBindable, public rt::DelegatingEventDispatcher {
     RT_OBJECT
 public:
     static inline const QString OBJECT_CHANGE = QStringLiteral("objectChange");
@@ -39,13 +39,6 @@ public:
     void setPropertyHandler(const IPropertyHandlerPtr& handler) override;
     IInvocationHandlerPtr getInvocationHandler() override;
     void setInvocationHandler(const IInvocationHandlerPtr& handler) override;
-
-    void addEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override;
-    void removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false) override;
-    bool dispatchEvent(const rt::EventPtr& event) override;
-    bool hasEventListener(const QString& type) const override;
-    bool willTrigger(const QString& type) const override;
 
     // The handler's names, asked once: the same list as the walk by index,
     // without asking the handler again at every step.
@@ -76,7 +69,6 @@ protected:
 private:
     rt::Listener objectChangeListener();
 
-    rt::EventDispatcherPtr m_dispatcher;
     rt::Value m_object = rt::Value::null();
     IPropertyHandlerPtr m_propertyHandler;
     IInvocationHandlerPtr m_invocationHandler;

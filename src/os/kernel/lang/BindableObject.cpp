@@ -1,6 +1,7 @@
 #include "os/kernel/lang/BindableObject.h"
 
 #include "os/kernel/lang/BindableObjectPropertyHandler.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 
 namespace os::kernel::lang {

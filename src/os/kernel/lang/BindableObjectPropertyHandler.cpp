@@ -1,6 +1,7 @@
 #include "os/kernel/lang/BindableObjectPropertyHandler.h"
 
 #include "os/kernel/util/ArrayUtils.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::lang {
 

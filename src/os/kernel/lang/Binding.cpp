@@ -1,10 +1,10 @@
 #include "os/kernel/lang/Binding.h"
 
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/core/Arguments.h"
 #include "rt/binding/BindingUtils.h"
+#include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
-#include "rt/core/OwnerRef.h"
+#include "rt/core/WeakRef.h"
 
 namespace os::kernel::lang {
 
@@ -159,14 +159,14 @@ rt::ChangeWatcherPtr Binding::watchSide(const rt::Value& host, const QString& pr
                                         bool commitOnly)
 {
     // The watcher lives in this binding: it reaches back without holding it.
-    const rt::OwnerRef self(this);
-    rt::ChangeWatcher::Link link{property, [this, self, read](const rt::Value&) {
-                                     const auto alive = self.lock();
-                                     return alive ? (this->*read)() : rt::Value::null();
+    const rt::WeakRef<Binding> self(this);
+    rt::ChangeWatcher::Link link{property, [self, read](const rt::Value&) {
+                                     const auto binding = self.lock();
+                                     return binding ? (binding.get()->*read)() : rt::Value::null();
                                  }};
-    const auto setter = [this, self, receive](const rt::Value& value) {
-        if (const auto alive = self.lock())
-            (this->*receive)(value);
+    const auto setter = [self, receive](const rt::Value& value) {
+        if (const auto binding = self.lock())
+            (binding.get()->*receive)(value);
     };
     return bindSetter(setter, host, link, commitOnly, true);
 }

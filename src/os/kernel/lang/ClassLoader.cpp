@@ -1,5 +1,7 @@
 #include "os/kernel/lang/ClassLoader.h"
 
+#include "rt/core/Class.h"
+
 namespace os::kernel::lang {
 
 RT_DEFINE_CLASS(ClassLoader, "os.kernel.lang::ClassLoader", b)

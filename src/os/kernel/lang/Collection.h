@@ -74,19 +74,6 @@ public:
     void writeExternal(rt::IDataOutput& output) const override;
     void readExternal(rt::IDataInput& input) override;
 
-    void addEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override
-    {
-        Bindable::addEventListener(type, listener, useCapture, priority, useWeakReference);
-    }
-    void removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false) override
-    {
-        Bindable::removeEventListener(type, listener, useCapture);
-    }
-    bool dispatchEvent(const rt::EventPtr& event) override { return Bindable::dispatchEvent(event); }
-    bool hasEventListener(const QString& type) const override { return Bindable::hasEventListener(type); }
-    bool willTrigger(const QString& type) const override { return Bindable::willTrigger(type); }
-
 protected:
     // A new empty array-backed list, made on first use and not announced.
     rt::Value createObject() override;

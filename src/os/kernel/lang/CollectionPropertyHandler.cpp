@@ -1,6 +1,7 @@
 #include "os/kernel/lang/CollectionPropertyHandler.h"
 
 #include "os/kernel/lang/Collection.h"
+#include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEventKind.h"
 
 namespace os::kernel::lang {

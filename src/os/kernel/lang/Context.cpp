@@ -3,6 +3,7 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/net/Uri.h"
 #include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::lang {
 

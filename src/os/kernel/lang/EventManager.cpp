@@ -1,5 +1,6 @@
 #include "os/kernel/lang/EventManager.h"
 
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
 namespace os::kernel::lang {

@@ -2,7 +2,7 @@
 
 #include "os/kernel/data/IMetadata.h"
 #include "os/kernel/lang/IDataObject.h"
-#include "rt/core/Class.h"
+#include "rt/core/Object.h"
 
 namespace os::kernel::lang {
 

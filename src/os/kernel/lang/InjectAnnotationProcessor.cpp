@@ -1,7 +1,8 @@
 #include "os/kernel/lang/InjectAnnotationProcessor.h"
 
-#include "rt/log/Log.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::lang {
 

@@ -1,5 +1,7 @@
 #include "os/kernel/lang/MetaObject.h"
 
+#include "rt/core/Class.h"
+
 namespace os::kernel::lang {
 
 RT_DEFINE_CLASS(MetaObject, "os.kernel.lang::MetaObject", b)

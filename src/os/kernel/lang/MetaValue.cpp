@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/TypeManager.h"
+#include "rt/core/Class.h"
 #include "rt/xml/XmlList.h"
 
 namespace os::kernel::lang {

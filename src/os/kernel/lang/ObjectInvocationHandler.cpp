@@ -1,5 +1,6 @@
 #include "os/kernel/lang/ObjectInvocationHandler.h"
 
+#include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/core/Function.h"
 

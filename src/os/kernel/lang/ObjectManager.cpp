@@ -3,6 +3,7 @@
 #include "os/kernel/core/Core.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/kernel/lang/TypeManager.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
 namespace os::kernel::lang {

@@ -5,6 +5,7 @@
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/Properties.h"
 #include "rt/collections/ArrayCollection.h"
+#include "rt/core/Class.h"
 #include "rt/xml/XmlList.h"
 
 namespace os::kernel::lang {

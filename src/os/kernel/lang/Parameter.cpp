@@ -1,6 +1,7 @@
 #include "os/kernel/lang/Parameter.h"
 
 #include "os/kernel/event/ChangeNotifier.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::lang {
 

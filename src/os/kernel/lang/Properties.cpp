@@ -5,6 +5,7 @@
 #include "os/kernel/lang/PropertiesPropertyHandler.h"
 #include "os/kernel/lang/Property.h"
 #include "os/kernel/util/ArrayUtils.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::lang {
 

@@ -34,19 +34,6 @@ public:
     rt::ArrayPtr toArray() const override;
     QString toString() const override;
 
-    void addEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override
-    {
-        BindableObject::addEventListener(type, listener, useCapture, priority, useWeakReference);
-    }
-    void removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false) override
-    {
-        BindableObject::removeEventListener(type, listener, useCapture);
-    }
-    bool dispatchEvent(const rt::EventPtr& event) override { return BindableObject::dispatchEvent(event); }
-    bool hasEventListener(const QString& type) const override { return BindableObject::hasEventListener(type); }
-    bool willTrigger(const QString& type) const override { return BindableObject::willTrigger(type); }
-
 protected:
     IPropertyHandlerPtr createPropertyHandler() override;
 

@@ -2,6 +2,7 @@
 
 #include "os/kernel/lang/IBindableObject.h"
 #include "os/kernel/lang/IObjectType.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::lang {
 

@@ -1,5 +1,7 @@
 #include "os/kernel/lang/Return.h"
 
+#include "rt/core/Class.h"
+
 namespace os::kernel::lang {
 
 RT_DEFINE_CLASS(Return, "os.kernel.lang::Return", b)

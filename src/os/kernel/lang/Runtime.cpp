@@ -15,6 +15,7 @@
 #include "os/kernel/notification/NotificationManager.h"
 #include "os/kernel/persistence/PersistenceManager.h"
 #include "os/kernel/system/IProcessManager.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
 namespace os::kernel::lang {

@@ -1,39 +1,9 @@
 #pragma once
 
+#include "os/kernel/KernelForward.h"
 #include "os/kernel/lang/InjectAnnotationProcessor.h"
 
-namespace os::kernel::extension {
-class IExtensionManager;
-}
-namespace os::kernel::net {
-class INetworkManager;
-class IPeerManager;
-} // namespace os::kernel::net
-namespace os::kernel::system {
-class IProcessManager;
-}
-namespace os::kernel::module {
-class ModuleManager;
-}
-namespace os::kernel::persistence {
-class IPersistenceManager;
-}
-namespace os::kernel::notification {
-class INotificationManager;
-}
-
-namespace os::kernel::command {
-class ICommandManager;
-}
-namespace os::kernel::action {
-class IActionManager;
-}
-
 namespace os::kernel::lang {
-
-class IEventManager;
-class IObjectManager;
-class ITypeManager;
 
 // The process-wide owner of every manager of the system; the facades forward
 // to it. It makes nothing when it is made: each manager comes into being when

@@ -8,10 +8,10 @@
 #include "os/kernel/persistence/entity/Entity.h"
 #include "os/kernel/persistence/entity/EntityType.h"
 #include "rt/collections/ArrayCollection.h"
-#include "rt/dates/Date.h"
 #include "rt/core/Error.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/Singletons.h"
+#include "rt/dates/Date.h"
 
 namespace os::kernel::lang {
 
@@ -87,7 +87,11 @@ const std::shared_ptr<Type>& TypeManager::DATE_TYPE()
     return type;
 }
 
-TypeManager::TypeManager() : m_dispatcher(rt::make<rt::EventDispatcher>(this)) {}
+TypeManager::TypeManager() : DelegatingEventDispatcher(this)
+{
+    // Made at once: a dispatch names the manager as target, watched or not.
+    dispatcher();
+}
 TypeManager::~TypeManager() = default;
 
 std::shared_ptr<TypeManager> TypeManager::getInstance()
@@ -243,32 +247,6 @@ QString TypeManager::hashToString(const rt::Value& object)
         }
     }
     return text + QStringLiteral(" }");
-}
-
-void TypeManager::addEventListener(const QString& type, const rt::Listener& listener, bool useCapture, int priority,
-                                   bool useWeakReference)
-{
-    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
-}
-
-void TypeManager::removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture)
-{
-    m_dispatcher->removeEventListener(type, listener, useCapture);
-}
-
-bool TypeManager::dispatchEvent(const rt::EventPtr& event)
-{
-    return m_dispatcher->dispatchEvent(event);
-}
-
-bool TypeManager::hasEventListener(const QString& type) const
-{
-    return m_dispatcher->hasEventListener(type);
-}
-
-bool TypeManager::willTrigger(const QString& type) const
-{
-    return m_dispatcher->willTrigger(type);
 }
 
 } // namespace os::kernel::lang

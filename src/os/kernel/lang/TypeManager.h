@@ -3,7 +3,7 @@
 #include "os/kernel/lang/IFactory.h"
 #include "os/kernel/lang/IType.h"
 #include "os/kernel/lang/ITypeManager.h"
-#include "rt/events/EventDispatcher.h"
+#include "rt/events/DelegatingEventDispatcher.h"
 
 #include <QHash>
 
@@ -15,7 +15,7 @@ class Type;
 // every other one: the built-in ones itself, the rest through the application
 // context's "typeFactory". It dispatches nothing itself; its dispatcher is
 // there so that bindings can listen to it.
-class TypeManager : public rt::Object, public virtual ITypeManager {
+class TypeManager : public rt::Object, public virtual ITypeManager, public rt::DelegatingEventDispatcher {
     RT_OBJECT
 public:
     TypeManager();
@@ -63,18 +63,10 @@ public:
     // "{ key : value , ... }" for an object's keys and values.
     static QString hashToString(const rt::Value& object);
 
-    void addEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override;
-    void removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false) override;
-    bool dispatchEvent(const rt::EventPtr& event) override;
-    bool hasEventListener(const QString& type) const override;
-    bool willTrigger(const QString& type) const override;
-
 private:
     // The context's "typeFactory", fetched on first use and kept once found.
     IFactoryPtr typeFactory();
 
-    rt::EventDispatcherPtr m_dispatcher;
     IFactoryPtr m_typeFactory;
     rt::Value m_dataTypes;
     rt::Value m_primitiveTypes;

@@ -1,5 +1,7 @@
 #include "os/kernel/lang/Variable.h"
 
+#include "rt/core/Class.h"
+
 namespace os::kernel::lang {
 
 RT_DEFINE_CLASS(Variable, "os.kernel.lang::Variable", b)

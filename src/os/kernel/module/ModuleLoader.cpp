@@ -3,6 +3,7 @@
 #include "os/kernel/module/ModuleAddress.h"
 #include "os/kernel/module/events/DebugEvent.h"
 #include "rt/collections/IList.h"
+#include "rt/core/Class.h"
 #include "rt/events/ErrorEvent.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/ProgressEvent.h"

@@ -1,12 +1,13 @@
 #include "os/kernel/module/ModuleXMLLoader.h"
 
 #include "os/kernel/module/ModuleAddress.h"
-#include "rt/storage/ApplicationStorage.h"
+#include "rt/core/Class.h"
 #include "rt/events/ErrorEvent.h"
 #include "rt/events/IOErrorEvent.h"
-#include "rt/log/Log.h"
-#include "rt/system/Random.h"
 #include "rt/events/SecurityErrorEvent.h"
+#include "rt/log/Log.h"
+#include "rt/storage/ApplicationStorage.h"
+#include "rt/system/Random.h"
 
 #include <cmath>
 

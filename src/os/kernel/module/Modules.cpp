@@ -1,6 +1,7 @@
 #include "os/kernel/module/Modules.h"
 
 #include "os/kernel/module/events/DebugEvent.h"
+#include "rt/core/Class.h"
 #include "rt/events/ErrorEvent.h"
 #include "rt/log/Log.h"
 #include "rt/modules/ModuleEvent.h"

@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
 namespace os::kernel::net {

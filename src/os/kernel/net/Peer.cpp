@@ -5,6 +5,7 @@
 #include "os/kernel/net/PeerManager.h"
 #include "os/kernel/net/RemoteCallGate.h"
 #include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 #include "rt/log/Log.h"
 
 namespace os::kernel::net {

@@ -7,8 +7,9 @@
 #include "os/kernel/net/PeerEventCodec.h"
 #include "os/kernel/net/PeerManager.h"
 #include "rt/collections/ArrayList.h"
-#include "rt/log/Log.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::net {
 

@@ -5,9 +5,10 @@
 #include "os/kernel/net/IPeer.h"
 #include "os/kernel/net/PeerGroup.h"
 #include "os/kernel/net/RemoteCallGate.h"
-#include "rt/log/Log.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/Singletons.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::net {
 

@@ -54,7 +54,8 @@ RT_DEFINE_CLASS(Uri, "os.kernel.net::Uri", b)
 
 Uri::Uri(QString scheme, QString domain, QString category, QString component, QString interfaceName, QString action,
          QString actionPattern, QString query, QString fragment)
-    : m_scheme(std::move(scheme)),
+    : DelegatingEventDispatcher(this),
+      m_scheme(std::move(scheme)),
       m_domain(std::move(domain)),
       m_category(std::move(category)),
       m_component(std::move(component)),
@@ -226,35 +227,6 @@ QString Uri::getString(bool scheme, bool domain, bool category, bool component, 
 bool Uri::isRoot(const QString& text)
 {
     return text.isEmpty() || text == SEPARATOR;
-}
-
-void Uri::addEventListener(const QString& type, const rt::Listener& listener, bool useCapture, int priority,
-                           bool useWeakReference)
-{
-    if (!m_dispatcher)
-        m_dispatcher = rt::make<rt::EventDispatcher>(this);
-    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
-}
-
-void Uri::removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture)
-{
-    if (m_dispatcher)
-        m_dispatcher->removeEventListener(type, listener, useCapture);
-}
-
-bool Uri::dispatchEvent(const rt::EventPtr& event)
-{
-    return m_dispatcher ? m_dispatcher->dispatchEvent(event) : true;
-}
-
-bool Uri::hasEventListener(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->hasEventListener(type);
-}
-
-bool Uri::willTrigger(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->willTrigger(type);
 }
 
 } // namespace os::kernel::net

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rt/events/EventDispatcher.h"
+#include "rt/events/DelegatingEventDispatcher.h"
 
 namespace os::kernel::net {
 
@@ -16,7 +16,7 @@ namespace os::kernel::net {
 // Every part is bindable: a change is announced as "propertyChange" naming
 // the part. Events name the Uri as their target. A Uri has no equality of
 // its own: addresses are compared by their texts.
-class Uri : public rt::Object, public virtual rt::IEventDispatcher {
+class Uri : public rt::Object, public rt::DelegatingEventDispatcher {
     RT_OBJECT
 public:
     static inline const QString SEPARATOR = QStringLiteral("/");
@@ -71,13 +71,6 @@ public:
     // An absent or empty text, or exactly "/".
     static bool isRoot(const QString& text);
 
-    void addEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override;
-    void removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false) override;
-    bool dispatchEvent(const rt::EventPtr& event) override;
-    bool hasEventListener(const QString& type) const override;
-    bool willTrigger(const QString& type) const override;
-
 private:
     void setPart(QString& part, const QString& value, const QString& name);
 
@@ -90,9 +83,6 @@ private:
     QString m_actionPattern;
     QString m_query;
     QString m_fragment;
-    // Made by the first listener: most addresses are parsed, read and dropped
-    // without anyone watching them.
-    rt::EventDispatcherPtr m_dispatcher;
 };
 
 using UriPtr = std::shared_ptr<Uri>;

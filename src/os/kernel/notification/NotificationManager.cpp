@@ -3,6 +3,7 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/lang/IFactory.h"
 #include "os/kernel/lang/Runtime.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 #include "rt/ioc/IApplicationContext.h"
 

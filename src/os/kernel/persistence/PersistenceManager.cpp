@@ -2,6 +2,7 @@
 
 #include "os/kernel/core/Core.h"
 #include "os/kernel/persistence/ShareObjectManager.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
 namespace os::kernel::persistence {

@@ -1,6 +1,7 @@
 #include "os/kernel/util/ArrayUtils.h"
 
 #include "os/kernel/util/CollectionUtils.h"
+#include "rt/core/Class.h"
 #include "rt/log/Log.h"
 
 namespace os::kernel::util {

@@ -70,7 +70,7 @@ RT_DEFINE_CLASS(ImageSource, "os.kernel.util::ImageSource", b)
         });
 }
 
-ImageSource::ImageSource() : m_states(rt::PlainObject::create()) {}
+ImageSource::ImageSource() : DelegatingEventDispatcher(this), m_states(rt::PlainObject::create()) {}
 
 ImageSource::~ImageSource() = default;
 
@@ -172,35 +172,6 @@ QString ImageSource::getJSON() const
 ImageSource& ImageSource::setJSON(const QString& json)
 {
     return setProperties(rt::Json::parse(json));
-}
-
-void ImageSource::addEventListener(const QString& type, const rt::Listener& listener, bool useCapture, int priority,
-                                   bool useWeakReference)
-{
-    if (!m_dispatcher)
-        m_dispatcher = rt::make<rt::EventDispatcher>(this);
-    m_dispatcher->addEventListener(type, listener, useCapture, priority, useWeakReference);
-}
-
-void ImageSource::removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture)
-{
-    if (m_dispatcher)
-        m_dispatcher->removeEventListener(type, listener, useCapture);
-}
-
-bool ImageSource::dispatchEvent(const rt::EventPtr& event)
-{
-    return m_dispatcher ? m_dispatcher->dispatchEvent(event) : true;
-}
-
-bool ImageSource::hasEventListener(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->hasEventListener(type);
-}
-
-bool ImageSource::willTrigger(const QString& type) const
-{
-    return m_dispatcher && m_dispatcher->willTrigger(type);
 }
 
 } // namespace os::kernel::util

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "rt/events/EventDispatcher.h"
-#include "rt/system/MultiDensityBitmapSource.h"
 #include "rt/core/PlainObject.h"
+#include "rt/events/DelegatingEventDispatcher.h"
+#include "rt/system/MultiDensityBitmapSource.h"
 
 #include <limits>
 
@@ -21,7 +21,7 @@ namespace os::kernel::util {
 // The six fields of the icon are bindable: a change (by identity) is
 // announced as "propertyChange" naming the field. Events name the image
 // source as their target.
-class ImageSource : public rt::MultiDensityBitmapSource, public virtual rt::IEventDispatcher {
+class ImageSource : public rt::MultiDensityBitmapSource, public rt::DelegatingEventDispatcher {
     RT_OBJECT
 public:
     ImageSource();
@@ -58,13 +58,6 @@ public:
     // A null "fontSize" reads as 0.
     ImageSource& setJSON(const QString& json);
 
-    void addEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false, int priority = 0,
-                          bool useWeakReference = false) override;
-    void removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false) override;
-    bool dispatchEvent(const rt::EventPtr& event) override;
-    bool hasEventListener(const QString& type) const override;
-    bool willTrigger(const QString& type) const override;
-
 private:
     // The state map, made again when someone cleared it.
     rt::PlainObject& stateMap();
@@ -75,8 +68,6 @@ private:
     rt::Value m_color = rt::Value::null();
     rt::Value m_text = rt::Value::null();
     rt::PlainObjectPtr m_states;
-    // Made by the first listener.
-    rt::EventDispatcherPtr m_dispatcher;
 };
 
 using ImageSourcePtr = std::shared_ptr<ImageSource>;

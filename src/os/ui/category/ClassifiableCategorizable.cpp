@@ -2,6 +2,7 @@
 
 #include "os/ui/util/Changes.h"
 #include "os/ui/util/XmlAttributes.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::category {
 

@@ -1,6 +1,7 @@
 #include "os/ui/domain/ClassifiableDomainizable.h"
 
 #include "os/ui/util/XmlAttributes.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::domain {
 

@@ -3,6 +3,7 @@
 #include "os/kernel/net/Uri.h"
 #include "os/ui/util/Changes.h"
 #include "os/ui/util/XmlAttributes.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::domain {
 

@@ -1,6 +1,7 @@
 #include "os/ui/layout/LayoutManager.h"
 
 #include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 #include "tk/layouts/BasicLayout.h"
 #include "tk/layouts/FormLayout.h"
 

@@ -6,6 +6,7 @@
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/lang/Callback.h"
 #include "os/kernel/util/ImageSource.h"
+#include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 #include "rt/xml/Xml.h"
 

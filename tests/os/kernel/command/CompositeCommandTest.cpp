@@ -5,8 +5,9 @@
 #include "os/kernel/command/CommandTestSupport.h"
 #include "os/kernel/command/ParallelCommand.h"
 #include "os/kernel/command/SequenceCommand.h"
-#include "rt/log/LogCapture.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "os/kernel/core/Adapter.h"
 
 #include "os/kernel/core/Editor.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>

@@ -2,10 +2,11 @@
 
 #include "os/kernel/event/ChangeEvent.h"
 #include "rt/amf/ByteArray.h"
+#include "rt/core/Class.h"
 #include "rt/core/Function.h"
-#include "rt/log/LogCapture.h"
 #include "rt/core/PlainObject.h"
 #include "rt/events/PropertyChangeEvent.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "os/kernel/event/ChangeEvent.h"
 
 #include "os/kernel/event/OnDemandEventDispatcher.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/events/PropertyChangeEvent.h"
 

@@ -4,6 +4,7 @@
 #include "os/kernel/event/OnDemandEventDispatcher.h"
 #include "os/kernel/lang/IModeAware.h"
 #include "os/kernel/lang/IOwnerAware.h"
+#include "rt/core/Class.h"
 
 #include <gtest/gtest.h>
 

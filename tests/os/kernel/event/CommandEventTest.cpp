@@ -7,6 +7,7 @@
 #include "os/kernel/event/DataEvent.h"
 #include "os/kernel/event/FaultEvent.h"
 #include "os/kernel/event/TimeoutEvent.h"
+#include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 
 #include <gtest/gtest.h>

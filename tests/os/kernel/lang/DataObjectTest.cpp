@@ -5,8 +5,9 @@
 #include "os/kernel/lang/Bindable.h"
 #include "os/kernel/lang/Context.h"
 #include "os/kernel/util/ObjectUtils.h"
-#include "rt/collections/ArrayList.h"
 #include "rt/amf/ByteArray.h"
+#include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
 

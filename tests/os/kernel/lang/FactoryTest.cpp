@@ -4,6 +4,7 @@
 #include "../KernelTestSupport.h"
 #include "os/kernel/lang/ICloneable.h"
 #include "rt/core/Array.h"
+#include "rt/core/Class.h"
 #include "rt/core/Dictionary.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"

@@ -9,10 +9,11 @@
 #include "os/kernel/lang/UnsupportedError.h"
 #include "os/kernel/net/NetworkManager.h"
 #include "os/kernel/system/IProcessManager.h"
+#include "rt/core/Class.h"
 #include "rt/core/Dictionary.h"
-#include "rt/log/LogCapture.h"
 #include "rt/events/PropertyChangeEvent.h"
 #include "rt/ioc/ObjectDefinitionNotFoundError.h"
+#include "rt/log/LogCapture.h"
 
 #include <QTemporaryFile>
 

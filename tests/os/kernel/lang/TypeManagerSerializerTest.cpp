@@ -3,6 +3,7 @@
 #include "os/kernel/lang/TypeManager.h"
 #include "os/kernel/lang/XmlSerializer.h"
 #include "rt/core/Array.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/dates/Date.h"
 #include "rt/dates/DateParser.h"

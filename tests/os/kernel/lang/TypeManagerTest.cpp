@@ -6,6 +6,7 @@
 #include "os/kernel/lang/ObjectManager.h"
 #include "os/kernel/lang/ObjectType.h"
 #include "os/kernel/persistence/entity/Entity.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/xml/XmlList.h"
 

@@ -3,9 +3,10 @@
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/core/Core.h"
 #include "rt/core/Array.h"
+#include "rt/core/Class.h"
 #include "rt/core/Error.h"
-#include "rt/json/Json.h"
 #include "rt/core/PlainObject.h"
+#include "rt/json/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 
 #include "ModuleTestSupport.h"
 #include "os/kernel/module/events/DebugEvent.h"
+#include "rt/core/Class.h"
 #include "rt/modules/ModuleEvent.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "ModuleTestSupport.h"
 #include "os/kernel/Kernel.h"
 #include "os/kernel/KernelDoubles.h"
+#include "rt/core/Class.h"
 #include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>

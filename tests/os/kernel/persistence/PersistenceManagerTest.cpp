@@ -3,10 +3,11 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/KernelTestSupport.h"
 #include "os/kernel/persistence/ShareObjectManager.h"
-#include "rt/storage/ApplicationStorage.h"
 #include "rt/core/Array.h"
+#include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/core/PlainObject.h"
+#include "rt/storage/ApplicationStorage.h"
 
 #include <QHash>
 #include <QTemporaryDir>

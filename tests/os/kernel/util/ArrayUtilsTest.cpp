@@ -1,7 +1,8 @@
 #include "os/kernel/util/ArrayUtils.h"
 
-#include "rt/log/LogCapture.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
+#include "rt/log/LogCapture.h"
 
 #include <gtest/gtest.h>
 

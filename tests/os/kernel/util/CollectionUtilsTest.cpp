@@ -1,6 +1,7 @@
 #include "os/kernel/util/CollectionUtils.h"
 
 #include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 #include "os/kernel/util/ObjectUtils.h"
 
 #include "rt/collections/ArrayList.h"
+#include "rt/core/Class.h"
 #include "rt/core/Dictionary.h"
-#include "rt/log/LogCapture.h"
 #include "rt/core/PlainObject.h"
+#include "rt/log/LogCapture.h"
 #include "rt/xml/Xml.h"
 #include "rt/xml/XmlList.h"
 

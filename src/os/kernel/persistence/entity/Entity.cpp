@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/Type.h"
+#include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 
 namespace os::kernel::persistence::entity {

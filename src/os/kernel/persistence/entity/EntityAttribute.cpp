@@ -1,6 +1,7 @@
 #include "os/kernel/persistence/entity/EntityAttribute.h"
 
 #include "os/kernel/event/ChangeNotifier.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::persistence::entity {
 

@@ -3,6 +3,7 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/persistence/entity/Entity.h"
 #include "os/kernel/persistence/entity/EntityAttribute.h"
+#include "rt/core/Class.h"
 
 namespace os::kernel::persistence::entity {
 

@@ -1,5 +1,7 @@
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 
+#include "rt/core/Class.h"
+
 namespace os::ui::mvc::model {
 
 RT_DEFINE_CLASS(CollectionMetamodel, "os.ui.mvc.model::CollectionMetamodel", b)

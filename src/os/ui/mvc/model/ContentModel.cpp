@@ -1,6 +1,7 @@
 #include "os/ui/mvc/model/ContentModel.h"
 
 #include "os/ui/mvc/model/ContentMetamodel.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::mvc::model {
 

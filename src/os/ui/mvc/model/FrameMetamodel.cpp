@@ -1,5 +1,7 @@
 #include "os/ui/mvc/model/FrameMetamodel.h"
 
+#include "rt/core/Class.h"
+
 namespace os::ui::mvc::model {
 
 RT_DEFINE_CLASS(FrameMetamodel, "os.ui.mvc.model::FrameMetamodel", b)

@@ -1,6 +1,7 @@
 #include "os/ui/mvc/model/FrameModel.h"
 
 #include "os/ui/mvc/model/FrameMetamodel.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::mvc::model {
 

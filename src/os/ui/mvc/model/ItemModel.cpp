@@ -1,6 +1,7 @@
 #include "os/ui/mvc/model/ItemModel.h"
 
 #include "os/ui/mvc/model/ItemMetamodel.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::mvc::model {
 

@@ -7,6 +7,7 @@
 #include "os/ui/mvc/view/Style.h"
 #include "os/ui/util/Changes.h"
 #include "os/ui/util/XmlAttributes.h"
+#include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/log/Log.h"
 

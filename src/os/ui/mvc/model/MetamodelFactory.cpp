@@ -1,6 +1,7 @@
 #include "os/ui/mvc/model/MetamodelFactory.h"
 
 #include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/log/Log.h"
 #include "rt/xml/Xml.h"

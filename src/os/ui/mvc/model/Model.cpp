@@ -4,6 +4,7 @@
 #include "os/ui/mvc/model/Metamodel.h"
 #include "os/ui/util/Changes.h"
 #include "os/ui/util/XmlAttributes.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::mvc::model {
 

@@ -1,5 +1,7 @@
 #include "os/ui/mvc/model/ViewMetamodel.h"
 
+#include "rt/core/Class.h"
+
 namespace os::ui::mvc::model {
 
 RT_DEFINE_CLASS(ViewMetamodel, "os.ui.mvc.model::ViewMetamodel", b)

@@ -1,6 +1,7 @@
 #include "os/ui/mvc/model/ViewModel.h"
 
 #include "os/ui/mvc/model/ViewMetamodel.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::mvc::model {
 

@@ -4,6 +4,7 @@
 #include "os/ui/util/Changes.h"
 #include "os/ui/util/XmlAttributes.h"
 #include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
 
 namespace os::ui::mvc::view {
 

@@ -1,7 +1,0 @@
-#include "os/kernel/lang/IPropertiesAware.h"
-
-namespace os::kernel::lang {
-
-RT_DEFINE_INTERFACE(IPropertiesAware, "os.kernel.lang::IPropertiesAware", b) {}
-
-} // namespace os::kernel::lang

@@ -1,7 +1,0 @@
-#include "rt/core/ICloneable.h"
-
-namespace rt {
-
-RT_DEFINE_INTERFACE(ICloneable, "rt.core::ICloneable", b) {}
-
-} // namespace rt

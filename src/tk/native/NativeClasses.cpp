@@ -1,0 +1,16 @@
+#include "tk/native/NativeClasses.h"
+
+#include "rt/core/Class.h"
+#include "tk/native/INativeWebView.h"
+#include "tk/native/INativeWindowHost.h"
+#include "tk/native/StubNativeWebView.h"
+#include "tk/native/StubNativeWindowHost.h"
+
+namespace tk {
+
+void registerNativeClasses()
+{
+    rt::registerClasses<INativeWebView, StubNativeWebView, INativeWindowHost, StubNativeWindowHost>();
+}
+
+} // namespace tk

@@ -1,0 +1,25 @@
+#include "tk/skins/SkinsClasses.h"
+
+#include "rt/core/Class.h"
+#include "tk/skins/ActionBarSkin.h"
+#include "tk/skins/AlertSkin.h"
+#include "tk/skins/ButtonSkin.h"
+#include "tk/skins/ImageSkin.h"
+#include "tk/skins/ListSkin.h"
+#include "tk/skins/PanelSkin.h"
+#include "tk/skins/ScrollerSkin.h"
+#include "tk/skins/Skin.h"
+#include "tk/skins/SkinnableComponent.h"
+#include "tk/skins/SkinnableContainerSkin.h"
+#include "tk/skins/TitleWindowSkin.h"
+#include "tk/skins/ViewNavigatorSkin.h"
+
+namespace tk {
+
+void registerSkinsClasses()
+{
+    rt::registerClasses<Skin, SkinnableComponent, SkinnableContainerSkin, ViewNavigatorSkin, ActionBarSkin,
+                        TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin, ButtonSkin, PanelSkin, ImageSkin>();
+}
+
+} // namespace tk
