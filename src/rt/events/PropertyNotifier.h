@@ -43,6 +43,9 @@ public:
         Loose,
         // The runtime's strict equality of the two values.
         Strict,
+        // As Strict, and NaN equals NaN: a number attribute read again while
+        // unset announces nothing.
+        StrictNaNEqual,
         // The field type's own == (a null text equals an empty one, NaN differs
         // from NaN). A Value field, which has none, compares strictly.
         Native,
@@ -87,7 +90,12 @@ public:
 
     static bool same(const Value& a, const Value& b, Equality equality)
     {
-        return equality == Equality::Loose ? a.looseEquals(b) : a.strictEquals(b);
+        if (equality == Equality::Loose)
+            return a.looseEquals(b);
+        if (equality == Equality::StrictNaNEqual && a.isNumber() && b.isNumber() && std::isnan(a.toNumber()) &&
+            std::isnan(b.toNumber()))
+            return true;
+        return a.strictEquals(b);
     }
 
     template <class T, class V>
@@ -105,7 +113,8 @@ public:
                 } -> std::convertible_to<bool>;
         };
         if constexpr (convertible) {
-            if (equality == Equality::Loose || equality == Equality::Strict || !comparable)
+            if (equality == Equality::Loose || equality == Equality::Strict || equality == Equality::StrictNaNEqual ||
+                !comparable)
                 return same(toValue(held), toValue(value), equality);
         }
         if constexpr (comparable) {

@@ -7,6 +7,7 @@
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
+#include "rt/core/WeakRef.h"
 #include "rt/log/Log.h"
 #include "rt/loop/Loop.h"
 #include "rt/storage/ApplicationStorage.h"
@@ -122,7 +123,7 @@ QString relativeFilePath(const QString& name, const QString& localPath)
 // The entries of a store: every write or removal of a key tells the store.
 class SharedObjectData final : public PlainObject {
 public:
-    explicit SharedObjectData(SharedObject& owner) : m_owner(&owner), m_ownerLife(owner.lifeToken()) {}
+    explicit SharedObjectData(SharedObject& owner) : m_owner(&owner) {}
 
     void writeProperty(const QString& name, const Value& value) override
     {
@@ -148,12 +149,11 @@ public:
 private:
     void tellOwner() const
     {
-        if (!m_ownerLife.expired())
-            m_owner->changed();
+        if (SharedObject* owner = m_owner.get())
+            owner->changed();
     }
 
-    SharedObject* m_owner;
-    std::weak_ptr<void> m_ownerLife;
+    WeakRef<SharedObject> m_owner;
 };
 
 RT_DEFINE_CLASS(SharedObject, "rt.storage::SharedObject", b)

@@ -2,8 +2,6 @@
 
 #include "os/kernel/event/ChangeNotifier.h"
 
-#include <cmath>
-
 namespace os::ui::util {
 
 // The kernel's setter form (ChangeNotifier) with the rule of the
@@ -14,30 +12,22 @@ class Changes {
 public:
     Changes() = delete;
 
-    static bool same(const rt::Value& a, const rt::Value& b)
-    {
-        return a.strictEquals(b) ||
-               (a.isNumber() && b.isNumber() && std::isnan(a.toNumber()) && std::isnan(b.toNumber()));
-    }
+    static constexpr auto RULE = kernel::event::ChangeNotifier::Equality::StrictNaNEqual;
+
+    static bool same(const rt::Value& a, const rt::Value& b) { return kernel::event::ChangeNotifier::same(a, b, RULE); }
 
     // "propertyChange" naming the property.
     template <class Owner, class T, class V>
     static bool propertyChange(Owner& owner, T& field, V&& value, const QString& property)
     {
-        if (same(rt::toValue(field), rt::toValue(value)))
-            return false;
-        return kernel::event::ChangeNotifier::propertyChange(owner, field, std::forward<V>(value), property,
-                                                             kernel::event::ChangeNotifier::Equality::Strict);
+        return kernel::event::ChangeNotifier::propertyChange(owner, field, std::forward<V>(value), property, RULE);
     }
 
     // A ChangeEvent of the given type.
     template <class Owner, class T, class V>
     static bool change(Owner& owner, T& field, V&& value, const QString& eventType)
     {
-        if (same(rt::toValue(field), rt::toValue(value)))
-            return false;
-        return kernel::event::ChangeNotifier::change(owner, field, std::forward<V>(value), eventType,
-                                                     kernel::event::ChangeNotifier::Equality::Strict);
+        return kernel::event::ChangeNotifier::change(owner, field, std::forward<V>(value), eventType, RULE);
     }
 };
 
