@@ -137,6 +137,29 @@ TEST_F(ControllerTest, TheLifeCycleReachesTheControllerBeforeTheComponentsOwnLis
                            "event:creationComplete", "component:creationComplete completed=true"}));
 }
 
+// The controller holds its view weakly, but keeps a view it made itself
+// until the display list owns it.
+TEST_F(ControllerTest, AViewMadeByTheControllerIsKeptUntilItHasAParent)
+{
+    class Maker : public Controller {
+    public:
+        rt::Value createView() override { return rt::toValue(rt::make<tk::UIComponent>()); }
+    };
+    auto controller = rt::make<Maker>();
+    std::weak_ptr<rt::Object> made = controller->view().toObject();
+    ASSERT_FALSE(made.expired()) << "nobody else holds it yet";
+    EXPECT_EQ(controller->view().objectPtr(), made.lock().get()) << "made once";
+
+    stage->addChild(std::static_pointer_cast<tk::UIComponent>(made.lock()));
+    stage->removeChild(std::static_pointer_cast<tk::UIComponent>(made.lock()));
+    EXPECT_TRUE(made.expired()) << "let go once a parent owned it";
+
+    auto given = rt::make<tk::UIComponent>();
+    auto plain = rt::make<Controller>(rt::toValue(given));
+    given.reset();
+    EXPECT_TRUE(plain->view().isNull()) << "a given view is seen weakly";
+}
+
 TEST_F(ControllerTest, ModelAndMetamodelChangesAreRelayedWithTheirRaiserAsSource)
 {
     auto controller = rt::make<Controller>();
