@@ -31,6 +31,8 @@ public:
     // Arguments of buildView / buildModel, as "true"/"false".
     QStringList buildViewArguments;
     QStringList buildModelArguments;
+    // Models made by createModel.
+    int modelsMade = 0;
     // Run inside updateView (an invalidation made there is lost).
     std::function<void()> duringUpdateView;
 
@@ -77,6 +79,11 @@ public:
             duringUpdateView();
     }
     void updateModel(const rt::Value& = rt::Value()) override { note(QStringLiteral("updateModel")); }
+    rt::Value createModel() override
+    {
+        ++modelsMade;
+        return Controller::createModel();
+    }
     void validateView() override
     {
         note(QStringLiteral("validateView"));

@@ -1078,7 +1078,8 @@ void Controller::creationCompleteHandler(const rt::EventPtr& event)
     relay(event, &Controller::creationComplete);
     if (const auto app = ApplicationController::getInstance())
         joinPhase(app, QStringLiteral("creationCompleteHandler"), QStringLiteral("applicationCompleted"),
-                  APPLICATION_COMPLETE, &Controller::applicationCompleteHandler, app->applicationCompleted());
+                  APPLICATION_COMPLETE, &Controller::applicationCompleteHandler,
+                  [&app] { return rt::Value(app->applicationCompleted()); });
 }
 
 void Controller::stateChangeHandler(const rt::EventPtr& event)
@@ -1099,10 +1100,12 @@ void Controller::removedFromStageHandler(const rt::EventPtr& event)
 // --- Start-up phases
 
 void Controller::joinPhase(const std::shared_ptr<rt::IEventDispatcher>& source, const QString& step,
-                           const QString& awaited, const QString& type, Handler handler, const rt::Value& flag)
+                           const QString& awaited, const QString& type, Handler handler,
+                           const std::function<rt::Value()>& flag)
 {
+    // The flag is read only for the line: reading the uri would make the model.
     if (log().isDebugEnabled())
-        log().debug(QStringLiteral("{0}: {1} = {2}, {3}"), step, awaited, flag, toString());
+        log().debug(QStringLiteral("{0}: {1} = {2}, {3}"), step, awaited, flag(), toString());
     source->addEventListener(type, rt::Listener(this, handler));
 }
 
@@ -1112,7 +1115,7 @@ void Controller::applicationCompleteHandler(const rt::EventPtr& event)
         app->removeEventListener(APPLICATION_COMPLETE, rt::Listener(this, &Controller::applicationCompleteHandler));
         joinPhase(app, QStringLiteral("applicationCompleteHandler"), QStringLiteral("applicationContextCompleted"),
                   APPLICATION_CONTEXT_COMPLETE, &Controller::applicationContextCompleteHandler,
-                  app->applicationContextCompleted());
+                  [&app] { return rt::Value(app->applicationContextCompleted()); });
     }
     relay(event, &Controller::applicationComplete);
 }
@@ -1124,7 +1127,7 @@ void Controller::applicationContextCompleteHandler(const rt::EventPtr& event)
                                  rt::Listener(this, &Controller::applicationContextCompleteHandler));
         joinPhase(app, QStringLiteral("applicationContextCompleteHandler"), QStringLiteral("applicationModelCompleted"),
                   APPLICATION_MODEL_COMPLETE, &Controller::applicationModelCompleteHandler,
-                  app->applicationModelCompleted());
+                  [&app] { return rt::Value(app->applicationModelCompleted()); });
     }
     relay(event, &Controller::applicationContextComplete);
 }
@@ -1135,7 +1138,7 @@ void Controller::applicationModelCompleteHandler(const rt::EventPtr& event)
         app->removeEventListener(APPLICATION_MODEL_COMPLETE,
                                  rt::Listener(this, &Controller::applicationModelCompleteHandler));
         joinPhase(app, QStringLiteral("applicationModelCompleteHandler"), QStringLiteral("uri"), COMPLETE,
-                  &Controller::completeHandler, uri());
+                  &Controller::completeHandler, [this] { return uri(); });
     }
     relay(event, &Controller::applicationModelComplete);
 }

@@ -5,6 +5,7 @@
 #include "rt/core/WeakValue.h"
 
 #include <climits>
+#include <functional>
 
 namespace os::ui::mvc::model {
 class IModel;
@@ -378,7 +379,7 @@ private:
     // The next phase on the application controller: its trace line, then
     // the registration.
     void joinPhase(const std::shared_ptr<rt::IEventDispatcher>& source, const QString& step, const QString& awaited,
-                   const QString& type, Handler handler, const rt::Value& flag);
+                   const QString& type, Handler handler, const std::function<rt::Value()>& flag);
 
     rt::WeakValue m_view = rt::Value::null();
     rt::Value m_madeView = rt::Value::null();

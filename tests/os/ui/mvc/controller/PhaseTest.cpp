@@ -90,6 +90,16 @@ TEST_F(PhaseTest, AViewCompletedAfterStartUpRunsTheWholeChainInsideItsCreation)
                            "hook:applicationContextComplete", "hook:applicationComplete"}));
 }
 
+TEST_F(PhaseTest, JoiningThePhasesMakesNoModelWhileTheirTraceIsOff)
+{
+    rt::Log::setLevel(rt::LogLevel::Info);
+    makeApplicationController();
+    completeAll();
+    auto c = completedComponent();
+    EXPECT_EQ(c->recording()->modelsMade, 0) << "the trace of the last step names the uri, read only for the line";
+    EXPECT_TRUE(traces.isEmpty());
+}
+
 TEST_F(PhaseTest, WithoutAnApplicationControllerAtCreationNoPhaseIsEverHeard)
 {
     auto c = completedComponent();
