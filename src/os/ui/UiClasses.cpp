@@ -1,6 +1,10 @@
 #include "os/ui/UiClasses.h"
 
 #include "os/kernel/KernelClasses.h"
+#include "os/ui/application/ApplicationMetamodel.h"
+#include "os/ui/application/ApplicationModel.h"
+#include "os/ui/application/IApplicationMetamodel.h"
+#include "os/ui/application/IApplicationModel.h"
 #include "os/ui/category/Categorizable.h"
 #include "os/ui/category/ClassifiableCategorizable.h"
 #include "os/ui/category/ICategorizable.h"
@@ -43,6 +47,8 @@
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
+#include "os/ui/navigation/INavigation.h"
+#include "os/ui/navigation/Navigation.h"
 
 namespace os::ui {
 
@@ -70,6 +76,11 @@ void registerUiClasses()
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // Navigation entries.
+    rt::registerClasses<navigation::INavigation, navigation::Navigation>();
+    // The application model and the application element.
+    rt::registerClasses<application::IApplicationMetamodel, application::IApplicationModel,
+                        application::ApplicationMetamodel, application::ApplicationModel>();
 }
 
 } // namespace os::ui
