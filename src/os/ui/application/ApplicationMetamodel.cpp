@@ -162,11 +162,11 @@ rt::XmlPtr firstOf(const rt::XmlListPtr& list)
 const QStringList& rootNavigationAttributes()
 {
     static const QStringList names{
-        QStringLiteral("name"),        QStringLiteral("key"),        QStringLiteral("label"),
-        QStringLiteral("icon"),        QStringLiteral("title"),      QStringLiteral("module"),
-        QStringLiteral("transition"),  QStringLiteral("view"),       QStringLiteral("data"),
-        QStringLiteral("context"),     QStringLiteral("target"),     QStringLiteral("viewTarget"),
-        QStringLiteral("viewAdapter"), QStringLiteral("viewState"),  QStringLiteral("viewMode"),
+        QStringLiteral("name"),        QStringLiteral("key"),       QStringLiteral("label"),
+        QStringLiteral("icon"),        QStringLiteral("title"),     QStringLiteral("module"),
+        QStringLiteral("transition"),  QStringLiteral("view"),      QStringLiteral("data"),
+        QStringLiteral("context"),     QStringLiteral("target"),    QStringLiteral("viewTarget"),
+        QStringLiteral("viewAdapter"), QStringLiteral("viewState"), QStringLiteral("viewMode"),
         QStringLiteral("targetState"), QStringLiteral("targetMode")};
     return names;
 }
@@ -350,11 +350,13 @@ IApplicationMetamodelPtr ApplicationMetamodel::getApplicationMetamodel(const QSt
         return self<ApplicationMetamodel>();
     const rt::IListPtr list = children();
     for (int i = 0, n = list->length(); i < n; ++i)
-        if (const auto application = list->getItemAt(i).as<ApplicationMetamodel>(); application && application->name() == name)
+        if (const auto application = list->getItemAt(i).as<ApplicationMetamodel>();
+            application && application->name() == name)
             return application;
     const rt::XmlPtr own = getXML();
     rt::XmlPtr element;
-    for (const rt::XmlPtr& candidate : own->child(APPLICATION)->items())
+    const rt::XmlListPtr candidates = own->child(APPLICATION);
+    for (const rt::XmlPtr& candidate : candidates->items())
         if (candidate->attribute(NAME) == name) {
             element = candidate;
             break;
@@ -549,7 +551,8 @@ void ApplicationMetamodel::marshalRecords(const rt::XmlPtr& xml, const QString& 
 rt::ArrayPtr ApplicationMetamodel::unmarshalRecords(const rt::XmlPtr& wrapper, const QString& element)
 {
     const rt::ArrayPtr records = rt::Array::create();
-    for (const rt::XmlPtr& entry : wrapper->child(element)->items()) {
+    const rt::XmlListPtr entries = wrapper->child(element);
+    for (const rt::XmlPtr& entry : entries->items()) {
         const QString uri = entry->attribute(URI);
         records->push(rt::toValue(rt::PlainObject::create(
             {{NAME, rt::Value(entry->attribute(NAME))},
@@ -572,7 +575,8 @@ void ApplicationMetamodel::marshalNavigations(const rt::XmlPtr& xml)
 void ApplicationMetamodel::unmarshalNavigations(const rt::XmlPtr& wrapper)
 {
     const rt::ArrayPtr entries = rt::Array::create();
-    for (const rt::XmlPtr& element : wrapper->child(Navigation::NAVIGATION)->items()) {
+    const rt::XmlListPtr elements = wrapper->child(Navigation::NAVIGATION);
+    for (const rt::XmlPtr& element : elements->items()) {
         const auto entry = rt::make<Navigation>();
         entry->setXML(element);
         entries->push(rt::toValue(entry));

@@ -70,8 +70,7 @@ public:
     // The first `view` element at a name path; the scope defaults to `views`.
     virtual rt::XmlPtr getMetamodel(const QString& name, const rt::XmlPtr& scope = nullptr) = 0;
     virtual rt::XmlPtr getMetamodelXML(const QString& name, const rt::XmlPtr& scope) = 0;
-    virtual rt::XmlListPtr getMetamodelXMLList(const QString& name, const rt::XmlPtr& scope,
-                                               bool children = false) = 0;
+    virtual rt::XmlListPtr getMetamodelXMLList(const QString& name, const rt::XmlPtr& scope, bool children = false) = 0;
 };
 
 using IApplicationMetamodelPtr = std::shared_ptr<IApplicationMetamodel>;

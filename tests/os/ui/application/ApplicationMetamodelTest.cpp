@@ -1,7 +1,8 @@
+#include "os/ui/application/ApplicationMetamodel.h"
+
 #include "os/kernel/lang/Context.h"
 #include "os/kernel/lang/Variant.h"
 #include "os/ui/UiTestSupport.h"
-#include "os/ui/application/ApplicationMetamodel.h"
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/util/Nesting.h"
 #include "rt/collections/IList.h"
@@ -196,9 +197,9 @@ TEST_F(ApplicationMetamodelTest, WithoutNavigationsNothingIsFoundAndTheTailIsWri
 
 TEST_F(ApplicationMetamodelTest, TheRootEntryCopiesTheSharedAttributes)
 {
-    const auto metamodel = read(QStringLiteral(
-        "<application name=\"vesk\" label=\"Vesk+\" view=\"home\" key=\"k\" module=\"m\" foo=\"f\" "
-        "viewTarget=\"vt\" domain=\"d\"/>"));
+    const auto metamodel =
+        read(QStringLiteral("<application name=\"vesk\" label=\"Vesk+\" view=\"home\" key=\"k\" module=\"m\" foo=\"f\" "
+                            "viewTarget=\"vt\" domain=\"d\"/>"));
     const auto root = metamodel->getNavigation();
     ASSERT_TRUE(root);
     EXPECT_EQ(root->name(), "vesk");
@@ -327,8 +328,7 @@ TEST_F(ApplicationMetamodelTest, ChangesAreAnnouncedOnlyWhenTheyChange)
     metamodel->setState(QStringLiteral("ready"));
     metamodel->setVersion(QStringLiteral("4.0.4"));
     metamodel->setVersion(QStringLiteral("4.0.4"));
-    EXPECT_EQ(events.lines,
-              (QStringList{"serverChange", "bootstrapChange", "stateChange", "propertyChange:version"}));
+    EXPECT_EQ(events.lines, (QStringList{"serverChange", "bootstrapChange", "stateChange", "propertyChange:version"}));
 }
 
 TEST_F(ApplicationMetamodelTest, TheEntriesOfAListAreTraced)

@@ -1,10 +1,11 @@
+#include "os/ui/application/ApplicationModel.h"
+
 #include "os/kernel/core/Core.h"
 #include "os/kernel/data/Data.h"
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/lang/Bindable.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/application/ApplicationMetamodel.h"
-#include "os/ui/application/ApplicationModel.h"
 #include "rt/core/PlainObject.h"
 
 namespace {

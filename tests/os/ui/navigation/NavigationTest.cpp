@@ -1,7 +1,8 @@
+#include "os/ui/navigation/Navigation.h"
+
 #include "os/kernel/lang/Variant.h"
 #include "os/kernel/util/ImageSource.h"
 #include "os/ui/UiTestSupport.h"
-#include "os/ui/navigation/Navigation.h"
 #include "os/ui/util/Nesting.h"
 #include "rt/collections/IList.h"
 #include "rt/core/PlainObject.h"
@@ -220,9 +221,9 @@ TEST_F(NavigationTest, ObjectsInTargetAndTransitionAreNotWritten)
 TEST_F(NavigationTest, ConstructorStoresItsArgumentsAndTheActionIsAPlainSlot)
 {
     const auto context = rt::PlainObject::create({{QStringLiteral("authentication"), rt::Value(true)}});
-    const auto entry = rt::make<Navigation>(rt::Value(QStringLiteral("home")), rt::Value(QStringLiteral("main")),
-                                            rt::Value(1), rt::toValue(context), rt::Value(QStringLiteral("fade")),
-                                            rt::Value(QStringLiteral("h")));
+    const auto entry =
+        rt::make<Navigation>(rt::Value(QStringLiteral("home")), rt::Value(QStringLiteral("main")), rt::Value(1),
+                             rt::toValue(context), rt::Value(QStringLiteral("fade")), rt::Value(QStringLiteral("h")));
     EXPECT_EQ(entry->view().toString(), "home");
     EXPECT_EQ(entry->target().toString(), "main");
     EXPECT_EQ(entry->data().toNumber(), 1);
