@@ -32,10 +32,18 @@ QStringList pathsOf(const rt::XmlPtr& document, const QString& element)
     return paths << QString() << QStringLiteral("/");
 }
 
+// Compact markup: indenting a deep document would grow with the square of its depth.
+QString markup(const rt::XmlPtr& element)
+{
+    rt::Xml::Settings compact;
+    compact.prettyPrinting = false;
+    return element->toXMLString(compact);
+}
+
 void stable(const rt::XmlPtr& first, const std::function<rt::XmlPtr()>& write)
 {
-    const QString once = first->toXMLString();
-    if (write()->toXMLString() != once)
+    const QString once = markup(first);
+    if (markup(write()) != once)
         std::abort();
 }
 
