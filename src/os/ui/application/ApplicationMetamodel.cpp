@@ -3,7 +3,6 @@
 #include "os/kernel/lang/Context.h"
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/util/Changes.h"
-#include "os/ui/util/Nesting.h"
 #include "os/ui/util/XmlAttributes.h"
 #include "rt/collections/IList.h"
 #include "rt/core/Class.h"
@@ -324,23 +323,19 @@ rt::Value ApplicationMetamodel::createChild(const rt::Value& source)
 {
     const rt::Value child = Metamodel::createChild(source);
     if (const auto application = child.as<ApplicationMetamodel>())
-        application->m_depth = m_depth + 1;
+        application->m_nesting.nestBelow(m_nesting);
     return child;
 }
 
 void ApplicationMetamodel::unmarshalChildren(const rt::XmlPtr& container)
 {
-    m_childrenLeft = util::Nesting::refuses(m_depth, container, APPLICATION);
-    if (!m_childrenLeft) {
+    if (m_nesting.mayRead(container, APPLICATION, children()))
         Metamodel::unmarshalChildren(container);
-    } else if (const rt::IListPtr list = children()) {
-        list->removeAll();
-    }
 }
 
 void ApplicationMetamodel::marshalChildren(const rt::XmlPtr& container)
 {
-    if (!m_childrenLeft)
+    if (!m_nesting.left())
         Metamodel::marshalChildren(container);
 }
 
@@ -367,7 +362,7 @@ IApplicationMetamodelPtr ApplicationMetamodel::getApplicationMetamodel(const QSt
         own->appendChild(element);
     }
     const auto application = rt::make<ApplicationMetamodel>();
-    application->m_depth = m_depth + 1;
+    application->m_nesting.nestBelow(m_nesting);
     application->setParent(self<ApplicationMetamodel>());
     application->setName(name);
     application->setXML(element);

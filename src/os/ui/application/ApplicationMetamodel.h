@@ -2,6 +2,7 @@
 
 #include "os/ui/application/IApplicationMetamodel.h"
 #include "os/ui/mvc/model/Metamodel.h"
+#include "os/ui/util/Nesting.h"
 
 #include <QHash>
 
@@ -139,10 +140,7 @@ private:
     mutable rt::ArrayPtr m_navigations;
     QHash<QString, std::shared_ptr<navigation::Navigation>> m_navigationCache;
     QHash<QString, rt::ArrayPtr> m_navigationsCache;
-    // Levels of sub-applications above this one in the element being read.
-    int m_depth = 0;
-    // The nested applications were too deep to read: they are kept as they are.
-    bool m_childrenLeft = false;
+    util::Nesting m_nesting;
 };
 
 using ApplicationMetamodelPtr = std::shared_ptr<ApplicationMetamodel>;

@@ -5,7 +5,6 @@
 #include "os/kernel/util/ImageSource.h"
 #include "os/kernel/util/StringUtils.h"
 #include "os/ui/util/Changes.h"
-#include "os/ui/util/Nesting.h"
 #include "os/ui/util/XmlAttributes.h"
 #include "rt/collections/IList.h"
 #include "rt/core/Arguments.h"
@@ -386,23 +385,19 @@ rt::Value Navigation::createChild(const rt::Value& source)
 {
     const rt::Value child = Context::createChild(source);
     if (const auto entry = child.as<Navigation>())
-        entry->m_depth = m_depth + 1;
+        entry->m_nesting.nestBelow(m_nesting);
     return child;
 }
 
 void Navigation::unmarshalChildren(const rt::XmlPtr& container)
 {
-    m_childrenLeft = util::Nesting::refuses(m_depth, container, NAVIGATION);
-    if (!m_childrenLeft) {
+    if (m_nesting.mayRead(container, NAVIGATION, children()))
         Context::unmarshalChildren(container);
-    } else if (const rt::IListPtr list = children()) {
-        list->removeAll();
-    }
 }
 
 void Navigation::marshalChildren(const rt::XmlPtr& container)
 {
-    if (!m_childrenLeft)
+    if (!m_nesting.left())
         Context::marshalChildren(container);
 }
 

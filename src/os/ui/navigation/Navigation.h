@@ -2,6 +2,7 @@
 
 #include "os/kernel/lang/Context.h"
 #include "os/ui/navigation/INavigation.h"
+#include "os/ui/util/Nesting.h"
 
 #include <limits>
 
@@ -199,10 +200,7 @@ private:
     rt::Value m_baseline = rt::Value::null();
     rt::Value m_color = rt::Value::null();
     rt::Value m_backgroundColor = rt::Value::null();
-    // Levels of entries above this one in the tree being read.
-    int m_depth = 0;
-    // The nested elements were too deep to read: they are kept as they are.
-    bool m_childrenLeft = false;
+    util::Nesting m_nesting;
 };
 
 using NavigationPtr = std::shared_ptr<Navigation>;

@@ -4,14 +4,17 @@
 
 namespace os::ui::util {
 
-bool Nesting::refuses(int depth, const rt::XmlPtr& container, const QString& element)
+bool Nesting::mayRead(const rt::XmlPtr& container, const QString& element, const rt::IListPtr& children)
 {
-    if (depth < MAX_DEPTH || !container || !container->firstChild(element))
-        return false;
+    m_left = m_depth >= MAX_DEPTH && container && container->firstChild(element);
+    if (!m_left)
+        return true;
     static const rt::Logger log = rt::Log::getLogger(QStringLiteral("Nesting"));
     log.warn(QStringLiteral("'{0}' elements nest deeper than {1} levels: the deeper ones are kept unread"), element,
              MAX_DEPTH);
-    return true;
+    if (children)
+        children->removeAll();
+    return false;
 }
 
 } // namespace os::ui::util

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/collections/IList.h"
 #include "rt/xml/Xml.h"
 
 namespace os::ui::util {
@@ -10,16 +11,25 @@ namespace os::ui::util {
 // server: past MAX_DEPTH levels a record reads no nested records and keeps
 // the nested elements as they are, so a hostile or broken document neither
 // exhausts the stack nor loses what it holds.
+//
+// Each such record holds one Nesting: its level, and whether it left its
+// nested elements unread.
 class Nesting {
 public:
-    Nesting() = delete;
-
     static constexpr int MAX_DEPTH = 64;
 
-    // True, with one warning naming the element, when a record `depth`
-    // levels below the top may not read the `element` children of
-    // `container` into records, because it has some and is too deep.
-    static bool refuses(int depth, const rt::XmlPtr& container, const QString& element);
+    // One level below the parent's record.
+    void nestBelow(const Nesting& parent) { m_depth = parent.m_depth + 1; }
+    // Whether the record may read the `element` children of `container`
+    // into records. When it may not (it has some and is too deep), one
+    // warning names the element and the record's children are emptied.
+    bool mayRead(const rt::XmlPtr& container, const QString& element, const rt::IListPtr& children);
+    // The nested elements were left unread: writing must leave them too.
+    bool left() const { return m_left; }
+
+private:
+    int m_depth = 0;
+    bool m_left = false;
 };
 
 } // namespace os::ui::util

@@ -9,6 +9,7 @@
 #include "rt/core/PlainObject.h"
 #include "rt/log/LogCapture.h"
 #include "rt/system/ApplicationInfo.h"
+#include "tk/core/UIComponent.h"
 
 namespace {
 
@@ -301,6 +302,10 @@ TEST_F(ApplicationMetamodelTest, SettingsAreTextOrJsonBothWays)
     EXPECT_TRUE(read(markup(written))->server().as<Variant>());
     EXPECT_EQ(markup(written->firstChild(QStringLiteral("networks"))),
               "<networks><network name=\"wifi\" uri=\"{&quot;a&quot;:1}\"/><network/></networks>");
+
+    // A component as the view is written as its class name.
+    metamodel->setView(rt::toValue(rt::make<tk::UIComponent>()));
+    EXPECT_EQ(metamodel->getXML()->attribute(QStringLiteral("view")), "UIComponent");
 
     // Braces that hold no JSON: text, one warning, written back unchanged.
     for (const char* attribute : {"server", "bootstrap", "view", "icon"}) {
