@@ -170,8 +170,7 @@ TEST_F(NavigationTest, BadJsonStaysTextWithOneWarning)
             EXPECT_EQ(entry->label(), "after");
             const qsizetype warnings = log.messages().filter(name).size();
             EXPECT_LE(log.messages().size(), 1) << log.messages().join(u'\n').toStdString();
-            if (QByteArray(bad).endsWith('}'))
-                EXPECT_EQ(warnings, 1);
+            EXPECT_EQ(warnings, QByteArray(bad).endsWith('}') ? 1 : warnings);
             EXPECT_EQ(entry->getXML()->attribute(name), QString::fromLatin1(bad));
         }
 }
