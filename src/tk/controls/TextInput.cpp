@@ -52,7 +52,12 @@ protected:
     {
         switch (event->type()) {
         case QEvent::KeyPress:
-        case QEvent::KeyRelease:
+        case QEvent::KeyRelease: {
+            // A listener may drop the field while the key is on its way: the
+            // field lives to the end of this call, and the editor to the end
+            // of its own (the scope outlives the field's last holder here).
+            const NativeOverlay::CallbackScope scope(*m_field.m_overlay);
+            const auto keepAlive = m_field.weak_from_this().lock();
             // The editor takes the key here, unless the stage's listeners kept it
             // from it, and the key goes no further: the stage has heard it
             // already, so an ignored key (Return, Escape) must not climb to
@@ -61,6 +66,7 @@ protected:
                 watched->event(event);
             event->accept();
             return true;
+        }
         case QEvent::FocusIn:
             rt::runGuarded("the stage", FocusEvent::FOCUS_IN, [this] {
                 if (StageRoot* stage = m_field.stage())
@@ -90,8 +96,11 @@ TextInput::TextInput()
 
 TextInput::~TextInput()
 {
-    if (m_editor)
+    if (m_editor) {
         m_editor->removeEventFilter(m_filter.get());
+        // The editor may outlive the field by a turn (see editorCallback): it must not call back.
+        QObject::disconnect(m_editor, nullptr, nullptr, nullptr);
+    }
     // The overlay deletes the editor, whose signals reach this object no more.
     m_overlay.reset();
 }
@@ -120,6 +129,14 @@ void TextInput::makeEditor()
     m_overlay->follow(this);
     m_overlay->setShownHandler([this](bool shown) { overlayShown(shown); });
     configureEditor();
+}
+
+void TextInput::editorCallback(const QString& eventType, const std::function<void()>& call)
+{
+    // A listener may drop the field: the editor that called outlives it until its call returns.
+    const NativeOverlay::CallbackScope scope(*m_overlay);
+    const auto keepAlive = weak_from_this().lock();
+    rt::runGuarded("the stage", eventType, call);
 }
 
 void TextInput::configureEditor()
@@ -323,6 +340,8 @@ void TextInput::keyDownHandler(const std::shared_ptr<KeyboardEvent>& event)
                               : QString();
     QKeyEvent key(QEvent::KeyPress, Keyboard::toQtKey(event->keyCode), modifiers, typed);
     m_routingNativeKey = true;
+    const NativeOverlay::CallbackScope scope(*m_overlay);
+    const auto keepAlive = weak_from_this().lock();
     QCoreApplication::sendEvent(m_editor, &key);
     m_routingNativeKey = false;
 }

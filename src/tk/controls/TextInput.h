@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QKeyEvent;
@@ -79,6 +80,7 @@ protected:
 private:
     class EditorFilter;
     void makeEditor();
+    void editorCallback(const QString& eventType, const std::function<void()>& call);
     void configureEditor();
     void applyFont();
     void showText();

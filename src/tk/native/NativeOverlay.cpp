@@ -38,7 +38,22 @@ NativeOverlay::~NativeOverlay()
 {
     if (m_host)
         m_host->remove(this);
-    delete m_widget.data();
+    if (!m_widget)
+        return;
+    if (*m_callbackDepth > 0)
+        m_widget->deleteLater();
+    else
+        delete m_widget.data();
+}
+
+NativeOverlay::CallbackScope::CallbackScope(const NativeOverlay& overlay) : m_depth(overlay.m_callbackDepth)
+{
+    ++*m_depth;
+}
+
+NativeOverlay::CallbackScope::~CallbackScope()
+{
+    --*m_depth;
 }
 
 void NativeOverlay::setStage(StageRoot* stage)

@@ -30,9 +30,23 @@ class StageRoot;
 //
 // The overlay owns its widget. While shown, the widget is a child of the
 // stage's window; detached, it has no parent and keeps its state (text,
-// page), so the owner can attach it again.
+// page), so the owner can attach it again. An owner that reacts to its
+// widget's signals or events marks the reaction with a CallbackScope: an
+// overlay destroyed inside one (a listener dropped the component) deletes its
+// widget on a later turn, once the widget's own call has returned.
 class NativeOverlay {
 public:
+    class CallbackScope {
+    public:
+        explicit CallbackScope(const NativeOverlay& overlay);
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+    private:
+        std::shared_ptr<int> m_depth;
+    };
+
     explicit NativeOverlay(std::unique_ptr<QWidget> widget);
     ~NativeOverlay();
     NativeOverlay(const NativeOverlay&) = delete;
@@ -76,6 +90,8 @@ private:
     QRect m_visible;
     bool m_shown = false;
     std::function<void(bool)> m_shownHandler;
+    // Callbacks of the widget under way (shared with their scopes, which may outlive the overlay).
+    std::shared_ptr<int> m_callbackDepth = std::make_shared<int>(0);
 };
 
 } // namespace tk

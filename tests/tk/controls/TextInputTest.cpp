@@ -19,6 +19,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -269,6 +270,31 @@ TEST_F(TextInputTest, AStageThatGoesFirstGivesTheEditorBack)
     EXPECT_FALSE(field->overlay()->isShown());
     field->setText("still here");
     EXPECT_EQ(field->editor()->text(), "still here");
+}
+
+// A sign-in form closes on "enter": the field's last holder lets go while the
+// editor is still inside its own key press.
+TEST_F(TextInputTest, AFieldDroppedByItsOwnListenerLeavesTheEditorToFinish)
+{
+    for (const bool native : {false, true}) {
+        SCOPED_TRACE(native ? "native press" : "stage key");
+        auto field = addField();
+        stage.root()->setFocus(field);
+        QPointer<QLineEdit> editor = field->editor();
+        field->addEventListener(TextInput::ENTER, rt::Listener::function([&](const rt::EventPtr&) {
+                                    stage.root()->removeChild(field);
+                                    field.reset();
+                                }));
+        if (native)
+            nativeKey(editor, Qt::Key_Return);
+        else
+            stageKey(Keyboard::ENTER, 13);
+        EXPECT_FALSE(field);
+        if (native)
+            EXPECT_TRUE(editor) << "the editor inside its own key press goes on a later turn";
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_FALSE(editor);
+    }
 }
 
 TEST_F(TextInputTest, ACheckBoxTogglesOnClicksOnly)
