@@ -129,7 +129,8 @@ void NativeOverlay::place(QWidget* window, double scale)
         hide();
         return;
     }
-    if (m_widget->parentWidget() != window)
+    const bool joined = m_widget->parentWidget() != window;
+    if (joined)
         m_widget->setParent(window);
     m_widget->setGeometry(p.geometry);
     if (p.visible == QRect(QPoint(0, 0), p.geometry.size()))
@@ -138,7 +139,9 @@ void NativeOverlay::place(QWidget* window, double scale)
         m_widget->setMask(QRegion(p.visible));
     m_visible = p.visible;
     m_widget->show();
-    m_widget->raise();
+    // Above the widgets laid over the stage before it (the latest attached is on top).
+    if (joined)
+        m_widget->raise();
     setShown(true);
 }
 

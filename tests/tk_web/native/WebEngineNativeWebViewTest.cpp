@@ -129,12 +129,20 @@ TEST_F(WebEngineNativeWebViewTest, TheViewStandsAtItsViewPortAndSnapshotsIt)
     EXPECT_EQ(engineView->geometry(), QRect(0, 40, 300, 200));
     EXPECT_EQ(view->location(), "about:blank");
 
-    // The page paints a moment after it loaded.
+    // The page paints a moment after it loaded, its heading a frame or two later.
+    const auto dark = [](const QImage& image, const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (QColor(image.pixel(x, y)).red() < 60)
+                    return true;
+        return false;
+    };
     QImage snapshot;
     ASSERT_TRUE(waitFor([&] {
         snapshot = view->snapshot();
-        return QColor(snapshot.pixel(150, 150)).red() > 150 && QColor(snapshot.pixel(150, 150)).green() < 60;
-    })) << "the page's red background shows";
+        const QColor background(snapshot.pixel(150, 150));
+        return background.red() > 150 && background.green() < 60 && dark(snapshot, QRect(0, 0, 100, 60));
+    })) << "the page's red background and its heading show";
     EXPECT_EQ(snapshot.size(), QSize(300, 200));
     // The stage's own image shows the page at its place.
     const QImage screen = stage.renderToImage();
