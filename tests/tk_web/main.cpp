@@ -26,7 +26,6 @@ int main(int argc, char** argv)
     setDefault("QT_QPA_PLATFORM", "offscreen");
     setDefault("QTWEBENGINE_DISABLE_SANDBOX", "1");
     setDefault("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-logging --log-level=3");
-    setDefault("QT_LOGGING_RULES", "qt.webenginecontext.info=false");
     tk::WebEngineNativeWebView::prepareApplication();
     QApplication app(argc, argv);
     rt::Log::setLevel(rt::Log::levelFromEnvironment(rt::LogLevel::Off));

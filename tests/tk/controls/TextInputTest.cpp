@@ -133,6 +133,22 @@ TEST_F(TextInputTest, LimitsEditabilityAndSelectionReachTheEditor)
     EXPECT_EQ(log, (QStringList{"change a", "change ab", "change z"}));
 }
 
+TEST_F(TextInputTest, SelectionAndTheClipboardAreTheEditorsOwn)
+{
+    const auto field = addField();
+    stage.root()->setFocus(field);
+    field->setText("复制");
+    const auto control = [&](std::uint32_t keyCode) { stage.root()->keyDown(keyCode, 0, StageRoot::Control); };
+    control(Keyboard::A); // select all
+    EXPECT_EQ(field->selectionAnchorPosition(), 0);
+    EXPECT_EQ(field->selectionActivePosition(), 2);
+    control(Keyboard::C);
+    stageKey(Keyboard::END);
+    control(Keyboard::V);
+    EXPECT_EQ(field->text(), "复制复制");
+    EXPECT_EQ(log, QStringList{"change 复制复制"}) << "a paste is a user edit";
+}
+
 TEST_F(TextInputTest, ThePromptShowsOnlyWhileTheTextIsEmpty)
 {
     const auto field = addField();

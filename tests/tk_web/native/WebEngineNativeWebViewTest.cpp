@@ -100,7 +100,7 @@ TEST_F(WebEngineNativeWebViewTest, ALocalPageLoadsRunsScriptsAndKeepsItsPlaceWhe
     EXPECT_EQ(view->title(), "second") << "the same page, not a new one";
 }
 
-TEST_F(WebEngineNativeWebViewTest, AFileGoesThroughLocationChangingAndAMissingOneIsAnError)
+TEST_F(WebEngineNativeWebViewTest, FilesGoThroughLocationChangingAndHistoryAndAMissingOneIsAnError)
 {
     QTemporaryDir folder;
     QFile file(folder.filePath("page.html"));
@@ -112,6 +112,21 @@ TEST_F(WebEngineNativeWebViewTest, AFileGoesThroughLocationChangingAndAMissingOn
     ASSERT_TRUE(waitFor([&] { return completed(); })) << log.join(" | ").toStdString();
     EXPECT_EQ(log, (QStringList{"locationChanging " + url, "locationChange " + url, "complete"}))
         << "the full location, query included";
+
+    // History: a second page, then back to the first.
+    QFile second(folder.filePath("second.html"));
+    ASSERT_TRUE(second.open(QIODevice::WriteOnly));
+    second.write("<html><body>2</body></html>");
+    second.close();
+    view->loadURL(QUrl::fromLocalFile(second.fileName()).toString());
+    ASSERT_TRUE(waitFor([&] { return completed(2); }));
+    EXPECT_TRUE(view->isHistoryBackEnabled());
+    EXPECT_FALSE(view->isHistoryForwardEnabled());
+    log.clear();
+    view->historyBack();
+    ASSERT_TRUE(waitFor([&] { return completed(); }));
+    EXPECT_EQ(view->location(), url);
+    EXPECT_TRUE(view->isHistoryForwardEnabled());
 
     log.clear();
     view->loadURL(QUrl::fromLocalFile(folder.filePath("missing.html")).toString());
