@@ -13,6 +13,7 @@
 #include "rt/system/Capabilities.h"
 #include "tk/ToolkitClasses.h"
 #include "tk/core/Stage.h"
+#include "tk/native/WebEngineNativeWebView.h"
 #include "tk/text/Fonts.h"
 
 #include <QApplication>
@@ -154,8 +155,12 @@ int main(int argc, char** argv)
     const bool stage = wantsStage(argc, argv);
     if (stage)
         tk::Stage::useOffscreenPlatformIfHeadless();
+    // Before the application object: the browser engine's settings and schemes.
+    tk::WebEngineNativeWebView::prepareApplication();
     const std::unique_ptr<QCoreApplication> app =
         stage ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    // Web views are the engine's from now on (stubs while no widget application runs).
+    tk::WebEngineNativeWebView::install();
     QCoreApplication::setApplicationName(QStringLiteral("vesk"));
     QCoreApplication::setApplicationVersion(rt::Capabilities::runtimeVersion());
     rt::Log::setLevel(rt::Log::levelFromEnvironment(rt::LogLevel::Info));

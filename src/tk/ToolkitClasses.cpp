@@ -6,8 +6,10 @@
 #include "tk/containers/SkinnableContainer.h"
 #include "tk/controls/ActionBar.h"
 #include "tk/controls/Button.h"
+#include "tk/controls/CheckBox.h"
 #include "tk/controls/ControlsClasses.h"
 #include "tk/controls/Image.h"
+#include "tk/controls/TextInput.h"
 #include "tk/core/CoreClasses.h"
 #include "tk/display/DisplayClasses.h"
 #include "tk/effects/EffectsClasses.h"
@@ -28,12 +30,14 @@
 #include "tk/skins/ActionBarSkin.h"
 #include "tk/skins/AlertSkin.h"
 #include "tk/skins/ButtonSkin.h"
+#include "tk/skins/CheckBoxSkin.h"
 #include "tk/skins/ImageSkin.h"
 #include "tk/skins/ListSkin.h"
 #include "tk/skins/PanelSkin.h"
 #include "tk/skins/ScrollerSkin.h"
 #include "tk/skins/SkinnableContainerSkin.h"
 #include "tk/skins/SkinsClasses.h"
+#include "tk/skins/TextInputSkin.h"
 #include "tk/skins/TitleWindowSkin.h"
 #include "tk/skins/ViewNavigatorSkin.h"
 #include "tk/states/StatesClasses.h"
@@ -84,6 +88,8 @@ void registerToolkitClasses()
     styles.setDefaultSkinClass(Image::staticClass().qualifiedName(), ImageSkin::staticClass().value());
     styles.setDefaultSkinClass(Scroller::staticClass().qualifiedName(), ScrollerSkin::staticClass().value());
     styles.setDefaultSkinClass(List::staticClass().qualifiedName(), ListSkin::staticClass().value());
+    styles.setDefaultSkinClass(TextInput::staticClass().qualifiedName(), TextInputSkin::staticClass().value());
+    styles.setDefaultSkinClass(CheckBox::staticClass().qualifiedName(), CheckBoxSkin::staticClass().value());
 
     // The standard skin of skinnable containers.
     StyleManager::getInstance().setDefaultSkinClass(SkinnableContainer::staticClass().qualifiedName(),

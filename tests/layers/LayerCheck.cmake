@@ -27,6 +27,8 @@ set(layers
 # Folders (or files) that are no layer; a line for a folder named before adds to its rule.
 set(others
   "tests/support: src/rt"
+  # The toolkit's browser tests, a binary of their own.
+  "tests/tk_web: src/tk tests/tk"
   # The kernel's tests run the development server's HttpServer as a local server.
   "tests/os/kernel: devserver tests/devserver"
   "bench: app"

@@ -1,21 +1,26 @@
-// Three small screenshots compared with golden images: a skinned component in
-// two states, Chinese text, and the icon glyphs. Everything else about
-// drawing is asserted through the recording canvas.
+// Small screenshots compared with golden images: a skinned component in two
+// states, Chinese text, the icon glyphs, and a sign-in form whose text fields
+// are native editors laid over the stage. Everything else about drawing is
+// asserted through the recording canvas.
 
 #include "tk/RenderTestSupport.h"
-#include "tk/text/Fonts.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/HGroup.h"
-#include "tk/text/Label.h"
-#include "tk/primitives/Rect.h"
-#include "tk/states/SetProperty.h"
-#include "tk/states/SetStyle.h"
-#include "tk/skins/Skin.h"
-#include "tk/skins/SkinnableComponent.h"
+#include "tk/containers/VGroup.h"
+#include "tk/controls/Button.h"
+#include "tk/controls/CheckBox.h"
+#include "tk/controls/TextInput.h"
+#include "tk/core/Stage.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
-#include "tk/core/Stage.h"
+#include "tk/primitives/Rect.h"
+#include "tk/skins/Skin.h"
+#include "tk/skins/SkinnableComponent.h"
+#include "tk/states/SetProperty.h"
+#include "tk/states/SetStyle.h"
 #include "tk/states/State.h"
+#include "tk/text/Fonts.h"
+#include "tk/text/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +133,38 @@ TEST_F(Golden, IconGlyphs)
     label->setY(4);
     stage.root()->addChild(label);
     expectMatchesGolden(stage.renderToImage(), "icon_glyphs");
+}
+
+TEST_F(Golden, FormWithNativeTextFields)
+{
+    tk::Stage stage(QSizeF(240, 250), 1);
+    auto form = rt::make<tk::VGroup>();
+    form->setGap(8);
+    form->setPaddings(10, 10, 10, 10);
+    form->setStyle("fontSize", 14);
+    const auto field = [&](const QString& text, const QString& prompt, bool password) {
+        auto input = rt::make<tk::TextInput>();
+        input->setPercentWidth(100);
+        input->setText(text);
+        input->setPrompt(prompt);
+        input->setDisplayAsPassword(password);
+        form->addElement(input);
+    };
+    field(QStringLiteral("主持人 Anna"), QStringLiteral("用户名"), false);
+    field(QString(), QStringLiteral("请输入手机号"), false);
+    field(QStringLiteral("secret"), QStringLiteral("密码"), true);
+    for (const bool selected : {false, true}) {
+        auto box = rt::make<tk::CheckBox>();
+        box->setLabel(selected ? QStringLiteral("自动登录") : QStringLiteral("记住密码"));
+        box->setSelected(selected);
+        form->addElement(box);
+    }
+    auto button = rt::make<tk::Button>();
+    button->setLabel(QStringLiteral("登录"));
+    form->addElement(button);
+    form->setPercentWidth(100);
+    stage.root()->addChild(form);
+    expectMatchesGolden(stage.renderToImage(), "native_form");
 }
 
 } // namespace

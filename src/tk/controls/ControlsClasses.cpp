@@ -3,13 +3,15 @@
 #include "rt/core/Class.h"
 #include "tk/controls/ActionBar.h"
 #include "tk/controls/Button.h"
+#include "tk/controls/CheckBox.h"
 #include "tk/controls/Image.h"
+#include "tk/controls/TextInput.h"
 
 namespace tk {
 
 void registerControlsClasses()
 {
-    rt::registerClasses<ActionBar, Button, Image>();
+    rt::registerClasses<ActionBar, Button, CheckBox, Image, TextInput>();
 }
 
 } // namespace tk

@@ -1,12 +1,14 @@
 #include "tk/core/Stage.h"
 
 #include "rt/system/Capabilities.h"
-#include "tk/display/DisplayListPainter.h"
-#include "tk/text/Fonts.h"
 #include "tk/core/LayoutManager.h"
-#include "tk/graphics/PainterCanvas.h"
 #include "tk/core/StageWidget.h"
+#include "tk/display/DisplayListPainter.h"
+#include "tk/graphics/PainterCanvas.h"
+#include "tk/native/NativeOverlayHost.h"
+#include "tk/text/Fonts.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include <cmath>
@@ -20,11 +22,18 @@ Stage::Stage(const QSizeF& logicalSize, double scale)
     Fonts::registerFonts();
     m_root->setStageSize(logicalSize.width(), logicalSize.height());
     m_root->setPaintRequestHandler([this] { paintRequested(); });
+    // Widgets need a widget application; without one the overlays stay hidden.
+    m_overlays = std::make_unique<NativeOverlayHost>(
+        *m_root, [this]() -> QWidget* { return qobject_cast<QApplication*>(qApp) ? window() : nullptr; }, m_scale);
+    m_root->setOverlayHost(m_overlays.get());
 }
 
 Stage::~Stage()
 {
     m_root->setPaintRequestHandler({});
+    // The overlays get their widgets back before the window that holds them goes.
+    m_root->setOverlayHost(nullptr);
+    m_overlays.reset();
     m_widget.reset();
 }
 
@@ -98,11 +107,17 @@ void Stage::paint(Canvas& canvas)
 QImage Stage::renderToImage()
 {
     settleLayout();
+    m_overlays->sync();
     QImage image = PainterCanvas::createImage(size(), m_scale, m_background);
     {
         QPainter painter(&image);
-        PainterCanvas canvas(painter, QRectF(QPointF(0, 0), size()));
-        paint(canvas);
+        {
+            PainterCanvas canvas(painter, QRectF(QPointF(0, 0), size()));
+            paint(canvas);
+        }
+        painter.resetTransform();
+        painter.scale(1 / m_scale, 1 / m_scale);
+        m_overlays->render(painter);
     }
     return image;
 }

@@ -14,6 +14,7 @@ class QWidget;
 namespace tk {
 
 class Canvas;
+class NativeOverlayHost;
 class StageWidget;
 
 // The window the toolkit shows its display list in. The stage works in
@@ -26,6 +27,10 @@ class StageWidget;
 // running pending layout passes first; Qt mouse, touch (as mouse), wheel and
 // key input reach the root's entry points in stage coordinates. Without a
 // window (headless, or before show()), renderToImage() paints on demand.
+//
+// Native widgets (text entry, web pages) are laid over the window by the
+// stage's overlay host (overlays()), which the root knows too; the images
+// renderToImage() makes show them at their place.
 class Stage {
 public:
     static constexpr double AUTHORED_DPI = 160;
@@ -59,9 +64,11 @@ public:
     QWidget* window();
     void show();
     bool hasWindow() const { return static_cast<bool>(m_widget); }
+    NativeOverlayHost& overlays() const { return *m_overlays; }
 
-    // Runs pending layout passes, then paints the whole stage into a new
-    // image: premultiplied ARGB32, size() x scale() pixels, device pixel ratio scale().
+    // Runs pending layout passes, then paints the whole stage, native
+    // overlays included, into a new image: premultiplied ARGB32,
+    // size() x scale() pixels, device pixel ratio scale().
     QImage renderToImage();
     // renderToImage() saved as PNG; false when the file could not be written.
     bool screenshot(const QString& path);
@@ -78,6 +85,7 @@ private:
     double m_scale;
     QColor m_background = Qt::white;
     std::unique_ptr<StageWidget> m_widget;
+    std::unique_ptr<NativeOverlayHost> m_overlays;
 };
 
 } // namespace tk

@@ -132,20 +132,24 @@ std::uint32_t charCodeOf(const QKeyEvent& event)
 }
 } // namespace
 
+bool StageWidget::routeKey(StageRoot& root, const QKeyEvent& event)
+{
+    const std::uint32_t keyCode = Keyboard::fromQtKey(event.key());
+    const int modifiers = modifiersOf(event.modifiers());
+    return event.type() == QEvent::KeyRelease ? root.keyUp(keyCode, charCodeOf(event), modifiers)
+                                              : root.keyDown(keyCode, charCodeOf(event), modifiers);
+}
+
 void StageWidget::keyPressEvent(QKeyEvent* event)
 {
-    guarded(KeyboardEvent::KEY_DOWN, [&] {
-        m_stage.root()->keyDown(Keyboard::fromQtKey(event->key()), charCodeOf(*event), modifiersOf(event->modifiers()));
-    });
+    guarded(KeyboardEvent::KEY_DOWN, [&] { routeKey(*m_stage.root(), *event); });
 }
 
 void StageWidget::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->isAutoRepeat())
         return;
-    guarded(KeyboardEvent::KEY_UP, [&] {
-        m_stage.root()->keyUp(Keyboard::fromQtKey(event->key()), charCodeOf(*event), modifiersOf(event->modifiers()));
-    });
+    guarded(KeyboardEvent::KEY_UP, [&] { routeKey(*m_stage.root(), *event); });
 }
 
 bool StageWidget::focusNextPrevChild(bool)

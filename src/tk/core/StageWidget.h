@@ -5,6 +5,7 @@
 namespace tk {
 
 class Stage;
+class StageRoot;
 
 // The QWidget that shows a Stage: paints the display list when Qt asks and
 // hands mouse (touch arrives as mouse), wheel and key input to the stage's
@@ -16,6 +17,10 @@ public:
 
     // The root's modifier bits for Qt's keyboard modifiers.
     static int modifiersOf(Qt::KeyboardModifiers modifiers);
+    // Hands a key press or release to the root (to the focused object);
+    // false when a listener prevented its default. Native overlays that take
+    // keys themselves route them here first.
+    static bool routeKey(StageRoot& root, const QKeyEvent& event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,7 @@
 #include "tk/events/FocusEvent.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
+#include "tk/native/NativeOverlayHost.h"
 #include "tk/styles/StyleManager.h"
 
 #include <QVarLengthArray>
@@ -252,6 +253,9 @@ bool StageRoot::keyUp(std::uint32_t keyCode, std::uint32_t charCode, int modifie
 
 void StageRoot::requestPaint()
 {
+    // Not coalesced with the paint: a stage without a shown window never paints.
+    if (m_overlayHost)
+        m_overlayHost->scheduleSync();
     if (m_paintPending)
         return;
     m_paintPending = true;

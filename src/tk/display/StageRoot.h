@@ -7,6 +7,8 @@
 
 namespace tk {
 
+class NativeOverlayHost;
+
 // The root of a display list shown in a window: the stage's size, the
 // keyboard focus, and the entry points through which the window hands in
 // pointer and key input. Input is routed through the display list: the
@@ -71,6 +73,13 @@ public:
     // The renderer calls this when it has painted.
     void paintDone() { m_paintPending = false; }
 
+    // --- Native overlays
+    // The host of the native widgets laid over this stage's window (set by
+    // the Stage that shows this root; null without one). Every paint request
+    // also tells it, so that the widgets follow what moved.
+    NativeOverlayHost* overlayHost() const { return m_overlayHost; }
+    void setOverlayHost(NativeOverlayHost* host) { m_overlayHost = host; }
+
     // The stage answers every point within its size.
     bool hitTestLocal(const QPointF& local) const override;
 
@@ -102,6 +111,7 @@ private:
 
     std::function<void()> m_paintRequested;
     bool m_paintPending = false;
+    NativeOverlayHost* m_overlayHost = nullptr;
 };
 
 using StageRootPtr = std::shared_ptr<StageRoot>;

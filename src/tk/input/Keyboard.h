@@ -42,6 +42,8 @@ public:
 
     // The key code of a Qt key number (Qt::Key); 0 for keys without one.
     static std::uint32_t fromQtKey(int qtKey);
+    // The Qt key number of a key code (Qt::Key_unknown for codes without one).
+    static int toQtKey(std::uint32_t keyCode);
 };
 
 } // namespace tk

@@ -19,6 +19,9 @@ class StageRoot;
 // cancel to keep the page where it is), "locationChange" after every
 // completed navigation (redirects included), "complete" when a page has
 // loaded, "focusIn" / "focusOut", and "error".
+//
+// `viewPort` is in stage pixels: the window's pixels, stage units times the
+// stage's scale.
 class INativeWebView : public virtual rt::IEventDispatcher {
     RT_INTERFACE
 public:
@@ -30,8 +33,13 @@ public:
     virtual QRectF viewPort() const = 0;
     virtual void setViewPort(const QRectF& rect) = 0;
 
+    // A "javascript:" address runs its (percent-decoded) script in the page instead of going anywhere.
     virtual void loadURL(const QString& url) = 0;
-    virtual void loadString(const QString& text, const QString& mimeType = QStringLiteral("text/html")) = 0;
+    // Shows `text` as a page of `mimeType`; relative addresses in it resolve
+    // against `baseUrl` (a local folder's "file:" address lets it use the
+    // files there), and the page's location is the base address when one is given.
+    virtual void loadString(const QString& text, const QString& mimeType = QStringLiteral("text/html"),
+                            const QString& baseUrl = QString()) = 0;
     virtual void reload() = 0;
     virtual void stop() = 0;
     virtual void historyBack() = 0;

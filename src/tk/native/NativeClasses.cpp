@@ -5,12 +5,14 @@
 #include "tk/native/INativeWindowHost.h"
 #include "tk/native/StubNativeWebView.h"
 #include "tk/native/StubNativeWindowHost.h"
+#include "tk/native/WebEngineNativeWebView.h"
 
 namespace tk {
 
 void registerNativeClasses()
 {
-    rt::registerClasses<INativeWebView, StubNativeWebView, INativeWindowHost, StubNativeWindowHost>();
+    rt::registerClasses<INativeWebView, StubNativeWebView, WebEngineNativeWebView, INativeWindowHost,
+                        StubNativeWindowHost>();
 }
 
 } // namespace tk

@@ -73,11 +73,11 @@ void StubNativeWebView::loadURL(const QString& url)
     navigate(url, NEW_ENTRY);
 }
 
-void StubNativeWebView::loadString(const QString& text, const QString& mimeType)
+void StubNativeWebView::loadString(const QString& text, const QString& mimeType, const QString& baseUrl)
 {
-    record(QStringLiteral("loadString ") + mimeType);
+    record(QStringLiteral("loadString ") + mimeType + (baseUrl.isEmpty() ? QString() : u' ' + baseUrl));
     m_loadedString = text;
-    navigate(QStringLiteral("about:blank"), NEW_ENTRY);
+    navigate(baseUrl.isEmpty() ? QStringLiteral("about:blank") : baseUrl, NEW_ENTRY);
 }
 
 void StubNativeWebView::reload()

@@ -26,7 +26,8 @@ public:
     void setViewPort(const QRectF& rect) override;
 
     void loadURL(const QString& url) override;
-    void loadString(const QString& text, const QString& mimeType = QStringLiteral("text/html")) override;
+    void loadString(const QString& text, const QString& mimeType = QStringLiteral("text/html"),
+                    const QString& baseUrl = QString()) override;
     void reload() override;
     void stop() override;
     void historyBack() override;
@@ -41,7 +42,8 @@ public:
     QImage snapshot() const override;
 
     // --- Test side
-    // The calls made, one line each ("loadURL http://a", "setViewPort 0,0,360x600", "setStage on"...).
+    // The calls made, one line each ("loadURL http://a", "setViewPort 0,0,360x600", "setStage on",
+    // "loadString text/html file:///pages/"...).
     const QStringList& calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
     const QString& loadedString() const { return m_loadedString; }

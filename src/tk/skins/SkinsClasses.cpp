@@ -4,6 +4,7 @@
 #include "tk/skins/ActionBarSkin.h"
 #include "tk/skins/AlertSkin.h"
 #include "tk/skins/ButtonSkin.h"
+#include "tk/skins/CheckBoxSkin.h"
 #include "tk/skins/ImageSkin.h"
 #include "tk/skins/ListSkin.h"
 #include "tk/skins/PanelSkin.h"
@@ -11,6 +12,7 @@
 #include "tk/skins/Skin.h"
 #include "tk/skins/SkinnableComponent.h"
 #include "tk/skins/SkinnableContainerSkin.h"
+#include "tk/skins/TextInputSkin.h"
 #include "tk/skins/TitleWindowSkin.h"
 #include "tk/skins/ViewNavigatorSkin.h"
 
@@ -19,7 +21,8 @@ namespace tk {
 void registerSkinsClasses()
 {
     rt::registerClasses<Skin, SkinnableComponent, SkinnableContainerSkin, ViewNavigatorSkin, ActionBarSkin,
-                        TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin, ButtonSkin, PanelSkin, ImageSkin>();
+                        TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin, ButtonSkin, PanelSkin, ImageSkin,
+                        TextInputSkin, CheckBoxSkin>();
 }
 
 } // namespace tk

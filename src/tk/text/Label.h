@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/text/TextBlock.h"
 #include "tk/core/UIComponent.h"
+#include "tk/text/TextBlock.h"
 
 namespace tk {
 
@@ -35,6 +35,8 @@ public:
 
     // The font the styles name now.
     QFont font() const;
+    // The "color" style as 0xRRGGBB (black when unset).
+    std::uint32_t textColor() const;
     // The lines as they are shown (after the last update of the display list).
     const TextBlock& textBlock() const { return m_block; }
 
@@ -56,7 +58,6 @@ private:
     TextBlock fitNaturalLayout(const TextBlock::Options& options) const;
     // Where the block's top sits within the label's height.
     double blockTop(const TextBlock& block, double height) const;
-    std::uint32_t textColor() const;
     void textMetricsChanged();
 
     QString m_text;
