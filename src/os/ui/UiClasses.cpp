@@ -1,6 +1,8 @@
 #include "os/ui/UiClasses.h"
 
 #include "os/kernel/KernelClasses.h"
+#include "os/ui/control/Icon.h"
+#include "os/ui/control/LinkButton.h"
 #include "os/ui/category/Categorizable.h"
 #include "os/ui/category/ClassifiableCategorizable.h"
 #include "os/ui/category/ICategorizable.h"
@@ -14,6 +16,8 @@
 #include "os/ui/layout/IConstraint.h"
 #include "os/ui/layout/ILayout.h"
 #include "os/ui/layout/LayoutManager.h"
+#include "os/ui/mvc/INavigator.h"
+#include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/CollectionModel.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
@@ -39,16 +43,23 @@
 #include "os/ui/mvc/model/Model.h"
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
+#include "os/ui/mvc/view/ActionBar.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
+#include "os/ui/skin/ActionBarSkin.h"
+#include "os/ui/skin/LinkButtonSkin.h"
+#include "os/ui/skin/NavigatorSkin.h"
+#include "tk/ToolkitClasses.h"
+#include "tk/styles/StyleManager.h"
 
 namespace os::ui {
 
 void registerUiClasses()
 {
     kernel::registerKernelClasses();
+    tk::registerToolkitClasses();
     // Geometry and layouts by name.
     rt::registerClasses<layout::IConstrainable, layout::IConstraint, layout::Constraint, layout::ILayout,
                         layout::LayoutManager>();
@@ -70,6 +81,11 @@ void registerUiClasses()
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // Controls, bars, skins and the theme.
+    rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
+                        skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator>();
+    tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
+                                                        skin::LinkButtonSkin::staticClass().value());
 }
 
 } // namespace os::ui
