@@ -42,6 +42,7 @@
 #include "os/ui/mvc/controller/IModelAware.h"
 #include "os/ui/mvc/controller/IViewAware.h"
 #include "os/ui/mvc/ItemFactory.h"
+#include "os/ui/mvc/ViewFactory.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/CollectionModel.h"
@@ -78,6 +79,7 @@
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "os/ui/skin/NavigatorSkin.h"
 #include "os/ui/navigation/INavigation.h"
+#include "os/ui/navigation/NavigationAction.h"
 #include "tk/ToolkitClasses.h"
 #include "tk/styles/StyleManager.h"
 
@@ -107,7 +109,7 @@ void registerUiClasses()
     // Component contracts.
     rt::registerClasses<core::IRotatable, core::IDraggable, core::IDroppable, graphic::IConnector>();
     // Opening views and making the components that descriptions name.
-    rt::registerClasses<mvc::ItemFactory, mvc::ViewManager>();
+    rt::registerClasses<mvc::ItemFactory, mvc::ViewFactory, mvc::ViewManager>();
     // Records addressed by a Uri.
     rt::registerClasses<domain::IDomainizable, domain::IClassifiableDomainizable, domain::Domainizable,
                         domain::ClassifiableDomainizable, category::ICategorizable,
@@ -115,7 +117,8 @@ void registerUiClasses()
                         category::ClassifiableCategorizable>();
     // Controls, bars, skins and the theme.
     rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
-                        skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator>();
+                        skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator,
+                        navigation::NavigationAction>();
     tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
                                                         skin::LinkButtonSkin::staticClass().value());
     // Controllers, their adapters and the least application layer.
