@@ -78,6 +78,11 @@
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "os/ui/skin/NavigatorSkin.h"
+#include "os/ui/skin/ViewSkin.h"
+#include "os/ui/mvc/view/View.h"
+#include "os/ui/mvc/controller/ViewController.h"
+#include "os/ui/mvc/controller/FrameController.h"
+#include "os/ui/mvc/controller/IViewController.h"
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/navigation/NavigationAction.h"
 #include "tk/ToolkitClasses.h"
@@ -118,7 +123,9 @@ void registerUiClasses()
     // Controls, bars, skins and the theme.
     rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
                         skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator,
-                        navigation::NavigationAction>();
+                        navigation::NavigationAction, skin::ViewSkin, mvc::view::View,
+                        mvc::controller::IViewController, mvc::controller::IFrameController,
+                        mvc::controller::ViewController, mvc::controller::FrameController>();
     tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
                                                         skin::LinkButtonSkin::staticClass().value());
     // Controllers, their adapters and the least application layer.
