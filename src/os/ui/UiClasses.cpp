@@ -5,6 +5,7 @@
 #include "os/ui/category/ClassifiableCategorizable.h"
 #include "os/ui/category/ICategorizable.h"
 #include "os/ui/category/IClassifiableCategorizable.h"
+#include "os/ui/container/Panel.h"
 #include "os/ui/core/IDraggable.h"
 #include "os/ui/core/IDroppable.h"
 #include "os/ui/core/IRotatable.h"
@@ -49,7 +50,14 @@
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
+#include "os/ui/skin/AlertSkin.h"
+#include "os/ui/skin/NoticeSkin.h"
+#include "os/ui/skin/PanelSkin.h"
+#include "os/ui/window/Alert.h"
+#include "os/ui/window/Notice.h"
+#include "os/ui/window/WaitingWindow.h"
 #include "tk/ToolkitClasses.h"
+#include "tk/styles/StyleManager.h"
 
 namespace os::ui {
 
@@ -83,6 +91,14 @@ void registerUiClasses()
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // Alerts, toasts, the waiting overlay, the panel and their skins.
+    rt::registerClasses<window::Alert, window::Notice, window::WaitingWindow, container::Panel, skin::AlertSkin,
+                        skin::NoticeSkin, skin::PanelSkin>();
+    // The waiting overlay's background is fully transparent.
+    tk::CSSStyleDeclaration& waiting = tk::StyleManager::getInstance().getOrCreateStyleDeclaration(
+        window::WaitingWindow::staticClass().qualifiedName());
+    waiting.setDefault(QStringLiteral("backgroundAlpha"), 0);
+    waiting.setDefault(QStringLiteral("backgroundColor"), 0);
 }
 
 } // namespace os::ui
