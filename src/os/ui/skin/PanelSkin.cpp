@@ -110,8 +110,8 @@ void PanelSkin::createChildren()
     // The title bar lays its parts out by their constraints.
     m_titleBarGroup = rt::make<tk::Group>();
     m_titleBarGroup->setId(QStringLiteral("titleBarGroup"));
-    m_titleBarGroup->setTransformX(TITLE_BAR_HEIGHT / 2);
-    m_titleBarGroup->setTransformY(TITLE_BAR_HEIGHT / 2);
+    m_titleBarGroup->setTransformX((TITLE_BAR_HEIGHT - BORDER) / 2);
+    m_titleBarGroup->setTransformY((TITLE_BAR_HEIGHT - BORDER) / 2);
     m_titleBarBackground = filledRect(TITLE_BAR_COLOR);
     stretch(*m_titleBarBackground);
     m_titleBarLine = filledRect(LINE_COLOR);
@@ -123,7 +123,7 @@ void PanelSkin::createChildren()
     m_iconButton->setId(QStringLiteral("iconButton"));
     m_iconButton->setWidth(ICON_SIZE);
     m_iconButton->setHeight(ICON_SIZE);
-    m_iconButton->setLeft((TITLE_BAR_HEIGHT - ICON_SIZE) / 2);
+    m_iconButton->setLeft((TITLE_BAR_HEIGHT - BORDER - ICON_SIZE) / 2);
     m_iconButton->setVerticalCenter(0);
     m_titleDisplay = rt::make<tk::Label>();
     m_titleDisplay->setId(QStringLiteral("titleDisplay"));
@@ -222,11 +222,14 @@ void PanelSkin::updateDisplayList(double width, double height)
     m_background->setLayoutBoundsSize(width, height);
     m_background->setLayoutBoundsPosition(0, 0);
 
-    // Minimised, the bar runs down the left edge, turned about the centre of its icon.
+    // Inside the frame; minimised, the bar runs down the left edge, turned
+    // about the centre of its icon.
     const bool minimized = currentState() == QStringLiteral("minimized");
     m_titleBarGroup->setRotation(minimized ? 90 : 0);
-    m_titleBarGroup->setLayoutBoundsSize(minimized ? height : width, TITLE_BAR_HEIGHT, false);
-    m_titleBarGroup->setLayoutBoundsPosition(0, 0, false);
+    m_titleBarGroup->setLayoutBoundsSize(std::max(0.0, (minimized ? height : width) - 2 * BORDER),
+                                         std::min(TITLE_BAR_HEIGHT - BORDER, std::max(0.0, height - 2 * BORDER)),
+                                         false);
+    m_titleBarGroup->setLayoutBoundsPosition(BORDER, BORDER, false);
 
     const bool content = !folded();
     const bool bar = content && controlBarShown();
