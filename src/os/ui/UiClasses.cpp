@@ -6,6 +6,8 @@
 #include "os/ui/category/ICategorizable.h"
 #include "os/ui/category/IClassifiableCategorizable.h"
 #include "os/ui/container/Panel.h"
+#include "os/ui/control/Icon.h"
+#include "os/ui/control/LinkButton.h"
 #include "os/ui/core/IDraggable.h"
 #include "os/ui/core/IDroppable.h"
 #include "os/ui/core/IRotatable.h"
@@ -19,8 +21,30 @@
 #include "os/ui/layout/IConstraint.h"
 #include "os/ui/layout/ILayout.h"
 #include "os/ui/layout/LayoutManager.h"
+#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ItemFactory.h"
+#include "os/ui/mvc/ModuleController.h"
+#include "os/ui/mvc/Theme.h"
+#include "os/ui/mvc/ViewFactory.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/adapter/ActionAdapter.h"
+#include "os/ui/mvc/adapter/BindingAdapter.h"
+#include "os/ui/mvc/adapter/ControllerAdapter.h"
+#include "os/ui/mvc/adapter/DragDropAdapter.h"
+#include "os/ui/mvc/adapter/GraphicAdapter.h"
+#include "os/ui/mvc/adapter/IActionAdapter.h"
+#include "os/ui/mvc/adapter/IBindingAdapter.h"
+#include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/PaginationAdapter.h"
+#include "os/ui/mvc/adapter/RendererAdapter.h"
+#include "os/ui/mvc/adapter/RotationAdapter.h"
+#include "os/ui/mvc/adapter/ScrollerAdapter.h"
+#include "os/ui/mvc/controller/Controller.h"
+#include "os/ui/mvc/controller/IController.h"
+#include "os/ui/mvc/controller/IControllerAware.h"
+#include "os/ui/mvc/controller/IModelAware.h"
+#include "os/ui/mvc/controller/IViewAware.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/CollectionModel.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
@@ -46,11 +70,18 @@
 #include "os/ui/mvc/model/Model.h"
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
+#include "os/ui/mvc/view/ActionBar.h"
+#include "os/ui/mvc/view/IDisplayable.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
+#include "os/ui/navigation/INavigation.h"
+#include "os/ui/navigation/NavigationAction.h"
+#include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
+#include "os/ui/skin/LinkButtonSkin.h"
+#include "os/ui/skin/NavigatorSkin.h"
 #include "os/ui/skin/NoticeSkin.h"
 #include "os/ui/skin/PanelSkin.h"
 #include "os/ui/window/Alert.h"
@@ -85,7 +116,7 @@ void registerUiClasses()
     // Component contracts.
     rt::registerClasses<core::IRotatable, core::IDraggable, core::IDroppable, graphic::IConnector>();
     // Opening views and making the components that descriptions name.
-    rt::registerClasses<mvc::ItemFactory, mvc::ViewManager>();
+    rt::registerClasses<mvc::ItemFactory, mvc::ViewFactory, mvc::ViewManager>();
     // Records addressed by a Uri.
     rt::registerClasses<domain::IDomainizable, domain::IClassifiableDomainizable, domain::Domainizable,
                         domain::ClassifiableDomainizable, category::ICategorizable,
@@ -99,6 +130,21 @@ void registerUiClasses()
         window::WaitingWindow::staticClass().qualifiedName());
     waiting.setDefault(QStringLiteral("backgroundAlpha"), 0);
     waiting.setDefault(QStringLiteral("backgroundColor"), 0);
+    // Controls, bars, skins and the theme.
+    rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
+                        skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator,
+                        navigation::NavigationAction>();
+    tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
+                                                        skin::LinkButtonSkin::staticClass().value());
+    // Controllers, their adapters and the least application layer.
+    rt::registerClasses<mvc::view::IDisplayable, navigation::INavigation, mvc::controller::IViewAware,
+                        mvc::controller::IModelAware, mvc::controller::IControllerAware, mvc::controller::IController,
+                        mvc::controller::Controller>();
+    rt::registerClasses<mvc::adapter::IControllerAdapter, mvc::adapter::IActionAdapter, mvc::adapter::IBindingAdapter,
+                        mvc::adapter::ControllerAdapter, mvc::adapter::ActionAdapter, mvc::adapter::BindingAdapter,
+                        mvc::adapter::PaginationAdapter, mvc::adapter::ScrollerAdapter, mvc::adapter::GraphicAdapter,
+                        mvc::adapter::RendererAdapter, mvc::adapter::DragDropAdapter, mvc::adapter::RotationAdapter>();
+    rt::registerClasses<mvc::ModuleController, mvc::ApplicationController>();
 }
 
 } // namespace os::ui
