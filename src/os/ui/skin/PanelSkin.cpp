@@ -1,9 +1,9 @@
 #include "os/ui/skin/PanelSkin.h"
 
 #include "os/ui/container/Panel.h"
+#include "os/ui/control/LinkButton.h"
 #include "os/ui/skin/SkinStyles.h"
 #include "rt/core/Class.h"
-#include "tk/controls/Button.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/layouts/HorizontalLayout.h"
@@ -119,7 +119,7 @@ void PanelSkin::createChildren()
     m_titleBarLine->setRight(0);
     m_titleBarLine->setBottom(0);
     m_titleBarLine->setHeight(1);
-    m_iconButton = rt::make<tk::Button>();
+    m_iconButton = rt::make<control::LinkButton>();
     m_iconButton->setId(QStringLiteral("iconButton"));
     m_iconButton->setWidth(ICON_SIZE);
     m_iconButton->setHeight(ICON_SIZE);

@@ -3,15 +3,18 @@
 #include "tk/skins/Skin.h"
 
 namespace tk {
-class Button;
 class Label;
 class Rect;
 } // namespace tk
 
+namespace os::ui::control {
+class LinkButton;
+}
+
 namespace os::ui::skin {
 
 // The default look of the framework's Panel: a framed box with a title bar
-// ("titleBarGroup": the "iconButton" with the host's icon, the
+// ("titleBarGroup": the "iconButton", a link button with the host's icon, the
 // "titleDisplay", the badge and a line along the bottom), the
 // "contentGroup" below and, in the "...WithControlBar" states, the
 // "controlBarGroup" along the bottom. The title starts 40 from the left when
@@ -35,7 +38,7 @@ public:
     ~PanelSkin() override;
 
     const tk::GroupPtr& titleBarGroup() const { return m_titleBarGroup; }
-    const std::shared_ptr<tk::Button>& iconButton() const { return m_iconButton; }
+    const std::shared_ptr<control::LinkButton>& iconButton() const { return m_iconButton; }
     const std::shared_ptr<tk::Label>& titleDisplay() const { return m_titleDisplay; }
     const std::shared_ptr<tk::Label>& badgeDisplay() const { return m_badgeDisplay; }
     const tk::GroupPtr& contentGroup() const { return m_contentGroup; }
@@ -58,7 +61,7 @@ private:
     tk::GroupPtr m_titleBarGroup;
     std::shared_ptr<tk::Rect> m_titleBarBackground;
     std::shared_ptr<tk::Rect> m_titleBarLine;
-    std::shared_ptr<tk::Button> m_iconButton;
+    std::shared_ptr<control::LinkButton> m_iconButton;
     std::shared_ptr<tk::Label> m_titleDisplay;
     tk::GroupPtr m_badge;
     std::shared_ptr<tk::Rect> m_badgeBackground;

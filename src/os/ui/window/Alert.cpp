@@ -1,8 +1,12 @@
 #include "os/ui/window/Alert.h"
 
+#include "os/kernel/lang/Collection.h"
 #include "os/kernel/util/ObjectUtils.h"
 #include "os/ui/Ui.h"
 #include "os/ui/core/DefaultSkin.h"
+#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/Theme.h"
+#include "os/ui/mvc/view/Style.h"
 #include "os/ui/skin/AlertSkin.h"
 #include "rt/core/Class.h"
 #include "rt/log/Log.h"
@@ -27,10 +31,18 @@ const rt::Logger& logger()
     return log;
 }
 
-// The properties of the theme's style of that name; null without one.
-rt::Value themeStyleProperties(const QString& /*name*/)
+// The properties of the application theme's style of that name; null
+// without an application controller or such a style.
+rt::Value themeStyleProperties(const QString& name)
 {
-    return rt::Value::null();
+    const auto controller = mvc::ApplicationController::getInstance();
+    if (!controller)
+        return rt::Value::null();
+    // The module controller's theme, made on first read (the application
+    // controller's own `theme` slot hides it).
+    const std::shared_ptr<mvc::Theme> theme = static_cast<const mvc::ModuleController&>(*controller).theme();
+    const auto style = rt::Value(theme->styles()).get(name).as<mvc::view::Style>();
+    return style ? style->properties() : rt::Value::null();
 }
 
 // The module context a parent has (display objects that are not components have none).

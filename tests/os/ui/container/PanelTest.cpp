@@ -1,8 +1,8 @@
 #include "os/ui/container/Panel.h"
 
+#include "os/ui/control/LinkButton.h"
 #include "os/ui/skin/PanelSkin.h"
 #include "os/ui/window/WindowTestSupport.h"
-#include "tk/controls/Button.h"
 #include "tk/skins/SkinnableContainerSkin.h"
 #include "tk/text/Label.h"
 

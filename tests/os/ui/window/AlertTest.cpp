@@ -1,5 +1,9 @@
 #include "os/ui/window/Alert.h"
 
+#include "os/kernel/lang/Collection.h"
+#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/Theme.h"
+#include "os/ui/mvc/view/Style.h"
 #include "os/ui/window/WindowTestSupport.h"
 #include "tk/controls/Button.h"
 #include "tk/events/CloseEvent.h"
@@ -78,6 +82,24 @@ TEST_F(AlertTest, TheStaticSizesApplyOnlyAboveZero)
     EXPECT_EQ(sized->width(), 200);
     EXPECT_EQ(sized->height(), 150);
     Alert::sizes = saved;
+}
+
+TEST_F(AlertTest, TheThemesAlertStyleSetsWhatTheAlertHasBeforeTheArguments)
+{
+    const auto controller = rt::make<os::ui::mvc::ApplicationController>();
+    const auto style = rt::make<os::ui::mvc::view::Style>(QStringLiteral("alert"));
+    const rt::Value properties = style->properties();
+    properties.set("width", 320);
+    properties.set("fontSize", 30);
+    properties.set("message", "from the theme");
+    static_cast<os::ui::mvc::ModuleController&>(*controller).theme()->styles()->addItem(rt::Value(style));
+
+    const auto alert = Alert::show("from the call");
+    frame();
+    EXPECT_EQ(alert->width(), 320);
+    EXPECT_EQ(alert->message(), "from the call");
+    EXPECT_TRUE(alert->getStyle("fontSize").isUndefined()) << "a style, not a property of the alert";
+    EXPECT_EQ(alert->x(), (360 - 320) / 2);
 }
 
 TEST_F(AlertTest, ANonModalAlertLeavesTheScreenBehindWorking)
