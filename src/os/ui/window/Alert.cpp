@@ -11,7 +11,6 @@
 #include "rt/core/Class.h"
 #include "rt/log/Log.h"
 #include "tk/core/Application.h"
-#include "tk/events/CloseEvent.h"
 #include "tk/events/ComponentEvent.h"
 #include "tk/popups/PopUpManager.h"
 
@@ -76,13 +75,7 @@ AlertPtr Alert::show(const QString& message, const QString& title, std::uint32_t
         alert->setMinHeight(sizes.minHeight);
     // The theme may change the sizes, never the buttons, texts or icon set next.
     kernel::util::ObjectUtils::setProperties(alert->toValue(), themeStyleProperties(ALERT_STYLE));
-    alert->setButtonsFlag(flags);
-    alert->setDefaultButtonFlag(defaultButtonFlag);
-    alert->setMessage(message);
-    alert->setTitle(title);
-    alert->setIconClass(iconClass);
-    if (closeHandler.isValid())
-        alert->addEventListener(tk::CloseEvent::CLOSE, closeHandler);
+    alert->configure(message, title, flags, closeHandler, iconClass, defaultButtonFlag);
 
     if (!owner) {
         logger().error(QStringLiteral("No application to show the alert \"{0}\" over."), message);
