@@ -41,10 +41,13 @@
 #include "os/ui/mvc/adapter/RotationAdapter.h"
 #include "os/ui/mvc/adapter/ScrollerAdapter.h"
 #include "os/ui/mvc/controller/Controller.h"
+#include "os/ui/mvc/controller/FrameController.h"
 #include "os/ui/mvc/controller/IController.h"
 #include "os/ui/mvc/controller/IControllerAware.h"
 #include "os/ui/mvc/controller/IModelAware.h"
 #include "os/ui/mvc/controller/IViewAware.h"
+#include "os/ui/mvc/controller/IViewController.h"
+#include "os/ui/mvc/controller/ViewController.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/CollectionModel.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
@@ -76,6 +79,7 @@
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
+#include "os/ui/mvc/view/View.h"
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/navigation/NavigationAction.h"
 #include "os/ui/skin/ActionBarSkin.h"
@@ -84,6 +88,7 @@
 #include "os/ui/skin/NavigatorSkin.h"
 #include "os/ui/skin/NoticeSkin.h"
 #include "os/ui/skin/PanelSkin.h"
+#include "os/ui/skin/ViewSkin.h"
 #include "os/ui/window/Alert.h"
 #include "os/ui/window/Notice.h"
 #include "os/ui/window/WaitingWindow.h"
@@ -133,7 +138,9 @@ void registerUiClasses()
     // Controls, bars, skins and the theme.
     rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
                         skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator,
-                        navigation::NavigationAction>();
+                        navigation::NavigationAction, skin::ViewSkin, mvc::view::View, mvc::controller::IViewController,
+                        mvc::controller::IFrameController, mvc::controller::ViewController,
+                        mvc::controller::FrameController>();
     tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
                                                         skin::LinkButtonSkin::staticClass().value());
     // Controllers, their adapters and the least application layer.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os/kernel/lang/IDeferrable.h"
+#include "rt/core/Object.h"
 #include "rt/core/Value.h"
 
 namespace os::ui::mvc {
@@ -11,11 +11,12 @@ namespace os::ui::mvc {
 // frames), which are event sources; `actionBarMode` ("view", "navigator" or
 // "none", empty until set) tells the views it shows whose bar carries their
 // title and controls. Every argument after the first view or class may be
-// left out; views, classes, transitions and entries travel as values.
-class INavigator : public virtual kernel::lang::IDeferrable {
+// left out; views, classes, transitions and entries travel as values. The
+// creation policy is the implementing toolkit container's own.
+class INavigator {
     RT_INTERFACE
 public:
-    ~INavigator() override = default;
+    virtual ~INavigator() = default;
 
     virtual QString actionBarMode() const = 0;
     virtual void setActionBarMode(const QString& mode) = 0;

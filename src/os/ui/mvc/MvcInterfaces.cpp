@@ -4,9 +4,6 @@
 
 namespace os::ui::mvc {
 
-RT_DEFINE_INTERFACE(INavigator, "os.ui.mvc::INavigator", b)
-{
-    b.implements<kernel::lang::IDeferrable>();
-}
+RT_DEFINE_INTERFACE(INavigator, "os.ui.mvc::INavigator", b) {}
 
 } // namespace os::ui::mvc
