@@ -30,17 +30,14 @@ const rt::Logger& logger()
     return log;
 }
 
-// The properties of the application theme's style of that name; null
-// without an application controller or such a style.
+// The properties of the application theme's style of that name (the theme
+// is made on first read); null without an application controller or such a style.
 rt::Value themeStyleProperties(const QString& name)
 {
     const auto controller = mvc::ApplicationController::getInstance();
     if (!controller)
         return rt::Value::null();
-    // The module controller's theme, made on first read (the application
-    // controller's own `theme` slot hides it).
-    const std::shared_ptr<mvc::Theme> theme = static_cast<const mvc::ModuleController&>(*controller).theme();
-    const auto style = rt::Value(theme->styles()).get(name).as<mvc::view::Style>();
+    const auto style = rt::Value(controller->theme()->styles()).get(name).as<mvc::view::Style>();
     return style ? style->properties() : rt::Value::null();
 }
 

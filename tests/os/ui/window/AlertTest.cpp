@@ -92,7 +92,7 @@ TEST_F(AlertTest, TheThemesAlertStyleSetsWhatTheAlertHasBeforeTheArguments)
     properties.set("width", 320);
     properties.set("fontSize", 30);
     properties.set("message", "from the theme");
-    static_cast<os::ui::mvc::ModuleController&>(*controller).theme()->styles()->addItem(rt::Value(style));
+    controller->theme()->styles()->addItem(rt::Value(style));
 
     const auto alert = Alert::show("from the call");
     frame();
