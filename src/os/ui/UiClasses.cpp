@@ -9,6 +9,7 @@
 #include "os/ui/category/ClassifiableCategorizable.h"
 #include "os/ui/category/ICategorizable.h"
 #include "os/ui/category/IClassifiableCategorizable.h"
+#include "os/ui/container/Panel.h"
 #include "os/ui/control/Icon.h"
 #include "os/ui/control/LinkButton.h"
 #include "os/ui/core/IDraggable.h"
@@ -87,9 +88,15 @@
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/navigation/NavigationAction.h"
 #include "os/ui/skin/ActionBarSkin.h"
+#include "os/ui/skin/AlertSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "os/ui/skin/NavigatorSkin.h"
+#include "os/ui/skin/NoticeSkin.h"
+#include "os/ui/skin/PanelSkin.h"
 #include "os/ui/skin/ViewSkin.h"
+#include "os/ui/window/Alert.h"
+#include "os/ui/window/Notice.h"
+#include "os/ui/window/WaitingWindow.h"
 #include "tk/ToolkitClasses.h"
 #include "tk/styles/StyleManager.h"
 
@@ -125,6 +132,14 @@ void registerUiClasses()
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // Alerts, toasts, the waiting overlay, the panel and their skins.
+    rt::registerClasses<window::Alert, window::Notice, window::WaitingWindow, container::Panel, skin::AlertSkin,
+                        skin::NoticeSkin, skin::PanelSkin>();
+    // The waiting overlay's background is fully transparent.
+    tk::CSSStyleDeclaration& waiting = tk::StyleManager::getInstance().getOrCreateStyleDeclaration(
+        window::WaitingWindow::staticClass().qualifiedName());
+    waiting.setDefault(QStringLiteral("backgroundAlpha"), 0);
+    waiting.setDefault(QStringLiteral("backgroundColor"), 0);
     // Controls, bars, skins and the theme.
     rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
                         skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator,
