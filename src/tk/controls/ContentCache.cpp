@@ -83,8 +83,7 @@ void ContentCache::fetch(const QString& address, Answer answer)
     transfer->loader->addEventListener(rt::Event::COMPLETE,
                                        rt::Listener::bound(this, [this, address, weakLoader](const rt::EventPtr&) {
                                            const auto loader = weakLoader.lock();
-                                           const QImage image =
-                                               loader ? QImage::fromData(loader->data()) : QImage();
+                                           const QImage image = loader ? QImage::fromData(loader->data()) : QImage();
                                            transferEnded(address, image, image.isNull() ? UNREADABLE : QString());
                                        }));
     const auto failed = rt::Listener::bound(this, [this, address](const rt::EventPtr& event) {

@@ -20,8 +20,8 @@ void ScrollerAwareVerticalLayout::setVerticalScrollPosition(double position)
     tk::VerticalLayout::setVerticalScrollPosition(position);
     if (!hasEventListener(VERTICAL_SCROLL_POSITION_CHANGED))
         return;
-    const auto inView = rt::PlainObject::create(
-        {{QStringLiteral("firstIndexInView"), firstIndexInView()}, {QStringLiteral("lastIndexInView"), lastIndexInView()}});
+    const auto inView = rt::PlainObject::create({{QStringLiteral("firstIndexInView"), firstIndexInView()},
+                                                 {QStringLiteral("lastIndexInView"), lastIndexInView()}});
     dispatchEvent(rt::makeEvent<kernel::event::ActionEvent>(VERTICAL_SCROLL_POSITION_CHANGED,
                                                             rt::Value(verticalScrollPosition()), rt::Value(inView)));
 }
