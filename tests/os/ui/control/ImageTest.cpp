@@ -199,6 +199,23 @@ TEST_F(ImageTest, PictureBytesAreShownButNeverCached)
     EXPECT_EQ(Image::imageCache().cacheEntryCount(), 0);
 }
 
+TEST_F(ImageTest, PackagedAssetsAreReadThroughTheCacheWhenCacheable)
+{
+    const QString asset = QStringLiteral("app:/test/view_bar.png");
+    const QSize size = QImage(QStringLiteral(":/test/view_bar.png")).size();
+    ASSERT_FALSE(size.isEmpty()) << "the test resource is missing";
+    for (const bool cacheable : {false, true}) {
+        const auto image = show(asset, cacheable);
+        validate();
+        EXPECT_EQ(image->status(), QStringLiteral("ready"));
+        EXPECT_EQ(image->bitmapData().size(), size);
+        EXPECT_EQ(Image::imageCache().isCached(asset), cacheable);
+    }
+    const auto missing = show(QStringLiteral("app:/test/none.png"), true);
+    validate();
+    EXPECT_EQ(missing->status(), QStringLiteral("invalid"));
+}
+
 TEST_F(ImageTest, PackagedAssetsAreTheProgramsResources)
 {
     const struct {
