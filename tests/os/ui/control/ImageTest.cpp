@@ -141,16 +141,20 @@ TEST_F(ImageTest, TheCacheKeepsAHundredAddressesDroppingTheLeastRecentlyUsed)
     ASSERT_TRUE(devservertest::waitUntil([&] { return answered == 100; }));
     EXPECT_EQ(cache.cacheEntryCount(), 100);
 
-    load(1); // a use: 2 is now the least recent
-    EXPECT_EQ(answered, 101) << "answered from memory, at once";
+    // Uses, answered from memory at once, in an order of their own (the
+    // transfers above ended in any order): 2 is now the least recent.
+    for (int n = 2; n <= 100; ++n)
+        load(n);
+    load(1);
+    EXPECT_EQ(answered, 200);
     load(101);
-    ASSERT_TRUE(devservertest::waitUntil([&] { return answered == 102; }));
+    ASSERT_TRUE(devservertest::waitUntil([&] { return answered == 201; }));
     EXPECT_EQ(cache.cacheEntryCount(), 100);
     EXPECT_FALSE(cache.isCached(pictures.url(QStringLiteral("/2.png"))));
     EXPECT_TRUE(cache.isCached(pictures.url(QStringLiteral("/1.png"))));
 
     load(2);
-    ASSERT_TRUE(devservertest::waitUntil([&] { return answered == 103; }));
+    ASSERT_TRUE(devservertest::waitUntil([&] { return answered == 202; }));
     EXPECT_EQ(pictures.count("/1.png"), 1);
     EXPECT_EQ(pictures.count("/2.png"), 2) << "a dropped address goes out again";
     EXPECT_FALSE(cache.isCached(pictures.url(QStringLiteral("/3.png"))));
