@@ -6,6 +6,7 @@
 
 #include "os/kernel/Kernel.h"
 #include "os/kernel/lang/ApplicationContext.h"
+#include "os/mobile/MobileClasses.h"
 #include "os/ui/UiClasses.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv)
     rt::Capabilities::set(options.capabilities);
     // Before the context is read, so that every class it names resolves.
     os::ui::registerUiClasses();
+    os::mobile::registerMobileClasses();
 
     // The report runs on the event loop, as everything in the app will.
     QTimer::singleShot(0, app.get(), [screenshot = options.screenshot] {

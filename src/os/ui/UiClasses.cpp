@@ -10,8 +10,15 @@
 #include "os/ui/category/ICategorizable.h"
 #include "os/ui/category/IClassifiableCategorizable.h"
 #include "os/ui/container/Panel.h"
+#include "os/ui/control/Button.h"
+#include "os/ui/control/CalloutButton.h"
+#include "os/ui/control/DateField.h"
 #include "os/ui/control/Icon.h"
+#include "os/ui/control/Image.h"
 #include "os/ui/control/LinkButton.h"
+#include "os/ui/control/PageableList.h"
+#include "os/ui/control/ScrollerAwareVerticalLayout.h"
+#include "os/ui/control/date/DateFieldSkin.h"
 #include "os/ui/core/IDraggable.h"
 #include "os/ui/core/IDroppable.h"
 #include "os/ui/core/IRotatable.h"
@@ -140,6 +147,9 @@ void registerUiClasses()
         window::WaitingWindow::staticClass().qualifiedName());
     waiting.setDefault(QStringLiteral("backgroundAlpha"), 0);
     waiting.setDefault(QStringLiteral("backgroundColor"), 0);
+    // The least controls: image with its cache, buttons, the date field and the paging list.
+    rt::registerClasses<control::Image, control::Button, control::CalloutButton, control::DateField,
+                        control::date::DateFieldSkin, control::ScrollerAwareVerticalLayout, control::PageableList>();
     // Controls, bars, skins and the theme.
     rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
                         skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator,

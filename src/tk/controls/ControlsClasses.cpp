@@ -4,6 +4,7 @@
 #include "tk/controls/ActionBar.h"
 #include "tk/controls/Button.h"
 #include "tk/controls/CheckBox.h"
+#include "tk/controls/ContentCache.h"
 #include "tk/controls/Image.h"
 #include "tk/controls/TextInput.h"
 
@@ -11,7 +12,7 @@ namespace tk {
 
 void registerControlsClasses()
 {
-    rt::registerClasses<ActionBar, Button, CheckBox, Image, TextInput>();
+    rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TextInput>();
 }
 
 } // namespace tk

@@ -21,6 +21,7 @@ RT_DEFINE_CLASS(Image, "tk.controls::Image", b)
 
 namespace {
 const QString IMAGE_DISPLAY = QStringLiteral("imageDisplay");
+const QString UNREADABLE = QStringLiteral("The picture cannot be read.");
 } // namespace
 
 Image::Image() : m_fillMode(BitmapFill::SCALE)
@@ -40,6 +41,7 @@ void Image::setSource(const rt::Value& source)
     if (!assign(m_source, source, Invalidation::Properties, Equality::Strict))
         return;
     m_loadedImage = QImage();
+    m_failure.clear();
     m_imageGiven = false;
     m_sourceChanged = true;
 }
@@ -47,9 +49,21 @@ void Image::setSource(const rt::Value& source)
 void Image::setImage(const QImage& image)
 {
     m_loadedImage = image;
+    m_failure = image.isNull() ? UNREADABLE : QString();
     m_imageGiven = true;
     m_sourceChanged = true;
     invalidateProperties();
+}
+
+void Image::failLoad(const QString& text)
+{
+    setImage(QImage());
+    m_failure = text.isEmpty() ? UNREADABLE : text;
+}
+
+bool Image::loadsLater(const rt::Value& source) const
+{
+    return ImageSource::isRemote(source);
 }
 
 void Image::setFillMode(const QString& mode)
@@ -109,23 +123,24 @@ void Image::commitProperties()
     if (!m_sourceChanged || !d)
         return;
     m_sourceChanged = false;
-    if (m_imageGiven) {
+    const bool waiting = !m_imageGiven && loadsLater(m_source);
+    if (m_imageGiven)
         d->setImage(m_loadedImage);
-    } else {
-        d->setSource(m_source);
-    }
+    else
+        d->setSource(waiting ? rt::Value::null() : m_source); // the loader's picture comes by setImage
+
     if (m_source.isNullish() && !m_imageGiven) {
         setStatus(QStringLiteral("uninitialized"));
     } else if (!d->image().isNull()) {
         setStatus(QStringLiteral("ready"));
         dispatchIfListened(rt::Event::COMPLETE);
-    } else if (!m_imageGiven && ImageSource::isRemote(m_source)) {
+    } else if (waiting) {
         setStatus(QStringLiteral("loading"));
     } else {
         setStatus(QStringLiteral("invalid"));
         if (hasEventListener(rt::IOErrorEvent::IO_ERROR))
             dispatchEvent(rt::makeEvent<rt::IOErrorEvent>(rt::IOErrorEvent::IO_ERROR, false, false,
-                                                          QStringLiteral("The picture cannot be read.")));
+                                                          m_failure.isEmpty() ? UNREADABLE : m_failure));
     }
 }
 

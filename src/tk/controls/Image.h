@@ -10,9 +10,10 @@ class BitmapImage;
 
 // A picture control: its skin's "imageDisplay" part (a BitmapImage) shows
 // `source` under `fillMode` ("scale", "clip", "repeat") and `smooth`.
-// A source that can be read at once (a path, an embedded asset, a file URL)
-// is ready at the next commit; a remote address stays "loading" until a
-// loader hands the picture to setImage().
+// A source that can be read at once (a path, an embedded or packaged asset,
+// a file URL, the bytes of a picture) is ready at the next commit; a source
+// that loadsLater() names (a remote address) stays "loading" until a loader
+// hands the picture to setImage(), or its failure to failLoad().
 //
 // Skin states: "uninitialized" (no source), "loading", "ready", "invalid"
 // (the source names nothing readable) and "disabled". "complete" is
@@ -27,6 +28,9 @@ public:
     void setSource(const rt::Value& source);
     // The picture a loader fetched for a remote source.
     void setImage(const QImage& image);
+    // The loader could not fetch the source: the image goes "invalid" and
+    // dispatches "ioError" with the text.
+    void failLoad(const QString& text);
     const QString& fillMode() const { return m_fillMode; }
     void setFillMode(const QString& mode);
     bool smooth() const { return m_smooth; }
@@ -43,6 +47,9 @@ public:
     QString getCurrentSkinState() const override;
 
 protected:
+    // Sources that a loader fills in: the image waits in "loading" for them.
+    virtual bool loadsLater(const rt::Value& source) const;
+
     void commitProperties() override;
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
 
@@ -52,6 +59,7 @@ private:
 
     rt::Value m_source;
     QImage m_loadedImage;
+    QString m_failure;
     QString m_fillMode;
     bool m_smooth = false;
     bool m_sourceChanged = false;

@@ -1,5 +1,8 @@
 #include "tk/controls/ImageSource.h"
 
+#include "rt/amf/ByteArray.h"
+
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -20,11 +23,23 @@ bool ImageSource::isRemote(const rt::Value& source)
     return hasScheme(text, QLatin1String("http:")) || hasScheme(text, QLatin1String("https:"));
 }
 
+QString ImageSource::packagedAssetPath(const QString& address)
+{
+    if (!hasScheme(address, QLatin1String("app:")))
+        return {};
+    const QString path = QDir::cleanPath(QStringLiteral("/") + address.mid(4));
+    if (path.startsWith(QLatin1String("/..")))
+        return {};
+    return u':' + path;
+}
+
 QImage ImageSource::loadPath(const QString& path)
 {
     if (path.isEmpty() || isRemote(rt::Value(path)))
         return {};
     QString file = path;
+    if (hasScheme(path, QLatin1String("app:")))
+        return QImage(packagedAssetPath(path));
     if (hasScheme(path, QLatin1String("qrc:")))
         file = QStringLiteral(":") + QUrl(path).path();
     else if (hasScheme(path, QLatin1String("file:")))
@@ -39,6 +54,8 @@ QImage ImageSource::load(const rt::Value& source)
 {
     if (source.isString())
         return loadPath(source.stringValue());
+    if (const auto bytes = source.as<rt::ByteArray>())
+        return QImage::fromData(bytes->data());
     return {};
 }
 

@@ -11,7 +11,7 @@ namespace os::ui::control {
 
 RT_DEFINE_CLASS(Icon, "os.ui.control::Icon", b)
 {
-    b.base<tk::Image>()
+    b.base<Image>()
         .property("source", &Icon::source, &Icon::setSource)
         .property("text", &Icon::text, &Icon::setText)
         .property("fontFamily", &Icon::fontFamily, &Icon::setFontFamily)

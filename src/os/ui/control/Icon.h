@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/controls/Image.h"
+#include "os/ui/control/Image.h"
 
 namespace tk {
 class Label;
@@ -8,14 +8,16 @@ class Label;
 
 namespace os::ui::control {
 
-// The framework's icon: a picture (the `source` of the toolkit image: a
-// class, a URL or path text, a display object) or one glyph of an icon font
+// The framework's icon: a picture (the `source` of the framework's image: a
+// class, a URL or path text, picture bytes; loaded, and cached when
+// `cacheable`, as the image does; bitmapData() is the picture shown) or one
+// glyph of an icon font
 // (`text` drawn with `fontFamily`, `fontWeight` and `fontSize`). A plain
 // object given as `source` is a glyph description: its `text`, `fontFamily`,
 // `fontWeight` and `fontSize` fields are taken over. The glyph takes the
 // inherited "color" style. `maxWidth` and `maxHeight` bound the measured size
 // of either form.
-class Icon : public tk::Image {
+class Icon : public Image {
     RT_OBJECT
 public:
     Icon();

@@ -6,7 +6,7 @@ namespace os::ui::control {
 
 RT_DEFINE_CLASS(LinkButton, "os.ui.control::LinkButton", b)
 {
-    b.base<tk::Button>();
+    b.base<Button>();
 }
 
 LinkButton::LinkButton() = default;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "tk/controls/Button.h"
+#include "os/ui/control/Button.h"
 
 namespace os::ui::control {
 
-// A link-style button: the toolkit button without chrome, drawn by
+// A link-style button: the framework button without chrome, drawn by
 // `LinkButtonSkin`. Its "icon" style takes a picture source or a component
 // (such as an `Icon`), which is then shown as it is; a tap raises the
 // toolkit's click event.
-class LinkButton : public tk::Button {
+class LinkButton : public Button {
     RT_OBJECT
 public:
     LinkButton();

@@ -53,7 +53,7 @@ TEST_F(ControlTest, IconShowsAGlyphDescriptionWithinItsMaximumSize)
     EXPECT_EQ(icon->height(), 32);
 
     // A text source is a picture again: the glyph goes, the source stays as given.
-    const QString url = QStringLiteral("http://example.org/logo.png");
+    const QString url = QStringLiteral("http://127.0.0.1:9/logo.png");
     icon->setSource(url);
     icon->setText(QString());
     validate();
