@@ -31,6 +31,8 @@ set(others
   "tests/tk_web: src/tk tests/tk"
   # The kernel's tests run the development server's HttpServer as a local server.
   "tests/os/kernel: devserver tests/devserver"
+  # So do the device layer's, to probe networks.
+  "tests/os/device: devserver tests/devserver"
   "bench: app"
   # The remoting benchmark measures calls to the development server over loopback.
   "bench/remoting.cpp: bench devserver"
