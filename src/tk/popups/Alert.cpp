@@ -43,17 +43,23 @@ AlertPtr Alert::show(const QString& message, const QString& title, std::uint32_t
     if (!parent)
         throw rt::ArgumentError(QStringLiteral("An alert needs a parent to pop up over."));
     auto alert = rt::make<Alert>();
-    alert->setButtonsFlag(flags);
-    alert->setDefaultButtonFlag(defaultButtonFlag);
-    alert->setMessage(message);
-    alert->setTitle(title);
-    alert->setIconClass(iconClass);
-    if (closeHandler.isValid())
-        alert->addEventListener(CloseEvent::CLOSE, closeHandler);
+    alert->configure(message, title, flags, closeHandler, iconClass, defaultButtonFlag);
     PopUpManager& popUps = PopUpManager::getInstance();
     popUps.addPopUp(alert, parent, (flags & NONMODAL) == 0, moduleFactory);
     popUps.centerPopUp(alert);
     return alert;
+}
+
+void Alert::configure(const QString& message, const QString& title, std::uint32_t flags,
+                      const rt::Listener& closeHandler, const rt::Value& iconClass, std::uint32_t defaultButtonFlag)
+{
+    setButtonsFlag(flags);
+    setDefaultButtonFlag(defaultButtonFlag);
+    setMessage(message);
+    setTitle(title);
+    setIconClass(iconClass);
+    if (closeHandler.isValid())
+        addEventListener(CloseEvent::CLOSE, closeHandler);
 }
 
 void Alert::setButtonsFlag(std::uint32_t flags)

@@ -62,6 +62,11 @@ public:
     std::uint32_t flagOf(const Button* button) const;
 
 protected:
+    // What show() gives a new alert: its buttons, default button, texts, icon
+    // and close handler.
+    void configure(const QString& message, const QString& title, std::uint32_t flags, const rt::Listener& closeHandler,
+                   const rt::Value& iconClass, std::uint32_t defaultButtonFlag);
+
     void commitProperties() override;
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
     void partRemoved(const QString& partName, const rt::ObjectPtr& instance) override;

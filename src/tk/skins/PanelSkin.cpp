@@ -1,13 +1,13 @@
 #include "tk/skins/PanelSkin.h"
 
 #include "rt/core/Class.h"
-#include "tk/layouts/HorizontalLayout.h"
-#include "tk/text/Label.h"
-#include "tk/primitives/Rect.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
+#include "tk/layouts/HorizontalLayout.h"
+#include "tk/primitives/Rect.h"
 #include "tk/states/State.h"
 #include "tk/styles/StyleManager.h"
+#include "tk/text/Label.h"
 
 namespace tk {
 
@@ -23,7 +23,6 @@ namespace {
 constexpr std::uint32_t BORDER_COLOR = 0x999999;
 constexpr std::uint32_t TITLE_BAR_COLOR = 0xE8E8E8;
 constexpr std::uint32_t CONTROL_BAR_COLOR = 0xF2F2F2;
-constexpr double BORDER = 1;
 constexpr double TITLE_PADDING = 10;
 } // namespace
 
@@ -43,15 +42,7 @@ void PanelSkin::createChildren()
     m_background->setFill(rt::make<SolidColor>(0xFFFFFF));
     m_background->setStroke(rt::make<SolidColorStroke>(BORDER_COLOR, BORDER));
     addElement(m_background);
-    m_titleBar = rt::make<Rect>();
-    m_titleBar->setFill(rt::make<SolidColor>(TITLE_BAR_COLOR));
-    addElement(m_titleBar);
-    m_titleDisplay = rt::make<Label>();
-    m_titleDisplay->setId(QStringLiteral("titleDisplay"));
-    m_titleDisplay->setMaxDisplayedLines(1);
-    m_titleDisplay->setStyle(QStringLiteral("fontWeight"), QStringLiteral("bold"));
-    m_titleDisplay->setStyle(QStringLiteral("verticalAlign"), QStringLiteral("middle"));
-    addElement(m_titleDisplay);
+    createTitleBar();
     m_contentGroup = rt::make<Group>();
     m_contentGroup->setId(QStringLiteral("contentGroup"));
     m_contentGroup->setMinWidth(0);
@@ -73,20 +64,48 @@ void PanelSkin::createChildren()
     addElement(m_controlBarGroup);
 }
 
+void PanelSkin::createTitleBar()
+{
+    m_titleBar = rt::make<Rect>();
+    m_titleBar->setFill(rt::make<SolidColor>(TITLE_BAR_COLOR));
+    addElement(m_titleBar);
+    m_titleDisplay = rt::make<Label>();
+    m_titleDisplay->setId(QStringLiteral("titleDisplay"));
+    m_titleDisplay->setMaxDisplayedLines(1);
+    m_titleDisplay->setStyle(QStringLiteral("fontWeight"), QStringLiteral("bold"));
+    m_titleDisplay->setStyle(QStringLiteral("verticalAlign"), QStringLiteral("middle"));
+    addElement(m_titleDisplay);
+}
+
+void PanelSkin::layoutTitleBar(double width, double /*height*/)
+{
+    m_titleBar->setLayoutBoundsSize(std::max(0.0, width - 2 * BORDER), TITLE_BAR_HEIGHT - BORDER);
+    m_titleBar->setLayoutBoundsPosition(BORDER, BORDER);
+    m_titleDisplay->setLayoutBoundsSize(std::max(0.0, width - 2 * TITLE_PADDING), TITLE_BAR_HEIGHT);
+    m_titleDisplay->setLayoutBoundsPosition(TITLE_PADDING, 0);
+}
+
+double PanelSkin::titleBarWidth() const
+{
+    return m_titleDisplay->getPreferredBoundsWidth() + 2 * TITLE_PADDING;
+}
+
 bool PanelSkin::controlBarShown() const
 {
-    return currentState().endsWith(QStringLiteral("WithControlBar"));
+    return contentShown() && currentState().endsWith(QStringLiteral("WithControlBar"));
 }
 
 void PanelSkin::measure()
 {
     Skin::measure();
     const double bar = controlBarShown() ? m_controlBarGroup->getPreferredBoundsHeight() : 0;
-    const double width = std::max(m_contentGroup->getPreferredBoundsWidth(),
-                                  std::max(m_titleDisplay->getPreferredBoundsWidth() + 2 * TITLE_PADDING,
-                                           controlBarShown() ? m_controlBarGroup->getPreferredBoundsWidth() : 0));
+    const double width =
+        std::max(m_contentGroup->getPreferredBoundsWidth(),
+                 std::max(titleBarWidth(), controlBarShown() ? m_controlBarGroup->getPreferredBoundsWidth() : 0));
     setMeasuredWidth(std::ceil(width + 2 * BORDER));
-    setMeasuredHeight(std::ceil(TITLE_BAR_HEIGHT + m_contentGroup->getPreferredBoundsHeight() + bar + BORDER));
+    setMeasuredHeight(contentShown()
+                          ? std::ceil(TITLE_BAR_HEIGHT + m_contentGroup->getPreferredBoundsHeight() + bar + BORDER)
+                          : TITLE_BAR_HEIGHT);
     setMeasuredMinWidth(std::ceil(2 * TITLE_PADDING + 2 * BORDER));
     setMeasuredMinHeight(std::ceil(TITLE_BAR_HEIGHT + bar + BORDER));
 }
@@ -99,11 +118,11 @@ void PanelSkin::updateDisplayList(double width, double height)
     }
     m_background->setLayoutBoundsSize(width, height);
     m_background->setLayoutBoundsPosition(0, 0);
-    m_titleBar->setLayoutBoundsSize(std::max(0.0, width - 2 * BORDER), TITLE_BAR_HEIGHT - BORDER);
-    m_titleBar->setLayoutBoundsPosition(BORDER, BORDER);
-    m_titleDisplay->setLayoutBoundsSize(std::max(0.0, width - 2 * TITLE_PADDING), TITLE_BAR_HEIGHT);
-    m_titleDisplay->setLayoutBoundsPosition(TITLE_PADDING, 0);
+    layoutTitleBar(width, height);
 
+    const bool content = contentShown();
+    m_contentGroup->setVisible(content);
+    m_contentGroup->setIncludeInLayout(content);
     const bool bar = controlBarShown();
     const double barHeight = bar ? m_controlBarGroup->getPreferredBoundsHeight() : 0;
     const double innerWidth = std::max(0.0, width - 2 * BORDER);

@@ -13,6 +13,10 @@ class Rect;
 // "controlBarGroup" along the bottom in the "...WithControlBar" states.
 // "disabled" states draw at half opacity. The background is the host's
 // "backgroundColor" (white by default).
+//
+// A skin with another title bar overrides createTitleBar, layoutTitleBar and
+// titleBarWidth; one with folded looks answers contentShown false in them,
+// which hides the content and the control bar and measures the title bar alone.
 class PanelSkin : public Skin {
     RT_OBJECT
 public:
@@ -26,18 +30,29 @@ public:
     const GroupPtr& controlBarGroup() const { return m_controlBarGroup; }
 
 protected:
+    static constexpr double BORDER = 1;
+
     void createChildren() override;
     void measure() override;
     void updateDisplayList(double width, double height) override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
 
-private:
+    // Makes the title bar, with m_titleDisplay, and adds it; the default is
+    // a filled bar with the title inside a padding.
+    virtual void createTitleBar();
+    // Places the title bar across the top of a skin of that size.
+    virtual void layoutTitleBar(double width, double height);
+    // The width the title bar needs.
+    virtual double titleBarWidth() const;
+    virtual bool contentShown() const { return true; }
     bool controlBarShown() const;
 
+    std::shared_ptr<Label> m_titleDisplay;
+
+private:
     std::shared_ptr<Rect> m_background;
     std::shared_ptr<Rect> m_titleBar;
     std::shared_ptr<Rect> m_controlBarBackground;
-    std::shared_ptr<Label> m_titleDisplay;
     GroupPtr m_contentGroup;
     GroupPtr m_controlBarGroup;
 };

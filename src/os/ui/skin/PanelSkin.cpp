@@ -1,0 +1,189 @@
+#include "os/ui/skin/PanelSkin.h"
+
+#include "os/ui/container/Panel.h"
+#include "os/ui/control/LinkButton.h"
+#include "os/ui/skin/SkinStyles.h"
+#include "rt/core/Class.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/primitives/Rect.h"
+#include "tk/states/State.h"
+#include "tk/text/Label.h"
+
+#include <cmath>
+
+namespace os::ui::skin {
+
+RT_DEFINE_CLASS(PanelSkin, "os.ui.skin::PanelSkin", b)
+{
+    b.base<tk::PanelSkin>()
+        .property("titleBarGroup", &PanelSkin::titleBarGroup)
+        .property("iconButton", &PanelSkin::iconButton);
+}
+
+namespace {
+constexpr std::uint32_t TITLE_BAR_COLOR = 0xE8E8E8;
+constexpr std::uint32_t LINE_COLOR = 0xC8C8C8;
+constexpr std::uint32_t BADGE_COLOR = 0xFFFFFF;
+constexpr std::uint32_t BADGE_BACKGROUND_COLOR = 0xE53935;
+constexpr double ICON_SIZE = 28;
+constexpr double BADGE_HEIGHT = 18;
+constexpr double BADGE_PADDING = 6;
+constexpr double GAP = 8;
+
+void fillWith(tk::Rect& rect, std::uint32_t color, double alpha = 1)
+{
+    if (auto fill = std::dynamic_pointer_cast<tk::SolidColor>(rect.fill())) {
+        fill->setColor(color);
+        fill->setAlpha(alpha);
+    } else {
+        rect.setFill(rt::make<tk::SolidColor>(color, alpha));
+    }
+}
+
+std::shared_ptr<tk::Rect> filledRect(std::uint32_t color)
+{
+    auto rect = rt::make<tk::Rect>();
+    fillWith(*rect, color);
+    return rect;
+}
+
+// Constraints lay the parent out again whenever written: only real changes are.
+void constrain(tk::UIComponent& element, tk::Constraint which, double offset)
+{
+    if (element.constraint(which).isUndefined() || element.constraintOffset(which) != offset)
+        element.setConstraint(which, offset);
+}
+
+void stretch(tk::UIComponent& element)
+{
+    element.setLeft(0);
+    element.setRight(0);
+    element.setTop(0);
+    element.setBottom(0);
+}
+} // namespace
+
+PanelSkin::PanelSkin()
+{
+    setStates({rt::make<tk::State>(QStringLiteral("normal")), rt::make<tk::State>(QStringLiteral("disabled")),
+               rt::make<tk::State>(QStringLiteral("minimized")), rt::make<tk::State>(QStringLiteral("collapsed")),
+               rt::make<tk::State>(QStringLiteral("normalWithControlBar")),
+               rt::make<tk::State>(QStringLiteral("disabledWithControlBar"))});
+}
+
+PanelSkin::~PanelSkin() = default;
+
+void PanelSkin::createTitleBar()
+{
+    // The title bar lays its parts out by their constraints.
+    m_titleBarGroup = rt::make<tk::Group>();
+    m_titleBarGroup->setId(QStringLiteral("titleBarGroup"));
+    m_titleBarGroup->setTransformX((TITLE_BAR_HEIGHT - BORDER) / 2);
+    m_titleBarGroup->setTransformY((TITLE_BAR_HEIGHT - BORDER) / 2);
+    m_titleBarBackground = filledRect(TITLE_BAR_COLOR);
+    stretch(*m_titleBarBackground);
+    m_titleBarLine = filledRect(LINE_COLOR);
+    m_titleBarLine->setLeft(0);
+    m_titleBarLine->setRight(0);
+    m_titleBarLine->setBottom(0);
+    m_titleBarLine->setHeight(1);
+    m_iconButton = rt::make<control::LinkButton>();
+    m_iconButton->setId(QStringLiteral("iconButton"));
+    m_iconButton->setWidth(ICON_SIZE);
+    m_iconButton->setHeight(ICON_SIZE);
+    m_iconButton->setLeft((TITLE_BAR_HEIGHT - BORDER - ICON_SIZE) / 2);
+    m_iconButton->setVerticalCenter(0);
+    m_titleDisplay = rt::make<tk::Label>();
+    m_titleDisplay->setId(QStringLiteral("titleDisplay"));
+    m_titleDisplay->setMaxDisplayedLines(1);
+    m_titleDisplay->setStyle(QStringLiteral("fontWeight"), QStringLiteral("bold"));
+    m_titleDisplay->setStyle(QStringLiteral("verticalAlign"), QStringLiteral("middle"));
+    m_titleDisplay->setTop(0);
+    m_titleDisplay->setBottom(0);
+    m_badge = rt::make<tk::Group>();
+    m_badge->setRight(GAP);
+    m_badge->setVerticalCenter(0);
+    m_badge->setHeight(BADGE_HEIGHT);
+    m_badgeBackground = filledRect(BADGE_BACKGROUND_COLOR);
+    m_badgeBackground->setRadiusX(BADGE_HEIGHT / 2);
+    stretch(*m_badgeBackground);
+    m_badgeDisplay = rt::make<tk::Label>();
+    m_badgeDisplay->setId(QStringLiteral("badgeDisplay"));
+    m_badgeDisplay->setMaxDisplayedLines(1);
+    m_badgeDisplay->setStyle(QStringLiteral("fontSize"), 11);
+    m_badgeDisplay->setLeft(BADGE_PADDING);
+    m_badgeDisplay->setRight(BADGE_PADDING);
+    m_badgeDisplay->setVerticalCenter(0);
+    m_badge->addElement(m_badgeBackground);
+    m_badge->addElement(m_badgeDisplay);
+    for (const tk::UIComponentPtr& part : std::initializer_list<tk::UIComponentPtr>{
+             m_titleBarBackground, m_titleBarLine, m_iconButton, m_titleDisplay, m_badge})
+        m_titleBarGroup->addElement(part);
+    addElement(m_titleBarGroup);
+}
+
+bool PanelSkin::minimized() const
+{
+    return currentState() == QStringLiteral("minimized");
+}
+
+bool PanelSkin::contentShown() const
+{
+    return !minimized() && currentState() != QStringLiteral("collapsed");
+}
+
+void PanelSkin::showHostContent()
+{
+    const auto* host = dynamic_cast<const container::Panel*>(hostComponent());
+    const rt::Value icon = host ? host->icon() : rt::Value();
+    const QString badge = host ? host->badge() : QString();
+    if (!m_iconButton->getStyle(QStringLiteral("icon")).strictEquals(icon))
+        m_iconButton->setStyle(QStringLiteral("icon"), icon);
+    m_iconButton->setVisible(!icon.isNullish());
+    m_badgeDisplay->setText(badge);
+    constrain(*m_titleDisplay, tk::Constraint::Left,
+              (icon.isNullish() ? TITLE_LEFT : TITLE_LEFT_WITH_ICON) +
+                  numberStyle(*this, QStringLiteral("titleBarIndent"), 0));
+    constrain(*m_titleDisplay, tk::Constraint::Right,
+              badge.isEmpty() ? GAP : GAP + std::ceil(m_badge->getPreferredBoundsWidth()) + GAP);
+    m_titleDisplay->setVisible(!minimized());
+    m_titleBarLine->setVisible(!minimized());
+    m_badge->setVisible(!minimized() && !badge.isEmpty());
+}
+
+void PanelSkin::colourParts()
+{
+    fillWith(*m_titleBarBackground, colorStyle(*this, QStringLiteral("titleBarBackgroundColor"), TITLE_BAR_COLOR),
+             numberStyle(*this, QStringLiteral("titleBarBackgroundAlpha"), 1));
+    fillWith(*m_badgeBackground, colorStyle(*this, QStringLiteral("badgeBackgroundColor"), BADGE_BACKGROUND_COLOR));
+    const std::uint32_t badgeColor = colorStyle(*this, QStringLiteral("badgeColor"), BADGE_COLOR);
+    if (colorStyle(*m_badgeDisplay, QStringLiteral("color"), 0) != badgeColor)
+        m_badgeDisplay->setStyle(QStringLiteral("color"), badgeColor);
+}
+
+void PanelSkin::measure()
+{
+    showHostContent();
+    tk::PanelSkin::measure();
+}
+
+double PanelSkin::titleBarWidth() const
+{
+    return m_titleDisplay->getPreferredBoundsWidth() + m_titleDisplay->constraintOffset(tk::Constraint::Left) +
+           m_titleDisplay->constraintOffset(tk::Constraint::Right);
+}
+
+void PanelSkin::layoutTitleBar(double width, double height)
+{
+    showHostContent();
+    colourParts();
+    // Inside the frame; minimised, the bar runs down the left edge, turned
+    // about the centre of its icon.
+    m_titleBarGroup->setRotation(minimized() ? 90 : 0);
+    m_titleBarGroup->setLayoutBoundsSize(std::max(0.0, (minimized() ? height : width) - 2 * BORDER),
+                                         std::min(TITLE_BAR_HEIGHT - BORDER, std::max(0.0, height - 2 * BORDER)),
+                                         false);
+    m_titleBarGroup->setLayoutBoundsPosition(BORDER, BORDER, false);
+}
+
+} // namespace os::ui::skin

@@ -1,0 +1,123 @@
+// Screenshots of the framework's windows and panel compared with golden
+// images in tests/os/ui/golden: an alert with Chinese buttons, a toast over a
+// small parent, a panel in its three looks and the waiting overlay.
+
+#include "os/ui/UiTestSupport.h"
+#include "os/ui/container/Panel.h"
+#include "os/ui/window/Alert.h"
+#include "os/ui/window/Notice.h"
+#include "os/ui/window/WaitingWindow.h"
+#include "tk/RenderTestSupport.h"
+#include "tk/containers/VGroup.h"
+#include "tk/core/Application.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/core/Stage.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/popups/PopUpManager.h"
+#include "tk/primitives/Rect.h"
+#include "tk/text/Fonts.h"
+#include "tk/text/Label.h"
+
+namespace {
+
+struct WindowGolden : uitest::UiTest {
+    std::unique_ptr<tk::Stage> stage;
+    std::shared_ptr<tk::Application> application;
+
+    void SetUp() override
+    {
+        uitest::UiTest::SetUp();
+        ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::SANS_FAMILY)) << "fonts-wqy-microhei is not installed";
+    }
+    void TearDown() override
+    {
+        os::ui::window::WaitingWindow::hide();
+        for (const auto& popUp : tk::PopUpManager::getInstance().popUps())
+            tk::PopUpManager::getInstance().removePopUp(popUp);
+        uitest::UiTest::TearDown();
+    }
+    void makeStage(double width, double height)
+    {
+        stage = std::make_unique<tk::Stage>(QSizeF(width, height), 1);
+        application = rt::make<tk::Application>();
+        application->setPercentWidth(100);
+        application->setPercentHeight(100);
+        stage->root()->addChild(application);
+        // Laid out, as an application is by the time anything pops up over it.
+        tk::LayoutManager::getInstance().validateNow();
+    }
+    static tk::UIComponentPtr filled(double width, double height, std::uint32_t color)
+    {
+        auto rect = rt::make<tk::Rect>();
+        rect->setWidth(width);
+        rect->setHeight(height);
+        rect->setFill(rt::make<tk::SolidColor>(color));
+        return rect;
+    }
+    static void expectGolden(const QImage& image, const QString& name)
+    {
+        tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), image, name);
+    }
+};
+
+TEST_F(WindowGolden, AlertWithTitleMessageAndYesNo)
+{
+    makeStage(320, 220);
+    os::ui::window::Alert::show(QStringLiteral("服务器连接失败，是否重连？"), QStringLiteral("提示"),
+                                os::ui::window::Alert::YES | os::ui::window::Alert::NO);
+    expectGolden(stage->renderToImage(), "alert_yes_no");
+}
+
+TEST_F(WindowGolden, ToastOverASmallParent)
+{
+    makeStage(300, 220);
+    const auto parent = filled(200, 100, 0x3399FE);
+    parent->setX(50);
+    parent->setY(90);
+    application->addElement(parent);
+    os::ui::window::Notice::show(QStringLiteral("检测到更新版本 4.0.4,请及时升级。"), {}, 2000, parent);
+    expectGolden(stage->renderToImage(), "notice_over_parent");
+}
+
+TEST_F(WindowGolden, PanelNormalCollapsedAndMinimized)
+{
+    makeStage(240, 260);
+    auto column = rt::make<tk::VGroup>();
+    column->setX(10);
+    column->setY(10);
+    column->setGap(10);
+    application->addElement(column);
+    for (int look = 0; look < 3; ++look) {
+        auto panel = rt::make<os::ui::container::Panel>();
+        panel->setLabel(QStringLiteral("新闻 %1").arg(look + 1));
+        panel->setBadge(QStringLiteral("3"));
+        auto icon = rt::make<tk::Label>();
+        icon->setText(QStringLiteral("\uF0A1"));
+        icon->setStyle("fontFamily", tk::Fonts::ICON_FAMILY);
+        icon->setStyle("fontSize", 16);
+        panel->setIcon(rt::Value(icon));
+        panel->setWidth(220);
+        const auto content = filled(0, 60, 0xF5E6C8);
+        content->setPercentWidth(100);
+        panel->addElement(content);
+        panel->setCollapsed(look == 1);
+        panel->setMinimized(look == 2);
+        column->addElement(panel);
+    }
+    expectGolden(stage->renderToImage(), "panel_looks");
+}
+
+TEST_F(WindowGolden, WaitingOverlayWithATopRightPrompt)
+{
+    makeStage(300, 200);
+    auto screen = rt::make<tk::Label>();
+    screen->setText(QStringLiteral("首页"));
+    screen->setStyle("fontSize", 20);
+    screen->setX(20);
+    screen->setY(80);
+    application->addElement(screen);
+    os::ui::window::WaitingWindow::show(QStringLiteral("正在登录…"), true, os::ui::window::WaitingWindow::TOP_RIGHT);
+    expectGolden(stage->renderToImage(), "waiting_top_right");
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "os/ui/UiTestSupport.h"
+#include "rt/core/Class.h"
+#include "rt/log/LogCapture.h"
+#include "rt/loop/Loop.h"
+#include "rt/loop/TestClock.h"
+#include "tk/core/Application.h"
+#include "tk/display/StageRoot.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/popups/PopUpManager.h"
+
+namespace uitest {
+
+// A phone-sized stage holding the top-level application, whose clicks are
+// counted, on the test clock. Pop-ups left open are taken away at the end.
+struct PopUpTest : UiTest {
+    rt::TestClock clock;
+    rt::LogCapture logs{rt::LogLevel::Warn};
+    tk::StageRootPtr stage = rt::make<tk::StageRoot>();
+    std::shared_ptr<tk::Application> application;
+    int applicationClicks = 0;
+
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        application = rt::make<tk::Application>();
+        stage->setStageSize(360, 640);
+        application->setPercentWidth(100);
+        application->setPercentHeight(100);
+        stage->addChild(application);
+        application->addEventListener(tk::MouseEvent::CLICK,
+                                      rt::Listener::function([this](const rt::EventPtr&) { ++applicationClicks; }));
+        frame();
+    }
+    void TearDown() override
+    {
+        EXPECT_FALSE(logs.contains("did not settle"));
+        for (const auto& popUp : tk::PopUpManager::getInstance().popUps())
+            tk::PopUpManager::getInstance().removePopUp(popUp);
+        UiTest::TearDown();
+    }
+    void frame() { clock.advance(rt::Loop::FRAME_INTERVAL); }
+    void tap(double x, double y)
+    {
+        stage->mouseDown(x, y);
+        stage->mouseUp(x, y);
+    }
+    void tap(const tk::DisplayObject& object)
+    {
+        const QPointF centre = object.localToGlobal(QPointF(object.width() / 2, object.height() / 2));
+        tap(centre.x(), centre.y());
+    }
+    bool shown(const tk::UIComponent* popUp) const { return tk::PopUpManager::getInstance().isShown(popUp); }
+};
+
+} // namespace uitest
