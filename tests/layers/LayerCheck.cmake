@@ -29,6 +29,8 @@ set(others
   "tests/support: src/rt"
   # The kernel's tests run the development server's HttpServer as a local server.
   "tests/os/kernel: devserver tests/devserver"
+  # The user-interface layer's tests run services against the development server.
+  "tests/os/ui: devserver tests/devserver"
   "bench: app"
   # The remoting benchmark measures calls to the development server over loopback.
   "bench/remoting.cpp: bench devserver"
