@@ -34,6 +34,8 @@ set(others
   "bench: app"
   # The remoting benchmark measures calls to the development server over loopback.
   "bench/remoting.cpp: bench devserver"
+  # So does the benchmark of remote calls through services.
+  "bench/ui_services.cpp: bench devserver"
   "fuzz: app tests/support")
 # Where sources are looked for; every file found must fall under a line above.
 set(scanned src app devserver tests bench fuzz)
