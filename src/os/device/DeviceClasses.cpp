@@ -9,6 +9,7 @@
 #include "os/device/module/DeviceModuleManager.h"
 #include "os/device/net/DeviceNetworkManager.h"
 #include "os/device/persistence/FileManager.h"
+#include "os/device/security/service/SecurityServiceObject.h"
 #include "rt/core/Class.h"
 
 namespace os::device {
@@ -22,6 +23,8 @@ void registerDeviceClasses()
                         extension::SystemContext, extension::system::DesktopExtensionContext>();
     // Device files.
     rt::registerClasses<persistence::FileManager>();
+    // The local object of "securityService".
+    rt::registerClasses<security::service::SecurityServiceObject>();
 }
 
 } // namespace os::device
