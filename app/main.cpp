@@ -1,19 +1,26 @@
 // vesk: the Vesk+ client. For now it starts the runtime's event loop, applies
 // the command line to the capability record, prints its version line and the
 // record it sees, loads the kernel's application context, prints the profile,
-// operating system and object ids the kernel sees, and exits; with
-// --screenshot FILE it also renders the stage to a PNG once the loop settles.
+// operating system and object ids the kernel sees and the classes of the
+// platform's managers it makes, and exits; with --screenshot FILE it also
+// renders the stage to a PNG once the loop settles.
 
+#include "os/device/DeviceClasses.h"
 #include "os/kernel/Kernel.h"
+#include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/mobile/MobileClasses.h"
+#include "os/kernel/module/ModuleManager.h"
+#include "os/kernel/net/INetworkManager.h"
 #include "os/ui/UiClasses.h"
+#include "rt/core/Error.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
 #include "rt/log/Log.h"
 #include "rt/system/Capabilities.h"
 #include "tk/ToolkitClasses.h"
 #include "tk/core/Stage.h"
+#include "tk/native/DesktopUrlOpener.h"
 #include "tk/native/WebEngineNativeWebView.h"
 #include "tk/text/Fonts.h"
 
@@ -120,6 +127,38 @@ bool wantsStage(int argc, char** argv)
     return false;
 }
 
+// The class of a manager, or "none".
+template <class T>
+QString classOf(const std::shared_ptr<T>& manager)
+{
+    const auto object = std::dynamic_pointer_cast<rt::Object>(manager);
+    return object ? object->qualifiedClassName() : QStringLiteral("none");
+}
+
+// What the kernel sees once the context has loaded: its profile, system and
+// objects, and the managers it makes (through the context on mobile and
+// desktop). False, with the reason on stderr, when a manager cannot be made.
+bool reportKernel()
+{
+    using os::kernel::Kernel;
+    QTextStream out(stdout);
+    out << "Kernel.profile: " << Kernel::profile() << '\n'
+        << "Kernel.os: " << Kernel::os() << '\n'
+        << "Kernel.applicationContext: "
+        << Kernel::applicationContext()->objectDefinitionNames().join(QStringLiteral(", ")) << '\n';
+    try {
+        out << "Kernel.networkManager: " << classOf(Kernel::networkManager()) << '\n'
+            << "Kernel.moduleManager: " << classOf(Kernel::moduleManager()) << '\n'
+            << "Kernel.extensionManager: " << classOf(Kernel::extensionManager()) << '\n';
+    } catch (const rt::Error& error) {
+        out.flush();
+        QTextStream(stderr) << QCoreApplication::applicationName()
+                            << ": the kernel's managers did not start: " << error.toString() << '\n';
+        return false;
+    }
+    return true;
+}
+
 // Loads the application context as the application controller will at
 // pre-initialisation, and reports what the kernel sees once it completes.
 void startKernel(const QString& screenshot)
@@ -127,12 +166,10 @@ void startKernel(const QString& screenshot)
     using os::kernel::Kernel;
     const auto context = Kernel::applicationContext();
     context->addEventListener(rt::Event::COMPLETE, rt::Listener::function([screenshot](const rt::EventPtr&) {
-                                  QTextStream(stdout) << "Kernel.profile: " << Kernel::profile() << '\n'
-                                                      << "Kernel.os: " << Kernel::os() << '\n'
-                                                      << "Kernel.applicationContext: "
-                                                      << Kernel::applicationContext()->objectDefinitionNames().join(
-                                                             QStringLiteral(", "))
-                                                      << '\n';
+                                  if (!reportKernel()) {
+                                      QCoreApplication::exit(1);
+                                      return;
+                                  }
                                   if (!screenshot.isEmpty())
                                       writeScreenshot(screenshot);
                                   QCoreApplication::quit();
@@ -171,6 +208,9 @@ int main(int argc, char** argv)
     // Before the context is read, so that every class it names resolves.
     os::ui::registerUiClasses();
     os::mobile::registerMobileClasses();
+    os::device::registerDeviceClasses();
+    // Addresses opened outside the program go to the desktop's URL handler.
+    tk::DesktopUrlOpener::install();
 
     // The report runs on the event loop, as everything in the app will.
     QTimer::singleShot(0, app.get(), [screenshot = options.screenshot] {

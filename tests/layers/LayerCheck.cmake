@@ -31,10 +31,15 @@ set(others
   "tests/tk_web: src/tk tests/tk"
   # The kernel's tests run the development server's HttpServer as a local server.
   "tests/os/kernel: devserver tests/devserver"
+  # The user-interface layer's tests run services against the development server.
   "tests/os/ui: devserver tests/devserver"
+  # So do the device layer's, and they probe networks on it.
+  "tests/os/device: devserver tests/devserver"
   "bench: app"
   # The remoting benchmark measures calls to the development server over loopback.
   "bench/remoting.cpp: bench devserver"
+  # So does the benchmark of remote calls through services.
+  "bench/ui_services.cpp: bench devserver"
   "fuzz: app tests/support")
 # Where sources are looked for; every file found must fall under a line above.
 set(scanned src app devserver tests bench fuzz)

@@ -65,6 +65,7 @@
 #include "os/kernel/lang/Context.h"
 #include "os/kernel/lang/EventManager.h"
 #include "os/kernel/lang/Factory.h"
+#include "os/kernel/lang/IAsyncObject.h"
 #include "os/kernel/lang/IAttribute.h"
 #include "os/kernel/lang/ICacheable.h"
 #include "os/kernel/lang/ICallback.h"
@@ -132,15 +133,15 @@
 #include "os/kernel/util/ImageSource.h"
 #include "os/kernel/util/LocalizationItem.h"
 #include "rt/binding/ChangeWatcher.h"
+#include "rt/collections/CollectionClasses.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
-#include "rt/collections/CollectionClasses.h"
+#include "rt/core/Proxy.h"
+#include "rt/ioc/IApplicationContextAware.h"
 #include "rt/modules/ModuleEvent.h"
 #include "rt/modules/ModuleInfo.h"
-#include "rt/core/Proxy.h"
-#include "rt/system/ResourceManager.h"
 #include "rt/storage/SharedObject.h"
-#include "rt/ioc/IApplicationContextAware.h"
+#include "rt/system/ResourceManager.h"
 
 namespace os::kernel {
 
@@ -150,7 +151,7 @@ void registerKernelClasses()
     rt::registerClasses<event::ChangeEvent, event::OnDemandEventDispatcher>();
     // Command events and the contracts of commands and actions.
     rt::registerClasses<event::IEventListener, event::DataEvent, event::CommandEvent, event::ActionEvent,
-                        event::FaultEvent, event::TimeoutEvent, lang::ICallback, command::ICommand,
+                        event::FaultEvent, event::TimeoutEvent, lang::ICallback, command::ICommand, lang::IAsyncObject,
                         command::IAsyncCommand, command::IEventCommand, command::ICompositeCommand,
                         command::ISequenceCommand, command::IParallelCommand, action::IActionMetadata,
                         action::IAction>();

@@ -26,6 +26,7 @@
 #include "os/ui/domain/Domainizable.h"
 #include "os/ui/domain/IClassifiableDomainizable.h"
 #include "os/ui/domain/IDomainizable.h"
+#include "os/ui/event/ServiceEvent.h"
 #include "os/ui/graphic/IConnector.h"
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/layout/IConstrainable.h"
@@ -94,6 +95,22 @@
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/navigation/NavigationAction.h"
+#include "os/ui/rpc/IOperation.h"
+#include "os/ui/rpc/IService.h"
+#include "os/ui/rpc/IServiceAware.h"
+#include "os/ui/rpc/IServiceFactory.h"
+#include "os/ui/rpc/IServiceManager.h"
+#include "os/ui/rpc/Operation.h"
+#include "os/ui/rpc/Service.h"
+#include "os/ui/rpc/ServiceFactory.h"
+#include "os/ui/rpc/ServiceManager.h"
+#include "os/ui/rpc/local/LocalOperation.h"
+#include "os/ui/rpc/local/LocalService.h"
+#include "os/ui/rpc/local/LocalServiceFactory.h"
+#include "os/ui/rpc/local/LocalServiceObject.h"
+#include "os/ui/rpc/remoting/RemoteOperation.h"
+#include "os/ui/rpc/remoting/RemoteService.h"
+#include "os/ui/rpc/remoting/RemoteServiceFactory.h"
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
@@ -171,6 +188,12 @@ void registerUiClasses()
     // The application model and the application element.
     rt::registerClasses<application::IApplicationMetamodel, application::IApplicationModel,
                         application::ApplicationMetamodel, application::ApplicationModel>();
+    // Services, their operations and events, the service manager and its factories.
+    rt::registerClasses<rpc::IOperation, rpc::IService, rpc::IServiceAware, rpc::IServiceFactory, rpc::IServiceManager,
+                        event::ServiceEvent, rpc::Operation, rpc::Service, rpc::ServiceFactory, rpc::ServiceManager,
+                        rpc::remoting::RemoteOperation, rpc::remoting::RemoteService,
+                        rpc::remoting::RemoteServiceFactory, rpc::local::LocalOperation, rpc::local::LocalService,
+                        rpc::local::LocalServiceFactory, rpc::local::LocalServiceObject>();
 }
 
 } // namespace os::ui

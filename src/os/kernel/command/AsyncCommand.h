@@ -34,8 +34,8 @@ public:
     lang::ICallbackPtr callback() const override { return m_callback; }
     IAsyncCommandPtr setCallback(const lang::ICallbackPtr& callback) override;
 
-    bool dispatchResult(const rt::Value& result = rt::Value::null()) override;
-    bool dispatchFault(const rt::Value& fault = rt::Value::null()) override;
+    bool dispatchResult(const rt::Value& result = rt::Value()) override;
+    bool dispatchFault(const rt::Value& fault = rt::Value()) override;
     bool dispatchProgress(std::uint32_t progress = 0, std::uint32_t total = 0) override;
     bool dispatchTimeout() override;
     bool dispatchCancel() override;

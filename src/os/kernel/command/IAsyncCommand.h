@@ -51,9 +51,11 @@ public:
     ICommandPtr setAsyncContext(const rt::Value& context) { return setCommandContext(context); }
 
     // Each gives the dispatch outcome. A present, non-null value becomes the
-    // result (the fault); a progress or total above 0 replaces its field.
-    virtual bool dispatchResult(const rt::Value& result = rt::Value::null()) = 0;
-    virtual bool dispatchFault(const rt::Value& fault = rt::Value::null()) = 0;
+    // result (the fault); a progress or total above 0 replaces its field. An
+    // absent answer is undefined, so that a command which stores null (an
+    // operation) can tell it apart.
+    virtual bool dispatchResult(const rt::Value& result = rt::Value()) = 0;
+    virtual bool dispatchFault(const rt::Value& fault = rt::Value()) = 0;
     virtual bool dispatchProgress(std::uint32_t progress = 0, std::uint32_t total = 0) = 0;
     virtual bool dispatchTimeout() = 0;
     virtual bool dispatchCancel() = 0;

@@ -1,4 +1,5 @@
 // The class records of this folder's interfaces.
+#include "os/kernel/lang/IAsyncObject.h"
 #include "os/kernel/lang/IAttribute.h"
 #include "os/kernel/lang/IBindable.h"
 #include "os/kernel/lang/IBindableObject.h"
@@ -58,6 +59,11 @@ RT_DEFINE_INTERFACE(IBindable, "os.kernel.lang::IBindable", b)
 RT_DEFINE_INTERFACE(IBindableObject, "os.kernel.lang::IBindableObject", b)
 {
     b.implements<IBindable>().implements<rt::IExternalizable>();
+}
+
+RT_DEFINE_INTERFACE(IAsyncObject, "os.kernel.lang::IAsyncObject", b)
+{
+    b.implements<rt::IEventDispatcher>();
 }
 
 RT_DEFINE_INTERFACE(ICacheable, "os.kernel.lang::ICacheable", b) {}

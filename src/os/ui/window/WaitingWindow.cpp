@@ -29,10 +29,12 @@ const QString VERTICAL_ALIGN = QStringLiteral("verticalAlign");
 const QString HORIZONTAL_ALIGN = QStringLiteral("horizontalAlign");
 constexpr double PROMPT_MARGIN = 10;
 
-// The one overlay, and the global transparency saved by show() (0: nothing saved).
+// The one overlay, the global transparency saved by show() (0: nothing
+// saved), and the holds not yet released.
 struct Shared {
     WaitingWindowPtr window;
     double modalTransparencyAlpha = 0;
+    int holds = 0;
 };
 
 Shared& shared()
@@ -121,6 +123,26 @@ void WaitingWindow::hide()
         globalStyles().setStyle(MODAL_TRANSPARENCY, state.modalTransparencyAlpha);
         state.modalTransparencyAlpha = 0;
     }
+}
+
+WaitingWindowPtr WaitingWindow::hold(const QString& promptText, bool cancelable, int promptPosition)
+{
+    ++shared().holds;
+    return show(promptText, cancelable, promptPosition);
+}
+
+void WaitingWindow::release()
+{
+    Shared& state = shared();
+    if (state.holds == 0)
+        return;
+    if (--state.holds == 0)
+        hide();
+}
+
+int WaitingWindow::holds()
+{
+    return shared().holds;
 }
 
 bool WaitingWindow::isShown() const

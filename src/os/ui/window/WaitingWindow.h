@@ -13,12 +13,13 @@ namespace os::ui::window {
 // The single waiting overlay of the app: a modal pop-up as large as the
 // application, with a transparent background and no dimming, that blocks
 // input while something runs and shows a prompt at a chosen position. Only
-// the static show() and hide() reach it; the one overlay, made at the first
-// show(), lives until the process ends.
+// the static show() and hide() (and the counted hold() and release() over
+// them) reach it; the one overlay, made at the first show(), lives until the
+// process ends.
 //
 // show() saves the global style "modalTransparency" and sets it to 0; hide()
 // puts the saved value back. Shows are not counted: one hide() undoes any
-// number of them. A tap on a cancelable overlay hides it and then raises
+// number of them; holds are (release()). A tap on a cancelable overlay hides it and then raises
 // "close" (an ActionEvent without data); on any other it is swallowed.
 // Hiding itself raises nothing, so "close" always means the user's tap.
 class WaitingWindow : public tk::SkinnablePopUpContainer {
@@ -44,6 +45,15 @@ public:
                                                int promptPosition = CENTER_CENTER);
     // Closes the overlay (nothing when none is open) and restores the transparency.
     static void hide();
+    // Counted shows, for callers that each wait for their own answer: hold()
+    // shows the overlay (as show()) and counts one holder; release() lets go
+    // of one hold and hides the overlay with the last one. A release without
+    // a hold does nothing; show() and hide() leave the count alone.
+    static std::shared_ptr<WaitingWindow> hold(const QString& promptText = {}, bool cancelable = false,
+                                               int promptPosition = CENTER_CENTER);
+    static void release();
+    // The holds not yet released.
+    static int holds();
     // The one overlay; null before the first show().
     static std::shared_ptr<WaitingWindow> window();
 

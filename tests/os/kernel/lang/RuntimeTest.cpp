@@ -155,10 +155,12 @@ TEST_F(RuntimeTest, TheCompiledInContextDefinesTheKernelFactories)
     EXPECT_EQ(table("managerFactory")->get(QStringLiteral("moduleManager")).toString(),
               QStringLiteral("os.device.module.DeviceModuleManager"));
     const auto contexts = table("extensionContextFactory");
-    EXPECT_EQ(contexts->size(), 16);
+    EXPECT_EQ(contexts->size(), 20);
     EXPECT_EQ(contexts->get(QStringLiteral("os.device.extension.ngn.mac")).toString(),
               QStringLiteral("os.device.extension.ngn.DesktopExtensionContext"));
-    EXPECT_FALSE(contexts->contains(QStringLiteral("os.device.extension.system.linux")));
+    // A Linux desktop is served as the other desktops are.
+    EXPECT_EQ(contexts->get(QStringLiteral("os.device.extension.system.linux")).toString(),
+              QStringLiteral("os.device.extension.system.DesktopExtensionContext"));
     EXPECT_TRUE(table("objectFactory")->size() == 0 && table("typeFactory")->size() == 0);
 
     const auto notifiers = context->getObject(QStringLiteral("notificationFactory")).as<Factory>();

@@ -151,3 +151,23 @@ TEST_F(WaitingWindowTest, WithoutAnApplicationTheOverlayIsReturnedUnshownAndAnEr
 }
 
 } // namespace
+
+namespace {
+
+// Holds are counted: the overlay goes with the last release, and a release
+// without a hold changes nothing.
+TEST_F(WaitingWindowTest, TheOverlayStaysUntilTheLastHoldIsReleased)
+{
+    WaitingWindow::release();
+    const auto window = WaitingWindow::hold("first");
+    WaitingWindow::hold("second");
+    EXPECT_EQ(WaitingWindow::holds(), 2);
+    WaitingWindow::release();
+    EXPECT_TRUE(shown(window.get()));
+    WaitingWindow::release();
+    EXPECT_FALSE(shown(window.get()));
+    WaitingWindow::release();
+    EXPECT_EQ(WaitingWindow::holds(), 0);
+}
+
+} // namespace

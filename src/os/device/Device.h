@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+namespace os::ui::mvc {
+class ApplicationController;
+}
+
+namespace os::device {
+
+namespace persistence {
+class FileManager;
+}
+
+// The device layer's static facade: the managers that only a device has.
+class Device {
+public:
+    Device() = delete;
+
+    // The device file manager, FileManager::getInstance().
+    static std::shared_ptr<persistence::FileManager> fileManager();
+    // The one application controller; null before it is made.
+    static std::shared_ptr<ui::mvc::ApplicationController> applicationController();
+};
+
+} // namespace os::device

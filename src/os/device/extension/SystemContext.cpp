@@ -1,0 +1,84 @@
+#include "os/device/extension/SystemContext.h"
+
+#include "rt/core/Arguments.h"
+#include "rt/core/Class.h"
+#include "rt/net/SystemUrlOpener.h"
+
+namespace os::device::extension {
+
+RT_DEFINE_CLASS(SystemContext, "os.device.extension::SystemContext", b)
+{
+    using rt::argumentOr;
+    b.base<NativeExtensionContext>()
+        .implements<kernel::extension::ISystemContext>()
+        .method("open",
+                [](SystemContext& c, const rt::ValueList& a) {
+                    return c.open(argumentOr(a, 0), argumentOr(a, 1, rt::Value::null()),
+                                  argumentOr(a, 2, rt::Value::null()), argumentOr(a, 3, rt::Value::null()));
+                })
+        .method("getUdid", &SystemContext::getUdid);
+}
+
+SystemContext::SystemContext() : NativeExtensionContext(EXTENSION, SYSTEM) {}
+
+QString SystemContext::addressOf(const rt::Value& target, const rt::Value& data)
+{
+    QList<std::pair<QString, QString>> variables;
+    if (data.isObject())
+        for (const QString& name : data.objectPtr()->keys())
+            variables.append({name, data.get(name).toString()});
+    return rt::SystemUrlOpener::addressWithQuery(target.toString(), variables);
+}
+
+rt::Value SystemContext::open(const rt::Value& target, const rt::Value& data, const rt::Value& context,
+                              const rt::Value& home)
+{
+    Q_UNUSED(context);
+    Q_UNUSED(home);
+    return call(QStringLiteral("open"), {addressOf(target, data)});
+}
+
+rt::Value SystemContext::close(const rt::Value& target, bool force)
+{
+    return call(QStringLiteral("close"), {target, force});
+}
+
+QString SystemContext::getUdid()
+{
+    const rt::Value answer = call(QStringLiteral("getUdid"));
+    return answer.isString() ? answer.stringValue() : QString();
+}
+
+bool SystemContext::truth(const QString& name, const rt::ValueList& args)
+{
+    const rt::Value answer = call(name, args);
+    return answer.isBoolean() && answer.toBoolean();
+}
+
+bool SystemContext::scheduleLocalNotification(const QString& text, double time)
+{
+    return truth(QStringLiteral("scheduleLocalNotification"), {text, time});
+}
+
+bool SystemContext::presentLocalNotificationNow(const QString& text)
+{
+    return truth(QStringLiteral("presentLocalNotificationNow"), {text});
+}
+
+bool SystemContext::cancelAllLocalNotifications()
+{
+    return truth(QStringLiteral("cancelAllLocalNotifications"));
+}
+
+int SystemContext::getApplicationIconBadgeNumber()
+{
+    const rt::Value answer = call(QStringLiteral("getApplicationIconBadgeNumber"));
+    return answer.isNumber() ? answer.toInt() : 0;
+}
+
+bool SystemContext::setApplicationIconBadgeNumber(int number, bool flag)
+{
+    return truth(QStringLiteral("setApplicationIconBadgeNumber"), {number, flag});
+}
+
+} // namespace os::device::extension
