@@ -53,6 +53,7 @@ struct RemoteServiceTest : RpcTest {
         const auto mark = rt::Listener::function([&done](const rt::EventPtr&) { done = true; });
         op->addOperationListener(mark, mark);
         EXPECT_TRUE(waitUntil([&done] { return done; }));
+        op->removeOperationListener(mark, mark);
         return op;
     }
 };
@@ -117,6 +118,8 @@ TEST_F(RemoteServiceTest, AServerGivenAsAVariantWithAPlaceholderUsesItsCurrentVa
 TEST_F(RemoteServiceTest, EachExecutionSendsItsOwnRequestAndClearsTheClientId)
 {
     const auto s = rt::make<Service>(QStringLiteral("echoService"));
+    int results = 0;
+    s->addResultListener(rt::Listener::function([&results](const rt::EventPtr&) { ++results; }));
     answered(s->invoke(QStringLiteral("echo"), {Value(1)}));
     rt::remoting::ClientIdentity::getInstance()->setId(QStringLiteral("stale"));
     const IOperationPtr op = s->invoke(QStringLiteral("echo"), {Value(2)});
@@ -124,7 +127,8 @@ TEST_F(RemoteServiceTest, EachExecutionSendsItsOwnRequestAndClearsTheClientId)
     answered(op);
     EXPECT_EQ(op->result().toInt(), 2);
     op->execute();
-    EXPECT_TRUE(waitUntil([this] { return echoes == 3; }));
+    EXPECT_TRUE(waitUntil([&results] { return results == 3; }));
+    EXPECT_EQ(echoes, 3);
 }
 
 // A remote 0, false or "" is an answer of its own.
