@@ -1,6 +1,10 @@
 #include "os/ui/UiClasses.h"
 
 #include "os/kernel/KernelClasses.h"
+#include "os/ui/application/ApplicationMetamodel.h"
+#include "os/ui/application/ApplicationModel.h"
+#include "os/ui/application/IApplicationMetamodel.h"
+#include "os/ui/application/IApplicationModel.h"
 #include "os/ui/category/Categorizable.h"
 #include "os/ui/category/ClassifiableCategorizable.h"
 #include "os/ui/category/ICategorizable.h"
@@ -64,6 +68,7 @@
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
 #include "os/ui/navigation/INavigation.h"
+#include "os/ui/navigation/Navigation.h"
 
 namespace os::ui {
 
@@ -91,10 +96,14 @@ void registerUiClasses()
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // Navigation entries.
+    rt::registerClasses<mvc::view::IDisplayable, navigation::INavigation, navigation::Navigation>();
+    // The application model and the application element.
+    rt::registerClasses<application::IApplicationMetamodel, application::IApplicationModel,
+                        application::ApplicationMetamodel, application::ApplicationModel>();
     // Controllers, their adapters and the least application layer.
-    rt::registerClasses<mvc::view::IDisplayable, navigation::INavigation, mvc::controller::IViewAware,
-                        mvc::controller::IModelAware, mvc::controller::IControllerAware, mvc::controller::IController,
-                        mvc::controller::Controller>();
+    rt::registerClasses<mvc::controller::IViewAware, mvc::controller::IModelAware, mvc::controller::IControllerAware,
+                        mvc::controller::IController, mvc::controller::Controller>();
     rt::registerClasses<mvc::adapter::IControllerAdapter, mvc::adapter::IActionAdapter, mvc::adapter::IBindingAdapter,
                         mvc::adapter::ControllerAdapter, mvc::adapter::ActionAdapter, mvc::adapter::BindingAdapter,
                         mvc::adapter::PaginationAdapter, mvc::adapter::ScrollerAdapter, mvc::adapter::GraphicAdapter,

@@ -6,7 +6,10 @@ namespace os::ui::navigation {
 
 RT_DEFINE_INTERFACE(INavigation, "os.ui.navigation::INavigation", b)
 {
-    b.implements<mvc::view::IDisplayable>();
+    b.implements<kernel::lang::IContext>()
+        .implements<kernel::lang::IContextAware>()
+        .implements<kernel::lang::IHomeAware>()
+        .implements<mvc::view::IDisplayable>();
 }
 
 } // namespace os::ui::navigation

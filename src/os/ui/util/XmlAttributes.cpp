@@ -2,8 +2,11 @@
 
 #include "os/kernel/lang/Variant.h"
 #include "os/kernel/util/StringUtils.h"
+#include "rt/core/Class.h"
 #include "rt/core/Error.h"
+#include "rt/json/Json.h"
 #include "rt/log/Log.h"
+#include "tk/core/UIComponent.h"
 
 #include <cmath>
 #include <limits>
@@ -71,6 +74,19 @@ rt::Value XmlAttributes::parseSetting(const QString& attribute, const QString& t
     return rt::Value(text);
 }
 
+rt::Value XmlAttributes::readJson(const rt::XmlPtr& xml, const QString& name)
+{
+    const QString text = readText(xml, name);
+    if (text.isEmpty())
+        return rt::Value::null();
+    try {
+        return rt::Json::parse(text);
+    } catch (const rt::Error& error) {
+        logger().warn(QStringLiteral("attribute '{0}' is no JSON, kept as text: {1}"), name, error.message());
+        return rt::Value(text);
+    }
+}
+
 void XmlAttributes::writeText(const rt::XmlPtr& xml, const QString& name, const QString& text)
 {
     if (!xml)
@@ -99,6 +115,14 @@ void XmlAttributes::writeValue(const rt::XmlPtr& xml, const QString& name, const
 void XmlAttributes::writeSetting(const rt::XmlPtr& xml, const QString& name, const rt::Value& setting)
 {
     writeText(xml, name, Variant::writeSetting(setting));
+}
+
+void XmlAttributes::writeView(const rt::XmlPtr& xml, const QString& name, const rt::Value& view)
+{
+    if (const auto component = view.as<tk::UIComponent>())
+        writeText(xml, name, component->getClass().name());
+    else
+        writeSetting(xml, name, view);
 }
 
 } // namespace os::ui::util

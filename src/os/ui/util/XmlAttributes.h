@@ -38,6 +38,10 @@ public:
     // from the server must neither stop half-read nor lose the value on the
     // next write.
     static rt::Value parseSetting(const QString& attribute, const QString& text);
+    // Null when empty or absent, otherwise the JSON value of the text (any
+    // JSON, not only objects; no Variant). A text that is no JSON is kept as
+    // the text itself, with one warning naming the attribute.
+    static rt::Value readJson(const rt::XmlPtr& xml, const QString& name);
 
     static void writeText(const rt::XmlPtr& xml, const QString& name, const QString& text);
     static void writeFlag(const rt::XmlPtr& xml, const QString& name, bool flag);
@@ -45,6 +49,9 @@ public:
     static void writeValue(const rt::XmlPtr& xml, const QString& name, const rt::Value& value);
     // A text unchanged, any other value as JSON through Variant.
     static void writeSetting(const rt::XmlPtr& xml, const QString& name, const rt::Value& setting);
+    // A setting that may also be a view: a component instance is written as
+    // its class name without package, anything else as writeSetting.
+    static void writeView(const rt::XmlPtr& xml, const QString& name, const rt::Value& view);
 };
 
 } // namespace os::ui::util

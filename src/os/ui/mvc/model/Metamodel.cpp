@@ -248,6 +248,11 @@ rt::Value Metamodel::readAttributeSetting(const QString& attribute, const QStrin
     return XmlAttributes::parseSetting(attribute, text);
 }
 
+void Metamodel::marshalView(const rt::XmlPtr& xml)
+{
+    XmlAttributes::writeSetting(xml, VIEW, m_view);
+}
+
 void Metamodel::marshal(const rt::XmlPtr& xml)
 {
     DataObject::marshal(xml);
@@ -258,7 +263,7 @@ void Metamodel::marshal(const rt::XmlPtr& xml)
     XmlAttributes::writeText(xml, QStringLiteral("name"), m_name);
     XmlAttributes::writeText(xml, QStringLiteral("label"), m_label);
     XmlAttributes::writeText(xml, QStringLiteral("type"), m_type);
-    XmlAttributes::writeSetting(xml, QStringLiteral("view"), m_view);
+    marshalView(xml);
     XmlAttributes::writeSetting(xml, QStringLiteral("uri"), m_uri);
     XmlAttributes::writeText(xml, QStringLiteral("profile"), m_profile);
     XmlAttributes::writeFlag(xml, QStringLiteral("editable"), m_editable);

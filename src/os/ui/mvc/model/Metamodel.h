@@ -144,6 +144,8 @@ public:
 protected:
     // Brace texts that are no JSON are kept as text (see XmlAttributes).
     rt::Value readAttributeSetting(const QString& attribute, const QString& text) override;
+    // The `view` attribute: a text unchanged, any other value as JSON.
+    virtual void marshalView(const rt::XmlPtr& xml);
 
 private:
     // Sets a value of a part through its setter and announces the change
