@@ -5,19 +5,27 @@
 #include "os/ui/application/ApplicationModel.h"
 #include "os/ui/application/IApplicationMetamodel.h"
 #include "os/ui/application/IApplicationModel.h"
+#include "os/ui/control/Icon.h"
+#include "os/ui/control/LinkButton.h"
 #include "os/ui/category/Categorizable.h"
 #include "os/ui/category/ClassifiableCategorizable.h"
 #include "os/ui/category/ICategorizable.h"
 #include "os/ui/category/IClassifiableCategorizable.h"
+#include "os/ui/core/IDraggable.h"
+#include "os/ui/core/IDroppable.h"
+#include "os/ui/core/IRotatable.h"
 #include "os/ui/domain/ClassifiableDomainizable.h"
 #include "os/ui/domain/Domainizable.h"
 #include "os/ui/domain/IClassifiableDomainizable.h"
 #include "os/ui/domain/IDomainizable.h"
+#include "os/ui/graphic/IConnector.h"
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/layout/IConstrainable.h"
 #include "os/ui/layout/IConstraint.h"
 #include "os/ui/layout/ILayout.h"
 #include "os/ui/layout/LayoutManager.h"
+#include "os/ui/mvc/INavigator.h"
+#include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/ModuleController.h"
 #include "os/ui/mvc/adapter/ActionAdapter.h"
@@ -37,6 +45,9 @@
 #include "os/ui/mvc/controller/IControllerAware.h"
 #include "os/ui/mvc/controller/IModelAware.h"
 #include "os/ui/mvc/controller/IViewAware.h"
+#include "os/ui/mvc/ItemFactory.h"
+#include "os/ui/mvc/ViewFactory.h"
+#include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/CollectionModel.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
@@ -62,19 +73,33 @@
 #include "os/ui/mvc/model/Model.h"
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
+#include "os/ui/mvc/view/ActionBar.h"
 #include "os/ui/mvc/view/IDisplayable.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
+#include "os/ui/skin/ActionBarSkin.h"
+#include "os/ui/skin/LinkButtonSkin.h"
+#include "os/ui/skin/NavigatorSkin.h"
+#include "os/ui/skin/ViewSkin.h"
+#include "os/ui/mvc/view/View.h"
+#include "os/ui/mvc/controller/ViewController.h"
+#include "os/ui/mvc/controller/FrameController.h"
+#include "os/ui/mvc/controller/IViewController.h"
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/navigation/Navigation.h"
+#include "os/ui/navigation/NavigationAction.h"
+#include "tk/ToolkitClasses.h"
+#include "tk/styles/StyleManager.h"
 
 namespace os::ui {
 
 void registerUiClasses()
 {
     kernel::registerKernelClasses();
+    // The components and layouts the descriptions name.
+    tk::registerToolkitClasses();
     // Geometry and layouts by name.
     rt::registerClasses<layout::IConstrainable, layout::IConstraint, layout::Constraint, layout::ILayout,
                         layout::LayoutManager>();
@@ -91,6 +116,10 @@ void registerUiClasses()
                         mvc::model::IFrameModel, mvc::model::ICollectionModel, mvc::model::Model, mvc::model::ItemModel,
                         mvc::model::ContentModel, mvc::model::ViewModel, mvc::model::FrameModel,
                         mvc::model::CollectionModel>();
+    // Component contracts.
+    rt::registerClasses<core::IRotatable, core::IDraggable, core::IDroppable, graphic::IConnector>();
+    // Opening views and making the components that descriptions name.
+    rt::registerClasses<mvc::ItemFactory, mvc::ViewFactory, mvc::ViewManager>();
     // Records addressed by a Uri.
     rt::registerClasses<domain::IDomainizable, domain::IClassifiableDomainizable, domain::Domainizable,
                         domain::ClassifiableDomainizable, category::ICategorizable,
@@ -101,6 +130,14 @@ void registerUiClasses()
     // The application model and the application element.
     rt::registerClasses<application::IApplicationMetamodel, application::IApplicationModel,
                         application::ApplicationMetamodel, application::ApplicationModel>();
+    // Controls, bars, skins and the theme.
+    rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
+                        skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator,
+                        navigation::NavigationAction, skin::ViewSkin, mvc::view::View,
+                        mvc::controller::IViewController, mvc::controller::IFrameController,
+                        mvc::controller::ViewController, mvc::controller::FrameController>();
+    tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
+                                                        skin::LinkButtonSkin::staticClass().value());
     // Controllers, their adapters and the least application layer.
     rt::registerClasses<mvc::controller::IViewAware, mvc::controller::IModelAware, mvc::controller::IControllerAware,
                         mvc::controller::IController, mvc::controller::Controller>();
