@@ -414,12 +414,16 @@ void ApplicationController::modelChangeHandler(const rt::EventPtr& event)
     const auto change = std::dynamic_pointer_cast<ChangeEvent>(event);
     if (!change)
         return;
+    const auto handlerOf = [this](int i) {
+        return i == 0 ? rt::Listener(this, &ApplicationController::profileChangeHandler)
+                      : rt::Listener(this, &ApplicationController::relayHandler);
+    };
     if (const auto old = change->oldValue.as<rt::IEventDispatcher>())
         for (int i = 0; i < 3; ++i)
-            old->removeEventListener(RELAYED_BY_MODEL(i), rt::Listener(this, &ApplicationController::relayHandler));
+            old->removeEventListener(RELAYED_BY_MODEL(i), handlerOf(i));
     if (const auto next = change->newValue.as<rt::IEventDispatcher>())
         for (int i = 0; i < 3; ++i)
-            next->addEventListener(RELAYED_BY_MODEL(i), rt::Listener(this, &ApplicationController::relayHandler));
+            next->addEventListener(RELAYED_BY_MODEL(i), handlerOf(i));
     // The root metamodel comes with the model (made now when the new model has none yet).
     const auto model = change->newValue.as<IApplicationModel>();
     relayMetamodel(model ? model->applicationMetamodel() : nullptr);
@@ -448,6 +452,19 @@ void ApplicationController::relayMetamodel(const IApplicationMetamodelPtr& metam
 
 void ApplicationController::relayHandler(const rt::EventPtr& event)
 {
+    dispatchEvent(event);
+}
+
+void ApplicationController::profileChangeHandler(const rt::EventPtr& event)
+{
+    // The model writes a new profile into its metamodel too, and both
+    // announce it: the controller relays one event per new profile.
+    const auto change = std::dynamic_pointer_cast<ChangeEvent>(event);
+    const rt::Value next = change ? change->newValue : rt::Value();
+    if (m_relayedProfile && Changes::same(*m_relayedProfile, next))
+        return;
+    m_relayedProfile = next;
+    profileChange(event);
     dispatchEvent(event);
 }
 

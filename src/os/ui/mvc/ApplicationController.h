@@ -7,6 +7,8 @@
 #include "rt/core/WeakRef.h"
 #include "rt/xml/Xml.h"
 
+#include <optional>
+
 namespace os::ui::application {
 class IApplicationMetamodel;
 class IApplicationModel;
@@ -190,6 +192,8 @@ protected:
     // --- Relays moved with the model and the metamodel
     void modelChangeHandler(const rt::EventPtr& event) override;
     void metamodelChangeHandler(const rt::EventPtr& event) override;
+    // Heard from the model and from the root metamodel.
+    void profileChangeHandler(const rt::EventPtr& event) override;
 
     // Shows the upgrade toast.
     virtual void showNotice(const QString& message);
@@ -216,6 +220,8 @@ private:
     bool m_applicationModelCompleted = false;
     rt::WeakKeyDictionary m_views;
     rt::WeakRef<rt::Object> m_relayedMetamodel;
+    // The profile of the last "profileChange" relayed.
+    std::optional<rt::Value> m_relayedProfile;
     std::unique_ptr<Services> m_services;
 };
 
