@@ -25,19 +25,22 @@ WeakKeyDictionary::Entry* WeakKeyDictionary::find(const Value& key) const
 Value WeakKeyDictionary::get(const Value& key) const
 {
     const Entry* entry = find(key);
-    return entry ? entry->value : Value();
+    if (!entry)
+        return Value();
+    return entry->isWeak ? entry->weakValue.get() : entry->value;
 }
 
-void WeakKeyDictionary::set(const Value& key, const Value& value)
+void WeakKeyDictionary::set(const Value& key, const Value& value, bool weakValue)
 {
-    if (Entry* entry = find(key)) {
-        entry->value = value;
-        return;
+    Entry* entry = find(key);
+    if (!entry) {
+        m_entries.push_back(key.isObject() ? Entry{WeakRef<const Object>(key.objectPtr()), QString()}
+                                           : Entry{WeakRef<const Object>(), key.toString()});
+        entry = &m_entries.back();
     }
-    if (key.isObject())
-        m_entries.push_back({WeakRef<const Object>(key.objectPtr()), QString(), value});
-    else
-        m_entries.push_back({WeakRef<const Object>(), key.toString(), value});
+    entry->isWeak = weakValue;
+    entry->value = weakValue ? Value() : value;
+    entry->weakValue = weakValue ? value : Value();
 }
 
 bool WeakKeyDictionary::contains(const Value& key) const

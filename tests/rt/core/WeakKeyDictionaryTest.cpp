@@ -50,4 +50,16 @@ TEST(WeakKeyDictionary, AnEntryGoesWithItsKeyAndKeepsItsValueUntilThen)
         EXPECT_TRUE(d.get(rt::Value(rt::make<Thing>())).isUndefined());
 }
 
+TEST(WeakKeyDictionary, AWeakValueIsNotKept)
+{
+    rt::WeakKeyDictionary d;
+    auto owner = rt::make<Thing>();
+    d.set(rt::Value("application"), rt::Value(owner), true);
+    EXPECT_EQ(d.get(rt::Value("application")).objectPtr(), owner.get());
+    owner.reset();
+    EXPECT_TRUE(d.get(rt::Value("application")).isNull());
+    d.set(rt::Value("application"), rt::Value(rt::make<Thing>()));
+    EXPECT_FALSE(d.get(rt::Value("application")).isNull()) << "set strongly again, it is kept";
+}
+
 } // namespace

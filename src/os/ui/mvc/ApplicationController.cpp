@@ -633,7 +633,10 @@ rt::Value ApplicationController::getView(const rt::Value& key) const
 
 void ApplicationController::setView(const rt::Value& key, const rt::Value& view)
 {
-    m_views.set(key, view);
+    // The controller's own view (the top-level application) owns the
+    // controller: the registry must not keep it in return.
+    const bool own = view.isObject() && view.objectPtr() == this->view().objectPtr();
+    m_views.set(key, view, own);
 }
 
 IApplicationMetamodelPtr ApplicationController::getApplicationMetamodel(const rt::Value& owner)

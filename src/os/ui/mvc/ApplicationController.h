@@ -46,7 +46,9 @@ namespace os::ui::mvc {
 // controller does, and holds no controller: the controllers' phase
 // listeners are member listeners, held weakly, so a controller that has died
 // is never called by a phase or a replay. The view registry holds object
-// keys weakly and its views until they are replaced. A second construction
+// keys weakly and its views until they are replaced, except the
+// controller's own view, which owns the controller and is held weakly there
+// too. A second construction
 // while one exists raises "ApplicationController could be instantiated only
 // once!".
 class ApplicationController : public ModuleController {

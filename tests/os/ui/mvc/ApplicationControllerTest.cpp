@@ -152,6 +152,33 @@ TEST_F(ApplicationControllerTest, StartsUpWithTheTopLevelApplication)
     stage->removeChild(application);
 }
 
+// The application component owns its controller, and the registry's
+// "application" entry is that component: neither keeps the other.
+TEST_F(ApplicationControllerTest, AnApplicationThatOwnsItsControllerIsFreedWithIt)
+{
+    struct OwningApplication : tk::Application {
+        std::shared_ptr<ApplicationController> controller;
+    };
+    std::weak_ptr<tk::Application> watchApplication;
+    std::weak_ptr<ApplicationController> watchController;
+    {
+        auto application = rt::make<OwningApplication>();
+        auto app = rt::make<ApplicationController>();
+        application->controller = app; // as the shell holds its controller
+        watchApplication = application;
+        watchController = app;
+        stage->addChild(application);
+        frame();
+        ASSERT_EQ(app->getView(rt::Value("application")).objectPtr(), application.get());
+        app->setView(rt::Value("other"), rt::toValue(rt::make<tk::UIComponent>()));
+        EXPECT_FALSE(app->getView(rt::Value("other")).isNull()) << "another view is kept";
+        stage->removeChild(application);
+    }
+    rt::Singletons::resetAll();
+    EXPECT_TRUE(watchApplication.expired());
+    EXPECT_TRUE(watchController.expired());
+}
+
 TEST_F(ApplicationControllerTest, AContextThatFailsIsOnlyLogged)
 {
     const struct {
