@@ -5,6 +5,7 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/kernel/lang/IUriAware.h"
+#include "os/ui/Surface.h"
 #include "os/ui/UiSurface.h"
 #include "os/ui/application/ApplicationModel.h"
 #include "os/ui/application/IApplicationMetamodel.h"
@@ -585,7 +586,7 @@ bool ApplicationController::upgrade(const QString& version, bool force)
     if (force) {
         const QString address = url + (url.contains(QLatin1Char('?')) ? u'&' : u'?') + QStringLiteral("version=") +
                                 QString::fromLatin1(QUrl::toPercentEncoding(published));
-        ViewManager::getInstance()->open(rt::Value(address), rt::Value(BLANK));
+        Surface::viewManager()->open(rt::Value(address), rt::Value(BLANK));
     } else {
         showNotice(QStringLiteral("检测到更新版本") + published + QStringLiteral(",请及时升级。"));
     }
