@@ -252,19 +252,25 @@ void StyleManager::unloadStyleDeclarations(const QString& address)
     m_sheets.erase(it);
     if (sheet.loader)
         sheet.loader->close();
-    for (const StyleSheet::Rule& rule : sheet.rules)
-        if (CSSStyleDeclaration* declaration = getStyleDeclaration(rule.selector))
-            for (const auto& declared : rule.declarations)
+    // The styles it set, by selector: taken away, then given back by the
+    // other sheets that set them too, the last loaded winning.
+    QSet<QString> gone;
+    for (const StyleSheet::Rule& rule : sheet.rules) {
+        const QString selector = normaliseSelector(rule.selector);
+        CSSStyleDeclaration* declaration = getStyleDeclaration(selector);
+        for (const auto& declared : rule.declarations) {
+            gone.insert(selector + u'\n' + declared.first);
+            if (declaration)
                 declaration->clearStyle(declared.first);
-    // What the other sheets set for the same styles comes back, the last loaded winning.
+        }
+    }
     for (const Sheet& other : m_sheets)
-        for (const StyleSheet::Rule& rule : other.rules)
-            for (const StyleSheet::Rule& gone : sheet.rules)
-                if (normaliseSelector(rule.selector) == normaliseSelector(gone.selector))
-                    for (const auto& [name, value] : rule.declarations)
-                        if (std::any_of(gone.declarations.begin(), gone.declarations.end(),
-                                        [&name](const auto& d) { return d.first == name; }))
-                            getOrCreateStyleDeclaration(rule.selector).setStyle(name, value);
+        for (const StyleSheet::Rule& rule : other.rules) {
+            const QString selector = normaliseSelector(rule.selector);
+            for (const auto& declared : rule.declarations)
+                if (gone.contains(selector + u'\n' + declared.first))
+                    getOrCreateStyleDeclaration(selector).setStyle(declared.first, declared.second);
+        }
 }
 
 QStringList StyleManager::styleSheets() const
