@@ -9,7 +9,9 @@
 #include "rt/loop/Guarded.h"
 #include "rt/net/HttpClient.h"
 #include "rt/net/HttpStatusEvent.h"
+#include "rt/system/ApplicationInfo.h"
 
+#include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
@@ -103,6 +105,10 @@ void HttpLoader::start(const HttpRequest& request)
 {
     QUrl url(request.url);
     const QString scheme = url.scheme().toLower();
+    if (url.isValid() && scheme == u"app") {
+        loadPackaged(url);
+        return;
+    }
     if (!url.isValid() || (scheme != u"http" && scheme != u"https")) {
         // Only the network is reached this way: never a local file.
         failLater(SecurityErrorEvent::SECURITY_ERROR, securityError(request.url), SECURITY_ERROR);
@@ -156,6 +162,37 @@ void HttpLoader::start(const HttpRequest& request)
         });
     logger().debug(QStringLiteral("{0} {1}"), method, request.url);
     dispatchEvent(makeEvent(Event::OPEN));
+}
+
+void HttpLoader::loadPackaged(const QUrl& url)
+{
+    const QStringList segments = url.path(QUrl::FullyDecoded).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const bool confined =
+        !segments.isEmpty() && url.host().isEmpty() &&
+        std::none_of(segments.begin(), segments.end(), [](const QString& segment) {
+            return segment == u".." || segment.contains(QLatin1Char('\\')) || segment.contains(QChar(0));
+        });
+    if (!confined) {
+        failLater(SecurityErrorEvent::SECURITY_ERROR, securityError(m_url), SECURITY_ERROR);
+        return;
+    }
+    QFile file(ApplicationInfo::packageDirectory() + QLatin1Char('/') + segments.join(QLatin1Char('/')));
+    if (!file.open(QIODevice::ReadOnly)) {
+        failLater(IOErrorEvent::IO_ERROR, streamError(m_url), STREAM_ERROR);
+        return;
+    }
+    QByteArray data = file.readAll();
+    logger().debug(QStringLiteral("app: {0} ({1} bytes)"), m_url, data.size());
+    dispatchEvent(makeEvent(Event::OPEN));
+    const std::uint64_t generation = m_generation;
+    Loop::callLater([loader = self<HttpLoader>(), generation, data = std::move(data)] {
+        if (loader->m_generation != generation || !loader->loading())
+            return;
+        loader->release();
+        loader->m_data = data;
+        loader->m_bytesLoaded = loader->m_bytesTotal = static_cast<std::uint64_t>(data.size());
+        loader->dispatchEvent(makeEvent(Event::COMPLETE));
+    });
 }
 
 void HttpLoader::failLater(const QString& type, const QString& text, int errorID)

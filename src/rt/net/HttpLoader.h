@@ -13,6 +13,7 @@
 #include <memory>
 
 class QNetworkReply;
+class QUrl;
 
 namespace rt {
 
@@ -24,6 +25,13 @@ namespace rt {
 // more, the time-out) and "securityError" (an address other than http or
 // https, a failed TLS handshake). The response body stays readable after
 // "complete" and "ioError" alike.
+//
+// An "app:" address reads a file of the packaged assets
+// (ApplicationInfo::packageDirectory()) instead: "open", then on a later turn
+// "complete" with the file's bytes, or "ioError" when there is no such file.
+// It sends nothing, so the request's variables, body and query are ignored,
+// and a path that would climb out of the package ("..") ends in
+// "securityError".
 //
 // A loader under way is kept alive (rt::KeepAlive) until its last event, so
 // a caller need not hold it to hear the answer.
@@ -58,6 +66,7 @@ public:
 
 private:
     void start(const HttpRequest& request);
+    void loadPackaged(const QUrl& url);
     void failLater(const QString& type, const QString& text, int errorID);
     void onProgress(qint64 done, qint64 total);
     void onFinished();

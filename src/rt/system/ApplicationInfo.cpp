@@ -5,10 +5,12 @@ namespace rt {
 namespace {
 
 const QString kPackagedUrl = QStringLiteral("app:/vesk");
+const QString kPackageDirectory = QStringLiteral(":/app");
 
 struct State {
     ApplicationInfo::Parameters parameters;
     QString url = kPackagedUrl;
+    QString packageDirectory = kPackageDirectory;
 };
 
 State& state()
@@ -48,6 +50,16 @@ const QString& ApplicationInfo::url()
 void ApplicationInfo::setUrl(const QString& url)
 {
     state().url = url;
+}
+
+const QString& ApplicationInfo::packageDirectory()
+{
+    return state().packageDirectory;
+}
+
+void ApplicationInfo::setPackageDirectory(const QString& directory)
+{
+    state().packageDirectory = directory;
 }
 
 void ApplicationInfo::reset()

@@ -24,7 +24,12 @@ public:
     static const QString& url();
     static void setUrl(const QString& url);
 
-    // Back to the packaged defaults: no parameters, "app:/vesk".
+    // Where the files of "app:" addresses are read from: the packaged assets,
+    // compiled into the program under ":/app". Settable for tests.
+    static const QString& packageDirectory();
+    static void setPackageDirectory(const QString& directory);
+
+    // Back to the packaged defaults: no parameters, "app:/vesk", ":/app".
     static void reset();
 };
 

@@ -1,15 +1,26 @@
 #include "tk/styles/StyleManager.h"
 
 #include "rt/core/Class.h"
+#include "rt/events/ErrorEvent.h"
+#include "rt/events/IOErrorEvent.h"
+#include "rt/events/SecurityErrorEvent.h"
+#include "rt/log/Log.h"
+#include "rt/net/HttpLoader.h"
 #include "rt/system/ColorText.h"
-#include "tk/display/StageRoot.h"
 #include "tk/core/UIComponent.h"
+#include "tk/display/StageRoot.h"
 
 #include <algorithm>
 
 namespace tk {
 
 namespace {
+const rt::Logger& logger()
+{
+    static const rt::Logger log = rt::Log::getLogger(QStringLiteral("StyleManager"));
+    return log;
+}
+
 const QString GLOBAL = QStringLiteral("global");
 
 void notifyTree(DisplayObject* object, const QString& styleProp)
@@ -182,6 +193,92 @@ void StyleManager::notifyStyleChange(const QString& styleProp)
 void StyleManager::removeStage(StageRoot* stage)
 {
     std::erase(m_stages, stage);
+}
+
+// --- Style sheets
+
+void StyleManager::loadStyleDeclarations(const QString& address)
+{
+    unloadStyleDeclarations(address);
+    auto loader = rt::HttpLoader::create();
+    // The manager lives as long as the process: the listeners may name it.
+    loader->addEventListener(rt::Event::COMPLETE,
+                             rt::Listener::function([this, address](const rt::EventPtr&) { sheetLoaded(address); }));
+    const auto failed = rt::Listener::function([this, address](const rt::EventPtr& event) {
+        const auto error = std::dynamic_pointer_cast<rt::ErrorEvent>(event);
+        sheetFailed(address, error ? error->text() : event->type());
+    });
+    loader->addEventListener(rt::IOErrorEvent::IO_ERROR, failed);
+    loader->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, failed);
+    m_sheets.push_back({address, {}, loader});
+    rt::HttpRequest request;
+    request.url = address;
+    loader->load(request);
+}
+
+void StyleManager::sheetLoaded(const QString& address)
+{
+    const auto it =
+        std::find_if(m_sheets.begin(), m_sheets.end(), [&](const Sheet& s) { return s.address == address; });
+    if (it == m_sheets.end() || !it->loader)
+        return;
+    const QByteArray bytes = std::exchange(it->loader, nullptr)->data();
+    it->rules = StyleSheet::parse(QString::fromUtf8(bytes));
+    apply(*it);
+}
+
+void StyleManager::sheetFailed(const QString& address, const QString& reason)
+{
+    logger().warn(QStringLiteral("the style sheet {0} was not loaded: {1}"), address, reason);
+    std::erase_if(m_sheets, [&](const Sheet& s) { return s.address == address && s.loader; });
+}
+
+void StyleManager::apply(const Sheet& sheet)
+{
+    for (const StyleSheet::Rule& rule : sheet.rules) {
+        CSSStyleDeclaration& declaration = getOrCreateStyleDeclaration(rule.selector);
+        for (const auto& [name, value] : rule.declarations)
+            declaration.setStyle(name, value);
+    }
+}
+
+void StyleManager::unloadStyleDeclarations(const QString& address)
+{
+    const auto it =
+        std::find_if(m_sheets.begin(), m_sheets.end(), [&](const Sheet& s) { return s.address == address; });
+    if (it == m_sheets.end())
+        return;
+    Sheet sheet = std::move(*it);
+    m_sheets.erase(it);
+    if (sheet.loader)
+        sheet.loader->close();
+    // The styles it set, by selector: taken away, then given back by the
+    // other sheets that set them too, the last loaded winning.
+    QSet<QString> gone;
+    for (const StyleSheet::Rule& rule : sheet.rules) {
+        const QString selector = normaliseSelector(rule.selector);
+        CSSStyleDeclaration* declaration = getStyleDeclaration(selector);
+        for (const auto& declared : rule.declarations) {
+            gone.insert(selector + u'\n' + declared.first);
+            if (declaration)
+                declaration->clearStyle(declared.first);
+        }
+    }
+    for (const Sheet& other : m_sheets)
+        for (const StyleSheet::Rule& rule : other.rules) {
+            const QString selector = normaliseSelector(rule.selector);
+            for (const auto& declared : rule.declarations)
+                if (gone.contains(selector + u'\n' + declared.first))
+                    getOrCreateStyleDeclaration(selector).setStyle(declared.first, declared.second);
+        }
+}
+
+QStringList StyleManager::styleSheets() const
+{
+    QStringList out;
+    for (const Sheet& sheet : m_sheets)
+        out << sheet.address;
+    return out;
 }
 
 } // namespace tk

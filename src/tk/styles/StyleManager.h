@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tk/styles/CSSStyleDeclaration.h"
+#include "tk/styles/StyleSheet.h"
 
 #include <QSet>
 
@@ -8,7 +9,8 @@
 
 namespace rt {
 class Class;
-}
+class HttpLoader;
+} // namespace rt
 
 namespace tk {
 
@@ -59,6 +61,18 @@ public:
     // Tells every component on a stage that a style changed (null: any).
     void notifyStyleChange(const QString& styleProp);
 
+    // --- Style sheets by address (StyleSheet says what a sheet may hold)
+    // Reads the sheet through rt::HttpLoader ("app:" addresses come from the
+    // packaged assets) and, once it has arrived, sets its styles, which tells
+    // the components on stage. Loading an address again replaces what it set.
+    // A sheet that cannot be read is logged and sets nothing.
+    void loadStyleDeclarations(const QString& address);
+    // Takes away the styles the sheet set (where another loaded sheet sets
+    // the same style, its value comes back) and stops a load under way.
+    void unloadStyleDeclarations(const QString& address);
+    // The sheets loaded or loading, in load order.
+    QStringList styleSheets() const;
+
     StyleManager(const StyleManager&) = delete;
     StyleManager& operator=(const StyleManager&) = delete;
 
@@ -77,6 +91,17 @@ private:
     QHash<QString, rt::Value> m_defaultSkins;
     mutable QHash<const rt::Class*, std::vector<CSSStyleDeclaration*>> m_typeChains;
     std::vector<StageRoot*> m_stages;
+
+    struct Sheet {
+        QString address;
+        std::vector<StyleSheet::Rule> rules;
+        // Under way until the sheet has arrived.
+        std::shared_ptr<rt::HttpLoader> loader;
+    };
+    void sheetLoaded(const QString& address);
+    void sheetFailed(const QString& address, const QString& reason);
+    void apply(const Sheet& sheet);
+    std::vector<Sheet> m_sheets;
 
     static inline std::uint64_t s_generation = 1;
 };

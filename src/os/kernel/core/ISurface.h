@@ -25,7 +25,7 @@ public:
     virtual QSizeF applicationScreenSize() const = 0;
     // The process-wide application controller; null while there is none
     // (headless runs and tests that install no controller).
-    virtual IApplicationServicesPtr applicationController() const { return nullptr; }
+    virtual IApplicationServicesPtr applicationController() const = 0;
 };
 
 using ISurfacePtr = std::shared_ptr<ISurface>;

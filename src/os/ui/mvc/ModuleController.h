@@ -2,13 +2,23 @@
 
 #include "os/ui/mvc/controller/Controller.h"
 
+namespace rt {
+class IList;
+}
+
 namespace os::ui::mvc {
 
 class Theme;
 
 // The controller of a loaded module's top component, and the base of the
-// application controller. It adds the current `Theme` to the base
-// controller.
+// application controller. It adds to the base controller what a module has
+// beyond a screen: a class loader, the loaders of the modules it started at
+// run time, a list of themes and the current `Theme`, whose style sheet
+// (`css`) it loads into the toolkit's style manager, unloading the one
+// before.
+//
+// Lifetime. It owns its theme, its loaders (held for the whole run) and its
+// themes; its listeners on the theme are member listeners, held weakly.
 class ModuleController : public controller::Controller {
     RT_OBJECT
 public:
@@ -17,11 +27,35 @@ public:
     explicit ModuleController(const rt::Value& view = rt::Value::null(), const rt::Value& model = rt::Value::null());
     ~ModuleController() override;
 
-    // A new Theme on first read, stored through the setter (announced as "themeChange").
+    // Made by createClassLoader while none is set; the base makes none, so
+    // it is asked again at every read.
+    rt::Value classLoader() const;
+    void setClassLoader(const rt::Value& classLoader);
+    virtual rt::Value createClassLoader();
+
+    // Each an empty list on first read.
+    std::shared_ptr<rt::IList> loaders() const;
+    void setLoaders(const std::shared_ptr<rt::IList>& loaders);
+    std::shared_ptr<rt::IList> themes() const;
+    void setThemes(const std::shared_ptr<rt::IList>& themes);
+
+    // A new Theme on first read, stored through the setter. Replacing it
+    // announces a ChangeEvent "themeChange" (old and new theme) and moves the
+    // css and style listeners to the new theme.
     std::shared_ptr<Theme> theme() const;
     void setTheme(const std::shared_ptr<Theme>& theme);
 
+    // The one-shot handler of the controller's own "themeChange".
+    void themeChange(const rt::EventPtr& event);
+    // The theme's css moved: the old sheet is unloaded, the new one loaded.
+    void cssChangeHandler(const rt::EventPtr& event);
+    // Nothing.
+    void styleChangeHandler(const rt::EventPtr& event);
+
 private:
+    rt::Value m_classLoader = rt::Value::null();
+    mutable std::shared_ptr<rt::IList> m_loaders;
+    mutable std::shared_ptr<rt::IList> m_themes;
     std::shared_ptr<Theme> m_theme;
 };
 

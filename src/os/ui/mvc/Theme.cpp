@@ -16,6 +16,9 @@ RT_DEFINE_CLASS(Theme, "os.ui.mvc::Theme", b)
     b.base<kernel::event::OnDemandEventDispatcher>()
         .dynamic()
         .property("name", &Theme::name, &Theme::setName)
+        .property("label", &Theme::label, &Theme::setLabel)
+        .property("icon", &Theme::icon, &Theme::setIcon)
+        .property("css", &Theme::css, &Theme::setCss)
         .property("style", &Theme::style, &Theme::setStyle)
         .property("styles", &Theme::styles, &Theme::setStyles)
         .factory([](const rt::ValueList& args) -> rt::ObjectPtr { return rt::make<Theme>(rt::textArgument(args, 0)); });
@@ -28,6 +31,21 @@ Theme::~Theme() = default;
 void Theme::setName(const QString& name)
 {
     Changes::propertyChange(*this, m_name, name, QStringLiteral("name"));
+}
+
+void Theme::setLabel(const QString& label)
+{
+    Changes::propertyChange(*this, m_label, label, QStringLiteral("label"));
+}
+
+void Theme::setIcon(const rt::Value& icon)
+{
+    Changes::propertyChange(*this, m_icon, icon, QStringLiteral("icon"));
+}
+
+void Theme::setCss(const QString& css)
+{
+    Changes::change(*this, m_css, css, CSS_CHANGE);
 }
 
 std::shared_ptr<view::Style> Theme::style() const

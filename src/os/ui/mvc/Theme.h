@@ -19,16 +19,28 @@ class Style;
 //
 // Both are made on first read and kept until replaced; the default style is
 // stored through its setter, so its arrival is announced as "styleChange".
+// `css` is the address of the theme's style sheet, which the module
+// controller holding the theme loads into the toolkit ("cssChange", a
+// ChangeEvent with the old and the new address). `name`, `label` and `icon`
+// announce "propertyChange". The holder of the theme keeps it alive.
 class Theme : public kernel::event::OnDemandEventDispatcher {
     RT_OBJECT
 public:
     static inline const QString STYLE_CHANGE = QStringLiteral("styleChange");
+    static inline const QString CSS_CHANGE = QStringLiteral("cssChange");
 
     explicit Theme(const QString& name = QString());
     ~Theme() override;
 
     const QString& name() const { return m_name; }
     void setName(const QString& name);
+    const QString& label() const { return m_label; }
+    void setLabel(const QString& label);
+    const rt::Value& icon() const { return m_icon; }
+    void setIcon(const rt::Value& icon);
+    // Empty by default.
+    const QString& css() const { return m_css; }
+    void setCss(const QString& css);
 
     // A new Style whose skin is an empty kernel Bindable, on first read.
     std::shared_ptr<view::Style> style() const;
@@ -40,6 +52,9 @@ public:
 
 private:
     QString m_name;
+    QString m_label;
+    rt::Value m_icon = rt::Value::null();
+    QString m_css;
     mutable std::shared_ptr<view::Style> m_style;
     mutable std::shared_ptr<kernel::lang::Collection> m_styles;
 };

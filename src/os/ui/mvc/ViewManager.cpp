@@ -105,14 +105,25 @@ void navigatorsComeLater(const char* operation)
 }
 } // namespace
 
-std::shared_ptr<ViewManager> ViewManager::getInstance()
+namespace {
+std::shared_ptr<ViewManager>& instanceSlot()
 {
     static std::shared_ptr<ViewManager> instance;
-    if (!instance) {
-        instance = rt::make<ViewManager>();
-        rt::Singletons::onCreated([] { instance.reset(); });
-    }
     return instance;
+}
+} // namespace
+
+std::shared_ptr<ViewManager> ViewManager::getInstance()
+{
+    if (!instanceSlot())
+        setInstance(rt::make<ViewManager>());
+    return instanceSlot();
+}
+
+void ViewManager::setInstance(const std::shared_ptr<ViewManager>& manager)
+{
+    instanceSlot() = manager;
+    rt::Singletons::onCreated([] { instanceSlot().reset(); });
 }
 
 ViewManager::ViewManager() = default;

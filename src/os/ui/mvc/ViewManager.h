@@ -42,6 +42,9 @@ public:
     static inline const QString OPEN_VIEW = QStringLiteral("openView");
 
     static std::shared_ptr<ViewManager> getInstance();
+    // For tests: getInstance() answers this one (a recording double) until
+    // the next rt::Singletons::resetAll().
+    static void setInstance(const std::shared_ptr<ViewManager>& manager);
 
     ViewManager();
     ~ViewManager() override;
@@ -49,9 +52,9 @@ public:
     // The view opened (null when nothing was opened). The view is a
     // component (taken as it is), a class or a class name (made when it is a
     // registered component class) or a factory (asked to create).
-    rt::Value open(const rt::Value& view, const rt::Value& target = rt::Value::null(),
-                   const rt::Value& data = rt::Value::null(), const rt::Value& context = rt::Value::null(),
-                   const rt::Value& transition = rt::Value::null(), const rt::Value& home = rt::Value::null());
+    virtual rt::Value open(const rt::Value& view, const rt::Value& target = rt::Value::null(),
+                           const rt::Value& data = rt::Value::null(), const rt::Value& context = rt::Value::null(),
+                           const rt::Value& transition = rt::Value::null(), const rt::Value& home = rt::Value::null());
 
     // The component a view value names, made as open() makes it; null
     // (logged) when it names none. A description object (with `classifier`

@@ -144,6 +144,7 @@ public:
     explicit FakeSurface(QSizeF screen) : m_screen(screen) {}
     rt::ObjectPtr application() const override { return m_application; }
     QSizeF applicationScreenSize() const override { return m_screen; }
+    os::kernel::core::IApplicationServicesPtr applicationController() const override { return nullptr; }
 
 private:
     QSizeF m_screen;

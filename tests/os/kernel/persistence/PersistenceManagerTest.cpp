@@ -50,6 +50,7 @@ class ApplicationSurface : public os::kernel::core::ISurface {
 public:
     rt::ObjectPtr application() const override { return app; }
     QSizeF applicationScreenSize() const override { return {320, 480}; }
+    os::kernel::core::IApplicationServicesPtr applicationController() const override { return nullptr; }
     rt::PlainObjectPtr app = rt::PlainObject::create();
 };
 
