@@ -12,6 +12,7 @@
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/util/Changes.h"
+#include "os/ui/window/Notice.h"
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
@@ -595,9 +596,7 @@ bool ApplicationController::upgrade(const QString& version, bool force)
 
 void ApplicationController::showNotice(const QString& message)
 {
-    // The toast component belongs to the windows layer; until it is wired
-    // here the notice goes to the trace log.
-    rt::trace(message);
+    window::Notice::show(message);
 }
 
 // --- Lookups
