@@ -20,6 +20,25 @@
 #include "os/ui/layout/LayoutManager.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/ModuleController.h"
+#include "os/ui/mvc/adapter/ActionAdapter.h"
+#include "os/ui/mvc/adapter/BindingAdapter.h"
+#include "os/ui/mvc/adapter/ControllerAdapter.h"
+#include "os/ui/mvc/adapter/DragDropAdapter.h"
+#include "os/ui/mvc/adapter/GraphicAdapter.h"
+#include "os/ui/mvc/adapter/IActionAdapter.h"
+#include "os/ui/mvc/adapter/IBindingAdapter.h"
+#include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/PaginationAdapter.h"
+#include "os/ui/mvc/adapter/RendererAdapter.h"
+#include "os/ui/mvc/adapter/RotationAdapter.h"
+#include "os/ui/mvc/adapter/ScrollerAdapter.h"
+#include "os/ui/mvc/controller/Controller.h"
+#include "os/ui/mvc/controller/IController.h"
+#include "os/ui/mvc/controller/IControllerAware.h"
+#include "os/ui/mvc/controller/IModelAware.h"
+#include "os/ui/mvc/controller/IViewAware.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/CollectionModel.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
@@ -45,11 +64,13 @@
 #include "os/ui/mvc/model/Model.h"
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
+#include "os/ui/mvc/view/IDisplayable.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
 #include "tk/ToolkitClasses.h"
+#include "os/ui/navigation/INavigation.h"
 
 namespace os::ui {
 
@@ -83,6 +104,15 @@ void registerUiClasses()
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // Controllers, their adapters and the least application layer.
+    rt::registerClasses<mvc::view::IDisplayable, navigation::INavigation, mvc::controller::IViewAware,
+                        mvc::controller::IModelAware, mvc::controller::IControllerAware, mvc::controller::IController,
+                        mvc::controller::Controller>();
+    rt::registerClasses<mvc::adapter::IControllerAdapter, mvc::adapter::IActionAdapter, mvc::adapter::IBindingAdapter,
+                        mvc::adapter::ControllerAdapter, mvc::adapter::ActionAdapter, mvc::adapter::BindingAdapter,
+                        mvc::adapter::PaginationAdapter, mvc::adapter::ScrollerAdapter, mvc::adapter::GraphicAdapter,
+                        mvc::adapter::RendererAdapter, mvc::adapter::DragDropAdapter, mvc::adapter::RotationAdapter>();
+    rt::registerClasses<mvc::ModuleController, mvc::ApplicationController>();
 }
 
 } // namespace os::ui

@@ -7,9 +7,12 @@ namespace tk {
 RT_DEFINE_CLASS(SkinnableContainer, "tk.containers::SkinnableContainer", b)
 {
     b.base<SkinnableComponent>()
+        .implements<IDeferredContentOwner>()
         .property("numElements", &SkinnableContainer::numElements)
         .property("layout", &SkinnableContainer::layout, &SkinnableContainer::setLayout)
-        .property("contentGroup", &SkinnableContainer::contentGroup);
+        .property("contentGroup", &SkinnableContainer::contentGroup)
+        .property("deferredContentCreated", &SkinnableContainer::deferredContentCreated)
+        .method("createDeferredContent", &SkinnableContainer::createDeferredContent);
 }
 
 namespace {
@@ -25,13 +28,13 @@ SkinnableContainer::~SkinnableContainer() = default;
 
 int SkinnableContainer::numElements() const
 {
-    return m_contentGroup ? m_contentGroup->numElements() : static_cast<int>(m_pending.size());
+    return placedGroup() ? placedGroup()->numElements() : static_cast<int>(m_pending.size());
 }
 
 IVisualElementPtr SkinnableContainer::getElementAt(int index) const
 {
-    if (m_contentGroup)
-        return m_contentGroup->getElementAt(index);
+    if (Group* group = placedGroup())
+        return group->getElementAt(index);
     if (index < 0 || index >= static_cast<int>(m_pending.size()))
         throw rt::RangeError(QStringLiteral("The supplied index is out of bounds."), 2006);
     return m_pending[index];
@@ -39,8 +42,8 @@ IVisualElementPtr SkinnableContainer::getElementAt(int index) const
 
 int SkinnableContainer::getElementIndex(const IVisualElementPtr& element) const
 {
-    if (m_contentGroup)
-        return m_contentGroup->getElementIndex(element);
+    if (Group* group = placedGroup())
+        return group->getElementIndex(element);
     const auto it = std::find(m_pending.begin(), m_pending.end(), element);
     return it == m_pending.end() ? -1 : static_cast<int>(it - m_pending.begin());
 }
@@ -52,8 +55,8 @@ IVisualElementPtr SkinnableContainer::addElement(const IVisualElementPtr& elemen
 
 IVisualElementPtr SkinnableContainer::addElementAt(const IVisualElementPtr& element, int index)
 {
-    if (m_contentGroup)
-        return m_contentGroup->addElementAt(element, index);
+    if (Group* group = placedGroup())
+        return group->addElementAt(element, index);
     if (!element)
         throw rt::TypeError(QStringLiteral("Parameter element must be non-null."), 2007);
     std::erase(m_pending, element);
@@ -73,8 +76,8 @@ IVisualElementPtr SkinnableContainer::removeElement(const IVisualElementPtr& ele
 
 IVisualElementPtr SkinnableContainer::removeElementAt(int index)
 {
-    if (m_contentGroup)
-        return m_contentGroup->removeElementAt(index);
+    if (Group* group = placedGroup())
+        return group->removeElementAt(index);
     const IVisualElementPtr element = getElementAt(index);
     m_pending.erase(m_pending.begin() + index);
     return element;
@@ -82,15 +85,15 @@ IVisualElementPtr SkinnableContainer::removeElementAt(int index)
 
 void SkinnableContainer::removeAllElements()
 {
-    if (m_contentGroup)
-        m_contentGroup->removeAllElements();
+    if (Group* group = placedGroup())
+        group->removeAllElements();
     m_pending.clear();
 }
 
 void SkinnableContainer::setElementIndex(const IVisualElementPtr& element, int index)
 {
-    if (m_contentGroup) {
-        m_contentGroup->setElementIndex(element, index);
+    if (Group* group = placedGroup()) {
+        group->setElementIndex(element, index);
         return;
     }
     removeElement(element);
@@ -107,7 +110,7 @@ void SkinnableContainer::setContent(const std::vector<IVisualElementPtr>& elemen
 
 std::vector<IVisualElementPtr> SkinnableContainer::content() const
 {
-    return m_contentGroup ? m_contentGroup->content() : m_pending;
+    return placedGroup() ? placedGroup()->content() : m_pending;
 }
 
 void SkinnableContainer::setLayout(const LayoutBasePtr& layout)
@@ -129,9 +132,26 @@ void SkinnableContainer::partAdded(const QString& partName, const rt::ObjectPtr&
         m_contentGroup->setLayout(m_layout);
     else
         m_layout = m_contentGroup->layout();
+    if (m_contentCreated || m_contentRequested || creationPolicy() != NONE)
+        placeContent();
+}
+
+void SkinnableContainer::createDeferredContent()
+{
+    m_contentRequested = true;
+    if (m_contentGroup && !m_contentCreated)
+        placeContent();
+}
+
+void SkinnableContainer::placeContent()
+{
+    const bool first = !m_contentCreated;
+    m_contentCreated = true;
     for (const auto& e : m_pending)
         m_contentGroup->addElement(e);
     m_pending.clear();
+    if (first)
+        dispatchIfListened(CONTENT_CREATION_COMPLETE);
 }
 
 void SkinnableContainer::partRemoved(const QString& partName, const rt::ObjectPtr& instance)
@@ -140,8 +160,10 @@ void SkinnableContainer::partRemoved(const QString& partName, const rt::ObjectPt
     if (partName != CONTENT_GROUP || !m_contentGroup)
         return;
     // The elements wait here for the next skin's content group.
-    m_pending = m_contentGroup->content();
-    m_contentGroup->removeAllElements();
+    if (m_contentCreated) {
+        m_pending = m_contentGroup->content();
+        m_contentGroup->removeAllElements();
+    }
     m_contentGroup.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "rt/core/Class.h"
 #include "tk/core/Application.h"
 #include "tk/core/IDataRenderer.h"
+#include "tk/core/IDeferredContentOwner.h"
 #include "tk/core/ILayoutElement.h"
 #include "tk/core/IVisualElement.h"
 #include "tk/core/UIComponent.h"
@@ -11,7 +12,8 @@ namespace tk {
 
 void registerCoreClasses()
 {
-    rt::registerClasses<ILayoutElement, IVisualElement, IDataRenderer, UIComponent, Application>();
+    rt::registerClasses<ILayoutElement, IVisualElement, IDataRenderer, IDeferredContentOwner, UIComponent,
+                        Application>();
 }
 
 } // namespace tk

@@ -1,19 +1,19 @@
-#include "tk/QStringPrinter.h"
 #include "rt/core/Class.h"
 #include "rt/core/Function.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
+#include "tk/QStringPrinter.h"
+#include "tk/containers/SkinnableContainer.h"
+#include "tk/display/StageRoot.h"
+#include "tk/events/StateChangeEvent.h"
+#include "tk/layouts/VerticalLayout.h"
+#include "tk/skins/Skin.h"
+#include "tk/skins/SkinnableComponent.h"
 #include "tk/states/AddItems.h"
 #include "tk/states/SetProperty.h"
 #include "tk/states/SetStyle.h"
-#include "tk/skins/Skin.h"
-#include "tk/skins/SkinnableComponent.h"
-#include "tk/containers/SkinnableContainer.h"
-#include "tk/display/StageRoot.h"
 #include "tk/states/State.h"
-#include "tk/events/StateChangeEvent.h"
 #include "tk/styles/StyleManager.h"
-#include "tk/layouts/VerticalLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +246,54 @@ TEST_F(SkinStateTest, SkinnableContainerKeepsElementsInTheSkinsContentGroup)
     EXPECT_EQ(container->getElementAt(1).get(), static_cast<IVisualElement*>(b.get()));
     EXPECT_EQ(b->y(), 20);
     EXPECT_EQ(container->height(), 50) << "measured through the skin";
+}
+
+TEST_F(SkinStateTest, SkinnableContainerMakesItsContentOnDemandUnderThePolicyNone)
+{
+    struct Case {
+        QString policy;
+        bool placedWithTheSkin;
+    };
+    for (const Case& c : {Case{QString(), true}, Case{IDeferredContentOwner::AUTO, true},
+                          Case{IDeferredContentOwner::ALL, true}, Case{IDeferredContentOwner::NONE, false}}) {
+        SCOPED_TRACE(c.policy.toStdString());
+        auto container = rt::make<SkinnableContainer>();
+        container->setCreationPolicy(c.policy);
+        int created = 0;
+        container->addEventListener(IDeferredContentOwner::CONTENT_CREATION_COMPLETE,
+                                    rt::Listener::function([&created](const rt::EventPtr&) { ++created; }));
+        auto a = rt::make<UIComponent>();
+        container->addElement(a);
+
+        stage->addChild(container);
+        frame();
+        ASSERT_TRUE(container->contentGroup());
+        EXPECT_EQ(container->deferredContentCreated(), c.placedWithTheSkin);
+        EXPECT_EQ(a->parent() == container->contentGroup().get(), c.placedWithTheSkin);
+        EXPECT_EQ(container->numElements(), 1) << "waiting elements still count";
+
+        container->createDeferredContent();
+        container->createDeferredContent();
+        EXPECT_TRUE(container->deferredContentCreated());
+        EXPECT_EQ(a->parent(), container->contentGroup().get());
+        EXPECT_EQ(created, 1);
+        stage->removeChild(container);
+    }
+}
+
+TEST_F(SkinStateTest, DeferredContentAskedForBeforeTheSkinGoesIntoItsContentGroup)
+{
+    auto container = rt::make<SkinnableContainer>();
+    container->setCreationPolicy(IDeferredContentOwner::NONE);
+    auto a = rt::make<UIComponent>();
+    container->addElement(a);
+    container->createDeferredContent();
+    EXPECT_FALSE(container->deferredContentCreated()) << "no content group yet";
+
+    stage->addChild(container);
+    frame();
+    EXPECT_TRUE(container->deferredContentCreated());
+    EXPECT_EQ(a->parent(), container->contentGroup().get());
 }
 
 TEST_F(SkinStateTest, StateOfAComponentIsAppliedOnceChildrenExist)

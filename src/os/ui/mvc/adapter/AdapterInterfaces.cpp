@@ -1,0 +1,24 @@
+// The class records of this folder's interfaces.
+#include "os/ui/mvc/adapter/IActionAdapter.h"
+#include "os/ui/mvc/adapter/IBindingAdapter.h"
+#include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "rt/core/Class.h"
+
+namespace os::ui::mvc::adapter {
+
+RT_DEFINE_INTERFACE(IActionAdapter, "os.ui.mvc.adapter::IActionAdapter", b)
+{
+    b.implements<IControllerAdapter>();
+}
+
+RT_DEFINE_INTERFACE(IBindingAdapter, "os.ui.mvc.adapter::IBindingAdapter", b)
+{
+    b.implements<IControllerAdapter>();
+}
+
+RT_DEFINE_INTERFACE(IControllerAdapter, "os.ui.mvc.adapter::IControllerAdapter", b)
+{
+    b.implements<kernel::core::IAdapter>();
+}
+
+} // namespace os::ui::mvc::adapter
