@@ -105,8 +105,7 @@ TEST_F(ComponentsTest, ContentsAndDisplaysHearCompleteAtTheEndOfStartUp)
     // How often the controller completes is its own affair; the components relay each time.
     EXPECT_EQ(contentLog.lines.first(), "applicationComplete");
     EXPECT_TRUE(contentLog.lines.contains(QStringLiteral("applicationModelComplete")));
-    EXPECT_EQ(contentLog.lines.count(QStringLiteral("complete")),
-              displayLog.lines.count(QStringLiteral("complete")));
+    EXPECT_EQ(contentLog.lines.count(QStringLiteral("complete")), displayLog.lines.count(QStringLiteral("complete")));
     EXPECT_GE(displayLog.lines.count(QStringLiteral("complete")), 1);
 }
 
