@@ -3,6 +3,7 @@
 #include "os/kernel/lang/Variant.h"
 #include "os/kernel/util/ImageSource.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/navigation/NavigationAction.h"
 #include "os/ui/util/Nesting.h"
 #include "rt/collections/IList.h"
 #include "rt/core/PlainObject.h"
@@ -217,7 +218,7 @@ TEST_F(NavigationTest, ObjectsInTargetAndTransitionAreNotWritten)
     EXPECT_EQ(markup(entry->getXML()), "<navigation target=\"main\" transition=\"slide\"/>");
 }
 
-TEST_F(NavigationTest, ConstructorStoresItsArgumentsAndTheActionIsAPlainSlot)
+TEST_F(NavigationTest, ConstructorStoresItsArgumentsAndTheActionOpensTheEntry)
 {
     const auto context = rt::PlainObject::create({{QStringLiteral("authentication"), rt::Value(true)}});
     const auto entry =
@@ -229,7 +230,10 @@ TEST_F(NavigationTest, ConstructorStoresItsArgumentsAndTheActionIsAPlainSlot)
     EXPECT_TRUE(entry->authentication().toBoolean());
     EXPECT_EQ(entry->transition().toString(), "fade");
     EXPECT_EQ(entry->home().toString(), "h");
-    EXPECT_FALSE(entry->action());
+    const auto action = std::dynamic_pointer_cast<os::ui::navigation::NavigationAction>(entry->action());
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->navigation().as<Navigation>(), entry);
+    EXPECT_EQ(entry->action(), action);
     EXPECT_TRUE(rt::toValue(entry).is<INavigation>());
 
     uitest::EventLog events(*entry, {"propertyChange"});
