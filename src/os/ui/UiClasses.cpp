@@ -29,6 +29,7 @@
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ModuleController.h"
+#include "os/ui/mvc/Navigator.h"
 #include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/ViewFactory.h"
 #include "os/ui/mvc/ViewManager.h"
@@ -78,10 +79,12 @@
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
 #include "os/ui/mvc/view/ActionBar.h"
+#include "os/ui/mvc/view/Frame.h"
 #include "os/ui/mvc/view/IDisplayable.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
+#include "os/ui/mvc/view/Page.h"
 #include "os/ui/mvc/view/Style.h"
 #include "os/ui/mvc/view/View.h"
 #include "os/ui/navigation/INavigation.h"
@@ -89,11 +92,14 @@
 #include "os/ui/navigation/NavigationAction.h"
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
+#include "os/ui/skin/FrameSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "os/ui/skin/NavigatorSkin.h"
 #include "os/ui/skin/NoticeSkin.h"
+#include "os/ui/skin/PageSkin.h"
 #include "os/ui/skin/PanelSkin.h"
 #include "os/ui/skin/ViewSkin.h"
+#include "os/ui/transition/VoidTransition.h"
 #include "os/ui/window/Alert.h"
 #include "os/ui/window/Notice.h"
 #include "os/ui/window/WaitingWindow.h"
@@ -148,6 +154,11 @@ void registerUiClasses()
                         mvc::controller::FrameController>();
     tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
                                                         skin::LinkButtonSkin::staticClass().value());
+    // Pages, frames, the framework's navigator and the silent transition.
+    rt::registerClasses<skin::PageSkin, skin::FrameSkin, mvc::view::Page, mvc::view::Frame, mvc::Navigator,
+                        transition::VoidTransition>();
+    tk::StyleManager::getInstance().setDefaultSkinClass(mvc::Navigator::staticClass().qualifiedName(),
+                                                        skin::NavigatorSkin::staticClass().value());
     // Controllers, their adapters and the least application layer.
     rt::registerClasses<mvc::view::IDisplayable, mvc::controller::IViewAware, mvc::controller::IModelAware,
                         mvc::controller::IControllerAware, mvc::controller::IController, mvc::controller::Controller>();

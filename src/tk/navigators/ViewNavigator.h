@@ -75,6 +75,7 @@ public:
     // --- The action bar (a handed bar, else the skin part) and the navigator's own bar values.
     std::shared_ptr<ActionBar> actionBar() const;
     void setActionBar(const std::shared_ptr<ActionBar>& bar);
+    bool actionBarHanded() const { return static_cast<bool>(m_handedBar.lock()); }
     const QString& title() const { return m_title; }
     void setTitle(const QString& title);
     const std::vector<IVisualElementPtr>& titleContent() const { return m_titleContent; }

@@ -449,6 +449,12 @@ void Navigator::createChildren()
         openEntry(entry, rt::toValue(rt::make<transition::VoidTransition>()));
 }
 
+void Navigator::updateControlsForView(const std::shared_ptr<tk::View>& view)
+{
+    if (!actionBarHanded())
+        tk::ViewNavigator::updateControlsForView(view);
+}
+
 // --- Closing
 
 void Navigator::closeStacked(const std::shared_ptr<tk::View>& view, const rt::Value& transition, bool unlist)

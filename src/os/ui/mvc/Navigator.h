@@ -58,6 +58,11 @@ namespace os::ui::mvc {
 // view and the navigator weakly (Navigation), since the view's controller
 // holds the entry: closing the views, or dropping the navigator, frees them.
 // The views made for plain components live as long as the navigator.
+//
+// A bar handed over by a frame (setActionBar) is the frame's: the frame
+// fills and hides it by the rules of its own bar, with the navigator's mode
+// as its own, so the navigator leaves its content alone (two writers would
+// undo each other's parts at every change of view).
 class Navigator : public tk::ViewNavigator, public virtual INavigator {
     RT_OBJECT
 public:
@@ -108,6 +113,8 @@ protected:
     void createChildren() override;
     // The first view is opened at child creation instead.
     void openFirstView() override {}
+    // Nothing on a handed bar.
+    void updateControlsForView(const std::shared_ptr<tk::View>& view) override;
 
 private:
     std::shared_ptr<rt::IList> entries() const { return m_dataProvider; }

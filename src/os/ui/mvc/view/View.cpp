@@ -41,7 +41,7 @@ RT_DEFINE_CLASS(View, "os.ui.mvc.view::View", b)
         .property("uri", &View::uri, &View::setUri)
         .property("buildable", &View::buildable, &View::setBuildable)
         .property("editable", &View::editable, &View::setEditable)
-        .property("navigation", &View::navigation)
+        .property("navigation", &View::navigation, &View::setNavigation)
         .property("layerUri", &View::layerUri, &View::setLayerUri)
         .property("coverUri", &View::coverUri, &View::setCoverUri)
         .property("actionBarMode", &View::actionBarMode, &View::setActionBarMode)
@@ -271,6 +271,16 @@ rt::Value View::navigation() const
     return rt::toValue(controller()->navigation());
 }
 
+void View::setNavigation(const rt::Value& value)
+{
+    const rt::Value old = navigation();
+    const auto entry = value.as<os::ui::navigation::INavigation>();
+    if (old.strictEquals(rt::toValue(entry)))
+        return;
+    controller()->setNavigation(entry);
+    dispatchPropertyChange(QStringLiteral("navigation"), old, rt::toValue(entry));
+}
+
 rt::Value View::layerUri() const
 {
     const auto c = viewController();
@@ -347,7 +357,7 @@ void View::setIcon(const rt::Value& icon)
 
 bool View::barShowsView() const
 {
-    return m_actionBarMode == NAVIGATOR;
+    return actionBarMode() == NAVIGATOR;
 }
 
 QString View::getTitle() const
@@ -429,12 +439,17 @@ tk::LayoutBasePtr View::makeLayout(const std::vector<tk::IVisualElementPtr>& con
 {
     auto layout = rt::make<tk::HorizontalLayout>();
     layout->setVerticalAlign(QStringLiteral("middle"));
-    const double padding = content.empty() ? 0 : LAYOUT_PADDING;
-    layout->setPaddingLeft(padding);
-    layout->setPaddingRight(padding);
-    layout->setPaddingTop(padding);
-    layout->setPaddingBottom(padding);
+    padFor(*layout, content);
     return layout;
+}
+
+void View::padFor(tk::LinearLayout& layout, const std::vector<tk::IVisualElementPtr>& content)
+{
+    const double padding = content.empty() ? 0 : LAYOUT_PADDING;
+    layout.setPaddingLeft(padding);
+    layout.setPaddingRight(padding);
+    layout.setPaddingTop(padding);
+    layout.setPaddingBottom(padding);
 }
 
 tk::LayoutBasePtr View::getTitleLayout() const
@@ -560,7 +575,7 @@ void View::validateActionBar()
     const rt::Value name = styleName();
     bar->setStyleName(name.isPresentString() ? rt::Value(name.stringValue() + QStringLiteral("ActionBar"))
                                              : rt::Value(QStringLiteral("actionBar")));
-    if (!isActionBarVisible() || m_actionBarMode == NONE || m_actionBarMode == NAVIGATOR) {
+    if (const QString mode = actionBarMode(); !isActionBarVisible() || mode == NONE || mode == NAVIGATOR) {
         bar->setVisible(false);
         bar->setIncludeInLayout(false);
         bar->setIcon(rt::Value::null());
@@ -702,7 +717,6 @@ void View::setContentList(std::vector<tk::IVisualElementPtr>& field, const std::
 
 void View::areasChanged()
 {
-    // The skin takes the areas up at its next commit.
     if (const auto s = skin())
         s->invalidateProperties();
 }

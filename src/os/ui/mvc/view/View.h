@@ -5,6 +5,7 @@
 namespace tk {
 class Group;
 class LayoutBase;
+class LinearLayout;
 } // namespace tk
 
 namespace os::ui::control {
@@ -80,6 +81,8 @@ public:
     bool editable() const;
     void setEditable(bool editable);
     rt::Value navigation() const;
+    // The controller's entry (an INavigation, else none).
+    void setNavigation(const rt::Value& navigation);
     rt::Value layerUri() const;
     void setLayerUri(const rt::Value& uri);
     rt::Value coverUri() const;
@@ -92,10 +95,11 @@ public:
     void validateCoverView();
 
     // --- The bar
-    const QString& actionBarMode() const { return m_actionBarMode; }
-    void setActionBarMode(const QString& mode);
+    // Every rule of the view reads the mode through this getter (a frame answers its navigator's).
+    virtual QString actionBarMode() const { return m_actionBarMode; }
+    virtual void setActionBarMode(const QString& mode);
     const rt::Value& icon() const { return m_icon; }
-    void setIcon(const rt::Value& icon);
+    virtual void setIcon(const rt::Value& icon);
 
     QString title() const override;
     void setTitle(const QString& title) override;
@@ -130,9 +134,9 @@ public:
 
     // --- Controls
     bool collapsible() const { return m_collapsible; }
-    void setCollapsible(bool collapsible);
+    virtual void setCollapsible(bool collapsible);
     bool closeable() const { return m_closeable; }
-    void setCloseable(bool closeable);
+    virtual void setCloseable(bool closeable);
     bool collapsed() const { return m_collapsed; }
     void setCollapsed(bool collapsed);
     rt::Value collapseIcon() const;
@@ -196,19 +200,23 @@ protected:
     void resourcesChanged() override;
     void commitProperties() override;
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
+    // A generated layout's padding: 5 on each side when its part holds content at that moment.
+    static void padFor(tk::LinearLayout& layout, const std::vector<tk::IVisualElementPtr>& content);
+    // Stores an area's content and, on a change, tells the skin and announces "propertyChange".
+    void setContentList(std::vector<tk::IVisualElementPtr>& field, const std::vector<tk::IVisualElementPtr>& value,
+                        const QString& name);
+    // The skin takes the areas up at its next commit.
+    void areasChanged();
 
 private:
     std::shared_ptr<control::Icon> makeGlyphIcon(char16_t glyph) const;
     std::shared_ptr<control::LinkButton> makeControl(const rt::Value& icon, void (View::*handler)(const rt::EventPtr&));
     tk::LayoutBasePtr makeLayout(const std::vector<tk::IVisualElementPtr>& content) const;
     void clearTitleCache();
-    void areasChanged();
     bool barShowsView() const;
     void creationCompleteHandler(const rt::EventPtr& event);
     void controllerChangeHandler(const rt::EventPtr& event);
     void relayHandler(const rt::EventPtr& event);
-    void setContentList(std::vector<tk::IVisualElementPtr>& field, const std::vector<tk::IVisualElementPtr>& value,
-                        const QString& name);
 
     mutable std::shared_ptr<controller::Controller> m_controller;
     QString m_actionBarMode;
