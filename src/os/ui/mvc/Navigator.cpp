@@ -414,13 +414,9 @@ void Navigator::stack(const std::shared_ptr<tk::View>& view, const NavigationPtr
     view->dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::OPEN, data, rt::toValue(entry)));
 }
 
-rt::Value Navigator::openEntry(const NavigationPtr& entry, const rt::Value& fallbackTransition)
+rt::Value Navigator::openEntry(const NavigationPtr& entry, bool first)
 {
-    rt::Value transition = entry->transition();
-    if (transition.isNullish() && !fallbackTransition.isNullish()) {
-        transition = fallbackTransition;
-        entry->setTransition(transition);
-    }
+    const rt::Value transition = first ? transition::VoidTransition::fillIn(*entry) : entry->transition();
     return openView(entry->view(), entry->data(), rt::toValue(entry), transition, entry->home());
 }
 
@@ -441,12 +437,11 @@ void Navigator::createChildren()
             openEntry(entry);
     }
     if (!firstView().isNullish()) {
-        const rt::Value transition = rt::toValue(rt::make<transition::VoidTransition>());
-        const auto entry = rt::make<Navigation>(firstView(), toValue(), firstViewData(), rt::Value::null(), transition);
-        openView(firstView(), firstViewData(), rt::toValue(entry), transition);
+        const auto entry = rt::make<Navigation>(firstView(), toValue(), firstViewData());
+        openView(firstView(), firstViewData(), rt::toValue(entry), transition::VoidTransition::fillIn(*entry));
     }
     if (const NavigationPtr entry = entryAt(0))
-        openEntry(entry, rt::toValue(rt::make<transition::VoidTransition>()));
+        openEntry(entry, true);
 }
 
 void Navigator::updateControlsForView(const std::shared_ptr<tk::View>& view)

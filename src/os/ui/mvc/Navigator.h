@@ -129,8 +129,8 @@ private:
     std::vector<std::shared_ptr<tk::View>> stackedViews() const;
     // The view that shows a plain component, made once.
     std::shared_ptr<tk::View> wrapperFor(const std::shared_ptr<tk::UIComponent>& component);
-    rt::Value openEntry(const std::shared_ptr<navigation::Navigation>& entry,
-                        const rt::Value& fallbackTransition = rt::Value::null());
+    // Opens the entry's view with the entry; `first`: a silent transition when it names none.
+    rt::Value openEntry(const std::shared_ptr<navigation::Navigation>& entry, bool first = false);
     // Pushes the view, or brings it to the top when it is stacked; lists the entry; "open".
     void stack(const std::shared_ptr<tk::View>& view, const std::shared_ptr<navigation::Navigation>& entry,
                const rt::Value& data, const rt::Value& transition);

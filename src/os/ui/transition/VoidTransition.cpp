@@ -1,5 +1,6 @@
 #include "os/ui/transition/VoidTransition.h"
 
+#include "os/ui/navigation/INavigation.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::transition {
@@ -11,5 +12,12 @@ RT_DEFINE_CLASS(VoidTransition, "os.ui.transition::VoidTransition", b)
 
 VoidTransition::VoidTransition() = default;
 VoidTransition::~VoidTransition() = default;
+
+rt::Value VoidTransition::fillIn(navigation::INavigation& entry)
+{
+    if (entry.transition().isNullish())
+        entry.setTransition(rt::toValue(rt::make<VoidTransition>()));
+    return entry.transition();
+}
 
 } // namespace os::ui::transition

@@ -2,6 +2,10 @@
 
 #include "tk/transitions/ViewTransitionBase.h"
 
+namespace os::ui::navigation {
+class INavigation;
+}
+
 namespace os::ui::transition {
 
 // The view transition that shows nothing: it prepares no view effect and no
@@ -14,6 +18,10 @@ class VoidTransition : public tk::ViewTransitionBase {
 public:
     VoidTransition();
     ~VoidTransition() override;
+
+    // Gives the entry a new VoidTransition when it names no transition of its
+    // own (an entry with one keeps it); answers the entry's transition.
+    static rt::Value fillIn(navigation::INavigation& entry);
 
     void captureStartValues() override {}
     void captureEndValues() override {}

@@ -282,6 +282,16 @@ TEST_F(NavigatorTest, ASilentTransitionCompletesInTheFrameThatStartsIt)
     EXPECT_FALSE(navigator->isTransitionPlaying());
     EXPECT_EQ(navigator->actionBar(), nullptr);
 
+    // An entry without a transition is given a silent one; one with its own keeps it.
+    auto plain = rt::make<Navigation>();
+    const rt::Value given = os::ui::transition::VoidTransition::fillIn(*plain);
+    EXPECT_TRUE(given.as<os::ui::transition::VoidTransition>());
+    EXPECT_EQ(plain->transition().objectPtr(), given.objectPtr());
+    auto sliding = rt::make<Navigation>();
+    const auto own = rt::make<tk::SlideViewTransition>();
+    sliding->setTransition(rt::toValue(own));
+    EXPECT_EQ(os::ui::transition::VoidTransition::fillIn(*sliding).as<tk::SlideViewTransition>(), own);
+
     // A sliding transition is still under way one frame later.
     navigator->openView(rt::toValue(labelled("丙")), rt::Value::null(), rt::Value::null(),
                         rt::toValue(rt::make<tk::SlideViewTransition>()));

@@ -267,4 +267,31 @@ TEST_F(NavigationTest, DeepNestingIsReadToALimitAndKept)
     EXPECT_EQ(markup(entry->getXML()), before);
 }
 
+TEST_F(NavigationTest, AComponentViewOrTargetIsNamedNotKept)
+{
+    auto entry = rt::make<Navigation>();
+    auto view = rt::make<tk::UIComponent>();
+    auto target = rt::make<tk::UIComponent>();
+    entry->setView(rt::toValue(view));
+    entry->setTarget(rt::toValue(target));
+    EXPECT_EQ(entry->view().as<tk::UIComponent>(), view);
+    EXPECT_EQ(entry->target().as<tk::UIComponent>(), target);
+    const std::weak_ptr<tk::UIComponent> gone = view;
+    view.reset();
+    target.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(entry->view().isNull());
+    EXPECT_TRUE(entry->target().isNull());
+
+    // Names, descriptions and other objects are held as they are.
+    auto description = rt::PlainObject::create({{QStringLiteral("classifier"), QStringLiteral("http")}});
+    const std::weak_ptr<rt::PlainObject> kept = description;
+    entry->setView(rt::Value(description));
+    entry->setTarget(rt::Value(QStringLiteral("_popup")));
+    description.reset();
+    EXPECT_FALSE(kept.expired());
+    EXPECT_EQ(entry->view().as<rt::PlainObject>(), kept.lock());
+    EXPECT_EQ(entry->target().toString(), QStringLiteral("_popup"));
+}
+
 } // namespace

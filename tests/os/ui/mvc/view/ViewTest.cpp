@@ -17,6 +17,7 @@
 #include "os/ui/mvc/controller/ViewController.h"
 #include "os/ui/mvc/model/Metamodel.h"
 #include "os/ui/mvc/view/ActionBar.h"
+#include "os/ui/navigation/INavigation.h"
 #include "os/ui/navigation/NavigationAction.h"
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
@@ -291,9 +292,16 @@ TEST_F(ViewTest, CloseGoesToAListenerElseToTheViewManager)
                                os::ui::Surface::viewManager()->close(rt::Value(view));
                            }));
     os::ui::Surface::viewManager()->close(rt::Value(view));
-    EXPECT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(view->parent(), nullptr);
     EXPECT_EQ(closeViews, 2);
+    // A view without an entry of its own is named by a new one, with its container.
+    const auto named = std::static_pointer_cast<os::kernel::event::ActionEvent>(heard[0])
+                           ->context()
+                           .as<os::ui::navigation::INavigation>();
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->view().as<View>(), view);
+    EXPECT_EQ(named->target().as<tk::Group>(), holder);
 }
 
 TEST_F(ViewTest, LayerEntriesOpenInOrderOnce)
