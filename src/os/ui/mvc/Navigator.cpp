@@ -6,6 +6,8 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/view/IItem.h"
+#include "os/ui/mvc/view/INavigatable.h"
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/transition/VoidTransition.h"
 #include "rt/collections/ArrayList.h"
@@ -82,16 +84,11 @@ tk::ViewTransitionBasePtr transitionOf(const rt::Value& transition)
     return transition.as<tk::ViewTransitionBase>();
 }
 
-bool hasProperty(const rt::Value& object, const QString& name)
-{
-    const rt::Object* o = object.objectPtr();
-    return o && o->getClass().findProperty(name);
-}
-
 // A property read when the object has it, else none.
 rt::Value read(const rt::Value& object, const QString& name)
 {
-    return hasProperty(object, name) ? object.get(name) : rt::Value::null();
+    const rt::Object* o = object.objectPtr();
+    return o && o->getClass().findProperty(name) ? object.get(name) : rt::Value::null();
 }
 
 // Writes the view's property of that name, else its controller's (a
@@ -374,14 +371,15 @@ rt::Value Navigator::openView(const rt::Value& view, const rt::Value& data, cons
     give(shownValue, QStringLiteral("navigation"), rt::toValue(entry));
     if (!home.isNullish())
         give(shownValue, QStringLiteral("home"), home);
-    if (entry->label().isEmpty())
-        if (const rt::Value label = read(shownValue, QStringLiteral("label")); !label.isNullish())
-            entry->setLabel(label.toString());
-    if (entry->icon().isNullish())
-        entry->setIcon(read(shownValue, QStringLiteral("icon")));
+    if (const auto navigatable = shownValue.as<view::INavigatable>()) {
+        if (entry->label().isEmpty())
+            entry->setLabel(navigatable->label());
+        if (entry->icon().isNullish())
+            entry->setIcon(navigatable->icon());
+    }
     shown->setOwner(self<rt::Object>());
     // Framework items are cacheable: a covered one keeps its instance.
-    if (hasProperty(shownValue, QStringLiteral("controller")))
+    if (shownValue.as<view::IItem>())
         shown->setDestructionPolicy(tk::View::NEVER);
 
     rt::Value push = transition;

@@ -97,7 +97,7 @@ TEST_F(NavigatorTest, OpeningMakesAnEntryPerViewAndAKeyReusesIt)
     // the view's navigation is the entry, its owner the navigator.
     EXPECT_EQ(keyed->view().as<View>(), a);
     EXPECT_EQ(keyed->target().as<Navigator>(), navigator);
-    EXPECT_EQ(a->navigation().as<Navigation>(), keyed);
+    EXPECT_EQ(std::dynamic_pointer_cast<Navigation>(a->navigation()), keyed);
     EXPECT_EQ(a->owner(), navigator.get());
     EXPECT_EQ(a->destructionPolicy(), tk::View::NEVER);
     EXPECT_EQ(navigator->selectedView().as<View>(), a);
@@ -115,7 +115,7 @@ TEST_F(NavigatorTest, OpeningMakesAnEntryPerViewAndAKeyReusesIt)
     frame();
     EXPECT_EQ(labels(), (QStringList{"甲", "乙"}));
     EXPECT_EQ(b->context().toString(), QStringLiteral("ctx"));
-    EXPECT_EQ(b->navigation().as<Navigation>()->context().toString(), QStringLiteral("ctx"));
+    EXPECT_EQ(b->navigation()->context().toString(), QStringLiteral("ctx"));
     EXPECT_EQ(navigator->selectedIndex(), 1);
     EXPECT_EQ(navigator->getViewIndex(rt::toValue(a)), 0);
     EXPECT_EQ(navigator->getViewIndex(rt::Value(7)), 7);
@@ -339,7 +339,7 @@ TEST_F(NavigatorTest, ClosedViewsTheirEntriesAndTheNavigatorAreFreed)
             auto view = labelled(label);
             owned->openView(rt::toValue(view));
             watched.push_back(view);
-            watched.push_back(std::dynamic_pointer_cast<rt::Object>(view->navigation().as<Navigation>()));
+            watched.push_back(std::dynamic_pointer_cast<rt::Object>(view->navigation()));
         }
         const auto plain = rt::make<tk::Group>();
         owned->openView(rt::toValue(plain));

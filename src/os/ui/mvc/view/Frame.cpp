@@ -29,14 +29,6 @@ RT_DEFINE_CLASS(Frame, "os.ui.mvc.view::Frame", b)
         .property("views", &Frame::views);
 }
 
-namespace {
-bool hasProperty(const rt::Value& object, const QString& name)
-{
-    const rt::Object* o = object.objectPtr();
-    return o && o->getClass().findProperty(name);
-}
-} // namespace
-
 Frame::Frame() : m_navigator(rt::make<Navigator>())
 {
     m_navigator->setPercentWidth(100);
@@ -64,7 +56,7 @@ void Frame::setFrameController(const std::shared_ptr<controller::FrameController
     setController(controller);
 }
 
-std::shared_ptr<controller::Controller> Frame::createController()
+controller::IControllerPtr Frame::createController()
 {
     return rt::make<controller::FrameController>(toValue());
 }
@@ -92,13 +84,15 @@ void Frame::createChildren()
                 continue;
             const rt::Value value(view);
             const auto entry = rt::make<navigation::Navigation>(value, toValue());
-            if (hasProperty(value, QStringLiteral("label")))
-                entry->setLabel(value.get(QStringLiteral("label")).toString());
-            if (hasProperty(value, QStringLiteral("icon")))
-                entry->setIcon(value.get(QStringLiteral("icon")));
-            for (const char* name : {"data", "context", "home"})
-                if (hasProperty(value, QString::fromLatin1(name)))
-                    rt::toValue(entry).set(QString::fromLatin1(name), value.get(QString::fromLatin1(name)));
+            if (const auto navigatable = value.as<INavigatable>()) {
+                entry->setLabel(navigatable->label());
+                entry->setIcon(navigatable->icon());
+            }
+            if (const auto content = value.as<IContent>()) {
+                entry->setData(content->data());
+                entry->setContext(content->context());
+                entry->setHome(content->home());
+            }
             list->addItem(rt::toValue(entry));
         }
     }

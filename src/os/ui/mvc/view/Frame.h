@@ -49,7 +49,6 @@ public:
     const std::shared_ptr<Navigator>& viewNavigator() const { return m_navigator; }
     std::shared_ptr<controller::FrameController> frameController() const;
     void setFrameController(const std::shared_ptr<controller::FrameController>& controller);
-    std::shared_ptr<controller::Controller> createController() override;
     // FrameSkin.
     rt::Value defaultSkinClass() const override;
 
@@ -110,6 +109,8 @@ public:
     void setCloseable(bool closeable) override;
 
 protected:
+    // A new FrameController with the frame as its view.
+    controller::IControllerPtr createController() override;
     void createChildren() override;
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
     void partRemoved(const QString& partName, const rt::ObjectPtr& instance) override;

@@ -170,8 +170,8 @@ TEST_F(FrameTest, TheNavigatorHoldsTheModeAndTheFirstViewAndSharesTheBar)
     frame->setCollapsible(true);
     show(frame);
     // The frame's bar is the navigator's; the collapse and close controls go with the navigation content.
-    ASSERT_TRUE(frame->actionBar());
-    EXPECT_EQ(navigator->actionBar(), frame->actionBar());
+    ASSERT_TRUE(frame->actionBarPart());
+    EXPECT_EQ(navigator->actionBar(), frame->actionBarPart());
     ASSERT_EQ(navigator->navigationContent().size(), 2u);
     EXPECT_EQ(navigator->navigationContent()[0], tk::IVisualElementPtr(frame->collapseControl()));
     EXPECT_EQ(navigator->navigationContent()[1], tk::IVisualElementPtr(frame->closeControl()));
@@ -216,7 +216,8 @@ TEST_F(FrameTest, TheFrameControllerOpensTheMetamodelsViewsAndARebuildClosesThem
         closes.emplace_back(view, count);
     }
     ASSERT_EQ(closes.size(), 3u);
-    frame->invalidateView();
+    // A build of the children again.
+    controller->buildView(rt::Value(true));
     settle();
     for (const auto& [view, count] : closes)
         EXPECT_EQ(*count, 1) << view->label().toStdString();

@@ -87,7 +87,7 @@ class FrameDouble : public View {
 public:
     std::shared_ptr<NavigatorDouble> inner = rt::make<NavigatorDouble>();
     rt::Value viewNavigator() const { return rt::Value(inner); }
-    std::shared_ptr<os::ui::mvc::controller::Controller> createController() override
+    os::ui::mvc::controller::IControllerPtr createController() override
     {
         return rt::make<os::ui::mvc::controller::FrameController>(toValue());
     }
@@ -156,7 +156,7 @@ TEST_F(ViewTest, ModesDecideWhichBarShowsTheView)
         EXPECT_EQ(static_cast<bool>(view->navigationLayout()), navigatorShows) << what;
         EXPECT_EQ(static_cast<bool>(view->actionLayout()), navigatorShows) << what;
 
-        const auto bar = view->actionBar();
+        const auto bar = view->actionBarPart();
         ASSERT_TRUE(bar) << what;
         EXPECT_EQ(bar->styleName().toString(), QStringLiteral("actionBar")) << what;
         EXPECT_EQ(bar->visible(), ownShows) << what;
@@ -184,7 +184,7 @@ TEST_F(ViewTest, GeneratedPartsTitleLabelAndLayouts)
     EXPECT_EQ(icon->maxWidth(), 32);
     EXPECT_EQ(icon->maxHeight(), 32);
     EXPECT_EQ(std::dynamic_pointer_cast<tk::Label>(title[1])->text(), QStringLiteral("新闻"));
-    EXPECT_EQ(view->actionBar()->styleName().toString(), QStringLiteral("newsActionBar"));
+    EXPECT_EQ(view->actionBarPart()->styleName().toString(), QStringLiteral("newsActionBar"));
 
     const auto navigation = view->getNavigationContent();
     ASSERT_EQ(navigation.size(), 2u);
