@@ -305,7 +305,7 @@ void Navigation::setTransition(const rt::Value& transition)
 
 void Navigation::setHome(const rt::Value& home)
 {
-    Changes::propertyChange(*this, m_home, home, QStringLiteral("home"));
+    changeRef(m_home, home, QStringLiteral("home"));
 }
 
 void Navigation::setEditable(bool editable)

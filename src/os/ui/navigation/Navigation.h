@@ -35,8 +35,8 @@ namespace os::ui::navigation {
 //
 // Every property announces "propertyChange" (strict, NaN equal to NaN);
 // `data`, `context` and `children` their ChangeEvents. The parent is held
-// weakly; the entry owns its children and its action. A `view` or `target`
-// that is a component is held weakly too (util::ComponentRef): the display
+// weakly; the entry owns its children and its action. A `view`, `target` or
+// `home` that is a component is held weakly too (util::ComponentRef): the display
 // list, a navigator's stack or whoever made the component owns it, and a
 // view's controller holds its entry, so an entry that owned its view would
 // never let either go.
@@ -91,7 +91,7 @@ public:
     void setTargetProperties(const rt::Value& properties) override;
     rt::Value transition() const override { return m_transition; }
     void setTransition(const rt::Value& transition) override;
-    rt::Value home() const override { return m_home; }
+    rt::Value home() const override { return m_home.get(); }
     void setHome(const rt::Value& home) override;
     bool editable() const override { return m_editable; }
     void setEditable(bool editable) override;
@@ -181,7 +181,7 @@ private:
     rt::Value m_viewProperties = rt::Value::null();
     rt::Value m_targetProperties = rt::Value::null();
     rt::Value m_transition = rt::Value::null();
-    rt::Value m_home = rt::Value::null();
+    util::ComponentRef m_home;
     bool m_editable = false;
     QString m_clear;
     QString m_close;

@@ -267,21 +267,26 @@ TEST_F(NavigationTest, DeepNestingIsReadToALimitAndKept)
     EXPECT_EQ(markup(entry->getXML()), before);
 }
 
-TEST_F(NavigationTest, AComponentViewOrTargetIsNamedNotKept)
+TEST_F(NavigationTest, AComponentViewTargetOrHomeIsNamedNotKept)
 {
     auto entry = rt::make<Navigation>();
     auto view = rt::make<tk::UIComponent>();
     auto target = rt::make<tk::UIComponent>();
+    auto home = rt::make<tk::UIComponent>();
     entry->setView(rt::toValue(view));
     entry->setTarget(rt::toValue(target));
+    entry->setHome(rt::toValue(home));
     EXPECT_EQ(entry->view().as<tk::UIComponent>(), view);
     EXPECT_EQ(entry->target().as<tk::UIComponent>(), target);
+    EXPECT_EQ(entry->home().as<tk::UIComponent>(), home);
     const std::weak_ptr<tk::UIComponent> gone = view;
     view.reset();
     target.reset();
+    home.reset();
     EXPECT_TRUE(gone.expired());
     EXPECT_TRUE(entry->view().isNull());
     EXPECT_TRUE(entry->target().isNull());
+    EXPECT_TRUE(entry->home().isNull());
 
     // Names, descriptions and other objects are held as they are.
     auto description = rt::PlainObject::create({{QStringLiteral("classifier"), QStringLiteral("http")}});
