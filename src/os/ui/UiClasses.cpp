@@ -37,6 +37,7 @@
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ModuleController.h"
+#include "os/ui/mvc/Navigator.h"
 #include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/ViewFactory.h"
 #include "os/ui/mvc/ViewManager.h"
@@ -92,6 +93,7 @@
 #include "os/ui/mvc/view/ActionBar.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/mvc/view/Display.h"
+#include "os/ui/mvc/view/Frame.h"
 #include "os/ui/mvc/view/IContent.h"
 #include "os/ui/mvc/view/IDataRenderer.h"
 #include "os/ui/mvc/view/IDisplay.h"
@@ -103,6 +105,7 @@
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/IView.h"
+#include "os/ui/mvc/view/Page.h"
 #include "os/ui/mvc/view/SkinnableDisplay.h"
 #include "os/ui/mvc/view/Style.h"
 #include "os/ui/mvc/view/View.h"
@@ -127,11 +130,14 @@
 #include "os/ui/rpc/remoting/RemoteServiceFactory.h"
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
+#include "os/ui/skin/FrameSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "os/ui/skin/NavigatorSkin.h"
 #include "os/ui/skin/NoticeSkin.h"
+#include "os/ui/skin/PageSkin.h"
 #include "os/ui/skin/PanelSkin.h"
 #include "os/ui/skin/ViewSkin.h"
+#include "os/ui/transition/VoidTransition.h"
 #include "os/ui/window/Alert.h"
 #include "os/ui/window/Notice.h"
 #include "os/ui/window/WaitingWindow.h"
@@ -189,6 +195,11 @@ void registerUiClasses()
                         mvc::controller::FrameController>();
     tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
                                                         skin::LinkButtonSkin::staticClass().value());
+    // Pages, frames, the framework's navigator and the silent transition.
+    rt::registerClasses<skin::PageSkin, skin::FrameSkin, mvc::view::Page, mvc::view::Frame, mvc::Navigator,
+                        transition::VoidTransition>();
+    tk::StyleManager::getInstance().setDefaultSkinClass(mvc::Navigator::staticClass().qualifiedName(),
+                                                        skin::NavigatorSkin::staticClass().value());
     // Controllers, their adapters and the least application layer.
     rt::registerClasses<mvc::view::IDisplayable, mvc::controller::IViewAware, mvc::controller::IModelAware,
                         mvc::controller::IControllerAware, mvc::controller::IController, mvc::controller::Controller>();

@@ -40,7 +40,7 @@ public:
     void setLayout(const LayoutBasePtr& layout);
 
     // --- IDeferredContentOwner
-    const QString& creationPolicy() const override { return UIComponent::creationPolicy(); }
+    QString creationPolicy() const override { return UIComponent::creationPolicy(); }
     void setCreationPolicy(const QString& policy) override { UIComponent::setCreationPolicy(policy); }
     void createDeferredContent() override;
     bool deferredContentCreated() const override { return m_contentCreated; }

@@ -19,7 +19,8 @@ public:
 
     virtual ~IDeferredContentOwner() = default;
 
-    virtual const QString& creationPolicy() const = 0;
+    // By value, as the framework's deferrable contract answers it.
+    virtual QString creationPolicy() const = 0;
     virtual void setCreationPolicy(const QString& policy) = 0;
     // Makes the content now (or as soon as the container can hold it); a
     // second call does nothing.

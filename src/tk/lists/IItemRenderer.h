@@ -7,7 +7,9 @@ namespace tk {
 // A row of a list: it shows one item (`data`) and the state the list gives
 // it: its index, its text (`label`, from the list's label field or
 // function), whether it is selected, shows the caret or is being dragged.
-class IItemRenderer : public IDataRenderer {
+// The data-renderer contract is a virtual base, so that a view that is
+// also a row renderer is one data renderer.
+class IItemRenderer : public virtual IDataRenderer {
     RT_INTERFACE
 public:
     virtual int itemIndex() const = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tk/core/IDataRenderer.h"
 #include "tk/containers/SkinnableContainer.h"
+#include "tk/core/IDataRenderer.h"
 
 namespace tk {
 
@@ -24,7 +24,7 @@ class ViewNavigator;
 // The bar properties are virtual: a subclass may answer them by its own rules
 // (the navigator reads them through these getters). Each setter announces a
 // change with "propertyChange".
-class View : public SkinnableContainer, public IDataRenderer {
+class View : public SkinnableContainer, public virtual IDataRenderer {
     RT_OBJECT
 public:
     static inline const QString VIEW_ACTIVATE = QStringLiteral("viewActivate");

@@ -1,13 +1,13 @@
 #include "tk/navigators/ViewNavigator.h"
 
 #include "rt/core/Class.h"
-#include "rt/log/Log.h"
 #include "rt/events/PropertyChangeEvent.h"
+#include "rt/log/Log.h"
 #include "tk/controls/ActionBar.h"
-#include "tk/events/ComponentEvent.h"
 #include "tk/core/ComponentFactory.h"
-#include "tk/transitions/SlideViewTransition.h"
+#include "tk/events/ComponentEvent.h"
 #include "tk/navigators/View.h"
+#include "tk/transitions/SlideViewTransition.h"
 
 #include <cmath>
 
@@ -72,7 +72,17 @@ ViewNavigator::~ViewNavigator() = default;
 
 std::shared_ptr<ActionBar> ViewNavigator::actionBar() const
 {
+    if (auto handed = m_handedBar.lock())
+        return handed;
     return partAs<ActionBar>(ACTION_BAR);
+}
+
+void ViewNavigator::setActionBar(const std::shared_ptr<ActionBar>& bar)
+{
+    if (bar == m_handedBar.lock())
+        return;
+    m_handedBar = bar;
+    refreshControls();
 }
 
 // --- Stack operations
@@ -147,13 +157,18 @@ void ViewNavigator::commitProperties()
     ViewNavigatorBase::commitProperties();
     if (!m_firstCommitDone) {
         m_firstCommitDone = true;
-        if (m_stack->empty() && !m_firstView.isNullish()) {
-            m_stack->pushView(m_firstView, m_firstViewData);
-            m_viewChangeRequested = true;
-        }
+        openFirstView();
     }
     if (m_viewChangeRequested && isActive() && !m_transition)
         commitNavigatorAction();
+}
+
+void ViewNavigator::openFirstView()
+{
+    if (m_stack->empty() && !m_firstView.isNullish()) {
+        m_stack->pushView(m_firstView, m_firstViewData);
+        m_viewChangeRequested = true;
+    }
 }
 
 void ViewNavigator::activeChanged()

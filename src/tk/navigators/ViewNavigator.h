@@ -30,7 +30,11 @@ using ViewTransitionBasePtr = std::shared_ptr<ViewTransitionBase>;
 //
 // An inactive navigator keeps its stack but changes no view until it is
 // active again. `firstView` (with `firstViewData`) is pushed at the first
-// commit when the stack is still empty then.
+// commit when the stack is still empty then (openFirstView).
+//
+// The action bar is the "actionBar" skin part, or a bar handed over with
+// setActionBar (a container that shares its own bar with the navigator); the
+// navigator sees a handed bar weakly, its owner's skin keeps it.
 class ViewNavigator : public ViewNavigatorBase {
     RT_OBJECT
 public:
@@ -68,8 +72,10 @@ public:
     const ViewTransitionBasePtr& defaultPopTransition() const { return m_defaultPopTransition; }
     void setDefaultPopTransition(const ViewTransitionBasePtr& transition) { m_defaultPopTransition = transition; }
 
-    // --- The action bar (a skin part) and the navigator's own bar values.
+    // --- The action bar (a handed bar, else the skin part) and the navigator's own bar values.
     std::shared_ptr<ActionBar> actionBar() const;
+    void setActionBar(const std::shared_ptr<ActionBar>& bar);
+    bool actionBarHanded() const { return static_cast<bool>(m_handedBar.lock()); }
     const QString& title() const { return m_title; }
     void setTitle(const QString& title);
     const std::vector<IVisualElementPtr>& titleContent() const { return m_titleContent; }
@@ -93,11 +99,14 @@ protected:
     virtual void updateControlsForView(const std::shared_ptr<View>& view);
     // The view of a stack entry, made when the entry has none (null when it cannot be made).
     virtual std::shared_ptr<View> createViewInstance(const ViewDescriptorPtr& entry);
+    // At the first commit: pushes `firstView` when the stack is still empty.
+    virtual void openFirstView();
+    // Asks for a view change at the next commit, played with `transition`, else `fallback`.
+    void scheduleChange(const ViewTransitionBasePtr& transition, const ViewTransitionBasePtr& fallback);
 
 private:
     struct Change;
 
-    void scheduleChange(const ViewTransitionBasePtr& transition, const ViewTransitionBasePtr& fallback);
     void saveActiveViewData();
     void commitNavigatorAction();
     void attachView(const std::shared_ptr<View>& view);
@@ -108,6 +117,7 @@ private:
     void refreshControls() { updateControlsForView(m_activeView); }
 
     NavigationStackPtr m_stack;
+    std::weak_ptr<ActionBar> m_handedBar;
     rt::Value m_firstView;
     rt::Value m_firstViewData;
     bool m_firstCommitDone = false;

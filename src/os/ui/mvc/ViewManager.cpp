@@ -1,10 +1,12 @@
 #include "os/ui/mvc/ViewManager.h"
 
 #include "os/kernel/Kernel.h"
+#include "os/kernel/action/Action.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/IObjectManager.h"
 #include "os/ui/mvc/INavigator.h"
+#include "os/ui/navigation/Navigation.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
 #include "rt/core/Error.h"
@@ -132,8 +134,10 @@ ViewManager::~ViewManager() = default;
 // --- Opening
 
 rt::Value ViewManager::open(const rt::Value& view, const rt::Value& target, const rt::Value& data,
-                            const rt::Value& context, const rt::Value& /*transition*/, const rt::Value& /*home*/)
+                            const rt::Value& context, const rt::Value& transition, const rt::Value& home)
 {
+    if (target.as<INavigator>())
+        return openInNavigator(view, target, data, context, transition, home);
     switch (kindOf(target)) {
     case ContainerKind::Group:
     case ContainerKind::Skinnable:
@@ -215,6 +219,34 @@ rt::Value ViewManager::openInContainer(const rt::Value& view, const rt::ObjectPt
     return rt::Value(made);
 }
 
+rt::Value ViewManager::openInNavigator(const rt::Value& view, const rt::Value& target, const rt::Value& data,
+                                       const rt::Value& context, const rt::Value& transition, const rt::Value& home)
+{
+    const rt::Value opened = target.as<INavigator>()->openView(view, data, context, transition, home);
+    if (context.isObject())
+        if (const rt::Value properties = context.get(QStringLiteral("targetProperties")); properties.isObject())
+            for (const QString& name : properties.objectPtr()->keys())
+                target.set(name, properties.get(name));
+    if (const auto holder = target.as<rt::IEventDispatcher>())
+        holder->dispatchEvent(rt::makeEvent<ActionEvent>(OPEN_VIEW, opened, context));
+    return opened;
+}
+
+void ViewManager::execute(const std::shared_ptr<kernel::action::IAction>& action, const rt::Value& navigation)
+{
+    if (!action)
+        return;
+    if (navigation.isObject() && navigation.get(QStringLiteral("authentication")).toBoolean()) {
+        logger().warn(QStringLiteral("'{0}' asks for a signed-in user, and no sign-in can be asked here: nothing is "
+                                     "opened"),
+                      navigation.toString());
+        if (const auto command = std::dynamic_pointer_cast<kernel::action::Action>(action))
+            command->dispatchFault(QStringLiteral("sign-in required"));
+        return;
+    }
+    action->execute();
+}
+
 // --- Closing
 
 namespace {
@@ -232,28 +264,48 @@ rt::ObjectPtr holderOf(const tk::DisplayObject& view)
     return parent->self<rt::Object>();
 }
 
-// The view's own navigation entry, when it has one.
-rt::Value navigationOf(const rt::Value& view)
+// The view's own navigation entry, else a new one naming the view and its container.
+rt::Value navigationOf(const rt::Value& view, const rt::ObjectPtr& container)
 {
     const rt::Object* object = view.objectPtr();
-    return object && object->getClass().findProperty(QStringLiteral("navigation"))
-               ? view.get(QStringLiteral("navigation"))
-               : rt::Value::null();
+    if (object && object->getClass().findProperty(QStringLiteral("navigation")))
+        if (rt::Value own = view.get(QStringLiteral("navigation")); !own.isNullish())
+            return own;
+    return rt::Value(rt::make<navigation::Navigation>(view, rt::Value(container)));
+}
+
+// The navigator that owns the view (it may be stacked without being shown).
+std::shared_ptr<INavigator> owningNavigator(const tk::DisplayObject& view)
+{
+    const auto* component = dynamic_cast<const tk::UIComponent*>(&view);
+    rt::Object* owner = component ? component->owner() : nullptr;
+    return owner ? std::dynamic_pointer_cast<INavigator>(owner->self<rt::Object>()) : nullptr;
 }
 } // namespace
+
+bool ViewManager::runClosing(const rt::Object* view, const std::function<void()>& close)
+{
+    if (std::find(m_closing.begin(), m_closing.end(), view) != m_closing.end()) {
+        logger().debug(QStringLiteral("a view is being closed already"));
+        return false;
+    }
+    m_closing.push_back(view);
+    const auto done =
+        qScopeGuard([this, view] { m_closing.erase(std::find(m_closing.begin(), m_closing.end(), view)); });
+    close();
+    return true;
+}
 
 void ViewManager::close(const rt::Value& view, const rt::Value& transition, bool /*force*/)
 {
     const auto display = view.as<tk::DisplayObject>();
     if (!display)
         return;
-    if (std::find(m_closing.begin(), m_closing.end(), display.get()) != m_closing.end()) {
-        logger().debug(QStringLiteral("'{0}' is being closed already"), view.toString());
+    // The navigator closes its views under the close guard itself.
+    if (const auto navigator = owningNavigator(*display)) {
+        navigator->closeView(view, transition);
         return;
     }
-    m_closing.push_back(display.get());
-    const auto done = qScopeGuard(
-        [this, closing = display.get()] { m_closing.erase(std::find(m_closing.begin(), m_closing.end(), closing)); });
     const rt::ObjectPtr holder = holderOf(*display);
     if (!holder)
         return;
@@ -270,13 +322,13 @@ void ViewManager::close(const rt::Value& view, const rt::Value& transition, bool
         navigator->closeView(view, transition);
         return;
     }
-    closeInContainer(display, holder);
+    runClosing(display.get(), [&] { closeInContainer(display, holder); });
 }
 
 void ViewManager::closeInContainer(const std::shared_ptr<tk::DisplayObject>& view, const rt::ObjectPtr& container)
 {
     const rt::Value closed(view);
-    view->dispatchEvent(rt::makeEvent<ActionEvent>(CLOSE, rt::Value::null(), navigationOf(closed)));
+    view->dispatchEvent(rt::makeEvent<ActionEvent>(CLOSE, rt::Value::null(), navigationOf(closed, container)));
     removeChild(rt::Value(container), closed);
     if (const auto holder = std::dynamic_pointer_cast<rt::IEventDispatcher>(container))
         holder->dispatchEvent(rt::makeEvent<ActionEvent>(CLOSE_VIEW, closed));

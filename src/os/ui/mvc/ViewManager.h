@@ -5,6 +5,7 @@
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ViewFactory.h"
 
+#include <functional>
 #include <vector>
 
 namespace rt {
@@ -15,6 +16,10 @@ namespace tk {
 class DisplayObject;
 }
 
+namespace os::kernel::action {
+class IAction;
+}
+
 namespace os::ui::mvc {
 
 // Opens views into their targets and closes them; the one instance is
@@ -22,11 +27,14 @@ namespace os::ui::mvc {
 //
 // What it does so far: opening into a container (the view is made, the
 // container emptied, the view added, "open" raised by the view and
-// "openView" by the container) and closing a view shown in one, the child
+// "openView" by the container) and into a navigator (a Frame included: the
+// navigator's openView, the context's `targetProperties` applied to it, and
+// "openView" raised by it), closing a view shown in either, the seam
+// through which navigators run their openings (execute), the child
 // operations that contents build with, and the view, item and metamodel
 // factories of the application context.
-// The targets "_popup", "_window", "_nativeWindow", navigators and target
-// names, and views named by a module path, are logged and open nothing.
+// The targets "_popup", "_window", "_nativeWindow" and target names, and
+// views named by a module path, are logged and open nothing.
 //
 // The child operations treat a navigator-less container in three ways: a
 // container of visual elements (a toolkit group or skinnable container) by
@@ -64,13 +72,26 @@ public:
     rt::ObjectPtr createView(const rt::Value& view);
 
     // Closes a view where it is shown; an absent view, or one that is not
-    // shown, is left alone. In a container the view raises "close" (an
-    // ActionEvent whose context is the view's navigation entry), leaves the
-    // container, and the container raises "closeView". One close runs per
-    // view at a time: a close asked for while that view is being closed (by
-    // a "close" listener) is ignored. Navigators, pop-ups and windows are
-    // logged and close nothing yet.
+    // shown, is left alone. A view owned by a navigator (an INavigator) is
+    // handed to the navigator's closeView. In a container the view raises
+    // "close" (an ActionEvent whose context is the view's own navigation
+    // entry, else a new entry naming the view and the container), leaves the
+    // container, and the container raises "closeView". Pop-ups and windows
+    // are logged and close nothing yet.
     void close(const rt::Value& view, const rt::Value& transition = rt::Value::null(), bool force = false);
+
+    // One close runs per view at a time: `close` runs unless a close of that
+    // view is already under way (a "close" listener that closes the view
+    // again is then ignored). Answers whether it ran. Navigators close their
+    // views under the same guard.
+    bool runClosing(const rt::Object* view, const std::function<void()>& close);
+
+    // Runs an opening: the action is executed at once, and its result event
+    // answers it. An entry (`navigation`) that demands a signed-in user
+    // (`authentication`) is not opened: the sign-in that must come first is
+    // not part of this layer, and a view that needs one must not show
+    // without it (logged; the action faults).
+    void execute(const std::shared_ptr<kernel::action::IAction>& action, const rt::Value& navigation);
 
     void addChild(const rt::Value& container, const rt::Value& child);
     void removeChild(const rt::Value& container, const rt::Value& child);
@@ -98,6 +119,8 @@ private:
     void closeInContainer(const std::shared_ptr<tk::DisplayObject>& view, const rt::ObjectPtr& container);
     rt::Value openInContainer(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
                               const rt::Value& context);
+    rt::Value openInNavigator(const rt::Value& view, const rt::Value& target, const rt::Value& data,
+                              const rt::Value& context, const rt::Value& transition, const rt::Value& home);
 
     mutable kernel::lang::IFactoryPtr m_metamodelFactory;
     mutable ItemFactoryPtr m_itemFactory;

@@ -4,6 +4,7 @@
 #include "os/kernel/lang/Variant.h"
 #include "os/kernel/util/ImageSource.h"
 #include "os/kernel/util/StringUtils.h"
+#include "os/ui/navigation/NavigationAction.h"
 #include "os/ui/util/Changes.h"
 #include "os/ui/util/XmlAttributes.h"
 #include "rt/collections/IList.h"
@@ -201,7 +202,7 @@ void Navigation::setAction(const std::shared_ptr<IAction>& action)
 
 std::shared_ptr<IAction> Navigation::createAction()
 {
-    return nullptr;
+    return rt::make<NavigationAction>(toValue());
 }
 
 // --- Fields
@@ -260,16 +261,26 @@ void Navigation::setView(const rt::Value& view)
 {
     // A Variant chooses among views by platform or profile: the view opened
     // for it is kept under its resolved key, and the entry keeps the Variant.
-    if (const auto variant = m_view.as<Variant>(); variant && !view.as<Variant>()) {
+    if (const auto variant = m_view.get().as<Variant>(); variant && !view.as<Variant>()) {
         variant->setValue(view);
         return;
     }
-    Changes::propertyChange(*this, m_view, view, QStringLiteral("view"));
+    changeRef(m_view, view, QStringLiteral("view"));
 }
 
 void Navigation::setTarget(const rt::Value& target)
 {
-    Changes::propertyChange(*this, m_target, target, QStringLiteral("target"));
+    changeRef(m_target, target, QStringLiteral("target"));
+}
+
+void Navigation::changeRef(util::ComponentRef& field, const rt::Value& value, const QString& property)
+{
+    rt::Value held = field.get();
+    rt::PropertyNotifier::assign(held, value, Changes::RULE, [&](const rt::Value& old) {
+        field = held;
+        if (willTrigger(rt::PropertyChangeEvent::PROPERTY_CHANGE))
+            dispatchEvent(rt::PropertyChangeEvent::createUpdateEvent(toValue(), property, old, held));
+    });
 }
 
 void Navigation::setStyle(const rt::Value& style)
@@ -294,7 +305,7 @@ void Navigation::setTransition(const rt::Value& transition)
 
 void Navigation::setHome(const rt::Value& home)
 {
-    Changes::propertyChange(*this, m_home, home, QStringLiteral("home"));
+    changeRef(m_home, home, QStringLiteral("home"));
 }
 
 void Navigation::setEditable(bool editable)
@@ -423,8 +434,8 @@ void Navigation::marshal(const rt::XmlPtr& xml)
     writeValue(xml, QStringLiteral("badge"), m_badge);
     writeFlag(xml, QStringLiteral("modal"), m_modal);
     writeText(xml, QStringLiteral("dock"), m_dock);
-    XmlAttributes::writeView(xml, QStringLiteral("view"), m_view);
-    writeValue(xml, QStringLiteral("target"), m_target);
+    XmlAttributes::writeView(xml, QStringLiteral("view"), m_view.get());
+    writeValue(xml, QStringLiteral("target"), m_target.get());
     XmlAttributes::writeSetting(xml, QStringLiteral("style"), m_style);
     XmlAttributes::writeSetting(xml, QStringLiteral("viewProperties"), m_viewProperties);
     XmlAttributes::writeSetting(xml, QStringLiteral("targetProperties"), m_targetProperties);

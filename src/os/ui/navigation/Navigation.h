@@ -2,6 +2,7 @@
 
 #include "os/kernel/lang/Context.h"
 #include "os/ui/navigation/INavigation.h"
+#include "os/ui/util/ComponentRef.h"
 #include "os/ui/util/Nesting.h"
 
 #include <limits>
@@ -34,7 +35,11 @@ namespace os::ui::navigation {
 //
 // Every property announces "propertyChange" (strict, NaN equal to NaN);
 // `data`, `context` and `children` their ChangeEvents. The parent is held
-// weakly; the entry owns its children and its action.
+// weakly; the entry owns its children and its action. A `view`, `target` or
+// `home` that is a component is held weakly too (util::ComponentRef): the display
+// list, a navigator's stack or whoever made the component owns it, and a
+// view's controller holds its entry, so an entry that owned its view would
+// never let either go.
 class Navigation : public kernel::lang::Context, public virtual INavigation {
     RT_OBJECT
 public:
@@ -50,8 +55,7 @@ public:
     // Made on first read by createAction() and kept; settable.
     std::shared_ptr<kernel::action::IAction> action() const override;
     void setAction(const std::shared_ptr<kernel::action::IAction>& action) override;
-    // The action that opens this entry. None here: the view action that opens
-    // an entry's view belongs to the view manager's layer.
+    // A NavigationAction of this entry: its execution opens the view into the target.
     virtual std::shared_ptr<kernel::action::IAction> createAction();
 
     QString type() const override { return m_type; }
@@ -74,10 +78,10 @@ public:
     void setModal(bool modal) override;
     QString dock() const override { return m_dock; }
     void setDock(const QString& dock) override;
-    rt::Value view() const override { return m_view; }
+    rt::Value view() const override { return m_view.get(); }
     // Into a held Variant (which stays) unless the new value is a Variant itself.
     void setView(const rt::Value& view) override;
-    rt::Value target() const override { return m_target; }
+    rt::Value target() const override { return m_target.get(); }
     void setTarget(const rt::Value& target) override;
     rt::Value style() const { return m_style; }
     void setStyle(const rt::Value& style);
@@ -87,7 +91,7 @@ public:
     void setTargetProperties(const rt::Value& properties) override;
     rt::Value transition() const override { return m_transition; }
     void setTransition(const rt::Value& transition) override;
-    rt::Value home() const override { return m_home; }
+    rt::Value home() const override { return m_home.get(); }
     void setHome(const rt::Value& home) override;
     bool editable() const override { return m_editable; }
     void setEditable(bool editable) override;
@@ -156,6 +160,9 @@ protected:
     rt::Value readAttributeSetting(const QString& attribute, const QString& text) override;
 
 private:
+    // The property-change rule for a field that holds a component weakly.
+    void changeRef(util::ComponentRef& field, const rt::Value& value, const QString& property);
+
     static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
     mutable std::shared_ptr<kernel::action::IAction> m_action;
@@ -168,13 +175,13 @@ private:
     rt::Value m_badge = rt::Value::null();
     bool m_modal = false;
     QString m_dock;
-    rt::Value m_view = rt::Value::null();
-    rt::Value m_target = rt::Value::null();
+    util::ComponentRef m_view;
+    util::ComponentRef m_target;
     rt::Value m_style = rt::Value::null();
     rt::Value m_viewProperties = rt::Value::null();
     rt::Value m_targetProperties = rt::Value::null();
     rt::Value m_transition = rt::Value::null();
-    rt::Value m_home = rt::Value::null();
+    util::ComponentRef m_home;
     bool m_editable = false;
     QString m_clear;
     QString m_close;

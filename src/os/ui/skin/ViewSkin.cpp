@@ -76,8 +76,8 @@ void ViewSkin::createChildren()
     m_contentGroup->setMinHeight(0);
     m_containerGroup->addElement(m_contentGroup);
     m_footGroup = part<tk::SkinnableContainer>("footGroup");
-    for (const tk::UIComponentPtr& c :
-         std::initializer_list<tk::UIComponentPtr>{m_actionBar, m_headGroup, m_containerGroup, m_footGroup})
+    for (const tk::UIComponentPtr& c : std::initializer_list<tk::UIComponentPtr>{
+             m_actionBar, m_headGroup, createContentArea(m_containerGroup), m_footGroup})
         m_mainGroup->addElement(c);
 
     // Registered, so that the view finds its own parts and never a part of
@@ -96,23 +96,30 @@ void ViewSkin::createChildren()
         registerPart(QString::fromLatin1(name), object);
 }
 
+tk::UIComponentPtr ViewSkin::createContentArea(const tk::GroupPtr& containerGroup)
+{
+    return containerGroup;
+}
+
+void ViewSkin::showArea(tk::SkinnableContainer& area, const std::vector<tk::IVisualElementPtr>& content,
+                        const tk::LayoutBasePtr& layout, const rt::Value& skin)
+{
+    if (!area.getStyle(QStringLiteral("skinClass")).strictEquals(skin))
+        area.setStyle(QStringLiteral("skinClass"), skin);
+    if (area.layout() != layout)
+        area.setLayout(layout);
+    if (area.content() != content)
+        area.setContent(content);
+}
+
 void ViewSkin::commitProperties()
 {
     tk::Skin::commitProperties();
     const auto* view = dynamic_cast<mvc::view::View*>(hostComponent());
     if (!view)
         return;
-    const auto showIn = [](tk::SkinnableContainer& area, const std::vector<tk::IVisualElementPtr>& content,
-                           const tk::LayoutBasePtr& layout, const rt::Value& skin) {
-        if (!area.getStyle(QStringLiteral("skinClass")).strictEquals(skin))
-            area.setStyle(QStringLiteral("skinClass"), skin);
-        if (area.layout() != layout)
-            area.setLayout(layout);
-        if (area.content() != content)
-            area.setContent(content);
-    };
-    showIn(*m_headGroup, view->headContent(), view->headLayout(), view->headSkin());
-    showIn(*m_footGroup, view->footContent(), view->footLayout(), view->footSkin());
+    showArea(*m_headGroup, view->headContent(), view->headLayout(), view->headSkin());
+    showArea(*m_footGroup, view->footContent(), view->footLayout(), view->footSkin());
     for (const auto& [group, content] :
          {std::pair{m_homeGroup.get(), &view->homeContent()}, std::pair{m_layerGroup.get(), &view->layerContent()},
           std::pair{m_coverGroup.get(), &view->coverContent()}})

@@ -29,6 +29,12 @@ public:
 
 protected:
     void createChildren() override;
+    // What the main group shows between the head and the foot: the content
+    // area in this skin; a subclass may place more areas beside it.
+    virtual tk::UIComponentPtr createContentArea(const tk::GroupPtr& containerGroup);
+    // Shows an area's content in its part, laid out by its layout and skinned by its skin class.
+    static void showArea(tk::SkinnableContainer& area, const std::vector<tk::IVisualElementPtr>& content,
+                         const tk::LayoutBasePtr& layout, const rt::Value& skin);
     void commitProperties() override;
     void updateDisplayList(double width, double height) override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;

@@ -3,6 +3,7 @@
 #include "os/kernel/lang/Variant.h"
 #include "os/kernel/util/ImageSource.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/navigation/NavigationAction.h"
 #include "os/ui/util/Nesting.h"
 #include "rt/collections/IList.h"
 #include "rt/core/PlainObject.h"
@@ -217,7 +218,7 @@ TEST_F(NavigationTest, ObjectsInTargetAndTransitionAreNotWritten)
     EXPECT_EQ(markup(entry->getXML()), "<navigation target=\"main\" transition=\"slide\"/>");
 }
 
-TEST_F(NavigationTest, ConstructorStoresItsArgumentsAndTheActionIsAPlainSlot)
+TEST_F(NavigationTest, ConstructorStoresItsArgumentsAndTheActionOpensTheEntry)
 {
     const auto context = rt::PlainObject::create({{QStringLiteral("authentication"), rt::Value(true)}});
     const auto entry =
@@ -229,7 +230,10 @@ TEST_F(NavigationTest, ConstructorStoresItsArgumentsAndTheActionIsAPlainSlot)
     EXPECT_TRUE(entry->authentication().toBoolean());
     EXPECT_EQ(entry->transition().toString(), "fade");
     EXPECT_EQ(entry->home().toString(), "h");
-    EXPECT_FALSE(entry->action());
+    const auto action = std::dynamic_pointer_cast<os::ui::navigation::NavigationAction>(entry->action());
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->navigation().as<Navigation>(), entry);
+    EXPECT_EQ(entry->action(), action);
     EXPECT_TRUE(rt::toValue(entry).is<INavigation>());
 
     uitest::EventLog events(*entry, {"propertyChange"});
@@ -261,6 +265,38 @@ TEST_F(NavigationTest, DeepNestingIsReadToALimitAndKept)
         at = at->children()->getItemAt(0).as<Navigation>();
     EXPECT_EQ(levels, os::ui::util::Nesting::MAX_DEPTH);
     EXPECT_EQ(markup(entry->getXML()), before);
+}
+
+TEST_F(NavigationTest, AComponentViewTargetOrHomeIsNamedNotKept)
+{
+    auto entry = rt::make<Navigation>();
+    auto view = rt::make<tk::UIComponent>();
+    auto target = rt::make<tk::UIComponent>();
+    auto home = rt::make<tk::UIComponent>();
+    entry->setView(rt::toValue(view));
+    entry->setTarget(rt::toValue(target));
+    entry->setHome(rt::toValue(home));
+    EXPECT_EQ(entry->view().as<tk::UIComponent>(), view);
+    EXPECT_EQ(entry->target().as<tk::UIComponent>(), target);
+    EXPECT_EQ(entry->home().as<tk::UIComponent>(), home);
+    const std::weak_ptr<tk::UIComponent> gone = view;
+    view.reset();
+    target.reset();
+    home.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(entry->view().isNull());
+    EXPECT_TRUE(entry->target().isNull());
+    EXPECT_TRUE(entry->home().isNull());
+
+    // Names, descriptions and other objects are held as they are.
+    auto description = rt::PlainObject::create({{QStringLiteral("classifier"), QStringLiteral("http")}});
+    const std::weak_ptr<rt::PlainObject> kept = description;
+    entry->setView(rt::Value(description));
+    entry->setTarget(rt::Value(QStringLiteral("_popup")));
+    description.reset();
+    EXPECT_FALSE(kept.expired());
+    EXPECT_EQ(entry->view().as<rt::PlainObject>(), kept.lock());
+    EXPECT_EQ(entry->target().toString(), QStringLiteral("_popup"));
 }
 
 } // namespace

@@ -47,11 +47,6 @@ rt::Value FrameController::createModel()
     return rt::Value(rt::make<model::FrameModel>());
 }
 
-void FrameController::buildView(const rt::Value& argument)
-{
-    updateChildViews(argument);
-}
-
 void FrameController::updateChildViews(const rt::Value& /*children*/)
 {
     const rt::Value frame = view();

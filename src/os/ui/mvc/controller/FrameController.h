@@ -23,12 +23,10 @@ public:
     // A new FrameModel.
     rt::Value createModel() override;
 
-    virtual void updateChildViews(const rt::Value& children = rt::Value());
+    // The content build's child step: the frame's children are its navigator's views.
+    void updateChildViews(const rt::Value& children = rt::Value()) override;
     // Each open view of the navigator that is an item updates its model.
-    virtual void updateChildModels(const rt::Value& children = rt::Value());
-
-    // The frame's children are its navigator's views.
-    void buildView(const rt::Value& argument = rt::Value()) override;
+    void updateChildModels(const rt::Value& children = rt::Value()) override;
 };
 
 using FrameControllerPtr = std::shared_ptr<FrameController>;

@@ -19,7 +19,7 @@ using kernel::event::ChangeEvent;
 
 RT_DEFINE_CLASS(ViewController, "os.ui.mvc.controller::ViewController", b)
 {
-    b.base<Controller>()
+    b.base<ContentController>()
         .implements<IViewController>()
         .property("layerUri", &ViewController::layerUri, &ViewController::setLayerUri)
         .property("coverUri", &ViewController::coverUri, &ViewController::setCoverUri)
@@ -136,12 +136,6 @@ void ViewController::openEntries(const rt::Value& uri, const QString& part)
     }
 }
 
-QString ViewController::classifier() const
-{
-    const auto metamodel = this->metamodel().as<model::IItemMetamodel>();
-    return metamodel ? metamodel->classifier() : QString();
-}
-
 rt::Value ViewController::openView(const rt::Value& uri, const rt::Value& target)
 {
     const QString kind = classifier();
@@ -196,7 +190,7 @@ void ViewController::viewChangeHandler(const rt::EventPtr& event)
         if (const auto now = change->newValue.as<rt::IEventDispatcher>())
             now->addEventListener(VIEW_ACTIVATE, listener);
     }
-    Controller::viewChangeHandler(event);
+    ContentController::viewChangeHandler(event);
 }
 
 void ViewController::modeChangeHandler(const rt::EventPtr& event)
@@ -204,7 +198,7 @@ void ViewController::modeChangeHandler(const rt::EventPtr& event)
     if (const QString now = mode(); !now.isEmpty())
         if (auto* component = skinnable(view()); component && component->skin())
             component->skin()->setCurrentState(now);
-    Controller::modeChangeHandler(event);
+    ContentController::modeChangeHandler(event);
 }
 
 void ViewController::uriChangeHandler(const rt::EventPtr& /*event*/)

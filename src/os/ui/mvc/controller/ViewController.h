@@ -1,11 +1,12 @@
 #pragma once
 
-#include "os/ui/mvc/controller/Controller.h"
+#include "os/ui/mvc/controller/ContentController.h"
 #include "os/ui/mvc/controller/IViewController.h"
 
 namespace os::ui::mvc::controller {
 
-// The controller of a screen (a `View`).
+// The controller of a screen (a `View`): a content controller, so a
+// buildable screen builds its items from its description as a content does.
 //
 // - A screen whose metamodel names a classifier opens its uri into itself
 //   through the view manager at every validation of an invalid view (so a
@@ -26,7 +27,7 @@ namespace os::ui::mvc::controller {
 // Opening every invalid validation anew replaces the screen's content with a
 // freshly made view: the cost of a rebuild per invalidation, which keeps a
 // screen in step with its uri.
-class ViewController : public Controller, public virtual IViewController {
+class ViewController : public ContentController, public virtual IViewController {
     RT_OBJECT
 public:
     static inline const QString VIEW_ACTIVATE = QStringLiteral("viewActivate");
@@ -48,8 +49,6 @@ public:
     virtual void updateLayerView();
     virtual void updateCoverView();
 
-    // The metamodel's classifier ("" without one).
-    QString classifier() const;
     // Without a classifier nothing; a text uri opens a description of the
     // classifier, the uri and the controller's data, context and editable
     // flag; any other uri is opened as it is. The view manager's answer.

@@ -10,6 +10,7 @@
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/adapter/RotationAdapter.h"
 #include "os/ui/mvc/controller/ViewController.h"
 #include "os/ui/mvc/view/ActionBar.h"
 #include "os/ui/mvc/view/Style.h"
@@ -25,32 +26,98 @@
 
 namespace os::ui::mvc::view {
 
-using controller::Controller;
 using controller::ViewController;
 using kernel::event::ActionEvent;
 
+namespace {
+const QString SKIN_CLASS = QStringLiteral("skinClass");
+const QString ICON = QStringLiteral("icon");
+
+rt::Value viewControllerHolder(const controller::IControllerPtr& c)
+{
+    return rt::toValue(std::dynamic_pointer_cast<controller::IViewController>(c));
+}
+
+rt::Value rotationAdapterHolder(const controller::IControllerPtr& c)
+{
+    return c ? rt::toValue(c->rotationAdapter()) : rt::Value::null();
+}
+
+const View& viewOf(const Forwarding& component)
+{
+    return dynamic_cast<const View&>(component);
+}
+
+View& viewOf(Forwarding& component)
+{
+    return dynamic_cast<View&>(component);
+}
+
+ForwardedProperty viewRow(const char* name, ForwardedProperty::Holder holder, const char* type = "*")
+{
+    ForwardedProperty row;
+    row.name = QString::fromLatin1(name);
+    row.on = carriers::V;
+    row.holder = holder;
+    row.type = QString::fromLatin1(type);
+    return row;
+}
+
+// A row read and written by the view's own rule (which announces its change itself).
+ForwardedProperty ownRow(const char* name, ForwardedProperty::Read read, ForwardedProperty::Write write,
+                         const char* type)
+{
+    ForwardedProperty row = viewRow(name, nullptr, type);
+    row.read = read;
+    row.write = write;
+    return row;
+}
+
+// The rows and the relay only screens have, added once, before the class
+// is described or the first screen reads a row.
+void addScreenRows()
+{
+    static const bool added = [] {
+        auto& table = ForwardingTable::instance();
+        ForwardedProperty slot = ownRow(
+            "viewController", [](const Forwarding& c) { return rt::toValue(viewOf(c).viewController()); },
+            [](Forwarding& c, const rt::Value& v) { viewOf(c).setController(v.as<controller::IController>()); }, "*");
+        slot.announce = ForwardedProperty::Announce::Holder;
+        table.add(slot);
+        table.add(ownRow(
+            "label", [](const Forwarding& c) { return rt::Value(viewOf(c).label()); },
+            [](Forwarding& c, const rt::Value& v) { viewOf(c).setLabel(v.isNullish() ? QString() : v.toString()); },
+            "String"));
+        table.add(ownRow(
+            "title", [](const Forwarding& c) { return rt::Value(viewOf(c).title()); },
+            [](Forwarding& c, const rt::Value& v) { viewOf(c).setTitle(v.isNullish() ? QString() : v.toString()); },
+            "String"));
+        table.add(ownRow(
+            "actionBarVisible", [](const Forwarding& c) { return rt::Value(viewOf(c).actionBarVisible()); },
+            [](Forwarding& c, const rt::Value& v) { viewOf(c).setActionBarVisible(v.toBoolean()); }, "Boolean"));
+        for (const char* name : {"layerUri", "coverUri"})
+            table.add(viewRow(name, viewControllerHolder));
+        table.add(viewRow("rotatable", rotationAdapterHolder, "Boolean"));
+        ForwardedProperty direction = viewRow("rotateDirection", rotationAdapterHolder, "String");
+        direction.holderProperty = QStringLiteral("direction");
+        table.add(direction);
+        table.addRelay(QStringLiteral("rotate"), carriers::V);
+        return true;
+    }();
+    (void)added;
+}
+} // namespace
+
 RT_DEFINE_CLASS(View, "os.ui.mvc.view::View", b)
 {
-    b.base<tk::View>()
-        .property("controller", &View::controller, &View::setController)
-        .property("viewController", &View::viewController)
-        .property("label", &View::label, &View::setLabel)
-        .property("mode", &View::mode, &View::setMode)
-        .property("metamodel", &View::metamodel, &View::setMetamodel)
-        .property("context", &View::context, &View::setContext)
-        .property("uri", &View::uri, &View::setUri)
-        .property("buildable", &View::buildable, &View::setBuildable)
-        .property("editable", &View::editable, &View::setEditable)
-        .property("navigation", &View::navigation)
-        .property("layerUri", &View::layerUri, &View::setLayerUri)
-        .property("coverUri", &View::coverUri, &View::setCoverUri)
-        .property("actionBarMode", &View::actionBarMode, &View::setActionBarMode)
+    addScreenRows();
+    b.base<tk::View>().implements<IView>().implements<IItemRenderer>();
+    ForwardingTable::instance().describe(b, carriers::V);
+    b.property("actionBarMode", &View::actionBarMode, &View::setActionBarMode)
         .property("icon", &View::icon, &View::setIcon)
-        .property("title", &View::title, &View::setTitle)
         .property("titleLayout", &View::titleLayout, &View::setTitleLayout)
         .property("navigationLayout", &View::navigationLayout, &View::setNavigationLayout)
         .property("actionLayout", &View::actionLayout, &View::setActionLayout)
-        .property("actionBarVisible", &View::actionBarVisible, &View::setActionBarVisible)
         .property("overlayControls", &View::overlayControls, &View::setOverlayControls)
         .property("collapsible", &View::collapsible, &View::setCollapsible)
         .property("closeable", &View::closeable, &View::setCloseable)
@@ -64,6 +131,8 @@ RT_DEFINE_CLASS(View, "os.ui.mvc.view::View", b)
         .property("footLayout", &View::footLayout, &View::setFootLayout)
         .property("headSkin", &View::headSkin, &View::setHeadSkin)
         .property("footSkin", &View::footSkin, &View::setFootSkin)
+        .property("creationPolicy", &View::creationPolicy, &View::setCreationPolicy)
+        .property("destructionPolicy", &View::destructionPolicy, &View::setDestructionPolicy)
         .property("actionBar", &View::actionBar)
         .property("mainGroup", &View::mainGroup)
         .property("containerGroup", &View::containerGroup)
@@ -74,41 +143,13 @@ RT_DEFINE_CLASS(View, "os.ui.mvc.view::View", b)
         .method("validateActionBar", &View::validateActionBar)
         .method("invalidateView", &View::invalidateView)
         .method("validateView", &View::validateView)
+        .method("invalidateModel", &View::invalidateModel)
+        .method("validateModel", &View::validateModel)
         .method("postConstruct", &View::postConstruct)
         .method("preDestroy", &View::preDestroy);
 }
 
 namespace {
-const QString SKIN_CLASS = QStringLiteral("skinClass");
-const QString CONTROLLER_CHANGE = QStringLiteral("controllerChange");
-const QString ICON = QStringLiteral("icon");
-
-// What the view re-dispatches of its controller's events, in this order.
-const QStringList& relayTypes()
-{
-    static const QStringList types = {QStringLiteral("applicationComplete"),
-                                      QStringLiteral("applicationContextComplete"),
-                                      QStringLiteral("applicationModelComplete"),
-                                      QStringLiteral("applicationReady"),
-                                      QStringLiteral("modelChange"),
-                                      QStringLiteral("metamodelChange"),
-                                      QStringLiteral("metadataChange"),
-                                      QStringLiteral("dataChange"),
-                                      QStringLiteral("contextChange"),
-                                      QStringLiteral("propertiesChange"),
-                                      QStringLiteral("hostChange"),
-                                      QStringLiteral("homeChange"),
-                                      QStringLiteral("templateChange"),
-                                      QStringLiteral("sourceChange"),
-                                      QStringLiteral("targetChange"),
-                                      QStringLiteral("adapterChange"),
-                                      QStringLiteral("profileChange"),
-                                      QStringLiteral("modeChange"),
-                                      QStringLiteral("uriChange"),
-                                      QStringLiteral("rotate")};
-    return types;
-}
-
 std::shared_ptr<Style> themeStyle()
 {
     const auto application = ApplicationController::getInstance();
@@ -124,6 +165,7 @@ INavigator* frameworkNavigator(const tk::View& view)
 
 View::View()
 {
+    addScreenRows();
     addEventListener(QStringLiteral("creationComplete"), rt::Listener(this, &View::creationCompleteHandler));
     for (const char* part : {"actionBar", "mainGroup", "containerGroup", "headGroup", "footGroup", "homeGroup",
                              "layerGroup", "coverGroup", "editorGroup"})
@@ -132,56 +174,22 @@ View::View()
 
 View::~View() = default;
 
-// --- Controller
+// --- Controller and forwarding
 
-std::shared_ptr<Controller> View::controller() const
-{
-    if (!m_controller)
-        const_cast<View*>(this)->setController(const_cast<View*>(this)->createController());
-    return m_controller;
-}
-
-void View::setController(const std::shared_ptr<Controller>& controller)
-{
-    if (controller == m_controller)
-        return;
-    const auto old = m_controller;
-    m_controller = controller;
-    addEventListener(CONTROLLER_CHANGE, rt::Listener(this, &View::controllerChangeHandler));
-    dispatchEvent(rt::makeEvent<kernel::event::ChangeEvent>(CONTROLLER_CHANGE, false, false, QString(),
-                                                            rt::Value::null(), rt::Value(old), rt::Value(controller),
-                                                            toValue()));
-}
-
-void View::controllerChangeHandler(const rt::EventPtr& event)
-{
-    removeEventListener(CONTROLLER_CHANGE, rt::Listener(this, &View::controllerChangeHandler));
-    const auto change = std::static_pointer_cast<kernel::event::ChangeEvent>(event);
-    const rt::Listener relay(this, &View::relayHandler);
-    for (const QString& type : relayTypes()) {
-        if (const auto old = change->oldValue.as<Controller>())
-            old->removeEventListener(type, relay);
-        if (const auto now = change->newValue.as<Controller>())
-            now->addEventListener(type, relay);
-    }
-}
-
-void View::relayHandler(const rt::EventPtr& event)
-{
-    dispatchEvent(event);
-}
-
-std::shared_ptr<ViewController> View::viewController() const
-{
-    return std::dynamic_pointer_cast<ViewController>(controller());
-}
-
-std::shared_ptr<Controller> View::createController()
+controller::IControllerPtr View::createController()
 {
     return rt::make<ViewController>(toValue());
 }
 
-// --- Forwarded
+std::shared_ptr<controller::IViewController> View::viewController() const
+{
+    return std::dynamic_pointer_cast<controller::IViewController>(controller());
+}
+
+void View::setViewController(const std::shared_ptr<controller::IViewController>& controller)
+{
+    setController(controller);
+}
 
 QString View::label() const
 {
@@ -200,109 +208,44 @@ void View::setLabel(const QString& label)
     dispatchPropertyChange(QStringLiteral("label"), old, label);
 }
 
-QString View::mode() const
+bool View::rotatable() const
 {
-    return controller()->mode();
+    return forwarded<bool>(QStringLiteral("rotatable"));
 }
 
-void View::setMode(const QString& mode)
+void View::setRotatable(bool rotatable)
 {
-    controller()->setMode(mode);
+    forward(QStringLiteral("rotatable"), rotatable);
 }
 
-rt::Value View::metamodel() const
+QString View::rotateDirection() const
 {
-    return controller()->metamodel();
+    return forwarded<QString>(QStringLiteral("rotateDirection"));
 }
 
-void View::setMetamodel(const rt::Value& metamodel)
+void View::setRotateDirection(const QString& direction)
 {
-    controller()->setMetamodel(metamodel);
-}
-
-rt::Value View::context() const
-{
-    return controller()->context();
-}
-
-void View::setContext(const rt::Value& context)
-{
-    controller()->setContext(context);
-}
-
-rt::Value View::uri() const
-{
-    return controller()->uri();
-}
-
-void View::setUri(const rt::Value& uri)
-{
-    controller()->setUri(uri);
-}
-
-bool View::buildable() const
-{
-    return controller()->buildable();
-}
-
-void View::setBuildable(bool buildable)
-{
-    const bool old = this->buildable();
-    controller()->setBuildable(buildable);
-    if (old != buildable)
-        dispatchPropertyChange(QStringLiteral("buildable"), old, buildable);
-}
-
-bool View::editable() const
-{
-    return controller()->editable();
-}
-
-void View::setEditable(bool editable)
-{
-    const bool old = this->editable();
-    controller()->setEditable(editable);
-    if (old != editable)
-        dispatchPropertyChange(QStringLiteral("editable"), old, editable);
-}
-
-rt::Value View::navigation() const
-{
-    return rt::toValue(controller()->navigation());
+    forward(QStringLiteral("rotateDirection"), direction);
 }
 
 rt::Value View::layerUri() const
 {
-    const auto c = viewController();
-    return c ? c->layerUri() : rt::Value::null();
+    return readForwarded(QStringLiteral("layerUri"));
 }
 
 void View::setLayerUri(const rt::Value& uri)
 {
-    if (const auto c = viewController())
-        c->setLayerUri(uri);
+    writeForwarded(QStringLiteral("layerUri"), uri);
 }
 
 rt::Value View::coverUri() const
 {
-    const auto c = viewController();
-    return c ? c->coverUri() : rt::Value::null();
+    return readForwarded(QStringLiteral("coverUri"));
 }
 
 void View::setCoverUri(const rt::Value& uri)
 {
-    if (const auto c = viewController())
-        c->setCoverUri(uri);
-}
-
-void View::invalidateView()
-{
-    controller()->invalidateView();
-}
-
-void View::validateView()
-{
-    controller()->validateView();
+    writeForwarded(QStringLiteral("coverUri"), uri);
 }
 
 void View::invalidateLayerView()
@@ -347,7 +290,7 @@ void View::setIcon(const rt::Value& icon)
 
 bool View::barShowsView() const
 {
-    return m_actionBarMode == NAVIGATOR;
+    return actionBarMode() == NAVIGATOR;
 }
 
 QString View::getTitle() const
@@ -429,12 +372,17 @@ tk::LayoutBasePtr View::makeLayout(const std::vector<tk::IVisualElementPtr>& con
 {
     auto layout = rt::make<tk::HorizontalLayout>();
     layout->setVerticalAlign(QStringLiteral("middle"));
-    const double padding = content.empty() ? 0 : LAYOUT_PADDING;
-    layout->setPaddingLeft(padding);
-    layout->setPaddingRight(padding);
-    layout->setPaddingTop(padding);
-    layout->setPaddingBottom(padding);
+    padFor(*layout, content);
     return layout;
+}
+
+void View::padFor(tk::LinearLayout& layout, const std::vector<tk::IVisualElementPtr>& content)
+{
+    const double padding = content.empty() ? 0 : LAYOUT_PADDING;
+    layout.setPaddingLeft(padding);
+    layout.setPaddingRight(padding);
+    layout.setPaddingTop(padding);
+    layout.setPaddingBottom(padding);
 }
 
 tk::LayoutBasePtr View::getTitleLayout() const
@@ -554,13 +502,13 @@ void View::invalidateActionBar()
 
 void View::validateActionBar()
 {
-    const auto bar = actionBar();
+    const auto bar = actionBarPart();
     if (!bar || !m_actionBarInvalid)
         return;
     const rt::Value name = styleName();
     bar->setStyleName(name.isPresentString() ? rt::Value(name.stringValue() + QStringLiteral("ActionBar"))
                                              : rt::Value(QStringLiteral("actionBar")));
-    if (!isActionBarVisible() || m_actionBarMode == NONE || m_actionBarMode == NAVIGATOR) {
+    if (const QString mode = actionBarMode(); !isActionBarVisible() || mode == NONE || mode == NAVIGATOR) {
         bar->setVisible(false);
         bar->setIncludeInLayout(false);
         bar->setIcon(rt::Value::null());
@@ -673,7 +621,7 @@ void View::closeHandler(const rt::EventPtr& /*event*/)
 {
     if (hasEventListener(ViewManager::CLOSE)) {
         // The listener decides whether and how the view closes.
-        dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::CLOSE, rt::Value::null(), navigation()));
+        dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::CLOSE, rt::Value::null(), rt::toValue(navigation())));
         return;
     }
     Surface::viewManager()->close(toValue());
@@ -702,7 +650,6 @@ void View::setContentList(std::vector<tk::IVisualElementPtr>& field, const std::
 
 void View::areasChanged()
 {
-    // The skin takes the areas up at its next commit.
     if (const auto s = skin())
         s->invalidateProperties();
 }
@@ -784,7 +731,12 @@ void View::setFootSkin(const rt::Value& skin)
         areasChanged();
 }
 
-std::shared_ptr<ActionBar> View::actionBar() const
+rt::Value View::actionBar() const
+{
+    return rt::toValue(actionBarPart());
+}
+
+std::shared_ptr<ActionBar> View::actionBarPart() const
 {
     return partAs<ActionBar>(QStringLiteral("actionBar"));
 }
@@ -853,7 +805,7 @@ QString View::getCurrentSkinState() const
 {
     if (m_collapsed)
         return MINIMIZED;
-    const QString mode = controller()->mode();
+    const QString mode = this->mode();
     return mode.isEmpty() ? QStringLiteral("normal") : mode;
 }
 
@@ -873,7 +825,7 @@ void View::commitProperties()
 {
     validateActionBar();
     tk::View::commitProperties();
-    if (const QString profile = controller()->profile();
+    if (const QString profile = this->profile();
         !profile.isEmpty() && !kernel::util::SystemUtils::matchProfile(profile)) {
         setVisible(false);
         setIncludeInLayout(false);

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "os/ui/mvc/view/ContentForwarding.h"
+#include "os/ui/mvc/view/DisplayForwarding.h"
+#include "os/ui/mvc/view/IView.h"
+#include "os/ui/mvc/view/ItemForwarding.h"
+#include "os/ui/mvc/view/RendererForwarding.h"
 #include "tk/navigators/View.h"
 
 namespace tk {
 class Group;
 class LayoutBase;
+class LinearLayout;
 } // namespace tk
 
 namespace os::ui::control {
@@ -13,8 +19,7 @@ class LinkButton;
 } // namespace os::ui::control
 
 namespace os::ui::mvc::controller {
-class Controller;
-class ViewController;
+class IViewController;
 } // namespace os::ui::mvc::controller
 
 namespace os::ui::mvc::view {
@@ -23,7 +28,15 @@ class ActionBar;
 
 // The base of every screen: a toolkit view that a navigator pushes or that
 // the view manager opens into a container, driven by a ViewController made
-// on first read (with the view as its view; the view owns it).
+// on first read (with the view as its view; the view owns it). It holds no
+// value of the controller's: the rows marked V of the forwarding table go to
+// the controller, its model, metamodel and adapters (`data` included, which
+// a navigator writes and reads back), and the view re-dispatches the
+// table's relays for V, "rotate" among them. Its own rows read by its own
+// rules: `label` (the metamodel's, else the title written), `title` and
+// `actionBarVisible` (by the mode, below), `layerUri` and `coverUri` (the
+// view controller's; none while the controller is no view controller).
+// The creation and destruction policies are the toolkit view's own.
 //
 // Whose bar shows the title and the controls is the `actionBarMode`: in
 // "navigator" the navigator's bar (the seven bar reads give the view's
@@ -39,7 +52,12 @@ class ActionBar;
 // The collapse control toggles `collapsed` (the skin's state "minimized");
 // the close control hands a close to a "close" listener of the view, else to
 // the view manager. The glyphs use the theme style's icon font.
-class View : public tk::View {
+class View : public tk::View,
+             public DisplayForwarding,
+             public ItemForwarding,
+             public ContentForwarding,
+             public RendererForwarding,
+             public virtual IView {
     RT_OBJECT
 public:
     static inline const QString VIEW = QStringLiteral("view");
@@ -56,46 +74,44 @@ public:
     View();
     ~View() override;
 
-    // --- Controller
-    std::shared_ptr<controller::Controller> controller() const;
-    // Raises "controllerChange" on a change.
-    void setController(const std::shared_ptr<controller::Controller>& controller);
-    std::shared_ptr<controller::ViewController> viewController() const;
-    virtual std::shared_ptr<controller::Controller> createController();
+    // --- Controller and forwarding
+    std::shared_ptr<controller::IViewController> viewController() const override;
+    void setViewController(const std::shared_ptr<controller::IViewController>& controller) override;
+    tk::UIComponent& forwardingComponent() override { return *this; }
+    Carriers carrier() const override { return carriers::V; }
 
-    // --- Forwarded to the controller
     // The controller's label when not empty, else the title written to the view.
-    QString label() const;
-    void setLabel(const QString& label);
-    QString mode() const;
-    void setMode(const QString& mode);
-    rt::Value metamodel() const;
-    void setMetamodel(const rt::Value& metamodel);
-    rt::Value context() const;
-    void setContext(const rt::Value& context);
-    rt::Value uri() const;
-    void setUri(const rt::Value& uri);
-    bool buildable() const;
-    void setBuildable(bool buildable);
-    bool editable() const;
-    void setEditable(bool editable);
-    rt::Value navigation() const;
+    QString label() const override;
+    void setLabel(const QString& label) override;
+    // The model's (ItemForwarding).
+    rt::Value data() const override { return ItemForwarding::data(); }
+    void setData(const rt::Value& data) override { ItemForwarding::setData(data); }
+    // The toolkit view's own.
+    QString creationPolicy() const override { return tk::UIComponent::creationPolicy(); }
+    void setCreationPolicy(const QString& policy) override { tk::UIComponent::setCreationPolicy(policy); }
+    QString destructionPolicy() const override { return tk::UIComponent::destructionPolicy(); }
+    void setDestructionPolicy(const QString& policy) override { tk::UIComponent::setDestructionPolicy(policy); }
+    // The rotation adapter's.
+    bool rotatable() const override;
+    void setRotatable(bool rotatable) override;
+    QString rotateDirection() const;
+    void setRotateDirection(const QString& direction);
+
     rt::Value layerUri() const;
     void setLayerUri(const rt::Value& uri);
     rt::Value coverUri() const;
     void setCoverUri(const rt::Value& uri);
-    void invalidateView();
-    void validateView();
     void invalidateLayerView();
     void validateLayerView();
     void invalidateCoverView();
     void validateCoverView();
 
     // --- The bar
-    const QString& actionBarMode() const { return m_actionBarMode; }
-    void setActionBarMode(const QString& mode);
-    const rt::Value& icon() const { return m_icon; }
-    void setIcon(const rt::Value& icon);
+    // Every rule of the view reads the mode through this getter (a frame answers its navigator's).
+    QString actionBarMode() const override { return m_actionBarMode; }
+    void setActionBarMode(const QString& mode) override;
+    rt::Value icon() const override { return m_icon; }
+    void setIcon(const rt::Value& icon) override;
 
     QString title() const override;
     void setTitle(const QString& title) override;
@@ -112,6 +128,7 @@ public:
     tk::LayoutBasePtr actionLayout() const override;
     void setActionLayout(const tk::LayoutBasePtr& layout) override;
     bool actionBarVisible() const override;
+    void setActionBarVisible(bool visible) override { tk::View::setActionBarVisible(visible); }
     bool overlayControls() const override;
 
     // The view's values whatever the mode.
@@ -129,58 +146,64 @@ public:
     void validateActionBar();
 
     // --- Controls
-    bool collapsible() const { return m_collapsible; }
-    void setCollapsible(bool collapsible);
-    bool closeable() const { return m_closeable; }
-    void setCloseable(bool closeable);
+    bool collapsible() const override { return m_collapsible; }
+    void setCollapsible(bool collapsible) override;
+    bool closeable() const override { return m_closeable; }
+    void setCloseable(bool closeable) override;
     bool collapsed() const { return m_collapsed; }
     void setCollapsed(bool collapsed);
-    rt::Value collapseIcon() const;
-    void setCollapseIcon(const rt::Value& icon);
-    rt::Value collapsedIcon() const;
-    void setCollapsedIcon(const rt::Value& icon);
-    rt::Value closeIcon() const;
-    void setCloseIcon(const rt::Value& icon);
+    rt::Value collapseIcon() const override;
+    void setCollapseIcon(const rt::Value& icon) override;
+    rt::Value collapsedIcon() const override;
+    void setCollapsedIcon(const rt::Value& icon) override;
+    rt::Value closeIcon() const override;
+    void setCloseIcon(const rt::Value& icon) override;
     // The two controls (null until first needed).
     const std::shared_ptr<control::LinkButton>& collapseControl() const { return m_collapseControl; }
     const std::shared_ptr<control::LinkButton>& closeControl() const { return m_closeControl; }
 
-    const rt::Value& openTransition() const { return m_openTransition; }
-    void setOpenTransition(const rt::Value& transition);
-    const rt::Value& closeTransition() const { return m_closeTransition; }
-    void setCloseTransition(const rt::Value& transition);
+    rt::Value openTransition() const override { return m_openTransition; }
+    void setOpenTransition(const rt::Value& transition) override;
+    rt::Value closeTransition() const override { return m_closeTransition; }
+    void setCloseTransition(const rt::Value& transition) override;
 
     // --- Areas the skin shows
-    const std::vector<tk::IVisualElementPtr>& headContent() const { return m_headContent; }
-    void setHeadContent(const std::vector<tk::IVisualElementPtr>& content);
-    const std::vector<tk::IVisualElementPtr>& footContent() const { return m_footContent; }
-    void setFootContent(const std::vector<tk::IVisualElementPtr>& content);
+    std::vector<tk::IVisualElementPtr> headContent() const override { return m_headContent; }
+    void setHeadContent(const std::vector<tk::IVisualElementPtr>& content) override;
+    std::vector<tk::IVisualElementPtr> footContent() const override { return m_footContent; }
+    void setFootContent(const std::vector<tk::IVisualElementPtr>& content) override;
     const std::vector<tk::IVisualElementPtr>& homeContent() const { return m_homeContent; }
     void setHomeContent(const std::vector<tk::IVisualElementPtr>& content);
     const std::vector<tk::IVisualElementPtr>& layerContent() const { return m_layerContent; }
     void setLayerContent(const std::vector<tk::IVisualElementPtr>& content);
     const std::vector<tk::IVisualElementPtr>& coverContent() const { return m_coverContent; }
     void setCoverContent(const std::vector<tk::IVisualElementPtr>& content);
-    tk::LayoutBasePtr headLayout() const;
-    void setHeadLayout(const tk::LayoutBasePtr& layout);
-    tk::LayoutBasePtr footLayout() const;
-    void setFootLayout(const tk::LayoutBasePtr& layout);
-    rt::Value headSkin() const;
-    void setHeadSkin(const rt::Value& skin);
-    rt::Value footSkin() const;
-    void setFootSkin(const rt::Value& skin);
+    tk::LayoutBasePtr headLayout() const override;
+    void setHeadLayout(const tk::LayoutBasePtr& layout) override;
+    tk::LayoutBasePtr footLayout() const override;
+    void setFootLayout(const tk::LayoutBasePtr& layout) override;
+    rt::Value headSkin() const override;
+    void setHeadSkin(const rt::Value& skin) override;
+    rt::Value footSkin() const override;
+    void setFootSkin(const rt::Value& skin) override;
 
-    std::shared_ptr<ActionBar> actionBar() const;
-    std::shared_ptr<tk::Group> mainGroup() const;
+    // The skin's parts: the skin attaches them, so the two writes of the
+    // contract change nothing.
+    rt::Value actionBar() const override;
+    void setActionBar(const rt::Value& /*actionBar*/) override {}
+    std::shared_ptr<tk::Group> mainGroup() const override;
+    void setMainGroup(const std::shared_ptr<tk::Group>& /*group*/) override {}
+    // The "actionBar" part as the framework's bar.
+    std::shared_ptr<ActionBar> actionBarPart() const;
     std::shared_ptr<tk::Group> containerGroup() const;
     std::shared_ptr<tk::Group> editorGroup() const;
 
     // --- Opening and closing
     // Asks the view's navigator (an INavigator) to open the view; nothing without one.
     void open(const rt::Value& data = rt::Value::null(), const rt::Value& context = rt::Value::null(),
-              const rt::Value& transition = rt::Value::null());
+              const rt::Value& transition = rt::Value::null()) override;
     // Asks the view's navigator (an INavigator) to close the view, else the view manager.
-    void close(const rt::Value& transition = rt::Value::null());
+    void close(const rt::Value& transition = rt::Value::null()) override;
 
     // --- Skin
     void invalidateSkin();
@@ -193,24 +216,27 @@ public:
     virtual void closeHandler(const rt::EventPtr& event);
 
 protected:
+    // A new ViewController with the view as its view.
+    controller::IControllerPtr createController() override;
     void resourcesChanged() override;
     void commitProperties() override;
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
+    // A generated layout's padding: 5 on each side when its part holds content at that moment.
+    static void padFor(tk::LinearLayout& layout, const std::vector<tk::IVisualElementPtr>& content);
+    // Stores an area's content and, on a change, tells the skin and announces "propertyChange".
+    void setContentList(std::vector<tk::IVisualElementPtr>& field, const std::vector<tk::IVisualElementPtr>& value,
+                        const QString& name);
+    // The skin takes the areas up at its next commit.
+    void areasChanged();
 
 private:
     std::shared_ptr<control::Icon> makeGlyphIcon(char16_t glyph) const;
     std::shared_ptr<control::LinkButton> makeControl(const rt::Value& icon, void (View::*handler)(const rt::EventPtr&));
     tk::LayoutBasePtr makeLayout(const std::vector<tk::IVisualElementPtr>& content) const;
     void clearTitleCache();
-    void areasChanged();
     bool barShowsView() const;
     void creationCompleteHandler(const rt::EventPtr& event);
-    void controllerChangeHandler(const rt::EventPtr& event);
-    void relayHandler(const rt::EventPtr& event);
-    void setContentList(std::vector<tk::IVisualElementPtr>& field, const std::vector<tk::IVisualElementPtr>& value,
-                        const QString& name);
 
-    mutable std::shared_ptr<controller::Controller> m_controller;
     QString m_actionBarMode;
     rt::Value m_icon = rt::Value::null();
     bool m_actionBarInvalid = true;

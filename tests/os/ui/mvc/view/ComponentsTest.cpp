@@ -134,10 +134,13 @@ TEST_F(ComponentsTest, ASkinnableDisplaysBackgroundIsTransparentUnlessAStyleSays
     named->setStyleName(rt::Value(QStringLiteral("opaque")));
     EXPECT_EQ(named->getStyle(view::SkinnableDisplay::BACKGROUND_ALPHA).toNumber(), 0.8);
 
-    tk::StyleManager::getInstance()
-        .getOrCreateStyleDeclaration(QStringLiteral("global"))
-        .setStyle(view::SkinnableDisplay::BACKGROUND_ALPHA, 1);
+    tk::CSSStyleDeclaration& global =
+        tk::StyleManager::getInstance().getOrCreateStyleDeclaration(QStringLiteral("global"));
+    global.setStyle(view::SkinnableDisplay::BACKGROUND_ALPHA, 1);
     EXPECT_EQ(plain->getStyle(view::SkinnableDisplay::BACKGROUND_ALPHA).toNumber(), 1);
+    // The style manager outlives the case: the skins of later cases must not see these.
+    global.clearStyle(view::SkinnableDisplay::BACKGROUND_ALPHA);
+    tk::StyleManager::getInstance().clearStyleDeclaration(QStringLiteral(".opaque"));
 }
 
 TEST_F(ComponentsTest, ContentLabelIsTheMetamodelsAloneEvenWhenEmpty)

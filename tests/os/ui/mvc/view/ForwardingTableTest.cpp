@@ -7,12 +7,14 @@
 #include "os/ui/mvc/adapter/DragDropAdapter.h"
 #include "os/ui/mvc/adapter/GraphicAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
+#include "os/ui/mvc/adapter/RotationAdapter.h"
 #include "os/ui/mvc/controller/ContentController.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
 #include "os/ui/mvc/model/IMetamodel.h"
 #include "os/ui/mvc/model/Model.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/mvc/view/Display.h"
+#include "os/ui/mvc/view/Frame.h"
 #include "os/ui/mvc/view/SkinnableDisplay.h"
 #include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
@@ -61,62 +63,73 @@ const std::vector<Row>& rows()
         const auto yes = [] { return rt::Value(true); };
         const auto factory = [] { return rt::toValue(rt::make<os::kernel::lang::Factory>()); };
         return std::vector<Row>{
-            {"buildable", "CD", yes, onController("buildable"), "propertyChange", "component"},
-            {"configurable", "CD", yes, onController("configurable"), "propertyChange", "component"},
-            {"editable", "CD", yes, onController("editable"), "propertyChange", "component"},
-            {"classifier", "C", text("chart"),
+            {"buildable", "CDV", yes, onController("buildable"), "propertyChange", "component"},
+            {"configurable", "CDV", yes, onController("configurable"), "propertyChange", "component"},
+            {"editable", "CDV", yes, onController("editable"), "propertyChange", "component"},
+            {"classifier", "CV", text("chart"),
              [](const IControllerPtr& c) {
                  return rt::toValue(std::dynamic_pointer_cast<controller::IContentController>(c)->classifier());
              },
              "propertyChange", "component"},
-            {"type", "C", text("bar"), onMetamodel("type"), "propertyChange", "component"},
-            {"label", "C", text("标题"), onMetamodel("label"), "propertyChange", "component"},
+            {"type", "CV", text("bar"), onMetamodel("type"), "propertyChange", "component"},
+            {"label", "CV", text("标题"), onMetamodel("label"), "propertyChange", "component"},
             {"uri", "C", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
-            {"profile", "C", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
-            {"model", "C", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"), "modelChange",
+            {"profile", "CV", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
+            {"model", "CV", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"), "modelChange",
              "controller"},
-            {"metamodel", "C", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
+            {"metamodel", "CV", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
              "metamodelChange", "model"},
-            {"metadata", "C", object, onModel("metadata"), "metadataChange", "model"},
-            {"data", "C", text("d"), onModel("data"), "dataChange", "model"},
-            {"context", "C", object, onModel("context"), "contextChange", "model"},
-            {"properties", "C", object, onModel("properties"), "propertiesChange", "model"},
-            {"metadataFactory", "C", factory, onModel("metadataFactory"), "propertyChange", "component"},
-            {"dataFactory", "C", factory, onModel("dataFactory"), "propertyChange", "component"},
-            {"mode", "C", text("build"), onController("mode"), "modeChange", "controller"},
-            {"host", "C", object, onController("host"), "hostChange", "controller"},
-            {"home", "C", object, onController("home"), "homeChange", "controller"},
-            {"template", "C", object, onController("template"), "templateChange", "controller"},
-            {"source", "C", object, onController("source"), "sourceChange", "controller"},
-            {"target", "C", object, onController("target"), "targetChange", "controller"},
-            {"adapter", "C", object, onController("adapter"), "adapterChange", "controller"},
-            {"actions", "C", [] { return rt::toValue(rt::Array::create()); },
+            {"metadata", "CV", object, onModel("metadata"), "metadataChange", "model"},
+            {"data", "CV", text("d"), onModel("data"), "dataChange", "model"},
+            {"context", "CV", object, onModel("context"), "contextChange", "model"},
+            {"properties", "CV", object, onModel("properties"), "propertiesChange", "model"},
+            {"metadataFactory", "CV", factory, onModel("metadataFactory"), "propertyChange", "component"},
+            {"dataFactory", "CV", factory, onModel("dataFactory"), "propertyChange", "component"},
+            {"mode", "CV", text("build"), onController("mode"), "modeChange", "controller"},
+            {"host", "CV", object, onController("host"), "hostChange", "controller"},
+            {"home", "CV", object, onController("home"), "homeChange", "controller"},
+            {"template", "CV", object, onController("template"), "templateChange", "controller"},
+            {"source", "CV", object, onController("source"), "sourceChange", "controller"},
+            {"target", "CV", object, onController("target"), "targetChange", "controller"},
+            {"adapter", "CV", object, onController("adapter"), "adapterChange", "controller"},
+            {"actions", "CV", [] { return rt::toValue(rt::Array::create()); },
              [](const IControllerPtr& c) { return rt::toValue(c->actionAdapter()->actions()); }, "propertyChange",
              "component"},
             {"creationPolicy", "C", text("all"), onController("creationPolicy"), "propertyChange", "component"},
             {"destructionPolicy", "C", text("never"), onController("destructionPolicy"), "propertyChange", "component"},
-            {"editorFactory", "C", factory, onController("editorFactory"), "", "controller"},
-            {"editor", "C", object, onController("editor"), "", "controller"},
-            {"itemIndex", "C", [] { return rt::Value(3); },
+            {"editorFactory", "CV", factory, onController("editorFactory"), "", "controller"},
+            {"editor", "CV", object, onController("editor"), "", "controller"},
+            {"itemIndex", "CV", [] { return rt::Value(3); },
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->itemIndex()); }, "propertyChange",
              "component"},
-            {"selected", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->selected()); },
+            {"selected", "CV", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->selected()); },
              "propertyChange", "component"},
-            {"showsCaret", "C", yes,
+            {"showsCaret", "CV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->showsCaret()); }, "propertyChange",
              "component"},
-            {"dragging", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); },
+            {"dragging", "CV", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); },
              "propertyChange", "component"},
-            {"draggable", "C", yes,
+            {"draggable", "CV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->draggable()); }, "propertyChange",
              "component"},
-            {"droppable", "C", yes,
+            {"droppable", "CV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->droppable()); }, "propertyChange",
              "component"},
-            {"dragData", "C", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
+            {"dragData", "CV", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
              "propertyChange", "component"},
-            {"graphical", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->graphicAdapter()->graphical()); },
-             "propertyChange", "component"},
+            {"graphical", "CV", yes,
+             [](const IControllerPtr& c) { return rt::Value(c->graphicAdapter()->graphical()); }, "propertyChange",
+             "component"},
+            // A screen's controller only invalidates its view on a new uri: nobody tells the screen's listeners.
+            {"uri", "V", text("content/1"), onMetamodel("uri"), "", "metamodel"},
+            {"layerUri", "V", text("layer/1"), onController("layerUri"), "propertyChange", "component"},
+            {"coverUri", "V", text("cover/1"), onController("coverUri"), "propertyChange", "component"},
+            {"rotatable", "V", yes,
+             [](const IControllerPtr& c) { return rt::Value(c->rotationAdapter()->rotatable()); }, "propertyChange",
+             "component"},
+            {"rotateDirection", "V", text("rightToLeft"),
+             [](const IControllerPtr& c) { return rt::Value(c->rotationAdapter()->direction()); }, "propertyChange",
+             "component"},
         };
     }();
     return table;
@@ -127,6 +140,8 @@ std::vector<std::pair<char, std::function<tk::UIComponentPtr()>>> components()
 {
     return {
         {'C', [] { return rt::make<view::Content>(); }},
+        {'V', [] { return rt::make<view::View>(); }},
+        {'V', [] { return rt::make<view::Frame>(); }},
         {'D', [] { return rt::make<view::Display>(); }},
         {'D', [] { return rt::make<view::SkinnableDisplay>(); }},
     };
@@ -219,6 +234,26 @@ TEST_F(ForwardingTableTest, RowsAreTheClassRecordsProperties)
     EXPECT_EQ(table.relays(view::carriers::D), table.relays(view::carriers::C));
     EXPECT_TRUE(table.relays(view::carriers::C).contains(QStringLiteral("complete")));
     EXPECT_FALSE(table.relays(view::carriers::C).contains(QStringLiteral("applicationReady")));
+
+    // A screen: its own rows too, its relays end with "rotate", and its policies are the toolkit's.
+    const rt::Class& screen = view::View::staticClass();
+    for (const auto* row : table.rows(view::carriers::V))
+        EXPECT_NE(screen.findProperty(row->name), nullptr) << row->name.toStdString();
+    for (const char* own : {"viewController", "label", "title", "actionBarVisible", "layerUri", "rotateDirection"})
+        EXPECT_NE(table.find(QString::fromLatin1(own), view::carriers::V), nullptr) << own;
+    EXPECT_EQ(table.find(QStringLiteral("creationPolicy"), view::carriers::V), nullptr);
+    EXPECT_EQ(table.find(QStringLiteral("destructionPolicy"), view::carriers::V), nullptr);
+    const QStringList relays = table.relays(view::carriers::V);
+    EXPECT_EQ(relays.size(), 20);
+    EXPECT_EQ(relays.last(), QStringLiteral("rotate"));
+    EXPECT_TRUE(relays.contains(QStringLiteral("applicationReady")));
+    EXPECT_FALSE(relays.contains(QStringLiteral("complete")));
+    // Contents keep the metamodel's label; a screen falls back on its title.
+    const auto plain = rt::make<view::View>();
+    plain->setTitle(QStringLiteral("标题"));
+    EXPECT_EQ(plain->readProperty(QStringLiteral("label")).toString(), QStringLiteral("标题"));
+    EXPECT_EQ(plain->readProperty(QStringLiteral("rotateDirection")).toString(), QStringLiteral("leftToRight"));
+    EXPECT_EQ(plain->readProperty(QStringLiteral("itemIndex")).toInt(), -1);
 }
 
 } // namespace

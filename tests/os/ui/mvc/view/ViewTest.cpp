@@ -17,6 +17,7 @@
 #include "os/ui/mvc/controller/ViewController.h"
 #include "os/ui/mvc/model/Metamodel.h"
 #include "os/ui/mvc/view/ActionBar.h"
+#include "os/ui/navigation/INavigation.h"
 #include "os/ui/navigation/NavigationAction.h"
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
@@ -86,7 +87,7 @@ class FrameDouble : public View {
 public:
     std::shared_ptr<NavigatorDouble> inner = rt::make<NavigatorDouble>();
     rt::Value viewNavigator() const { return rt::Value(inner); }
-    std::shared_ptr<os::ui::mvc::controller::Controller> createController() override
+    os::ui::mvc::controller::IControllerPtr createController() override
     {
         return rt::make<os::ui::mvc::controller::FrameController>(toValue());
     }
@@ -155,7 +156,7 @@ TEST_F(ViewTest, ModesDecideWhichBarShowsTheView)
         EXPECT_EQ(static_cast<bool>(view->navigationLayout()), navigatorShows) << what;
         EXPECT_EQ(static_cast<bool>(view->actionLayout()), navigatorShows) << what;
 
-        const auto bar = view->actionBar();
+        const auto bar = view->actionBarPart();
         ASSERT_TRUE(bar) << what;
         EXPECT_EQ(bar->styleName().toString(), QStringLiteral("actionBar")) << what;
         EXPECT_EQ(bar->visible(), ownShows) << what;
@@ -183,7 +184,7 @@ TEST_F(ViewTest, GeneratedPartsTitleLabelAndLayouts)
     EXPECT_EQ(icon->maxWidth(), 32);
     EXPECT_EQ(icon->maxHeight(), 32);
     EXPECT_EQ(std::dynamic_pointer_cast<tk::Label>(title[1])->text(), QStringLiteral("新闻"));
-    EXPECT_EQ(view->actionBar()->styleName().toString(), QStringLiteral("newsActionBar"));
+    EXPECT_EQ(view->actionBarPart()->styleName().toString(), QStringLiteral("newsActionBar"));
 
     const auto navigation = view->getNavigationContent();
     ASSERT_EQ(navigation.size(), 2u);
@@ -291,9 +292,16 @@ TEST_F(ViewTest, CloseGoesToAListenerElseToTheViewManager)
                                os::ui::Surface::viewManager()->close(rt::Value(view));
                            }));
     os::ui::Surface::viewManager()->close(rt::Value(view));
-    EXPECT_EQ(heard.size(), 1u);
+    ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(view->parent(), nullptr);
     EXPECT_EQ(closeViews, 2);
+    // A view without an entry of its own is named by a new one, with its container.
+    const auto named = std::static_pointer_cast<os::kernel::event::ActionEvent>(heard[0])
+                           ->context()
+                           .as<os::ui::navigation::INavigation>();
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->view().as<View>(), view);
+    EXPECT_EQ(named->target().as<tk::Group>(), holder);
 }
 
 TEST_F(ViewTest, LayerEntriesOpenInOrderOnce)

@@ -1,0 +1,15 @@
+#include "os/ui/skin/FrameSkin.h"
+
+#include "rt/core/Class.h"
+
+namespace os::ui::skin {
+
+RT_DEFINE_CLASS(FrameSkin, "os.ui.skin::FrameSkin", b)
+{
+    b.base<PageSkin>();
+}
+
+FrameSkin::FrameSkin() = default;
+FrameSkin::~FrameSkin() = default;
+
+} // namespace os::ui::skin
