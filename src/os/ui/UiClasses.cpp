@@ -5,15 +5,21 @@
 #include "os/ui/category/ClassifiableCategorizable.h"
 #include "os/ui/category/ICategorizable.h"
 #include "os/ui/category/IClassifiableCategorizable.h"
+#include "os/ui/core/IDraggable.h"
+#include "os/ui/core/IDroppable.h"
+#include "os/ui/core/IRotatable.h"
 #include "os/ui/domain/ClassifiableDomainizable.h"
 #include "os/ui/domain/Domainizable.h"
 #include "os/ui/domain/IClassifiableDomainizable.h"
 #include "os/ui/domain/IDomainizable.h"
+#include "os/ui/graphic/IConnector.h"
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/layout/IConstrainable.h"
 #include "os/ui/layout/IConstraint.h"
 #include "os/ui/layout/ILayout.h"
 #include "os/ui/layout/LayoutManager.h"
+#include "os/ui/mvc/ItemFactory.h"
+#include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/ModuleController.h"
 #include "os/ui/mvc/adapter/ActionAdapter.h"
@@ -63,6 +69,7 @@
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/Style.h"
+#include "tk/ToolkitClasses.h"
 #include "os/ui/navigation/INavigation.h"
 
 namespace os::ui {
@@ -70,6 +77,8 @@ namespace os::ui {
 void registerUiClasses()
 {
     kernel::registerKernelClasses();
+    // The components and layouts the descriptions name.
+    tk::registerToolkitClasses();
     // Geometry and layouts by name.
     rt::registerClasses<layout::IConstrainable, layout::IConstraint, layout::Constraint, layout::ILayout,
                         layout::LayoutManager>();
@@ -86,6 +95,10 @@ void registerUiClasses()
                         mvc::model::IFrameModel, mvc::model::ICollectionModel, mvc::model::Model, mvc::model::ItemModel,
                         mvc::model::ContentModel, mvc::model::ViewModel, mvc::model::FrameModel,
                         mvc::model::CollectionModel>();
+    // Component contracts.
+    rt::registerClasses<core::IRotatable, core::IDraggable, core::IDroppable, graphic::IConnector>();
+    // Opening views and making the components that descriptions name.
+    rt::registerClasses<mvc::ItemFactory, mvc::ViewManager>();
     // Records addressed by a Uri.
     rt::registerClasses<domain::IDomainizable, domain::IClassifiableDomainizable, domain::Domainizable,
                         domain::ClassifiableDomainizable, category::ICategorizable,

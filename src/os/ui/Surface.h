@@ -1,0 +1,30 @@
+#pragma once
+
+#include "os/kernel/Kernel.h"
+
+#include <memory>
+
+namespace tk {
+class Application;
+}
+
+namespace os::ui {
+
+namespace mvc {
+class ViewManager;
+}
+
+// The user-interface layer's static facade: the kernel's, with the view
+// manager and the top-level application. Every screen change goes through
+// viewManager().
+class Surface : public kernel::Kernel {
+public:
+    Surface() = delete;
+
+    // The one view manager.
+    static std::shared_ptr<mvc::ViewManager> viewManager();
+    // The toolkit's top-level application; null before one exists.
+    static std::shared_ptr<tk::Application> application();
+};
+
+} // namespace os::ui
