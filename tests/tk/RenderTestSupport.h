@@ -92,12 +92,13 @@ inline GoldenDiff compareImages(const QImage& actual, const QImage& expected, in
 // (font rasterisers differ a little between machines). With
 // VESK_UPDATE_GOLDENS=1 the golden is written instead. A failing comparison
 // leaves the actual image beside the build for a look.
-inline void expectMatchesGolden(const QImage& actual, const QString& name, int channelTolerance = 48,
-                                double maxFraction = 0.01)
+// The golden lives in `dir` (another layer's tests keep their own).
+inline void expectMatchesGoldenIn(const QString& dir, const QImage& actual, const QString& name,
+                                  int channelTolerance = 48, double maxFraction = 0.01)
 {
-    const QString path = goldenDir() + u'/' + name + QStringLiteral(".png");
+    const QString path = dir + u'/' + name + QStringLiteral(".png");
     if (qEnvironmentVariable("VESK_UPDATE_GOLDENS") == QLatin1String("1")) {
-        QDir().mkpath(goldenDir());
+        QDir().mkpath(dir);
         ASSERT_TRUE(actual.save(path, "PNG")) << path.toStdString();
         return;
     }
@@ -114,6 +115,12 @@ inline void expectMatchesGolden(const QImage& actual, const QString& name, int c
                       << " pixels differ (max channel delta " << diff.maxDelta << "); actual image written to "
                       << out.toStdString();
     }
+}
+
+inline void expectMatchesGolden(const QImage& actual, const QString& name, int channelTolerance = 48,
+                                double maxFraction = 0.01)
+{
+    expectMatchesGoldenIn(goldenDir(), actual, name, channelTolerance, maxFraction);
 }
 
 } // namespace tkrender

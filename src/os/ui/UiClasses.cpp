@@ -1,6 +1,8 @@
 #include "os/ui/UiClasses.h"
 
 #include "os/kernel/KernelClasses.h"
+#include "os/ui/control/Icon.h"
+#include "os/ui/control/LinkButton.h"
 #include "os/ui/category/Categorizable.h"
 #include "os/ui/category/ClassifiableCategorizable.h"
 #include "os/ui/category/ICategorizable.h"
@@ -18,8 +20,8 @@
 #include "os/ui/layout/IConstraint.h"
 #include "os/ui/layout/ILayout.h"
 #include "os/ui/layout/LayoutManager.h"
-#include "os/ui/mvc/ItemFactory.h"
-#include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/INavigator.h"
+#include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/ModuleController.h"
 #include "os/ui/mvc/adapter/ActionAdapter.h"
@@ -39,6 +41,9 @@
 #include "os/ui/mvc/controller/IControllerAware.h"
 #include "os/ui/mvc/controller/IModelAware.h"
 #include "os/ui/mvc/controller/IViewAware.h"
+#include "os/ui/mvc/ItemFactory.h"
+#include "os/ui/mvc/ViewFactory.h"
+#include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/CollectionModel.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
@@ -64,6 +69,7 @@
 #include "os/ui/mvc/model/Model.h"
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
+#include "os/ui/mvc/view/ActionBar.h"
 #include "os/ui/mvc/view/IDisplayable.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
 #include "os/ui/mvc/view/IStyle.h"
@@ -71,6 +77,16 @@
 #include "os/ui/mvc/view/Style.h"
 #include "tk/ToolkitClasses.h"
 #include "os/ui/navigation/INavigation.h"
+#include "os/ui/skin/ActionBarSkin.h"
+#include "os/ui/skin/LinkButtonSkin.h"
+#include "os/ui/skin/NavigatorSkin.h"
+#include "os/ui/skin/ViewSkin.h"
+#include "os/ui/mvc/view/View.h"
+#include "os/ui/mvc/controller/ViewController.h"
+#include "os/ui/mvc/controller/FrameController.h"
+#include "os/ui/mvc/controller/IViewController.h"
+#include "os/ui/navigation/NavigationAction.h"
+#include "tk/styles/StyleManager.h"
 
 namespace os::ui {
 
@@ -98,12 +114,20 @@ void registerUiClasses()
     // Component contracts.
     rt::registerClasses<core::IRotatable, core::IDraggable, core::IDroppable, graphic::IConnector>();
     // Opening views and making the components that descriptions name.
-    rt::registerClasses<mvc::ItemFactory, mvc::ViewManager>();
+    rt::registerClasses<mvc::ItemFactory, mvc::ViewFactory, mvc::ViewManager>();
     // Records addressed by a Uri.
     rt::registerClasses<domain::IDomainizable, domain::IClassifiableDomainizable, domain::Domainizable,
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // Controls, bars, skins and the theme.
+    rt::registerClasses<control::Icon, control::LinkButton, mvc::view::ActionBar, skin::ActionBarSkin,
+                        skin::LinkButtonSkin, skin::NavigatorSkin, mvc::Theme, mvc::INavigator,
+                        navigation::NavigationAction, skin::ViewSkin, mvc::view::View,
+                        mvc::controller::IViewController, mvc::controller::IFrameController,
+                        mvc::controller::ViewController, mvc::controller::FrameController>();
+    tk::StyleManager::getInstance().setDefaultSkinClass(control::LinkButton::staticClass().qualifiedName(),
+                                                        skin::LinkButtonSkin::staticClass().value());
     // Controllers, their adapters and the least application layer.
     rt::registerClasses<mvc::view::IDisplayable, navigation::INavigation, mvc::controller::IViewAware,
                         mvc::controller::IModelAware, mvc::controller::IControllerAware, mvc::controller::IController,

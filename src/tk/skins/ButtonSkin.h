@@ -34,6 +34,8 @@ protected:
     void measure() override;
     void updateDisplayList(double width, double height) override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
+    // The rounded rectangle behind the icon and the caption (null before the children are made).
+    const std::shared_ptr<Rect>& background() const { return m_background; }
 
 private:
     struct Box;

@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(ApplicationController, "os.ui.mvc::ApplicationController", b)
         .property("applicationCompleted", &ApplicationController::applicationCompleted)
         .property("applicationContextCompleted", &ApplicationController::applicationContextCompleted)
         .property("applicationModelCompleted", &ApplicationController::applicationModelCompleted)
-        .property("theme", &ApplicationController::theme, &ApplicationController::setTheme)
         .method("completeApplication", &ApplicationController::completeApplication)
         .method("completeApplicationContext", &ApplicationController::completeApplicationContext)
         .method("completeApplicationModel", &ApplicationController::completeApplicationModel)
@@ -101,11 +100,6 @@ bool ApplicationController::passed(const QString& type) const
     if (type == COMPLETE)
         return m_applicationCompleted && m_applicationContextCompleted && m_applicationModelCompleted;
     return false;
-}
-
-void ApplicationController::setTheme(const rt::Value& theme)
-{
-    Changes::propertyChange(*this, m_theme, theme, QStringLiteral("theme"));
 }
 
 void ApplicationController::addEventListener(const QString& type, const rt::Listener& listener, bool useCapture,

@@ -49,10 +49,6 @@ public:
     void completeApplicationContext();
     void completeApplicationModel();
 
-    // The application's theme; filled by the layer that makes themes.
-    rt::Value theme() const { return m_theme; }
-    void setTheme(const rt::Value& theme);
-
     // Registers the listener, then replays a phase that has already passed.
     void addEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false, int priority = 0,
                           bool useWeakReference = false) override;
@@ -69,7 +65,6 @@ private:
     bool m_applicationCompleted = false;
     bool m_applicationContextCompleted = false;
     bool m_applicationModelCompleted = false;
-    rt::Value m_theme = rt::Value::null();
 };
 
 using ApplicationControllerPtr = std::shared_ptr<ApplicationController>;

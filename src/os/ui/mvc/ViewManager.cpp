@@ -4,15 +4,23 @@
 #include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/IObjectManager.h"
+#include "os/ui/mvc/INavigator.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
 #include "rt/core/Error.h"
+#include "rt/core/PlainObject.h"
 #include "rt/core/Singletons.h"
 #include "rt/log/Log.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/SkinnableContainer.h"
 #include "tk/lists/IItemRendererOwner.h"
 #include "tk/navigators/ViewNavigatorBase.h"
+#include "tk/popups/SkinnablePopUpContainer.h"
+#include "tk/popups/TitleWindow.h"
+
+#include <QScopeGuard>
+
+#include <algorithm>
 
 namespace os::ui::mvc {
 
@@ -25,6 +33,13 @@ RT_DEFINE_CLASS(ViewManager, "os.ui.mvc::ViewManager", b)
         .staticMethod("getInstance", [](const rt::ValueList&) { return rt::Value(ViewManager::getInstance()); })
         .property("metamodelFactory", &ViewManager::metamodelFactory, &ViewManager::setMetamodelFactory)
         .property("itemFactory", &ViewManager::itemFactory, &ViewManager::setItemFactory)
+        .property("viewFactory", &ViewManager::viewFactory, &ViewManager::setViewFactory)
+        .method("close",
+                [](ViewManager& m, const rt::ValueList& args) {
+                    m.close(rt::argumentOr(args, 0), rt::argumentOr(args, 1, rt::Value::null()),
+                            rt::argumentOr(args, 2).toBoolean());
+                    return rt::Value();
+                })
         .method("open",
                 [](ViewManager& m, const rt::ValueList& args) {
                     return m.open(
@@ -141,9 +156,32 @@ rt::ObjectPtr ViewManager::createView(const rt::Value& view)
         return factory->newInstance().as<rt::Object>();
     if (view.as<tk::DisplayObject>())
         return view.objectPtr()->self<rt::Object>();
+    if (view.is<rt::PlainObject>())
+        return createDescribedView(view);
     if (!view.isNullish())
         logger().error(QStringLiteral("the view '{0}' names no component: nothing is opened"), view.toString());
     return nullptr;
+}
+
+rt::ObjectPtr ViewManager::createDescribedView(const rt::Value& description)
+{
+    const rt::Value classifier = description.get(QStringLiteral("classifier"));
+    const rt::Value uri = description.get(QStringLiteral("uri"));
+    const QString kind = classifier.isNullish() ? QString() : classifier.toString();
+    const rt::ObjectPtr made = viewFactory()->createView(kind, uri);
+    if (!made)
+        return nullptr;
+    const rt::Value view(made);
+    if (!kind.isEmpty() && !uri.isNullish())
+        view.set(QStringLiteral("uri"), uri);
+    for (const char* name : {"data", "context", "editable"})
+        if (const rt::Value value = description.get(QString::fromLatin1(name)); !value.isNullish())
+            view.set(QString::fromLatin1(name), value);
+    if (const auto component = std::dynamic_pointer_cast<tk::UIComponent>(made)) {
+        component->setPercentWidth(100);
+        component->setPercentHeight(100);
+    }
+    return made;
 }
 
 rt::Value ViewManager::openInContainer(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
@@ -164,6 +202,73 @@ rt::Value ViewManager::openInContainer(const rt::Value& view, const rt::ObjectPt
     if (const auto holder = std::dynamic_pointer_cast<rt::IEventDispatcher>(container))
         holder->dispatchEvent(rt::makeEvent<ActionEvent>(OPEN_VIEW, rt::Value(made), context));
     return rt::Value(made);
+}
+
+// --- Closing
+
+namespace {
+// The container that holds a view as its element: a skinnable container
+// whose content group is the view's parent, else the parent itself.
+rt::ObjectPtr holderOf(const tk::DisplayObject& view)
+{
+    tk::DisplayObjectContainer* parent = view.parent();
+    if (!parent)
+        return nullptr;
+    if (tk::DisplayObjectContainer* skin = parent->parent())
+        if (auto* container = dynamic_cast<tk::SkinnableContainer*>(skin->parent());
+            container && container->contentGroup().get() == parent)
+            return container->self<rt::Object>();
+    return parent->self<rt::Object>();
+}
+
+// The view's own navigation entry, when it has one.
+rt::Value navigationOf(const rt::Value& view)
+{
+    const rt::Object* object = view.objectPtr();
+    return object && object->getClass().findProperty(QStringLiteral("navigation"))
+               ? view.get(QStringLiteral("navigation"))
+               : rt::Value::null();
+}
+} // namespace
+
+void ViewManager::close(const rt::Value& view, const rt::Value& transition, bool /*force*/)
+{
+    const auto display = view.as<tk::DisplayObject>();
+    if (!display)
+        return;
+    if (std::find(m_closing.begin(), m_closing.end(), display.get()) != m_closing.end()) {
+        logger().debug(QStringLiteral("'{0}' is being closed already"), view.toString());
+        return;
+    }
+    m_closing.push_back(display.get());
+    const auto done = qScopeGuard(
+        [this, closing = display.get()] { m_closing.erase(std::find(m_closing.begin(), m_closing.end(), closing)); });
+    const rt::ObjectPtr holder = holderOf(*display);
+    if (!holder)
+        return;
+    const auto wrapper = [&display, &holder](auto* type) {
+        using T = std::remove_pointer_t<decltype(type)>;
+        return dynamic_cast<T*>(display.get()) || dynamic_cast<T*>(holder.get());
+    };
+    if (wrapper(static_cast<tk::TitleWindow*>(nullptr)) ||
+        wrapper(static_cast<tk::SkinnablePopUpContainer*>(nullptr))) {
+        logger().warn(QStringLiteral("closing a pop-up or a window is not supported yet: nothing is closed"));
+        return;
+    }
+    if (const auto navigator = std::dynamic_pointer_cast<INavigator>(holder)) {
+        navigator->closeView(view, transition);
+        return;
+    }
+    closeInContainer(display, holder);
+}
+
+void ViewManager::closeInContainer(const std::shared_ptr<tk::DisplayObject>& view, const rt::ObjectPtr& container)
+{
+    const rt::Value closed(view);
+    view->dispatchEvent(rt::makeEvent<ActionEvent>(CLOSE, rt::Value::null(), navigationOf(closed)));
+    removeChild(rt::Value(container), closed);
+    if (const auto holder = std::dynamic_pointer_cast<rt::IEventDispatcher>(container))
+        holder->dispatchEvent(rt::makeEvent<ActionEvent>(CLOSE_VIEW, closed));
 }
 
 // --- Children
@@ -320,6 +425,18 @@ ItemFactoryPtr ViewManager::itemFactory() const
 void ViewManager::setItemFactory(const ItemFactoryPtr& factory)
 {
     m_itemFactory = factory;
+}
+
+ViewFactoryPtr ViewManager::viewFactory() const
+{
+    if (!m_viewFactory)
+        m_viewFactory = contextObject(QStringLiteral("viewFactory")).as<ViewFactory>();
+    return m_viewFactory ? m_viewFactory : rt::make<ViewFactory>();
+}
+
+void ViewManager::setViewFactory(const ViewFactoryPtr& factory)
+{
+    m_viewFactory = factory;
 }
 
 } // namespace os::ui::mvc

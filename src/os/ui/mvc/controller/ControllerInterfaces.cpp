@@ -3,6 +3,7 @@
 #include "os/ui/mvc/controller/IControllerAware.h"
 #include "os/ui/mvc/controller/IModelAware.h"
 #include "os/ui/mvc/controller/IViewAware.h"
+#include "os/ui/mvc/controller/IViewController.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::mvc::controller {
@@ -37,5 +38,15 @@ RT_DEFINE_INTERFACE(IControllerAware, "os.ui.mvc.controller::IControllerAware", 
 RT_DEFINE_INTERFACE(IModelAware, "os.ui.mvc.controller::IModelAware", b) {}
 
 RT_DEFINE_INTERFACE(IViewAware, "os.ui.mvc.controller::IViewAware", b) {}
+
+RT_DEFINE_INTERFACE(IViewController, "os.ui.mvc.controller::IViewController", b)
+{
+    b.implements<IController>();
+}
+
+RT_DEFINE_INTERFACE(IFrameController, "os.ui.mvc.controller::IFrameController", b)
+{
+    b.implements<IViewController>();
+}
 
 } // namespace os::ui::mvc::controller
