@@ -11,16 +11,20 @@ class Application;
 namespace os::ui {
 
 namespace mvc {
+class ApplicationController;
 class ViewManager;
-}
+} // namespace mvc
 
-// The user-interface layer's static facade: the kernel's, with the view
+// The user-interface layer's static facade: the kernel's (its object and
+// action managers among them), with the application controller, the view
 // manager and the top-level application. Every screen change goes through
 // viewManager().
 class Surface : public kernel::Kernel {
 public:
     Surface() = delete;
 
+    // The application controller singleton; null before it is made.
+    static std::shared_ptr<mvc::ApplicationController> applicationController();
     // The one view manager.
     static std::shared_ptr<mvc::ViewManager> viewManager();
     // The toolkit's top-level application; null before one exists.

@@ -23,7 +23,9 @@
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ModuleController.h"
+#include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/adapter/ActionAdapter.h"
 #include "os/ui/mvc/adapter/BindingAdapter.h"
 #include "os/ui/mvc/adapter/ControllerAdapter.h"
@@ -36,14 +38,16 @@
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/adapter/RotationAdapter.h"
 #include "os/ui/mvc/adapter/ScrollerAdapter.h"
+#include "os/ui/mvc/controller/ContentController.h"
 #include "os/ui/mvc/controller/Controller.h"
+#include "os/ui/mvc/controller/IContentController.h"
 #include "os/ui/mvc/controller/IController.h"
 #include "os/ui/mvc/controller/IControllerAware.h"
+#include "os/ui/mvc/controller/IItemController.h"
 #include "os/ui/mvc/controller/IModelAware.h"
 #include "os/ui/mvc/controller/IViewAware.h"
-#include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ViewFactory.h"
-#include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/controller/ItemController.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/mvc/model/CollectionModel.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
@@ -70,12 +74,21 @@
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
 #include "os/ui/mvc/view/ActionBar.h"
+#include "os/ui/mvc/view/Content.h"
+#include "os/ui/mvc/view/Display.h"
+#include "os/ui/mvc/view/IContent.h"
+#include "os/ui/mvc/view/IDataRenderer.h"
+#include "os/ui/mvc/view/IDisplay.h"
 #include "os/ui/mvc/view/IDisplayable.h"
+#include "os/ui/mvc/view/IItem.h"
+#include "os/ui/mvc/view/IItemRenderer.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
+#include "os/ui/mvc/view/INavigatable.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
+#include "os/ui/mvc/view/IView.h"
+#include "os/ui/mvc/view/SkinnableDisplay.h"
 #include "os/ui/mvc/view/Style.h"
-#include "tk/ToolkitClasses.h"
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
@@ -87,6 +100,7 @@
 #include "os/ui/mvc/controller/IViewController.h"
 #include "os/ui/navigation/NavigationAction.h"
 #include "tk/styles/StyleManager.h"
+#include "tk/ToolkitClasses.h"
 
 namespace os::ui {
 
@@ -137,6 +151,12 @@ void registerUiClasses()
                         mvc::adapter::PaginationAdapter, mvc::adapter::ScrollerAdapter, mvc::adapter::GraphicAdapter,
                         mvc::adapter::RendererAdapter, mvc::adapter::DragDropAdapter, mvc::adapter::RotationAdapter>();
     rt::registerClasses<mvc::ModuleController, mvc::ApplicationController>();
+    // Item and content controllers, and the components that forward to controllers.
+    rt::registerClasses<mvc::controller::IItemController, mvc::controller::IContentController,
+                        mvc::controller::ItemController, mvc::controller::ContentController>();
+    rt::registerClasses<mvc::view::IDisplay, mvc::view::IItem, mvc::view::IContent, mvc::view::IView,
+                        mvc::view::IDataRenderer, mvc::view::IItemRenderer, mvc::view::INavigatable, mvc::view::Display,
+                        mvc::view::SkinnableDisplay, mvc::view::Content>();
 }
 
 } // namespace os::ui

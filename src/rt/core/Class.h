@@ -172,8 +172,14 @@ template <class C, class R>
 struct MemberType<R C::*> {
     using type = R;
 };
+// A setter callable (a lambda taking the object and the value) takes the
+// type of its second parameter.
 template <class F>
-struct SetterArg;
+struct SetterArg : SetterArg<decltype(&F::operator())> {};
+template <class L, class C, class A>
+struct SetterArg<void (L::*)(C&, A) const> {
+    using type = std::remove_cv_t<std::remove_reference_t<A>>;
+};
 template <class C, class A>
 struct SetterArg<void (C::*)(A)> {
     using type = std::remove_cv_t<std::remove_reference_t<A>>;
@@ -246,7 +252,8 @@ public:
         return *this;
     }
 
-    // Accessor from a getter and an optional setter member function.
+    // Accessor from a getter and an optional setter: member functions, or
+    // callables taking the object (a setter also the value).
     template <class G, class S = std::nullptr_t>
     ClassBuilder& property(const QString& name, G getter, S setter = nullptr)
     {

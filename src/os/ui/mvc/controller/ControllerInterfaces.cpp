@@ -1,6 +1,8 @@
 // The class records of this folder's interfaces.
+#include "os/ui/mvc/controller/IContentController.h"
 #include "os/ui/mvc/controller/IController.h"
 #include "os/ui/mvc/controller/IControllerAware.h"
+#include "os/ui/mvc/controller/IItemController.h"
 #include "os/ui/mvc/controller/IModelAware.h"
 #include "os/ui/mvc/controller/IViewAware.h"
 #include "os/ui/mvc/controller/IViewController.h"
@@ -31,6 +33,16 @@ RT_DEFINE_INTERFACE(IController, "os.ui.mvc.controller::IController", b)
         .implements<kernel::lang::IDeferrable>()
         .implements<kernel::lang::ICacheable>()
         .implements<rt::IEventDispatcher>();
+}
+
+RT_DEFINE_INTERFACE(IItemController, "os.ui.mvc.controller::IItemController", b)
+{
+    b.implements<IController>();
+}
+
+RT_DEFINE_INTERFACE(IContentController, "os.ui.mvc.controller::IContentController", b)
+{
+    b.implements<IItemController>();
 }
 
 RT_DEFINE_INTERFACE(IControllerAware, "os.ui.mvc.controller::IControllerAware", b) {}

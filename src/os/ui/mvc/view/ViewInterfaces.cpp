@@ -1,9 +1,18 @@
 // The class records of this folder's interfaces.
+#include "os/kernel/core/IAdapterAware.h"
+#include "os/ui/mvc/view/IContent.h"
+#include "os/ui/mvc/view/IDataRenderer.h"
+#include "os/ui/mvc/view/IDisplay.h"
 #include "os/ui/mvc/view/IDisplayable.h"
+#include "os/ui/mvc/view/IItem.h"
+#include "os/ui/mvc/view/IItemRenderer.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
+#include "os/ui/mvc/view/INavigatable.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
+#include "os/ui/mvc/view/IView.h"
 #include "rt/core/Class.h"
+#include "tk/styles/IStyleClient.h"
 
 namespace os::ui::mvc::view {
 
@@ -16,6 +25,62 @@ RT_DEFINE_INTERFACE(IDisplayable, "os.ui.mvc.view::IDisplayable", b)
 {
     b.implements<layout::IConstrainable>();
 }
+
+RT_DEFINE_INTERFACE(IDisplay, "os.ui.mvc.view::IDisplay", b)
+{
+    b.implements<tk::IVisualElement>().implements<tk::IStyleClient>().implements<controller::IControllerAware>();
+}
+
+RT_DEFINE_INTERFACE(IItem, "os.ui.mvc.view::IItem", b)
+{
+    b.implements<IDisplay>()
+        .implements<kernel::core::IEditor>()
+        .implements<kernel::core::IEditorAware>()
+        .implements<controller::IModelAware>()
+        .implements<IMetamodelAware>()
+        .implements<kernel::data::IMetadataAware>()
+        .implements<kernel::data::IDataAware>()
+        .implements<kernel::lang::IContextAware>()
+        .implements<kernel::lang::IPropertiesAware>()
+        .implements<kernel::lang::IUriAware>()
+        .implements<kernel::lang::IProfileAware>()
+        .implements<kernel::lang::IModeAware>()
+        .implements<kernel::lang::IHomeAware>()
+        .implements<kernel::lang::ITemplateAware>()
+        .implements<kernel::lang::ISourceAware>()
+        .implements<kernel::lang::ITargetAware>()
+        .implements<kernel::core::IAdapterAware>()
+        .implements<kernel::lang::ICacheable>()
+        .implements<core::IDraggable>()
+        .implements<core::IDroppable>();
+}
+
+RT_DEFINE_INTERFACE(IContent, "os.ui.mvc.view::IContent", b)
+{
+    b.implements<IItem>().implements<kernel::lang::IDeferrable>();
+}
+
+RT_DEFINE_INTERFACE(IView, "os.ui.mvc.view::IView", b)
+{
+    b.implements<IContent>().implements<INavigatable>().implements<core::IRotatable>();
+}
+
+RT_DEFINE_INTERFACE(IDataRenderer, "os.ui.mvc.view::IDataRenderer", b)
+{
+    b.implements<tk::IDataRenderer>()
+        .implements<IMetamodelAware>()
+        .implements<kernel::data::IMetadataAware>()
+        .implements<kernel::data::IDataAware>()
+        .implements<kernel::lang::IContextAware>()
+        .implements<kernel::lang::IPropertiesAware>();
+}
+
+RT_DEFINE_INTERFACE(IItemRenderer, "os.ui.mvc.view::IItemRenderer", b)
+{
+    b.implements<IDataRenderer>().implements<tk::IItemRenderer>();
+}
+
+RT_DEFINE_INTERFACE(INavigatable, "os.ui.mvc.view::INavigatable", b) {}
 
 RT_DEFINE_INTERFACE(IMetamodelAware, "os.ui.mvc.view::IMetamodelAware", b) {}
 

@@ -1,0 +1,224 @@
+#include "os/ui/mvc/view/ForwardingTable.h"
+
+#include "os/kernel/event/ChangeEvent.h"
+#include "os/kernel/lang/Factory.h"
+#include "os/ui/UiTestSupport.h"
+#include "os/ui/mvc/adapter/ActionAdapter.h"
+#include "os/ui/mvc/adapter/DragDropAdapter.h"
+#include "os/ui/mvc/adapter/GraphicAdapter.h"
+#include "os/ui/mvc/adapter/RendererAdapter.h"
+#include "os/ui/mvc/controller/ContentController.h"
+#include "os/ui/mvc/model/ContentMetamodel.h"
+#include "os/ui/mvc/model/IMetamodel.h"
+#include "os/ui/mvc/model/Model.h"
+#include "os/ui/mvc/view/Content.h"
+#include "os/ui/mvc/view/Display.h"
+#include "os/ui/mvc/view/SkinnableDisplay.h"
+#include "rt/core/Array.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
+#include "tk/containers/Group.h"
+
+#include <functional>
+
+namespace {
+
+using namespace os::ui::mvc;
+using controller::IControllerPtr;
+using kernel_change = os::kernel::event::ChangeEvent;
+
+// One row of the table as a component shows it: the value written, where it
+// must land, the event a listener on the component hears, and who raised it.
+struct Row {
+    const char* name;
+    const char* on; // "CD": the components that carry it
+    std::function<rt::Value()> value;
+    std::function<rt::Value(const IControllerPtr&)> holder;
+    const char* event;    // "propertyChange", a named change event, or "" for none
+    const char* raisedBy; // "component", "controller", "model" or "metamodel"
+};
+
+rt::Value object()
+{
+    return rt::Value(rt::PlainObject::create());
+}
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table = [] {
+        const auto onController = [](const char* property) {
+            return [property](const IControllerPtr& c) {
+                return rt::Value(std::dynamic_pointer_cast<rt::Object>(c)).get(QString::fromLatin1(property));
+            };
+        };
+        const auto onModel = [](const char* property) {
+            return [property](const IControllerPtr& c) { return c->model().get(QString::fromLatin1(property)); };
+        };
+        const auto onMetamodel = [](const char* property) {
+            return [property](const IControllerPtr& c) { return c->metamodel().get(QString::fromLatin1(property)); };
+        };
+        const auto text = [](const char* t) { return [t] { return rt::Value(QString::fromLatin1(t)); }; };
+        const auto yes = [] { return rt::Value(true); };
+        const auto factory = [] { return rt::toValue(rt::make<os::kernel::lang::Factory>()); };
+        return std::vector<Row>{
+            {"buildable", "CD", yes, onController("buildable"), "propertyChange", "component"},
+            {"configurable", "CD", yes, onController("configurable"), "propertyChange", "component"},
+            {"editable", "CD", yes, onController("editable"), "propertyChange", "component"},
+            {"classifier", "C", text("chart"),
+             [](const IControllerPtr& c) {
+                 return rt::toValue(std::dynamic_pointer_cast<controller::IContentController>(c)->classifier());
+             },
+             "propertyChange", "component"},
+            {"type", "C", text("bar"), onMetamodel("type"), "propertyChange", "component"},
+            {"label", "C", text("标题"), onMetamodel("label"), "propertyChange", "component"},
+            {"uri", "C", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
+            {"profile", "C", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
+            {"model", "C", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"), "modelChange",
+             "controller"},
+            {"metamodel", "C", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
+             "metamodelChange", "model"},
+            {"metadata", "C", object, onModel("metadata"), "metadataChange", "model"},
+            {"data", "C", text("d"), onModel("data"), "dataChange", "model"},
+            {"context", "C", object, onModel("context"), "contextChange", "model"},
+            {"properties", "C", object, onModel("properties"), "propertiesChange", "model"},
+            {"metadataFactory", "C", factory, onModel("metadataFactory"), "propertyChange", "component"},
+            {"dataFactory", "C", factory, onModel("dataFactory"), "propertyChange", "component"},
+            {"mode", "C", text("build"), onController("mode"), "modeChange", "controller"},
+            {"host", "C", object, onController("host"), "hostChange", "controller"},
+            {"home", "C", object, onController("home"), "homeChange", "controller"},
+            {"template", "C", object, onController("template"), "templateChange", "controller"},
+            {"source", "C", object, onController("source"), "sourceChange", "controller"},
+            {"target", "C", object, onController("target"), "targetChange", "controller"},
+            {"adapter", "C", object, onController("adapter"), "adapterChange", "controller"},
+            {"actions", "C", [] { return rt::toValue(rt::Array::create()); },
+             [](const IControllerPtr& c) { return rt::toValue(c->actionAdapter()->actions()); }, "propertyChange",
+             "component"},
+            {"creationPolicy", "C", text("all"), onController("creationPolicy"), "propertyChange", "component"},
+            {"destructionPolicy", "C", text("never"), onController("destructionPolicy"), "propertyChange", "component"},
+            {"editorFactory", "C", factory, onController("editorFactory"), "", "controller"},
+            {"editor", "C", object, onController("editor"), "", "controller"},
+            {"itemIndex", "C", [] { return rt::Value(3); },
+             [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->itemIndex()); }, "propertyChange",
+             "component"},
+            {"selected", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->selected()); },
+             "propertyChange", "component"},
+            {"showsCaret", "C", yes,
+             [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->showsCaret()); }, "propertyChange",
+             "component"},
+            {"dragging", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); },
+             "propertyChange", "component"},
+            {"draggable", "C", yes,
+             [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->draggable()); }, "propertyChange",
+             "component"},
+            {"droppable", "C", yes,
+             [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->droppable()); }, "propertyChange",
+             "component"},
+            {"dragData", "C", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
+             "propertyChange", "component"},
+            {"graphical", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->graphicAdapter()->graphical()); },
+             "propertyChange", "component"},
+        };
+    }();
+    return table;
+}
+
+// The components of the kinds the rows name.
+std::vector<std::pair<char, std::function<tk::UIComponentPtr()>>> components()
+{
+    return {
+        {'C', [] { return rt::make<view::Content>(); }},
+        {'D', [] { return rt::make<view::Display>(); }},
+        {'D', [] { return rt::make<view::SkinnableDisplay>(); }},
+    };
+}
+
+IControllerPtr controllerOf(const tk::UIComponentPtr& component)
+{
+    return std::dynamic_pointer_cast<controller::IControllerAware>(component)->controller();
+}
+
+rt::Value raiser(const char* who, const tk::UIComponentPtr& component)
+{
+    const QString name = QString::fromLatin1(who);
+    if (name == "component")
+        return rt::Value(component);
+    const IControllerPtr c = controllerOf(component);
+    if (name == "controller")
+        return rt::toValue(c);
+    if (name == "model")
+        return c->model();
+    return c->metamodel();
+}
+
+using ForwardingTableTest = uitest::UiTest;
+
+TEST_F(ForwardingTableTest, EveryRowLandsWithItsHolderAndIsAnnouncedByItsRule)
+{
+    for (const auto& [kind, make] : components())
+        for (const Row& row : rows()) {
+            if (!QByteArray(row.on).contains(kind))
+                continue;
+            const QString name = QString::fromLatin1(row.name);
+            const QString event = QString::fromLatin1(row.event);
+            SCOPED_TRACE((QString(kind) + u' ' + name).toStdString());
+
+            // Heard by a listener on the component, once, from the right raiser.
+            const tk::UIComponentPtr component = make();
+            std::vector<rt::EventPtr> heard;
+            const QString listened = event.isEmpty() ? name + QStringLiteral("Change") : event;
+            component->addEventListener(listened,
+                                        rt::Listener::function([&](const rt::EventPtr& e) { heard.push_back(e); }));
+            const rt::Value value = row.value();
+            component->writeProperty(name, value);
+            EXPECT_TRUE(row.holder(controllerOf(component)).strictEquals(value));
+            EXPECT_TRUE(component->readProperty(name).strictEquals(value));
+            if (event.isEmpty()) {
+                EXPECT_TRUE(heard.empty());
+                continue;
+            }
+            // The controller announces a change of mode twice, before and after its hook.
+            const std::size_t times = name == QStringLiteral("mode") ? 2 : 1;
+            ASSERT_EQ(heard.size(), times);
+            const rt::Value source = [&] {
+                if (const auto change = std::dynamic_pointer_cast<rt::PropertyChangeEvent>(heard[0])) {
+                    EXPECT_EQ(change->property.toString(), name);
+                    return change->source;
+                }
+                return std::dynamic_pointer_cast<kernel_change>(heard[0])->source;
+            }();
+            EXPECT_TRUE(source.strictEquals(raiser(row.raisedBy, component)));
+
+            // The same value again stores nothing new and announces nothing.
+            component->writeProperty(name, value);
+            EXPECT_EQ(heard.size(), times);
+
+            // Nobody listening on the component: the value lands, and a
+            // "propertyChange" row raises nothing (a capturing parent would see it).
+            if (event != rt::PropertyChangeEvent::PROPERTY_CHANGE)
+                continue;
+            const auto parent = rt::make<tk::Group>();
+            const tk::UIComponentPtr quiet = make();
+            parent->addElement(quiet);
+            int seen = 0;
+            parent->addEventListener(event, rt::Listener::function([&](const rt::EventPtr&) { ++seen; }), true);
+            const rt::Value quietValue = row.value();
+            quiet->writeProperty(name, quietValue);
+            EXPECT_EQ(seen, 0);
+            EXPECT_TRUE(row.holder(controllerOf(quiet)).strictEquals(quietValue));
+        }
+}
+
+TEST_F(ForwardingTableTest, RowsAreTheClassRecordsProperties)
+{
+    const auto& table = view::ForwardingTable::instance();
+    for (const auto* row : table.rows(view::carriers::C))
+        EXPECT_NE(view::Content::staticClass().findProperty(row->name), nullptr) << row->name.toStdString();
+    // A display carries only the slot and the cycle switches.
+    EXPECT_NE(view::Display::staticClass().findProperty(QStringLiteral("buildable")), nullptr);
+    EXPECT_EQ(view::Display::staticClass().findProperty(QStringLiteral("data")), nullptr);
+    EXPECT_EQ(table.relays(view::carriers::D), table.relays(view::carriers::C));
+    EXPECT_TRUE(table.relays(view::carriers::C).contains(QStringLiteral("complete")));
+    EXPECT_FALSE(table.relays(view::carriers::C).contains(QStringLiteral("applicationReady")));
+}
+
+} // namespace
