@@ -34,12 +34,15 @@
 #include "os/ui/mvc/adapter/IActionAdapter.h"
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/IRendererAdapter.h"
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/adapter/RotationAdapter.h"
 #include "os/ui/mvc/adapter/ScrollerAdapter.h"
+#include "os/ui/mvc/controller/CollectionController.h"
 #include "os/ui/mvc/controller/ContentController.h"
 #include "os/ui/mvc/controller/Controller.h"
+#include "os/ui/mvc/controller/ICollectionController.h"
 #include "os/ui/mvc/controller/IContentController.h"
 #include "os/ui/mvc/controller/IController.h"
 #include "os/ui/mvc/controller/IControllerAware.h"
@@ -74,23 +77,29 @@
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
 #include "os/ui/mvc/view/ActionBar.h"
+#include "os/ui/mvc/view/CollectionList.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/mvc/view/Display.h"
+#include "os/ui/mvc/view/ICollectionContent.h"
 #include "os/ui/mvc/view/IContent.h"
 #include "os/ui/mvc/view/IDataRenderer.h"
 #include "os/ui/mvc/view/IDisplay.h"
 #include "os/ui/mvc/view/IDisplayable.h"
 #include "os/ui/mvc/view/IItem.h"
+#include "os/ui/mvc/view/IItemRendererOwner.h"
 #include "os/ui/mvc/view/IItemRenderer.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
+#include "os/ui/mvc/view/IRendererOwner.h"
 #include "os/ui/mvc/view/INavigatable.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/IView.h"
+#include "os/ui/mvc/view/ItemRenderer.h"
 #include "os/ui/mvc/view/SkinnableDisplay.h"
 #include "os/ui/mvc/view/Style.h"
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/skin/ActionBarSkin.h"
+#include "os/ui/skin/CollectionListSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "os/ui/skin/NavigatorSkin.h"
 #include "os/ui/skin/ViewSkin.h"
@@ -157,6 +166,11 @@ void registerUiClasses()
     rt::registerClasses<mvc::view::IDisplay, mvc::view::IItem, mvc::view::IContent, mvc::view::IView,
                         mvc::view::IDataRenderer, mvc::view::IItemRenderer, mvc::view::INavigatable, mvc::view::Display,
                         mvc::view::SkinnableDisplay, mvc::view::Content>();
+    // Lists: their controller, the renderer choice, the list, its rows and its skin.
+    rt::registerClasses<mvc::adapter::IRendererAdapter, mvc::controller::ICollectionController,
+                        mvc::controller::CollectionController, mvc::view::IRendererOwner, mvc::view::IItemRendererOwner,
+                        mvc::view::ICollectionContent, mvc::view::ItemRenderer, skin::CollectionListSkin,
+                        mvc::view::CollectionList>();
 }
 
 } // namespace os::ui

@@ -31,7 +31,8 @@ void fill(tk::UIComponent& c)
 CollectionListSkin::CollectionListSkin()
 {
     std::vector<tk::StatePtr> states;
-    for (const QString& name : {QStringLiteral("normal"), QStringLiteral("disabled"), QStringLiteral("configure"), BUILD})
+    for (const QString& name :
+         {QStringLiteral("normal"), QStringLiteral("disabled"), QStringLiteral("configure"), BUILD})
         states.push_back(rt::make<tk::State>(name));
     setStates(std::move(states));
 }

@@ -110,7 +110,8 @@ rt::Value RendererAdapter::chooseByFactory(const rt::Value& item) const
     } else {
         const rt::Value key =
             m_rendererField.isEmpty() ? item : kernel::util::ObjectUtils::getPropertyChain(item, m_rendererField);
-        const rt::Value entry = factory && !factory->types().isNullish() ? typesEntry(factory->types(), key) : rt::Value();
+        const rt::Value entry =
+            factory && !factory->types().isNullish() ? typesEntry(factory->types(), key) : rt::Value();
         if (entry.isString())
             choice = classFactoryOf(ItemFactory::componentClass(entry, QStringLiteral("The renderer type")));
         else if (!entry.isNullish())

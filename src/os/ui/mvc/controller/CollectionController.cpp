@@ -13,6 +13,8 @@
 #include "rt/events/DataEvent.h"
 #include "tk/lists/List.h"
 
+#include <algorithm>
+
 namespace os::ui::mvc::controller {
 
 using util::Changes;
@@ -212,7 +214,9 @@ void CollectionController::setSelectedItems(const rt::ArrayPtr& items)
     const rt::ArrayPtr old = selectedItems();
     list->setSelectedItems(items ? items->items() : rt::ValueList{});
     const rt::ArrayPtr next = selectedItems();
-    if (old->items() != next->items())
+    const auto strictlyEqual = [](const rt::Value& a, const rt::Value& b) { return a.strictEquals(b); };
+    if (!std::equal(old->items().begin(), old->items().end(), next->items().begin(), next->items().end(),
+                    strictlyEqual))
         announceProperty(QStringLiteral("selectedItems"), rt::toValue(old), rt::toValue(next));
 }
 

@@ -249,8 +249,7 @@ void CollectionList::modeChangeHandler(const rt::EventPtr& /*event*/)
 void CollectionList::commitProperties()
 {
     tk::List::commitProperties();
-    if (const QString profiles = profile();
-        !profiles.isEmpty() && !kernel::util::SystemUtils::matchProfile(profiles)) {
+    if (const QString profiles = profile(); !profiles.isEmpty() && !kernel::util::SystemUtils::matchProfile(profiles)) {
         setVisible(false);
         setIncludeInLayout(false);
     }
