@@ -1,5 +1,6 @@
 #include "os/ui/mvc/view/ForwardingTable.h"
 
+#include "os/kernel/action/Action.h"
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/ui/UiTestSupport.h"
@@ -11,6 +12,7 @@
 #include "os/ui/mvc/model/ContentMetamodel.h"
 #include "os/ui/mvc/model/IMetamodel.h"
 #include "os/ui/mvc/model/Model.h"
+#include "os/ui/mvc/view/CollectionList.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/mvc/view/Display.h"
 #include "os/ui/mvc/view/SkinnableDisplay.h"
@@ -31,7 +33,7 @@ using kernel_change = os::kernel::event::ChangeEvent;
 // must land, the event a listener on the component hears, and who raised it.
 struct Row {
     const char* name;
-    const char* on; // "CD": the components that carry it
+    const char* on; // "CLD": the components that carry it
     std::function<rt::Value()> value;
     std::function<rt::Value(const IControllerPtr&)> holder;
     const char* event;    // "propertyChange", a named change event, or "" for none
@@ -61,62 +63,69 @@ const std::vector<Row>& rows()
         const auto yes = [] { return rt::Value(true); };
         const auto factory = [] { return rt::toValue(rt::make<os::kernel::lang::Factory>()); };
         return std::vector<Row>{
-            {"buildable", "CD", yes, onController("buildable"), "propertyChange", "component"},
-            {"configurable", "CD", yes, onController("configurable"), "propertyChange", "component"},
-            {"editable", "CD", yes, onController("editable"), "propertyChange", "component"},
-            {"classifier", "C", text("chart"),
+            {"buildable", "CLD", yes, onController("buildable"), "propertyChange", "component"},
+            {"configurable", "CLD", yes, onController("configurable"), "propertyChange", "component"},
+            {"editable", "CLD", yes, onController("editable"), "propertyChange", "component"},
+            {"classifier", "CL", text("chart"),
              [](const IControllerPtr& c) {
                  return rt::toValue(std::dynamic_pointer_cast<controller::IContentController>(c)->classifier());
              },
              "propertyChange", "component"},
-            {"type", "C", text("bar"), onMetamodel("type"), "propertyChange", "component"},
-            {"label", "C", text("标题"), onMetamodel("label"), "propertyChange", "component"},
-            {"uri", "C", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
-            {"profile", "C", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
-            {"model", "C", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"), "modelChange",
+            {"type", "CL", text("bar"), onMetamodel("type"), "propertyChange", "component"},
+            {"label", "CL", text("标题"), onMetamodel("label"), "propertyChange", "component"},
+            {"uri", "CL", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
+            {"profile", "CL", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
+            {"model", "CL", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"), "modelChange",
              "controller"},
-            {"metamodel", "C", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
+            {"metamodel", "CL", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
              "metamodelChange", "model"},
-            {"metadata", "C", object, onModel("metadata"), "metadataChange", "model"},
-            {"data", "C", text("d"), onModel("data"), "dataChange", "model"},
-            {"context", "C", object, onModel("context"), "contextChange", "model"},
-            {"properties", "C", object, onModel("properties"), "propertiesChange", "model"},
-            {"metadataFactory", "C", factory, onModel("metadataFactory"), "propertyChange", "component"},
-            {"dataFactory", "C", factory, onModel("dataFactory"), "propertyChange", "component"},
-            {"mode", "C", text("build"), onController("mode"), "modeChange", "controller"},
-            {"host", "C", object, onController("host"), "hostChange", "controller"},
-            {"home", "C", object, onController("home"), "homeChange", "controller"},
-            {"template", "C", object, onController("template"), "templateChange", "controller"},
-            {"source", "C", object, onController("source"), "sourceChange", "controller"},
-            {"target", "C", object, onController("target"), "targetChange", "controller"},
-            {"adapter", "C", object, onController("adapter"), "adapterChange", "controller"},
-            {"actions", "C", [] { return rt::toValue(rt::Array::create()); },
+            {"metadata", "CL", object, onModel("metadata"), "metadataChange", "model"},
+            {"data", "CL", text("d"), onModel("data"), "dataChange", "model"},
+            {"context", "CL", object, onModel("context"), "contextChange", "model"},
+            {"properties", "CL", object, onModel("properties"), "propertiesChange", "model"},
+            {"metadataFactory", "CL", factory, onModel("metadataFactory"), "propertyChange", "component"},
+            {"dataFactory", "CL", factory, onModel("dataFactory"), "propertyChange", "component"},
+            {"mode", "CL", text("build"), onController("mode"), "modeChange", "controller"},
+            {"host", "CL", object, onController("host"), "hostChange", "controller"},
+            {"home", "CL", object, onController("home"), "homeChange", "controller"},
+            {"template", "CL", object, onController("template"), "templateChange", "controller"},
+            {"source", "CL", object, onController("source"), "sourceChange", "controller"},
+            {"target", "CL", object, onController("target"), "targetChange", "controller"},
+            {"adapter", "CL", object, onController("adapter"), "adapterChange", "controller"},
+            {"actions", "CL", [] { return rt::toValue(rt::Array::create()); },
              [](const IControllerPtr& c) { return rt::toValue(c->actionAdapter()->actions()); }, "propertyChange",
              "component"},
-            {"creationPolicy", "C", text("all"), onController("creationPolicy"), "propertyChange", "component"},
-            {"destructionPolicy", "C", text("never"), onController("destructionPolicy"), "propertyChange", "component"},
-            {"editorFactory", "C", factory, onController("editorFactory"), "", "controller"},
-            {"editor", "C", object, onController("editor"), "", "controller"},
-            {"itemIndex", "C", [] { return rt::Value(3); },
+            {"creationPolicy", "CL", text("all"), onController("creationPolicy"), "propertyChange", "component"},
+            {"destructionPolicy", "CL", text("never"), onController("destructionPolicy"), "propertyChange",
+             "component"},
+            {"editorFactory", "CL", factory, onController("editorFactory"), "", "controller"},
+            {"editor", "CL", object, onController("editor"), "", "controller"},
+            {"itemIndex", "CL", [] { return rt::Value(3); },
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->itemIndex()); }, "propertyChange",
              "component"},
-            {"selected", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->selected()); },
+            {"selected", "CL", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->selected()); },
              "propertyChange", "component"},
-            {"showsCaret", "C", yes,
+            {"showsCaret", "CL", yes,
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->showsCaret()); }, "propertyChange",
              "component"},
-            {"dragging", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); },
+            {"dragging", "CL", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); },
              "propertyChange", "component"},
-            {"draggable", "C", yes,
+            {"draggable", "CL", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->draggable()); }, "propertyChange",
              "component"},
-            {"droppable", "C", yes,
+            {"droppable", "CL", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->droppable()); }, "propertyChange",
              "component"},
-            {"dragData", "C", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
+            {"dragData", "CL", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
              "propertyChange", "component"},
-            {"graphical", "C", yes, [](const IControllerPtr& c) { return rt::Value(c->graphicAdapter()->graphical()); },
-             "propertyChange", "component"},
+            {"graphical", "CL", yes,
+             [](const IControllerPtr& c) { return rt::Value(c->graphicAdapter()->graphical()); }, "propertyChange",
+             "component"},
+            // The list's own rows, kept by its collection controller.
+            {"dataProviderAction", "L", [] { return rt::toValue(rt::make<os::kernel::action::Action>()); },
+             onController("dataProviderAction"), "propertyChange", "component"},
+            {"rendererField", "L", text("kind"), onController("rendererField"), "", "controller"},
+            {"rendererFactory", "L", factory, onController("rendererFactory"), "", "controller"},
         };
     }();
     return table;
@@ -127,6 +136,7 @@ std::vector<std::pair<char, std::function<tk::UIComponentPtr()>>> components()
 {
     return {
         {'C', [] { return rt::make<view::Content>(); }},
+        {'L', [] { return rt::make<view::CollectionList>(); }},
         {'D', [] { return rt::make<view::Display>(); }},
         {'D', [] { return rt::make<view::SkinnableDisplay>(); }},
     };
@@ -219,6 +229,17 @@ TEST_F(ForwardingTableTest, RowsAreTheClassRecordsProperties)
     EXPECT_EQ(table.relays(view::carriers::D), table.relays(view::carriers::C));
     EXPECT_TRUE(table.relays(view::carriers::C).contains(QStringLiteral("complete")));
     EXPECT_FALSE(table.relays(view::carriers::C).contains(QStringLiteral("applicationReady")));
+    // A list carries every row of a content and its own, and relays the
+    // phases with "applicationReady" in the place of "complete".
+    for (const auto* row : table.rows(view::carriers::L))
+        EXPECT_NE(view::CollectionList::staticClass().findProperty(row->name), nullptr) << row->name.toStdString();
+    EXPECT_EQ(table.rows(view::carriers::L).size(), table.rows(view::carriers::C).size() + 4);
+    EXPECT_EQ(
+        table.relays(view::carriers::L),
+        QStringList({"applicationComplete", "applicationContextComplete", "applicationModelComplete",
+                     "applicationReady", "modelChange", "metamodelChange", "metadataChange", "dataChange",
+                     "contextChange", "propertiesChange", "hostChange", "homeChange", "templateChange", "sourceChange",
+                     "targetChange", "adapterChange", "profileChange", "modeChange", "uriChange"}));
 }
 
 } // namespace
