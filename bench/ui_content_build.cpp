@@ -8,6 +8,7 @@
 // same tree. The program ends with the ratios.
 
 #include "RatioReporter.h"
+#include "os/kernel/data/IXmlAware.h"
 #include "os/ui/UiClasses.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/controller/ContentController.h"

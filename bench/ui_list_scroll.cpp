@@ -10,14 +10,10 @@
 // (shown or pooled): a screenful whatever the length. The program ends with
 // each case against the 16.7 ms budget of a 60 Hz frame.
 
-#include "ToolkitBench.h"
+#include "ListScrollBench.h"
 #include "os/ui/UiClasses.h"
 #include "os/ui/mvc/view/CollectionList.h"
-#include "rt/collections/ArrayList.h"
-#include "rt/core/PlainObject.h"
 #include "rt/log/Log.h"
-#include "tk/core/LayoutManager.h"
-#include "tk/lists/DataGroup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,54 +21,17 @@ namespace {
 
 constexpr int ROWS = 10000;
 
-rt::ArrayListPtr makeItems(int count)
-{
-    auto items = rt::make<rt::ArrayList>();
-    for (int i = 0; i < count; ++i)
-        items->addItem(
-            rt::PlainObject::create({{QStringLiteral("label"), QStringLiteral("频道 %1 · 城市之声").arg(i)}}));
-    return items;
-}
-
 template <class ListType>
-struct Screen {
-    Screen() : stage(QSizeF(tk::Stage::PHONE_WIDTH, tk::Stage::PHONE_HEIGHT), 3)
-    {
-        list = rt::make<ListType>();
-        list->setPercentWidth(100);
-        list->setPercentHeight(100);
-        list->setDataProvider(makeItems(ROWS));
-        stage.root()->addChild(list);
-        tk::LayoutManager::getInstance().validateNow();
-        image = tk::PainterCanvas::createImage(stage.size(), stage.scale(), Qt::white);
-    }
-    // The next screenful, back to the top after the last.
-    void scrollOneScreen()
-    {
-        const auto& group = list->dataGroup();
-        const double max = group->contentHeight() - group->height();
-        const double next = group->verticalScrollPosition() + group->height();
-        group->setVerticalScrollPosition(next > max ? 0 : next);
-        tk::LayoutManager::getInstance().validateNow();
-    }
-    void paint() { tkbench::paintFrame(stage, image); }
-
-    tk::Stage stage;
-    std::shared_ptr<ListType> list;
-    QImage image;
-};
-
-template <class ListType>
-Screen<ListType>& screen()
+tkbench::ListScreen<ListType>& screen()
 {
-    static Screen<ListType> s;
+    static tkbench::ListScreen<ListType> s(ROWS);
     return s;
 }
 
 template <class ListType>
 void scrollFrames(benchmark::State& state)
 {
-    Screen<ListType>& s = screen<ListType>();
+    tkbench::ListScreen<ListType>& s = screen<ListType>();
     for (auto _ : state) {
         s.scrollOneScreen();
         s.paint();

@@ -22,6 +22,12 @@ const QString SKIN_CLASS = QStringLiteral("skinClass");
 const QString CONTAINER_GROUP = QStringLiteral("containerGroup");
 const QString EDITOR_GROUP = QStringLiteral("editorGroup");
 
+// The controller slot read as a collection controller (null when it is none).
+ICollectionControllerPtr collectionOf(const Forwarding& component)
+{
+    return std::dynamic_pointer_cast<ICollectionController>(component.forwardingController());
+}
+
 ForwardedProperty listRow(const char* name, ForwardedProperty::Announce announce, const char* type = "*")
 {
     ForwardedProperty row;
@@ -42,9 +48,7 @@ void addListRows()
         // The controller slot read as a collection controller; a write sets the slot.
         ForwardedProperty collection = listRow("collectionController", ForwardedProperty::Announce::Holder);
         collection.holder = nullptr;
-        collection.read = [](const Forwarding& component) {
-            return rt::toValue(std::dynamic_pointer_cast<ICollectionController>(component.forwardingController()));
-        };
+        collection.read = [](const Forwarding& component) { return rt::toValue(collectionOf(component)); };
         collection.write = [](Forwarding& component, const rt::Value& value) {
             if (auto* aware = dynamic_cast<controller::IControllerAware*>(&component))
                 aware->setController(value.as<controller::IController>());
@@ -120,7 +124,8 @@ void CollectionList::setDataProvider(const rt::IListPtr& list)
 
 std::shared_ptr<ICollectionController> CollectionList::collectionController() const
 {
-    return forwarded<ICollectionControllerPtr>(QStringLiteral("collectionController"));
+    // The row's own read, without looking the row up: every row asks it.
+    return collectionOf(*this);
 }
 
 void CollectionList::setCollectionController(const ICollectionControllerPtr& controller)
