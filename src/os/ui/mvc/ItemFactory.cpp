@@ -62,6 +62,9 @@ rt::ObjectPtr ItemFactory::createItem(const QString& classifier, const rt::Value
     if (!classifier.isEmpty()) {
         if (classifier == HTTP || classifier == VIDEO) {
             const Maker maker = m_makers.value(classifier);
+            if (!maker)
+                logger().warn(QStringLiteral("nothing makes components of kind '{0}' yet: nothing is made"),
+                              classifier);
             return maker ? maker() : nullptr;
         }
         const auto dictionary = types().as<rt::Dictionary>();

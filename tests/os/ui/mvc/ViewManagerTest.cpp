@@ -1,8 +1,12 @@
 #include "os/ui/mvc/ViewManager.h"
 
+#include "os/kernel/action/IActionManager.h"
 #include "os/kernel/event/ActionEvent.h"
+#include "os/kernel/lang/IObjectManager.h"
 #include "os/ui/Surface.h"
+#include "os/ui/Ui.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/model/MetamodelFactory.h"
 #include "os/ui/mvc/view/CollectionList.h"
 #include "rt/collections/ArrayList.h"
@@ -10,6 +14,7 @@
 #include "rt/log/LogCapture.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/SkinnableContainer.h"
+#include "tk/core/Application.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
 #include "tk/lists/DataGroup.h"
@@ -139,6 +144,24 @@ TEST_F(ViewManagerTest, TheMetamodelFactoryComesFromTheContextAndCanBeSet)
     manager->setMetamodelFactory(rt::Value(own));
     EXPECT_EQ(manager->metamodelFactory(), own);
     EXPECT_EQ(os::ui::Surface::viewManager(), manager);
+}
+
+} // namespace
+
+namespace {
+
+using SurfaceTest = uitest::UiTest;
+
+TEST_F(SurfaceTest, TheFacadesGiveTheLayersSingletons)
+{
+    EXPECT_EQ(os::ui::Surface::applicationController(), nullptr);
+    const auto app = rt::make<os::ui::mvc::ApplicationController>();
+    EXPECT_EQ(os::ui::Ui::applicationController(), app);
+    EXPECT_EQ(os::ui::Ui::viewManager(), ViewManager::getInstance());
+    EXPECT_EQ(os::ui::Ui::application(), tk::Application::topLevelApplication());
+    loadContext();
+    EXPECT_EQ(os::ui::Ui::objectManager(), os::kernel::Kernel::objectManager());
+    EXPECT_EQ(os::ui::Ui::actionManager(), os::kernel::Kernel::actionManager());
 }
 
 } // namespace

@@ -379,28 +379,32 @@ void ContentController::updateChildViews(const rt::Value& /*children*/)
     }
 
     for (const graphic::IConnectorPtr& connector : connectors) {
-        const rt::Value description = connector->metamodel();
-        const QString source = textOf(description.get(QStringLiteral("source")));
-        const QString target_ = textOf(description.get(QStringLiteral("target")));
-        bool sourceSet = false;
-        bool targetSet = false;
-        for (const auto& component : components) {
-            const auto* display = dynamic_cast<const tk::DisplayObject*>(component.get());
-            const QString componentName = display ? display->name() : QString();
-            if (componentName.isEmpty())
-                continue;
-            const rt::ObjectPtr object = std::dynamic_pointer_cast<rt::Object>(component);
-            if (!sourceSet && componentName == source) {
-                connector->setSource(object);
-                sourceSet = true;
-            } else if (!targetSet && componentName == target_) {
-                connector->setTarget(object);
-                targetSet = true;
-            }
-            if (sourceSet && targetSet)
-                break;
-        }
+        wire(*connector, components);
         viewManager->addChild(target, rt::toValue(connector));
+    }
+}
+
+void ContentController::wire(graphic::IConnector& connector, const std::vector<std::shared_ptr<IDisplay>>& components)
+{
+    const rt::Value description = connector.metamodel();
+    const QString source = textOf(description.get(QStringLiteral("source")));
+    const QString target = textOf(description.get(QStringLiteral("target")));
+    bool sourceSet = false;
+    bool targetSet = false;
+    for (const auto& component : components) {
+        const auto* display = dynamic_cast<const tk::DisplayObject*>(component.get());
+        const QString componentName = display ? display->name() : QString();
+        if (componentName.isEmpty())
+            continue;
+        if (!sourceSet && componentName == source) {
+            connector.setSource(std::dynamic_pointer_cast<rt::Object>(component));
+            sourceSet = true;
+        } else if (!targetSet && componentName == target) {
+            connector.setTarget(std::dynamic_pointer_cast<rt::Object>(component));
+            targetSet = true;
+        }
+        if (sourceSet && targetSet)
+            return;
     }
 }
 

@@ -9,6 +9,9 @@
 namespace tk {
 class LayoutBase;
 }
+namespace os::ui::graphic {
+class IConnector;
+}
 
 namespace os::ui::mvc::controller {
 
@@ -83,6 +86,9 @@ protected:
 
 private:
     void dropBindings(const view::IDisplay* item);
+    // Joins the connector to the components its metamodel names (`source`,
+    // `target`); an end that names none stays unset.
+    static void wire(graphic::IConnector& connector, const std::vector<std::shared_ptr<view::IDisplay>>& components);
 
     mutable kernel::lang::IFactoryPtr m_itemFactory;
     bool m_itemFactoryAssigned = false;

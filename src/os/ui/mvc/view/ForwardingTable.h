@@ -67,6 +67,19 @@ struct ForwardedProperty {
     Write write = nullptr;
 };
 
+// The holders of the table's rows, for the rows a component kind adds.
+namespace holders {
+rt::Value controller(const controller::IControllerPtr& c);
+// The controller when it is a content controller, else null.
+rt::Value contentController(const controller::IControllerPtr& c);
+rt::Value model(const controller::IControllerPtr& c);
+rt::Value metamodel(const controller::IControllerPtr& c);
+rt::Value actionAdapter(const controller::IControllerPtr& c);
+rt::Value rendererAdapter(const controller::IControllerPtr& c);
+rt::Value dragDropAdapter(const controller::IControllerPtr& c);
+rt::Value graphicAdapter(const controller::IControllerPtr& c);
+} // namespace holders
+
 // The forwarding of every framework component, in one table: a row per
 // property, and the list of the controller's events that components
 // re-dispatch on themselves. The component classes take their forwarded

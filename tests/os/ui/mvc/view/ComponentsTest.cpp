@@ -88,6 +88,27 @@ TEST_F(ComponentsTest, ReplacingTheControllerMovesEveryRelay)
     EXPECT_NE(content->controller(), nullptr);
 }
 
+TEST_F(ComponentsTest, ContentsAndDisplaysHearCompleteAtTheEndOfStartUp)
+{
+    const auto app = rt::make<os::ui::mvc::ApplicationController>();
+    const auto content = rt::make<view::Content>();
+    const auto display = rt::make<view::Display>();
+    display->controller(); // a display reads its controller only when asked
+    EventLog contentLog(*content, {"applicationComplete", "applicationModelComplete", "complete"});
+    EventLog displayLog(*display, {"complete"});
+    content->addElement(display);
+    stage->addChild(content);
+    frame();
+    app->completeApplication();
+    app->completeApplicationContext();
+    app->completeApplicationModel();
+    // How often the controller completes is its own affair; the components relay each time.
+    EXPECT_EQ(contentLog.lines.first(), "applicationComplete");
+    EXPECT_TRUE(contentLog.lines.contains(QStringLiteral("applicationModelComplete")));
+    EXPECT_EQ(contentLog.lines.count(QStringLiteral("complete")), displayLog.lines.count(QStringLiteral("complete")));
+    EXPECT_GE(displayLog.lines.count(QStringLiteral("complete")), 1);
+}
+
 TEST_F(ComponentsTest, DisplayContentReplacesTheElementsInOrder)
 {
     const auto display = rt::make<view::Display>();
