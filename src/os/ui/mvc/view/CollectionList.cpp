@@ -34,7 +34,7 @@ ForwardedProperty listRow(const char* name, ForwardedProperty::Announce announce
     row.name = QString::fromLatin1(name);
     row.on = carriers::L;
     row.announce = announce;
-    row.holder = [](const controller::IControllerPtr& c) { return rt::toValue(c); };
+    row.holder = holders::controller;
     row.type = QString::fromLatin1(type);
     return row;
 }
