@@ -6,13 +6,13 @@
 // phone). The program ends by printing each case as a ratio to the 16.7 ms
 // budget of a 60 Hz frame, and the memory a list takes per 1,000 rows.
 
-#include "ToolkitBench.h"
+#include "ListScrollBench.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/PlainObject.h"
-#include "tk/lists/DataGroup.h"
 #include "tk/core/LayoutManager.h"
-#include "tk/lists/List.h"
 #include "tk/core/Stage.h"
+#include "tk/lists/DataGroup.h"
+#include "tk/lists/List.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -21,50 +21,16 @@ namespace {
 
 constexpr int ROWS = 10000;
 
-rt::ArrayListPtr makeItems(int count)
-{
-    auto items = rt::make<rt::ArrayList>();
-    for (int i = 0; i < count; ++i)
-        items->addItem(
-            rt::PlainObject::create({{QStringLiteral("label"), QStringLiteral("频道 %1 · 城市之声").arg(i)}}));
-    return items;
-}
-
 std::size_t heapInUse()
 {
     return mallinfo2().uordblks;
 }
 
-struct Screen {
-    Screen() : stage(QSizeF(tk::Stage::PHONE_WIDTH, tk::Stage::PHONE_HEIGHT), 3)
-    {
-        list = rt::make<tk::List>();
-        list->setPercentWidth(100);
-        list->setPercentHeight(100);
-        list->setDataProvider(makeItems(ROWS));
-        stage.root()->addChild(list);
-        tk::LayoutManager::getInstance().validateNow();
-        image = tk::PainterCanvas::createImage(stage.size(), stage.scale(), Qt::white);
-    }
-    // The next screenful, back to the top after the last.
-    void scrollOneScreen()
-    {
-        const auto& group = list->dataGroup();
-        const double max = group->contentHeight() - group->height();
-        const double next = group->verticalScrollPosition() + group->height();
-        group->setVerticalScrollPosition(next > max ? 0 : next);
-        tk::LayoutManager::getInstance().validateNow();
-    }
-    void paint() { tkbench::paintFrame(stage, image); }
-
-    tk::Stage stage;
-    tk::ListPtr list;
-    QImage image;
-};
+using Screen = tkbench::ListScreen<tk::List>;
 
 Screen& screen()
 {
-    static Screen s;
+    static Screen s(ROWS);
     return s;
 }
 
@@ -98,7 +64,7 @@ void BM_MemoryPer1000Rows(benchmark::State& state)
     for (auto _ : state) {
         tk::Stage stage(QSizeF(tk::Stage::PHONE_WIDTH, tk::Stage::PHONE_HEIGHT), 1);
         const std::size_t start = heapInUse();
-        auto data = makeItems(ROWS);
+        auto data = tkbench::makeItems(ROWS);
         const std::size_t withItems = heapInUse();
         auto list = rt::make<tk::List>();
         list->setPercentWidth(100);
@@ -111,7 +77,7 @@ void BM_MemoryPer1000Rows(benchmark::State& state)
         const std::size_t withList = heapInUse();
 
         constexpr int REALISED = 1000;
-        auto few = makeItems(REALISED);
+        auto few = tkbench::makeItems(REALISED);
         const std::size_t beforeRealised = heapInUse();
         auto full = rt::make<tk::List>();
         full->setUseVirtualLayout(false);

@@ -49,13 +49,16 @@
 #include "os/ui/mvc/adapter/IActionAdapter.h"
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/IRendererAdapter.h"
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/adapter/RotationAdapter.h"
 #include "os/ui/mvc/adapter/ScrollerAdapter.h"
+#include "os/ui/mvc/controller/CollectionController.h"
 #include "os/ui/mvc/controller/ContentController.h"
 #include "os/ui/mvc/controller/Controller.h"
 #include "os/ui/mvc/controller/FrameController.h"
+#include "os/ui/mvc/controller/ICollectionController.h"
 #include "os/ui/mvc/controller/IContentController.h"
 #include "os/ui/mvc/controller/IController.h"
 #include "os/ui/mvc/controller/IControllerAware.h"
@@ -91,20 +94,25 @@
 #include "os/ui/mvc/model/ViewMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
 #include "os/ui/mvc/view/ActionBar.h"
+#include "os/ui/mvc/view/CollectionList.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/mvc/view/Display.h"
 #include "os/ui/mvc/view/Frame.h"
+#include "os/ui/mvc/view/ICollectionContent.h"
 #include "os/ui/mvc/view/IContent.h"
 #include "os/ui/mvc/view/IDataRenderer.h"
 #include "os/ui/mvc/view/IDisplay.h"
 #include "os/ui/mvc/view/IDisplayable.h"
 #include "os/ui/mvc/view/IItem.h"
 #include "os/ui/mvc/view/IItemRenderer.h"
+#include "os/ui/mvc/view/IItemRendererOwner.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
 #include "os/ui/mvc/view/INavigatable.h"
+#include "os/ui/mvc/view/IRendererOwner.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/IView.h"
+#include "os/ui/mvc/view/ItemRenderer.h"
 #include "os/ui/mvc/view/Page.h"
 #include "os/ui/mvc/view/SkinnableDisplay.h"
 #include "os/ui/mvc/view/Style.h"
@@ -130,6 +138,7 @@
 #include "os/ui/rpc/remoting/RemoteServiceFactory.h"
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
+#include "os/ui/skin/CollectionListSkin.h"
 #include "os/ui/skin/FrameSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "os/ui/skin/NavigatorSkin.h"
@@ -225,6 +234,11 @@ void registerUiClasses()
                         rpc::remoting::RemoteOperation, rpc::remoting::RemoteService,
                         rpc::remoting::RemoteServiceFactory, rpc::local::LocalOperation, rpc::local::LocalService,
                         rpc::local::LocalServiceFactory, rpc::local::LocalServiceObject>();
+    // Lists: the collection controller, renderer choice, the list and its rows.
+    rt::registerClasses<mvc::adapter::IRendererAdapter, mvc::controller::ICollectionController,
+                        mvc::controller::CollectionController, mvc::view::IRendererOwner, mvc::view::IItemRendererOwner,
+                        mvc::view::ICollectionContent, mvc::view::ItemRenderer, skin::CollectionListSkin,
+                        mvc::view::CollectionList>();
 }
 
 } // namespace os::ui

@@ -36,7 +36,7 @@ class Scroller;
 //
 // Styles "verticalScrollPolicy" and "horizontalScrollPolicy" set on the list
 // reach its scroller.
-class List : public SkinnableComponent, public IItemRendererOwner {
+class List : public SkinnableComponent, public virtual IItemRendererOwner {
     RT_OBJECT
 public:
     static constexpr int NO_SELECTION = -1;

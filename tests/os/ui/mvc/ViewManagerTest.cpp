@@ -8,11 +8,16 @@
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/model/MetamodelFactory.h"
+#include "os/ui/mvc/view/CollectionList.h"
+#include "rt/collections/ArrayList.h"
 #include "rt/core/Class.h"
 #include "rt/log/LogCapture.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/SkinnableContainer.h"
 #include "tk/core/Application.h"
+#include "tk/core/LayoutManager.h"
+#include "tk/display/StageRoot.h"
+#include "tk/lists/DataGroup.h"
 #include "tk/lists/List.h"
 
 namespace {
@@ -105,6 +110,26 @@ TEST_F(ViewManagerTest, AListIsALeafForTheChildOperations)
     EXPECT_EQ(manager->getChild(rt::Value(list), QStringLiteral("a")), nullptr);
     manager->removeChildren(rt::Value(list));
     EXPECT_EQ(list->numChildren(), before);
+}
+
+TEST_F(ViewManagerTest, TheRowsOfAFrameworkListAreItsOwn)
+{
+    const auto list = rt::make<os::ui::mvc::view::CollectionList>();
+    list->setWidth(100);
+    list->setHeight(100);
+    list->setDataProvider(rt::ArrayList::create(rt::Array::of({QStringLiteral("A"), QStringLiteral("B")})));
+    const auto stage = rt::make<tk::StageRoot>();
+    stage->setStageSize(200, 200);
+    stage->addChild(list);
+    tk::LayoutManager::getInstance().validateNow();
+    ASSERT_TRUE(list->dataGroup());
+    const int before = list->numChildren();
+    ASSERT_EQ(list->dataGroup()->activeRenderers().size(), 2u);
+    EXPECT_TRUE(manager->getChildren(rt::Value(list)).empty());
+    manager->addChild(rt::Value(list), rt::Value(named("a")));
+    manager->removeChildren(rt::Value(list));
+    EXPECT_EQ(list->numChildren(), before);
+    EXPECT_EQ(list->dataGroup()->activeRenderers().size(), 2u);
 }
 
 TEST_F(ViewManagerTest, TheMetamodelFactoryComesFromTheContextAndCanBeSet)

@@ -2,6 +2,7 @@
 #include "os/ui/mvc/adapter/IActionAdapter.h"
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/IRendererAdapter.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::mvc::adapter {
@@ -19,6 +20,11 @@ RT_DEFINE_INTERFACE(IBindingAdapter, "os.ui.mvc.adapter::IBindingAdapter", b)
 RT_DEFINE_INTERFACE(IControllerAdapter, "os.ui.mvc.adapter::IControllerAdapter", b)
 {
     b.implements<kernel::core::IAdapter>();
+}
+
+RT_DEFINE_INTERFACE(IRendererAdapter, "os.ui.mvc.adapter::IRendererAdapter", b)
+{
+    b.implements<IControllerAdapter>();
 }
 
 } // namespace os::ui::mvc::adapter

@@ -240,17 +240,6 @@ void Controller::announceProperty(const QString& property, const rt::Value& oldV
         dispatchEvent(rt::PropertyChangeEvent::createUpdateEvent(toValue(), property, oldValue, newValue));
 }
 
-template <class T, class Get, class Set>
-void Controller::changeProperty(const QString& property, const T& value, Get&& get, Set&& set)
-{
-    const rt::Value old = rt::toValue(get());
-    const rt::Value next = rt::toValue(value);
-    if (Changes::same(old, next))
-        return;
-    set(value);
-    announceProperty(property, old, next);
-}
-
 void Controller::changeWeak(rt::WeakValue& field, const rt::Value& value, const QString& eventType)
 {
     const rt::Value old = field.get();

@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/OnDemandEventDispatcher.h"
 #include "os/ui/mvc/controller/IController.h"
+#include "os/ui/util/Changes.h"
 #include "rt/core/WeakValue.h"
 
 #include <climits>
@@ -336,6 +337,22 @@ protected:
     // The model as a framework model (null when it is none or something else).
     std::shared_ptr<model::IModel> modelObject() const;
 
+    // "propertyChange" naming the property, when someone listens.
+    void announceProperty(const QString& property, const rt::Value& oldValue, const rt::Value& newValue);
+    // The property-change rule for a value kept elsewhere (a view, an
+    // adapter): read the old value through the getter; on a real change
+    // store it and announce it.
+    template <class T, class Get, class Set>
+    void changeProperty(const QString& property, const T& value, Get&& get, Set&& set)
+    {
+        const rt::Value old = rt::toValue(get());
+        const rt::Value next = rt::toValue(value);
+        if (util::Changes::same(old, next))
+            return;
+        set(value);
+        announceProperty(property, old, next);
+    }
+
     // `validateView` has work to do.
     bool _viewInvalidated = true;
     // `validateModel` has work to do.
@@ -359,12 +376,6 @@ private:
     void announceOnce(const QString& type, Handler handler, const rt::Value& oldValue, const rt::Value& newValue);
     // The hook, then the same event dispatched again by the controller.
     void relay(const rt::EventPtr& event, void (Controller::*hook)(const rt::EventPtr&));
-    // "propertyChange" naming the property, when someone listens.
-    void announceProperty(const QString& property, const rt::Value& oldValue, const rt::Value& newValue);
-    // The property-change rule for a value kept elsewhere: read the old
-    // value through the getter; on a real change store it and announce it.
-    template <class T, class Get, class Set>
-    void changeProperty(const QString& property, const T& value, Get&& get, Set&& set);
     // A ChangeEvent of the type for a weakly held value.
     void changeWeak(rt::WeakValue& field, const rt::Value& value, const QString& eventType);
     void changeWeakProperty(rt::WeakValue& field, const rt::Value& value, const QString& property);

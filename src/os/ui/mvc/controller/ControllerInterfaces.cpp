@@ -1,4 +1,5 @@
 // The class records of this folder's interfaces.
+#include "os/ui/mvc/controller/ICollectionController.h"
 #include "os/ui/mvc/controller/IContentController.h"
 #include "os/ui/mvc/controller/IController.h"
 #include "os/ui/mvc/controller/IControllerAware.h"
@@ -59,6 +60,11 @@ RT_DEFINE_INTERFACE(IViewController, "os.ui.mvc.controller::IViewController", b)
 RT_DEFINE_INTERFACE(IFrameController, "os.ui.mvc.controller::IFrameController", b)
 {
     b.implements<IViewController>();
+}
+
+RT_DEFINE_INTERFACE(ICollectionController, "os.ui.mvc.controller::ICollectionController", b)
+{
+    b.implements<IContentController>().implements<view::IRendererOwner>();
 }
 
 } // namespace os::ui::mvc::controller

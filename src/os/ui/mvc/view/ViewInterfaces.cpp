@@ -1,13 +1,16 @@
 // The class records of this folder's interfaces.
 #include "os/kernel/core/IAdapterAware.h"
+#include "os/ui/mvc/view/ICollectionContent.h"
 #include "os/ui/mvc/view/IContent.h"
 #include "os/ui/mvc/view/IDataRenderer.h"
 #include "os/ui/mvc/view/IDisplay.h"
 #include "os/ui/mvc/view/IDisplayable.h"
 #include "os/ui/mvc/view/IItem.h"
 #include "os/ui/mvc/view/IItemRenderer.h"
+#include "os/ui/mvc/view/IItemRendererOwner.h"
 #include "os/ui/mvc/view/IMetamodelAware.h"
 #include "os/ui/mvc/view/INavigatable.h"
+#include "os/ui/mvc/view/IRendererOwner.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
 #include "os/ui/mvc/view/IView.h"
@@ -85,5 +88,17 @@ RT_DEFINE_INTERFACE(INavigatable, "os.ui.mvc.view::INavigatable", b) {}
 RT_DEFINE_INTERFACE(IMetamodelAware, "os.ui.mvc.view::IMetamodelAware", b) {}
 
 RT_DEFINE_INTERFACE(IStyleable, "os.ui.mvc.view::IStyleable", b) {}
+
+RT_DEFINE_INTERFACE(IRendererOwner, "os.ui.mvc.view::IRendererOwner", b) {}
+
+RT_DEFINE_INTERFACE(IItemRendererOwner, "os.ui.mvc.view::IItemRendererOwner", b)
+{
+    b.implements<IRendererOwner>().implements<tk::IItemRendererOwner>();
+}
+
+RT_DEFINE_INTERFACE(ICollectionContent, "os.ui.mvc.view::ICollectionContent", b)
+{
+    b.implements<IContent>().implements<IItemRendererOwner>();
+}
 
 } // namespace os::ui::mvc::view

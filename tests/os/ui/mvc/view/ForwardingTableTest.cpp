@@ -1,5 +1,6 @@
 #include "os/ui/mvc/view/ForwardingTable.h"
 
+#include "os/kernel/action/Action.h"
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/ui/UiTestSupport.h"
@@ -12,6 +13,7 @@
 #include "os/ui/mvc/model/ContentMetamodel.h"
 #include "os/ui/mvc/model/IMetamodel.h"
 #include "os/ui/mvc/model/Model.h"
+#include "os/ui/mvc/view/CollectionList.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/mvc/view/Display.h"
 #include "os/ui/mvc/view/Frame.h"
@@ -63,61 +65,64 @@ const std::vector<Row>& rows()
         const auto yes = [] { return rt::Value(true); };
         const auto factory = [] { return rt::toValue(rt::make<os::kernel::lang::Factory>()); };
         return std::vector<Row>{
-            {"buildable", "CDV", yes, onController("buildable"), "propertyChange", "component"},
-            {"configurable", "CDV", yes, onController("configurable"), "propertyChange", "component"},
-            {"editable", "CDV", yes, onController("editable"), "propertyChange", "component"},
-            {"classifier", "CV", text("chart"),
+            {"buildable", "CLDV", yes, onController("buildable"), "propertyChange", "component"},
+            {"configurable", "CLDV", yes, onController("configurable"), "propertyChange", "component"},
+            {"editable", "CLDV", yes, onController("editable"), "propertyChange", "component"},
+            {"classifier", "CLV", text("chart"),
              [](const IControllerPtr& c) {
                  return rt::toValue(std::dynamic_pointer_cast<controller::IContentController>(c)->classifier());
              },
              "propertyChange", "component"},
-            {"type", "CV", text("bar"), onMetamodel("type"), "propertyChange", "component"},
-            {"label", "CV", text("标题"), onMetamodel("label"), "propertyChange", "component"},
-            {"uri", "C", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
-            {"profile", "CV", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
-            {"model", "CV", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"), "modelChange",
+            {"type", "CLV", text("bar"), onMetamodel("type"), "propertyChange", "component"},
+            {"label", "CLV", text("标题"), onMetamodel("label"), "propertyChange", "component"},
+            {"uri", "CL", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
+            {"profile", "CLV", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
+            {"model", "CLV", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"), "modelChange",
              "controller"},
-            {"metamodel", "CV", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
+            {"metamodel", "CLV", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
              "metamodelChange", "model"},
-            {"metadata", "CV", object, onModel("metadata"), "metadataChange", "model"},
-            {"data", "CV", text("d"), onModel("data"), "dataChange", "model"},
-            {"context", "CV", object, onModel("context"), "contextChange", "model"},
-            {"properties", "CV", object, onModel("properties"), "propertiesChange", "model"},
-            {"metadataFactory", "CV", factory, onModel("metadataFactory"), "propertyChange", "component"},
-            {"dataFactory", "CV", factory, onModel("dataFactory"), "propertyChange", "component"},
-            {"mode", "CV", text("build"), onController("mode"), "modeChange", "controller"},
-            {"host", "CV", object, onController("host"), "hostChange", "controller"},
-            {"home", "CV", object, onController("home"), "homeChange", "controller"},
-            {"template", "CV", object, onController("template"), "templateChange", "controller"},
-            {"source", "CV", object, onController("source"), "sourceChange", "controller"},
-            {"target", "CV", object, onController("target"), "targetChange", "controller"},
-            {"adapter", "CV", object, onController("adapter"), "adapterChange", "controller"},
-            {"actions", "CV", [] { return rt::toValue(rt::Array::create()); },
+            {"metadata", "CLV", object, onModel("metadata"), "metadataChange", "model"},
+            {"data", "CLV", text("d"), onModel("data"), "dataChange", "model"},
+            {"context", "CLV", object, onModel("context"), "contextChange", "model"},
+            {"properties", "CLV", object, onModel("properties"), "propertiesChange", "model"},
+            {"metadataFactory", "CLV", factory, onModel("metadataFactory"), "propertyChange", "component"},
+            {"dataFactory", "CLV", factory, onModel("dataFactory"), "propertyChange", "component"},
+            {"mode", "CLV", text("build"), onController("mode"), "modeChange", "controller"},
+            {"host", "CLV", object, onController("host"), "hostChange", "controller"},
+            {"home", "CLV", object, onController("home"), "homeChange", "controller"},
+            {"template", "CLV", object, onController("template"), "templateChange", "controller"},
+            {"source", "CLV", object, onController("source"), "sourceChange", "controller"},
+            {"target", "CLV", object, onController("target"), "targetChange", "controller"},
+            {"adapter", "CLV", object, onController("adapter"), "adapterChange", "controller"},
+            {"actions", "CLV", [] { return rt::toValue(rt::Array::create()); },
              [](const IControllerPtr& c) { return rt::toValue(c->actionAdapter()->actions()); }, "propertyChange",
              "component"},
-            {"creationPolicy", "C", text("all"), onController("creationPolicy"), "propertyChange", "component"},
-            {"destructionPolicy", "C", text("never"), onController("destructionPolicy"), "propertyChange", "component"},
-            {"editorFactory", "CV", factory, onController("editorFactory"), "", "controller"},
-            {"editor", "CV", object, onController("editor"), "", "controller"},
-            {"itemIndex", "CV", [] { return rt::Value(3); },
+            {"creationPolicy", "CL", text("all"), onController("creationPolicy"), "propertyChange", "component"},
+            {"destructionPolicy", "CL", text("never"), onController("destructionPolicy"), "propertyChange",
+             "component"},
+            {"editorFactory", "CLV", factory, onController("editorFactory"), "", "controller"},
+            {"editor", "CLV", object, onController("editor"), "", "controller"},
+            {"itemIndex", "CLV", [] { return rt::Value(3); },
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->itemIndex()); }, "propertyChange",
              "component"},
-            {"selected", "CV", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->selected()); },
-             "propertyChange", "component"},
-            {"showsCaret", "CV", yes,
+            {"selected", "CLV", yes,
+             [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->selected()); }, "propertyChange",
+             "component"},
+            {"showsCaret", "CLV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->showsCaret()); }, "propertyChange",
              "component"},
-            {"dragging", "CV", yes, [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); },
-             "propertyChange", "component"},
-            {"draggable", "CV", yes,
+            {"dragging", "CLV", yes,
+             [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); }, "propertyChange",
+             "component"},
+            {"draggable", "CLV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->draggable()); }, "propertyChange",
              "component"},
-            {"droppable", "CV", yes,
+            {"droppable", "CLV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->droppable()); }, "propertyChange",
              "component"},
-            {"dragData", "CV", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
+            {"dragData", "CLV", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
              "propertyChange", "component"},
-            {"graphical", "CV", yes,
+            {"graphical", "CLV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->graphicAdapter()->graphical()); }, "propertyChange",
              "component"},
             // A screen's controller only invalidates its view on a new uri: nobody tells the screen's listeners.
@@ -130,6 +135,11 @@ const std::vector<Row>& rows()
             {"rotateDirection", "V", text("rightToLeft"),
              [](const IControllerPtr& c) { return rt::Value(c->rotationAdapter()->direction()); }, "propertyChange",
              "component"},
+            // The list's own rows, kept by its collection controller.
+            {"dataProviderAction", "L", [] { return rt::toValue(rt::make<os::kernel::action::Action>()); },
+             onController("dataProviderAction"), "propertyChange", "component"},
+            {"rendererField", "L", text("kind"), onController("rendererField"), "", "controller"},
+            {"rendererFactory", "L", factory, onController("rendererFactory"), "", "controller"},
         };
     }();
     return table;
@@ -139,11 +149,9 @@ const std::vector<Row>& rows()
 std::vector<std::pair<char, std::function<tk::UIComponentPtr()>>> components()
 {
     return {
-        {'C', [] { return rt::make<view::Content>(); }},
-        {'V', [] { return rt::make<view::View>(); }},
-        {'V', [] { return rt::make<view::Frame>(); }},
-        {'D', [] { return rt::make<view::Display>(); }},
-        {'D', [] { return rt::make<view::SkinnableDisplay>(); }},
+        {'C', [] { return rt::make<view::Content>(); }}, {'V', [] { return rt::make<view::View>(); }},
+        {'V', [] { return rt::make<view::Frame>(); }},   {'L', [] { return rt::make<view::CollectionList>(); }},
+        {'D', [] { return rt::make<view::Display>(); }}, {'D', [] { return rt::make<view::SkinnableDisplay>(); }},
     };
 }
 
@@ -254,6 +262,18 @@ TEST_F(ForwardingTableTest, RowsAreTheClassRecordsProperties)
     EXPECT_EQ(plain->readProperty(QStringLiteral("label")).toString(), QStringLiteral("标题"));
     EXPECT_EQ(plain->readProperty(QStringLiteral("rotateDirection")).toString(), QStringLiteral("leftToRight"));
     EXPECT_EQ(plain->readProperty(QStringLiteral("itemIndex")).toInt(), -1);
+
+    // A list carries every row of a content and its own, and relays the
+    // phases with "applicationReady" in the place of "complete".
+    for (const auto* row : table.rows(view::carriers::L))
+        EXPECT_NE(view::CollectionList::staticClass().findProperty(row->name), nullptr) << row->name.toStdString();
+    EXPECT_EQ(table.rows(view::carriers::L).size(), table.rows(view::carriers::C).size() + 4);
+    EXPECT_EQ(
+        table.relays(view::carriers::L),
+        QStringList({"applicationComplete", "applicationContextComplete", "applicationModelComplete",
+                     "applicationReady", "modelChange", "metamodelChange", "metadataChange", "dataChange",
+                     "contextChange", "propertiesChange", "hostChange", "homeChange", "templateChange", "sourceChange",
+                     "targetChange", "adapterChange", "profileChange", "modeChange", "uriChange"}));
 }
 
 } // namespace
