@@ -82,30 +82,25 @@ std::shared_ptr<mvc::ApplicationController> ServiceFactory::applicationControlle
     return mvc::ApplicationController::getInstance();
 }
 
+// The lookups are the application controller's own; without one there is no
+// server and the running profile decides.
 rt::Value ServiceFactory::applicationServer()
 {
-    const auto metamodel = applicationMetamodel();
-    return metamodel ? metamodel->server() : rt::Value::null();
+    const auto controller = applicationController();
+    return controller ? controller->server() : rt::Value::null();
 }
 
 rt::Value ServiceFactory::getServer(const QString& name)
 {
-    const auto metamodel = applicationMetamodel();
-    const rt::ArrayPtr entries = metamodel ? metamodel->servers() : nullptr;
-    if (!entries)
-        return rt::Value::null();
-    for (const rt::Value& entry : entries->items()) {
-        const auto object = entry.as<rt::Object>();
-        if (object && object->readProperty(QStringLiteral("name")).toString() == name)
-            return entry;
-    }
-    return rt::Value::null();
+    const auto controller = applicationController();
+    return controller ? controller->getServer(name) : rt::Value::null();
 }
 
 bool ServiceFactory::isDevice()
 {
-    const auto model = applicationModel();
-    const QString profile = model ? model->profile() : kernel::core::Core::profile();
+    if (const auto controller = applicationController())
+        return controller->isDevice();
+    const QString profile = kernel::core::Core::profile();
     return profile == kernel::core::Core::MOBILE || profile == kernel::core::Core::PHONE ||
            profile == kernel::core::Core::PAD || profile == kernel::core::Core::DESKTOP;
 }
