@@ -111,6 +111,11 @@
 #include "os/ui/rpc/remoting/RemoteOperation.h"
 #include "os/ui/rpc/remoting/RemoteService.h"
 #include "os/ui/rpc/remoting/RemoteServiceFactory.h"
+#include "os/ui/security/Group.h"
+#include "os/ui/security/Permission.h"
+#include "os/ui/security/Role.h"
+#include "os/ui/security/SecurityRecord.h"
+#include "os/ui/security/User.h"
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
@@ -156,6 +161,9 @@ void registerUiClasses()
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // The security model's records.
+    rt::registerClasses<security::SecurityRecord, security::Permission, security::Role, security::Group,
+                        security::User>();
     // Alerts, toasts, the waiting overlay, the panel and their skins.
     rt::registerClasses<window::Alert, window::Notice, window::WaitingWindow, container::Panel, skin::AlertSkin,
                         skin::NoticeSkin, skin::PanelSkin>();
