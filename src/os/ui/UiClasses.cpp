@@ -112,9 +112,11 @@
 #include "os/ui/rpc/remoting/RemoteService.h"
 #include "os/ui/rpc/remoting/RemoteServiceFactory.h"
 #include "os/ui/security/Group.h"
+#include "os/ui/security/ISecurityService.h"
 #include "os/ui/security/Permission.h"
 #include "os/ui/security/Role.h"
 #include "os/ui/security/SecurityRecord.h"
+#include "os/ui/security/SecurityService.h"
 #include "os/ui/security/User.h"
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
@@ -164,6 +166,8 @@ void registerUiClasses()
     // The security model's records.
     rt::registerClasses<security::SecurityRecord, security::Permission, security::Role, security::Group,
                         security::User>();
+    // The session.
+    rt::registerClasses<security::ISecurityService, security::SecurityService>();
     // Alerts, toasts, the waiting overlay, the panel and their skins.
     rt::registerClasses<window::Alert, window::Notice, window::WaitingWindow, container::Panel, skin::AlertSkin,
                         skin::NoticeSkin, skin::PanelSkin>();
