@@ -8,8 +8,7 @@ namespace {
 
 QString textOf(const rt::ValueList& arguments, size_t index)
 {
-    return index < arguments.size() && !arguments[index].isNullish() ? arguments[index].toString()
-                                                                             : QString();
+    return index < arguments.size() && !arguments[index].isNullish() ? arguments[index].toString() : QString();
 }
 
 } // namespace

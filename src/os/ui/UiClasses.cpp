@@ -112,9 +112,11 @@
 #include "os/ui/rpc/remoting/RemoteService.h"
 #include "os/ui/rpc/remoting/RemoteServiceFactory.h"
 #include "os/ui/security/Group.h"
+#include "os/ui/security/ISecurityManager.h"
 #include "os/ui/security/ISecurityService.h"
 #include "os/ui/security/Permission.h"
 #include "os/ui/security/Role.h"
+#include "os/ui/security/SecurityManager.h"
 #include "os/ui/security/SecurityRecord.h"
 #include "os/ui/security/SecurityService.h"
 #include "os/ui/security/User.h"
@@ -167,7 +169,8 @@ void registerUiClasses()
     rt::registerClasses<security::SecurityRecord, security::Permission, security::Role, security::Group,
                         security::User>();
     // The session.
-    rt::registerClasses<security::ISecurityService, security::SecurityService>();
+    rt::registerClasses<security::ISecurityService, security::SecurityService, security::ISecurityManager,
+                        security::SecurityManager>();
     // Alerts, toasts, the waiting overlay, the panel and their skins.
     rt::registerClasses<window::Alert, window::Notice, window::WaitingWindow, container::Panel, skin::AlertSkin,
                         skin::NoticeSkin, skin::PanelSkin>();

@@ -16,10 +16,10 @@ public:
     virtual rpc::IOperationPtr login(const QString& classification, const QString& domain, const QString& username,
                                      const QString& password, const rt::Value& data = rt::Value::null()) = 0;
     virtual rpc::IOperationPtr logout() = 0;
-    virtual rpc::IOperationPtr getUserXML(const QString& classification, const QString& domain,
-                                          const QString& username, const rt::XmlPtr& xml) = 0;
-    virtual rpc::IOperationPtr setUserXML(const QString& classification, const QString& domain,
-                                          const QString& username, const rt::XmlPtr& xml) = 0;
+    virtual rpc::IOperationPtr getUserXML(const QString& classification, const QString& domain, const QString& username,
+                                          const rt::XmlPtr& xml) = 0;
+    virtual rpc::IOperationPtr setUserXML(const QString& classification, const QString& domain, const QString& username,
+                                          const rt::XmlPtr& xml) = 0;
     virtual rpc::IOperationPtr getUsersXML(const QString& classification, const QString& domain,
                                            const rt::XmlPtr& xml) = 0;
 };

@@ -1,8 +1,8 @@
 #include "os/ui/security/SecurityService.h"
 
 #include "os/kernel/Kernel.h"
-#include "os/ui/event/ServiceEvent.h"
 #include "os/kernel/net/INetworkManager.h"
+#include "os/ui/event/ServiceEvent.h"
 #include "os/ui/rpc/ServiceManager.h"
 #include "os/ui/rpc/remoting/RemoteServiceFactory.h"
 #include "os/ui/security/SignInVerifier.h"
@@ -52,8 +52,7 @@ SecurityService::SecurityService(const rt::Value& owner) : Service(NAME, owner) 
 
 SecurityService::~SecurityService() = default;
 
-QString SecurityService::encodeSignInName(const QString& classification, const QString& domain,
-                                          const QString& username)
+QString SecurityService::encodeSignInName(const QString& classification, const QString& domain, const QString& username)
 {
     QString text;
     if (!classification.isEmpty())
@@ -91,13 +90,13 @@ rpc::IOperationPtr SecurityService::isAuthenticated()
     return invoke(QStringLiteral("isAuthenticated"));
 }
 
-rpc::IOperationPtr SecurityService::login(const QString& classification, const QString& domain,
-                                          const QString& username, const QString& password, const rt::Value& data)
+rpc::IOperationPtr SecurityService::login(const QString& classification, const QString& domain, const QString& username,
+                                          const QString& password, const rt::Value& data)
 {
-    const rpc::IOperationPtr operation = createOperation(
-        QStringLiteral("login"),
-        rt::Value(rt::make<rt::Array>(rt::ValueList{rt::Value(classification), rt::Value(domain), rt::Value(username),
-                                                    rt::Value(password), data})));
+    const rpc::IOperationPtr operation =
+        createOperation(QStringLiteral("login"),
+                        rt::Value(rt::make<rt::Array>(rt::ValueList{rt::Value(classification), rt::Value(domain),
+                                                                    rt::Value(username), rt::Value(password), data})));
     const QString signInName = encodeSignInName(classification, domain, username);
     if (!isOnline()) {
         loginOffline(operation, signInName, password);
@@ -133,8 +132,9 @@ void SecurityService::channelLogin(const rpc::IOperationPtr& operation, const QS
 {
     const auto set = channelSet();
     if (!set) {
-        operation->dispatchFault(rt::Value(rt::remoting::Fault::create(
-            QStringLiteral("Client.Error.MessageSend"), QStringLiteral("Send failed"), QStringLiteral("No channel set"))));
+        operation->dispatchFault(
+            rt::Value(rt::remoting::Fault::create(QStringLiteral("Client.Error.MessageSend"),
+                                                  QStringLiteral("Send failed"), QStringLiteral("No channel set"))));
         return;
     }
     const auto service = self();
