@@ -114,6 +114,8 @@
 #include "os/ui/security/Group.h"
 #include "os/ui/security/ISecurityManager.h"
 #include "os/ui/security/ISecurityService.h"
+#include "os/ui/security/LoginController.h"
+#include "os/ui/security/LoginView.h"
 #include "os/ui/security/Permission.h"
 #include "os/ui/security/Role.h"
 #include "os/ui/security/SecurityManager.h"
@@ -170,7 +172,7 @@ void registerUiClasses()
                         security::User>();
     // The session.
     rt::registerClasses<security::ISecurityService, security::SecurityService, security::ISecurityManager,
-                        security::SecurityManager>();
+                        security::SecurityManager, security::LoginController, security::LoginView>();
     // Alerts, toasts, the waiting overlay, the panel and their skins.
     rt::registerClasses<window::Alert, window::Notice, window::WaitingWindow, container::Panel, skin::AlertSkin,
                         skin::NoticeSkin, skin::PanelSkin>();
