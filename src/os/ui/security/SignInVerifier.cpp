@@ -2,11 +2,10 @@
 
 #include "rt/storage/EncryptedLocalStore.h"
 
-#include <QCryptographicHash>
 #include <QList>
-#include <QPasswordDigestor>
 
 #include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <openssl/rand.h>
 
 namespace os::ui::security {
@@ -21,8 +20,13 @@ constexpr int MAX_ITERATIONS = 10000000;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
-                                              KEY_SIZE);
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(KEY_SIZE, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()), iterations,
+                          EVP_sha256(), KEY_SIZE, reinterpret_cast<unsigned char*>(key.data())) != 1)
+        return {};
+    return key;
 }
 
 } // namespace
