@@ -8,6 +8,7 @@
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/security/SecurityManager.h"
 #include "os/ui/util/Changes.h"
+#include "os/ui/util/XmlAttributes.h"
 #include "rt/core/Class.h"
 #include "rt/storage/EncryptedLocalStore.h"
 
@@ -27,12 +28,6 @@ RT_DEFINE_CLASS(LoginController, "os.ui.security::LoginController", b)
 }
 
 namespace {
-
-void setText(const rt::XmlPtr& xml, const QString& name, const QString& value)
-{
-    if (!value.isEmpty())
-        xml->setAttribute(name, value);
-}
 
 QString storedText(const kernel::persistence::IPersistenceManagerPtr& settings, const QString& key)
 {
@@ -82,12 +77,12 @@ rt::XmlPtr LoginController::createApplicationXML(const QString& classification, 
                                                  const QString& name)
 {
     const rt::XmlPtr xml = rt::Xml::createElement(QStringLiteral("application"));
-    setText(xml, QStringLiteral("classification"), classification);
-    setText(xml, QStringLiteral("domain"), domain);
+    util::XmlAttributes::writeText(xml, QStringLiteral("classification"), classification);
+    util::XmlAttributes::writeText(xml, QStringLiteral("domain"), domain);
     kernel::net::Uri uri;
     uri.parse(name);
-    setText(xml, QStringLiteral("category"), uri.category());
-    setText(xml, QStringLiteral("name"), uri.component());
+    util::XmlAttributes::writeText(xml, QStringLiteral("category"), uri.category());
+    util::XmlAttributes::writeText(xml, QStringLiteral("name"), uri.component());
     return xml;
 }
 

@@ -1,6 +1,7 @@
 #include "os/ui/security/SecurityManager.h"
 
 #include "os/ui/event/ServiceEvent.h"
+#include "os/ui/util/XmlAttributes.h"
 #include "os/ui/window/WaitingWindow.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
@@ -27,12 +28,6 @@ namespace {
 rt::Logger logger()
 {
     return rt::Log::getLogger(QStringLiteral("SecurityManager"));
-}
-
-void setText(const rt::XmlPtr& xml, const QString& name, const QString& value)
-{
-    if (!value.isEmpty())
-        xml->setAttribute(name, value);
 }
 
 rpc::IOperationPtr operationOf(const rt::EventPtr& event)
@@ -81,9 +76,9 @@ rt::XmlPtr SecurityManager::createUserXML(bool preference, const QString& classi
         xml->setAttribute(QStringLiteral("preference"), QStringLiteral("true"));
         xml->setAttribute(QStringLiteral("acl"), QStringLiteral("true"));
     }
-    setText(xml, QStringLiteral("classification"), classification);
-    setText(xml, QStringLiteral("domain"), domain);
-    setText(xml, QStringLiteral("name"), username);
+    util::XmlAttributes::writeText(xml, QStringLiteral("classification"), classification);
+    util::XmlAttributes::writeText(xml, QStringLiteral("domain"), domain);
+    util::XmlAttributes::writeText(xml, QStringLiteral("name"), username);
     if (const auto element = data.as<rt::Xml>()) {
         xml->appendChild(element);
     } else if (objectData) {
@@ -91,7 +86,7 @@ rt::XmlPtr SecurityManager::createUserXML(bool preference, const QString& classi
             for (const QString& member : {QStringLiteral("password"), QStringLiteral("newPassword")}) {
                 const rt::Value value = object->get(member);
                 if (!value.isNullish())
-                    setText(xml, member, value.toString());
+                    util::XmlAttributes::writeText(xml, member, value.toString());
             }
         }
     }
