@@ -107,6 +107,12 @@ std::shared_ptr<mvc::controller::Controller> LoginView::createController()
     return made;
 }
 
+void LoginView::initialize()
+{
+    controller();
+    View::initialize();
+}
+
 void LoginView::toggleCdg()
 {
     const bool shown = !m_cdg->visible();

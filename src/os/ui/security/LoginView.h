@@ -30,6 +30,9 @@ public:
 
     std::shared_ptr<LoginController> loginController() const;
     std::shared_ptr<mvc::controller::Controller> createController() override;
+    // Makes the controller first, so that it hears the creation of the view
+    // (and loads the stored values then).
+    void initialize() override;
 
     const std::shared_ptr<tk::Label>& titleLabel() const { return m_titleLabel; }
     const std::shared_ptr<tk::HGroup>& cdg() const { return m_cdg; }

@@ -135,11 +135,20 @@ TEST_F(LoginControllerTest, CancelIsALoginWithNeitherResultNorFault)
 
 TEST_F(LoginControllerTest, TheViewFollowsItsControllerAndTheTitleTogglesTheRow)
 {
+    filled(QStringLiteral("alice"), QStringLiteral("s3cret"), true)->login();
+    // A new form, once created, shows what was remembered.
+    tk::Stage stage(QSizeF(320, 400), 1);
     auto view = rt::make<LoginView>();
+    stage.root()->addChild(view);
+    stage.renderToImage();
+    EXPECT_EQ(view->usernameInput()->text(), "alice");
+    EXPECT_EQ(view->passwordInput()->text(), "s3cret");
+    EXPECT_EQ(view->classificationInput()->text(), "user");
+
     const auto controller = view->loginController();
     ASSERT_TRUE(controller);
-    controller->setUsername(QStringLiteral("alice"));
-    EXPECT_EQ(view->usernameInput()->text(), "alice");
+    controller->setUsername(QStringLiteral("bob"));
+    EXPECT_EQ(view->usernameInput()->text(), "bob");
     EXPECT_TRUE(view->passwordInput()->displayAsPassword());
 
     EXPECT_FALSE(view->cdg()->visible());
