@@ -200,6 +200,22 @@ TEST_F(SecurityManagerTest, AMissingUserDocumentLeavesNoSession)
     EXPECT_TRUE(waitUntil([&] { return log.contains(QStringLiteral("logout of user:qiv/alice")); }));
 }
 
+TEST_F(SecurityManagerTest, AMissingUserDocumentLeavesNoSessionEvenWithTheServerGone)
+{
+    // The document fails and the server goes away: the background sign-out
+    // cannot reach it, and still nobody reads the session as signed in.
+    server.destinations().add(devserver::SecurityDestination::NAME, QStringLiteral("getUserXML"),
+                              [this](const rt::ValueList&, devserver::Session&) -> Value {
+                                  rt::Loop::callLater([this] { server.stop(); });
+                                  throw devserver::ServiceException(QStringLiteral("Server.Processing"),
+                                                                    QStringLiteral("no document"));
+                              });
+    signIn();
+    EXPECT_EQ(events, QStringList({"user:getUserXML:fault", "login:getUserXML:fault"}));
+    EXPECT_FALSE(authenticatedAt["login"]);
+    EXPECT_FALSE(manager->authenticated());
+}
+
 TEST_F(SecurityManagerTest, AFailingSignOutEndsTheSignInWithItsFault)
 {
     // The server says a session is open, then goes away before the sign-out.
