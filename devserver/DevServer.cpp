@@ -75,6 +75,7 @@ QString DevServer::endpoint() const
 
 HttpServerResponse DevServer::route(const HttpServerRequest& request)
 {
+    ++m_requestCount;
     const QString path = QString::fromUtf8(request.path);
     if (path == BROKER_PATH)
         return request.method == "POST" ? amf(request) : methodNotAllowed();

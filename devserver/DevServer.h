@@ -5,6 +5,7 @@
 #include "devserver/FileStore.h"
 #include "devserver/HttpServer.h"
 #include "devserver/MessageBroker.h"
+#include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
 #include "devserver/StaticFiles.h"
 #include "devserver/UserTable.h"
@@ -41,6 +42,10 @@ public:
     QString endpoint() const;
 
     DestinationRegistry& destinations() { return m_destinations; }
+    // "securityServiceRO", always there.
+    SecurityDestination& security() { return m_security; }
+    // The HTTP requests answered so far, of every path.
+    int requestCount() const { return m_requestCount; }
     UserTable& users() { return m_users; }
     SessionStore& sessions() { return m_sessions; }
     MessageBroker& broker() { return m_broker; }
@@ -54,6 +59,8 @@ private:
 
     DevServerOptions m_options;
     DestinationRegistry m_destinations;
+    SecurityDestination m_security{m_destinations};
+    int m_requestCount = 0;
     UserTable m_users;
     SessionStore m_sessions;
     MessageBroker m_broker;

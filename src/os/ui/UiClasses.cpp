@@ -136,6 +136,17 @@
 #include "os/ui/rpc/remoting/RemoteOperation.h"
 #include "os/ui/rpc/remoting/RemoteService.h"
 #include "os/ui/rpc/remoting/RemoteServiceFactory.h"
+#include "os/ui/security/Group.h"
+#include "os/ui/security/ISecurityManager.h"
+#include "os/ui/security/ISecurityService.h"
+#include "os/ui/security/LoginController.h"
+#include "os/ui/security/LoginView.h"
+#include "os/ui/security/Permission.h"
+#include "os/ui/security/Role.h"
+#include "os/ui/security/SecurityManager.h"
+#include "os/ui/security/SecurityRecord.h"
+#include "os/ui/security/SecurityService.h"
+#include "os/ui/security/User.h"
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
 #include "os/ui/skin/CollectionListSkin.h"
@@ -185,6 +196,12 @@ void registerUiClasses()
                         domain::ClassifiableDomainizable, category::ICategorizable,
                         category::IClassifiableCategorizable, category::Categorizable,
                         category::ClassifiableCategorizable>();
+    // The security model's records.
+    rt::registerClasses<security::SecurityRecord, security::Permission, security::Role, security::Group,
+                        security::User>();
+    // The session.
+    rt::registerClasses<security::ISecurityService, security::SecurityService, security::ISecurityManager,
+                        security::SecurityManager, security::LoginController, security::LoginView>();
     // Alerts, toasts, the waiting overlay, the panel and their skins.
     rt::registerClasses<window::Alert, window::Notice, window::WaitingWindow, container::Panel, skin::AlertSkin,
                         skin::NoticeSkin, skin::PanelSkin>();

@@ -33,6 +33,11 @@ public:
     AsyncTokenPtr login(const QString& username, const QString& password);
     // Signs out with the protocol's logout command.
     AsyncTokenPtr logout();
+    // Forgets the signed-in state here and now, without a word to the server
+    // (whose session the caller ends with logout()): after a sign-in the
+    // client gives up on, nobody may read the set as signed in, even while
+    // the server cannot be reached.
+    void forgetSession() { m_authenticated = false; }
 
     // Sends on the current channel (a fault "Client.Error.MessageSend" when
     // the set has none); `requestTimeout` in seconds (0: the channel's).
