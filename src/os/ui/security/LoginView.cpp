@@ -100,7 +100,7 @@ std::shared_ptr<LoginController> LoginView::loginController() const
     return std::dynamic_pointer_cast<LoginController>(controller());
 }
 
-std::shared_ptr<mvc::controller::Controller> LoginView::createController()
+mvc::controller::IControllerPtr LoginView::createController()
 {
     auto made = rt::make<LoginController>(toValue());
     made->addEventListener(QStringLiteral("propertyChange"), rt::Listener(this, &LoginView::controllerChangeHandler));

@@ -29,7 +29,7 @@ public:
     ~LoginView() override;
 
     std::shared_ptr<LoginController> loginController() const;
-    std::shared_ptr<mvc::controller::Controller> createController() override;
+    mvc::controller::IControllerPtr createController() override;
     // Makes the controller first, so that it hears the creation of the view
     // (and loads the stored values then).
     void initialize() override;
