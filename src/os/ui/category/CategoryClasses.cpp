@@ -1,0 +1,16 @@
+#include "os/ui/category/CategoryClasses.h"
+
+#include "os/ui/category/Categorizable.h"
+#include "os/ui/category/ClassifiableCategorizable.h"
+#include "os/ui/category/ICategorizable.h"
+#include "os/ui/category/IClassifiableCategorizable.h"
+#include "rt/core/Class.h"
+
+namespace os::ui::category {
+
+void registerCategoryClasses()
+{
+    rt::registerClasses<ICategorizable, IClassifiableCategorizable, Categorizable, ClassifiableCategorizable>();
+}
+
+} // namespace os::ui::category

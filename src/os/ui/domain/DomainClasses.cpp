@@ -1,0 +1,16 @@
+#include "os/ui/domain/DomainClasses.h"
+
+#include "os/ui/domain/ClassifiableDomainizable.h"
+#include "os/ui/domain/Domainizable.h"
+#include "os/ui/domain/IClassifiableDomainizable.h"
+#include "os/ui/domain/IDomainizable.h"
+#include "rt/core/Class.h"
+
+namespace os::ui::domain {
+
+void registerDomainClasses()
+{
+    rt::registerClasses<IDomainizable, IClassifiableDomainizable, Domainizable, ClassifiableDomainizable>();
+}
+
+} // namespace os::ui::domain

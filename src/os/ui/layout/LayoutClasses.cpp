@@ -1,0 +1,17 @@
+#include "os/ui/layout/LayoutClasses.h"
+
+#include "os/ui/layout/Constraint.h"
+#include "os/ui/layout/IConstrainable.h"
+#include "os/ui/layout/IConstraint.h"
+#include "os/ui/layout/ILayout.h"
+#include "os/ui/layout/LayoutManager.h"
+#include "rt/core/Class.h"
+
+namespace os::ui::layout {
+
+void registerLayoutClasses()
+{
+    rt::registerClasses<IConstrainable, IConstraint, Constraint, ILayout, LayoutManager>();
+}
+
+} // namespace os::ui::layout

@@ -1,0 +1,21 @@
+#include "os/ui/window/WindowClasses.h"
+
+#include "os/ui/window/Alert.h"
+#include "os/ui/window/Notice.h"
+#include "os/ui/window/WaitingWindow.h"
+#include "rt/core/Class.h"
+#include "tk/styles/StyleManager.h"
+
+namespace os::ui::window {
+
+void registerWindowClasses()
+{
+    rt::registerClasses<Alert, Notice, WaitingWindow>();
+    // The waiting overlay's background is fully transparent.
+    tk::CSSStyleDeclaration& waiting =
+        tk::StyleManager::getInstance().getOrCreateStyleDeclaration(WaitingWindow::staticClass().qualifiedName());
+    waiting.setDefault(QStringLiteral("backgroundAlpha"), 0);
+    waiting.setDefault(QStringLiteral("backgroundColor"), 0);
+}
+
+} // namespace os::ui::window
