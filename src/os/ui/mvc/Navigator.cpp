@@ -339,19 +339,15 @@ rt::Value Navigator::openView(const rt::Value& view, const rt::Value& data, cons
                 made = listed->view().toObject();
             }
     }
-    if (!made) {
-        try {
-            made = Surface::viewManager()->createView(view);
-        } catch (const rt::Error& error) {
-            logger().error(QStringLiteral("the view '{0}' cannot be made: {1}"), view.toString(), error.message());
-        }
-    }
-    const auto component = std::dynamic_pointer_cast<tk::UIComponent>(made);
+    const tk::UIComponentPtr component =
+        made ? std::dynamic_pointer_cast<tk::UIComponent>(made) : Surface::viewManager()->createComponent(view);
     if (!component) {
         if (made)
             logger().error(QStringLiteral("'{0}' is no component: nothing is opened"), view.toString());
         return rt::Value::null();
     }
+    if (!made)
+        made = component;
     std::shared_ptr<tk::View> shown = std::dynamic_pointer_cast<tk::View>(component);
     if (!shown)
         shown = wrapperFor(component);

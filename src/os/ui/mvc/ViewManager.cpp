@@ -5,18 +5,25 @@
 #include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/IObjectManager.h"
+#include "os/kernel/util/StringUtils.h"
+#include "os/ui/Surface.h"
+#include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/navigation/Navigation.h"
+#include "os/ui/window/PopUp.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
 #include "rt/core/Error.h"
+#include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/Singletons.h"
 #include "rt/log/Log.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/SkinnableContainer.h"
+#include "tk/core/Application.h"
 #include "tk/lists/IItemRendererOwner.h"
 #include "tk/navigators/ViewNavigatorBase.h"
+#include "tk/popups/PopUpManager.h"
 #include "tk/popups/SkinnablePopUpContainer.h"
 #include "tk/popups/TitleWindow.h"
 
@@ -49,6 +56,15 @@ RT_DEFINE_CLASS(ViewManager, "os.ui.mvc::ViewManager", b)
                         rt::argumentOr(args, 2, rt::Value::null()), rt::argumentOr(args, 3, rt::Value::null()),
                         rt::argumentOr(args, 4, rt::Value::null()), rt::argumentOr(args, 5, rt::Value::null()));
                 })
+        .method("openPopUp",
+                [](ViewManager& m, const rt::ValueList& args) {
+                    return m.openPopUp(rt::argumentOr(args, 0), rt::argumentOr(args, 1, rt::Value::null()),
+                                       rt::argumentOr(args, 2, rt::Value::null()),
+                                       rt::argumentOr(args, 3, rt::Value::null()));
+                })
+        .method(
+            "closePopUp",
+            [](ViewManager& m, const rt::ValueList& args) { return rt::Value(m.closePopUp(rt::argumentOr(args, 0))); })
         .method("addChild", &ViewManager::addChild)
         .method("removeChild", &ViewManager::removeChild)
         .method("removeChildren", &ViewManager::removeChildren)
@@ -136,6 +152,8 @@ ViewManager::~ViewManager() = default;
 rt::Value ViewManager::open(const rt::Value& view, const rt::Value& target, const rt::Value& data,
                             const rt::Value& context, const rt::Value& transition, const rt::Value& home)
 {
+    if (target.isString() && target.stringValue() == POPUP)
+        return openPopUp(view, data, context, home);
     if (target.as<INavigator>())
         return openInNavigator(view, target, data, context, transition, home);
     switch (kindOf(target)) {
@@ -176,6 +194,20 @@ rt::ObjectPtr ViewManager::createView(const rt::Value& view)
     if (!view.isNullish())
         logger().error(QStringLiteral("the view '{0}' names no component: nothing is opened"), view.toString());
     return nullptr;
+}
+
+tk::UIComponentPtr ViewManager::createComponent(const rt::Value& view)
+{
+    rt::ObjectPtr made;
+    try {
+        made = createView(view);
+    } catch (const rt::Error& error) {
+        logger().error(QStringLiteral("the view '{0}' cannot be made: {1}"), view.toString(), error.message());
+    }
+    auto component = std::dynamic_pointer_cast<tk::UIComponent>(made);
+    if (!component && made)
+        logger().error(QStringLiteral("'{0}' is no component: nothing is opened"), view.toString());
+    return component;
 }
 
 rt::ObjectPtr ViewManager::createDescribedView(const rt::Value& description)
@@ -247,6 +279,142 @@ void ViewManager::execute(const std::shared_ptr<kernel::action::IAction>& action
     action->execute();
 }
 
+// --- Pop-ups
+
+namespace {
+// Writes the property when the view's class declares it.
+void give(const rt::Value& view, const QString& name, const rt::Value& value)
+{
+    const rt::Object* object = view.objectPtr();
+    if (const rt::PropertyInfo* property = object ? object->getClass().findProperty(name) : nullptr;
+        property && property->writable())
+        view.set(name, value);
+}
+
+// Whether the context asks for a modal opening: its "modal" is true or the text "true".
+bool modalOf(const rt::Value& context)
+{
+    if (!context.isObject())
+        return false;
+    const rt::Value modal = context.get(QStringLiteral("modal"));
+    if (modal.isString())
+        return kernel::util::StringUtils::parseBoolean(modal.stringValue(), false);
+    return modal.isBoolean() && modal.toBoolean();
+}
+} // namespace
+
+bool ViewManager::isPopUp(const rt::Value& view)
+{
+    return view.as<window::IPopUp>() || view.as<tk::SkinnablePopUpContainer>();
+}
+
+rt::ObjectPtr ViewManager::getPopUp(const rt::Value& view)
+{
+    for (rt::Object* at = view.objectPtr(); at;) {
+        const rt::ObjectPtr object = at->self<rt::Object>();
+        if (isPopUp(rt::Value(object)))
+            return object;
+        const auto* component = dynamic_cast<const tk::UIComponent*>(at);
+        at = component ? component->owner() : nullptr;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<tk::DisplayObject> ViewManager::popUpOwner()
+{
+    if (const auto controller = Surface::applicationController())
+        if (const auto target = controller->target().as<tk::DisplayObject>())
+            return target;
+    return Surface::application();
+}
+
+rt::Value ViewManager::openPopUp(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                                 const rt::Value& home)
+{
+    const tk::UIComponentPtr component = createComponent(view);
+    if (!component)
+        return rt::Value::null();
+    const rt::Value shown(component);
+    auto entry = context.as<navigation::Navigation>();
+    if (!entry)
+        entry = rt::make<navigation::Navigation>(shown, rt::Value(POPUP), data, context, rt::Value::null(), home);
+    if (!data.isNullish())
+        give(shown, QStringLiteral("data"), data);
+    if (!context.isNullish())
+        give(shown, QStringLiteral("context"), context);
+    give(shown, QStringLiteral("navigation"), rt::toValue(entry));
+    if (!home.isNullish())
+        give(shown, QStringLiteral("home"), home);
+
+    const bool modal = modalOf(context);
+    auto action = rt::make<kernel::action::Action>();
+    action->setHandler(rt::toValue(
+        rt::Function::of([manager = rt::WeakRef<ViewManager>(this), component, entry, data, context, home, modal,
+                          reported = std::weak_ptr<kernel::action::Action>(action)](const rt::ValueList&) {
+            const auto self = manager.lock();
+            if (!self)
+                return rt::Value();
+            const rt::Value shown(component);
+            tk::UIComponentPtr popUp = isPopUp(shown) ? component : nullptr;
+            if (!popUp)
+                popUp = self->createPopUp(shown, data, context, home);
+            const auto owner = popUpOwner();
+            if (const auto container = std::dynamic_pointer_cast<tk::SkinnablePopUpContainer>(popUp))
+                container->open(owner, modal);
+            else if (const auto other = std::dynamic_pointer_cast<window::IPopUp>(popUp))
+                other->open(owner, modal);
+            tk::PopUpManager::getInstance().centerPopUp(popUp);
+            component->dispatchEvent(rt::makeEvent<ActionEvent>(OPEN, rt::Value::null(), rt::toValue(entry)));
+            if (const auto action = reported.lock())
+                action->dispatchResult(shown);
+            return rt::Value();
+        })));
+    execute(action, rt::toValue(entry));
+    return shown;
+}
+
+std::shared_ptr<window::PopUp> ViewManager::createPopUp(const rt::Value& view, const rt::Value& /*data*/,
+                                                        const rt::Value& /*context*/, const rt::Value& home)
+{
+    const auto popUp = rt::make<window::PopUp>();
+    if (!home.isNullish())
+        popUp->setHome(home);
+    if (const auto element = view.as<tk::IVisualElement>()) {
+        popUp->addElement(element);
+        if (const auto component = view.as<tk::UIComponent>())
+            component->setOwner(popUp);
+    }
+    // Every "close" of the pop-up is raised again by the view (held weakly).
+    if (const auto dispatcher = view.as<rt::EventDispatcher>())
+        popUp->addEventListener(CLOSE, rt::Listener(dispatcher.get(), &rt::EventDispatcher::dispatchEvent));
+    return popUp;
+}
+
+rt::ObjectPtr ViewManager::closePopUp(const rt::Value& view)
+{
+    const rt::ObjectPtr found = getPopUp(view);
+    if (!found)
+        return nullptr;
+    runClosing(found.get(), [&] {
+        const auto shown = view.as<rt::IEventDispatcher>();
+        if (shown)
+            shown->dispatchEvent(rt::makeEvent<ActionEvent>(
+                CLOSE, rt::Value::null(), rt::toValue(rt::make<navigation::Navigation>(view, rt::Value(POPUP)))));
+        rt::Value content = view;
+        if (found.get() == view.objectPtr()) {
+            const std::vector<rt::ObjectPtr> elements = getChildren(rt::Value(found));
+            content = elements.empty() ? rt::Value::null() : rt::Value(elements.front());
+        }
+        if (const auto container = std::dynamic_pointer_cast<tk::SkinnablePopUpContainer>(found))
+            container->close(true, content);
+        else if (const auto other = std::dynamic_pointer_cast<window::IPopUp>(found))
+            other->close(true, content);
+        if (const auto popUp = std::dynamic_pointer_cast<rt::IEventDispatcher>(found))
+            popUp->dispatchEvent(rt::makeEvent<ActionEvent>(CLOSE_VIEW, content));
+    });
+    return found;
+}
+
 // --- Closing
 
 namespace {
@@ -306,18 +474,25 @@ void ViewManager::close(const rt::Value& view, const rt::Value& transition, bool
         navigator->closeView(view, transition);
         return;
     }
+    // A wrapper is the view itself or its direct owner (a wrapped view may
+    // not sit in its wrapper's skin yet).
+    const auto* component = dynamic_cast<const tk::UIComponent*>(display.get());
+    rt::Object* owner = component ? component->owner() : display->parent();
     const rt::ObjectPtr holder = holderOf(*display);
-    if (!holder)
-        return;
-    const auto wrapper = [&display, &holder](auto* type) {
+    const auto wrapper = [&](auto* type) {
         using T = std::remove_pointer_t<decltype(type)>;
-        return dynamic_cast<T*>(display.get()) || dynamic_cast<T*>(holder.get());
+        return dynamic_cast<T*>(display.get()) || dynamic_cast<T*>(owner) || dynamic_cast<T*>(holder.get());
     };
-    if (wrapper(static_cast<tk::TitleWindow*>(nullptr)) ||
-        wrapper(static_cast<tk::SkinnablePopUpContainer*>(nullptr))) {
-        logger().warn(QStringLiteral("closing a pop-up or a window is not supported yet: nothing is closed"));
+    if (wrapper(static_cast<tk::TitleWindow*>(nullptr))) {
+        logger().warn(QStringLiteral("closing a window is not supported yet: nothing is closed"));
         return;
     }
+    if (wrapper(static_cast<tk::SkinnablePopUpContainer*>(nullptr)) || wrapper(static_cast<window::IPopUp*>(nullptr))) {
+        closePopUp(view);
+        return;
+    }
+    if (!holder)
+        return;
     if (const auto navigator = std::dynamic_pointer_cast<INavigator>(holder)) {
         navigator->closeView(view, transition);
         return;

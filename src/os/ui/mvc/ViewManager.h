@@ -14,10 +14,15 @@ class Class;
 
 namespace tk {
 class DisplayObject;
-}
+class UIComponent;
+} // namespace tk
 
 namespace os::kernel::action {
 class IAction;
+}
+
+namespace os::ui::window {
+class PopUp;
 }
 
 namespace os::ui::mvc {
@@ -33,8 +38,9 @@ namespace os::ui::mvc {
 // through which navigators run their openings (execute), the child
 // operations that contents build with, and the view, item and metamodel
 // factories of the application context.
-// The targets "_popup", "_window", "_nativeWindow" and target names, and
-// views named by a module path, are logged and open nothing.
+// The target "_popup" opens the view as a pop-up (openPopUp).
+// The targets "_window", "_nativeWindow" and target names, and views named
+// by a module path, are logged and open nothing.
 //
 // The child operations treat a navigator-less container in three ways: a
 // container of visual elements (a toolkit group or skinnable container) by
@@ -48,6 +54,7 @@ public:
     static inline const QString CLOSE_VIEW = QStringLiteral("closeView");
     static inline const QString OPEN = QStringLiteral("open");
     static inline const QString OPEN_VIEW = QStringLiteral("openView");
+    static inline const QString POPUP = QStringLiteral("_popup");
 
     static std::shared_ptr<ViewManager> getInstance();
     // For tests: getInstance() answers this one (a recording double) until
@@ -70,14 +77,18 @@ public:
     // set, its `data`, `context` and `editable` when these are set, and
     // sized to 100 per cent both ways.
     rt::ObjectPtr createView(const rt::Value& view);
+    // The component createView makes, or null (logged) when it cannot be
+    // made or is no component.
+    std::shared_ptr<tk::UIComponent> createComponent(const rt::Value& view);
 
     // Closes a view where it is shown; an absent view, or one that is not
     // shown, is left alone. A view owned by a navigator (an INavigator) is
     // handed to the navigator's closeView. In a container the view raises
     // "close" (an ActionEvent whose context is the view's own navigation
     // entry, else a new entry naming the view and the container), leaves the
-    // container, and the container raises "closeView". Pop-ups and windows
-    // are logged and close nothing yet.
+    // container, and the container raises "closeView". A pop-up, or a view
+    // whose owner is one, goes to closePopUp. Windows are logged and close
+    // nothing yet.
     void close(const rt::Value& view, const rt::Value& transition = rt::Value::null(), bool force = false);
 
     // One close runs per view at a time: `close` runs unless a close of that
@@ -92,6 +103,37 @@ public:
     // not part of this layer, and a view that needs one must not show
     // without it (logged; the action faults).
     void execute(const std::shared_ptr<kernel::action::IAction>& action, const rt::Value& navigation);
+
+    // Opens the view as a pop-up and answers the view (null when none could
+    // be made). The view is made and given the data, context, navigation
+    // entry and home; the entry is the context when it is one, else a new
+    // one naming the view and "_popup". The showing runs through execute
+    // (so an entry that demands sign-in is not shown): a view that is no
+    // pop-up is wrapped (createPopUp), the pop-up opens over the application
+    // controller's `target`, else the application, modal when the context's
+    // "modal" counts as true ("true" or true), is centred over its owner, and
+    // the view raises "open" (an ActionEvent with the entry as context).
+    rt::Value openPopUp(const rt::Value& view, const rt::Value& data = rt::Value::null(),
+                        const rt::Value& context = rt::Value::null(), const rt::Value& home = rt::Value::null());
+    // A new PopUp holding the view as its only element and as the view's
+    // owner, with the home when one is given (data and context stay with the
+    // view); every "close" of the pop-up is raised again by the view.
+    std::shared_ptr<window::PopUp> createPopUp(const rt::Value& view, const rt::Value& data = rt::Value::null(),
+                                               const rt::Value& context = rt::Value::null(),
+                                               const rt::Value& home = rt::Value::null());
+    // Closes the pop-up of the view (the view itself or its nearest owner
+    // that is one) and answers it, null when there is none: the view raises
+    // "close" (an ActionEvent whose context is an entry naming the view and
+    // "_popup"), the pop-up is closed with commit true and its content (its
+    // first element when the view is the pop-up, else the view) as data,
+    // which its "closeView" carries. It runs under the close guard of the
+    // pop-up, so a listener that closes the view or the pop-up again changes
+    // nothing and every event is heard once.
+    rt::ObjectPtr closePopUp(const rt::Value& view);
+    // A framework pop-up or any of the toolkit's pop-up containers.
+    static bool isPopUp(const rt::Value& view);
+    // The view when it is a pop-up, else its nearest owner that is one, or null.
+    static rt::ObjectPtr getPopUp(const rt::Value& view);
 
     void addChild(const rt::Value& container, const rt::Value& child);
     void removeChild(const rt::Value& container, const rt::Value& child);
@@ -116,6 +158,8 @@ public:
 
 private:
     rt::ObjectPtr createDescribedView(const rt::Value& description);
+    // The container over which pop-ups open.
+    static std::shared_ptr<tk::DisplayObject> popUpOwner();
     void closeInContainer(const std::shared_ptr<tk::DisplayObject>& view, const rt::ObjectPtr& container);
     rt::Value openInContainer(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
                               const rt::Value& context);

@@ -9,6 +9,7 @@
 #include "os/ui/skin/NoticeSkin.h"
 #include "os/ui/skin/PageSkin.h"
 #include "os/ui/skin/PanelSkin.h"
+#include "os/ui/skin/PopUpSkin.h"
 #include "os/ui/skin/ViewSkin.h"
 #include "rt/core/Class.h"
 
@@ -17,7 +18,7 @@ namespace os::ui::skin {
 void registerSkinClasses()
 {
     rt::registerClasses<AlertSkin, NoticeSkin, PanelSkin, ActionBarSkin, LinkButtonSkin, NavigatorSkin, ViewSkin,
-                        PageSkin, FrameSkin, CollectionListSkin>();
+                        PageSkin, FrameSkin, CollectionListSkin, PopUpSkin>();
 }
 
 } // namespace os::ui::skin

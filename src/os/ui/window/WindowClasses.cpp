@@ -1,7 +1,9 @@
 #include "os/ui/window/WindowClasses.h"
 
 #include "os/ui/window/Alert.h"
+#include "os/ui/window/IPopUp.h"
 #include "os/ui/window/Notice.h"
+#include "os/ui/window/PopUp.h"
 #include "os/ui/window/WaitingWindow.h"
 #include "rt/core/Class.h"
 #include "tk/styles/StyleManager.h"
@@ -10,7 +12,7 @@ namespace os::ui::window {
 
 void registerWindowClasses()
 {
-    rt::registerClasses<Alert, Notice, WaitingWindow>();
+    rt::registerClasses<Alert, Notice, WaitingWindow, IPopUp, PopUp>();
     // The waiting overlay's background is fully transparent.
     tk::CSSStyleDeclaration& waiting =
         tk::StyleManager::getInstance().getOrCreateStyleDeclaration(WaitingWindow::staticClass().qualifiedName());

@@ -1,12 +1,15 @@
 // Screenshots of the framework's windows and panel compared with golden
 // images in tests/os/ui/golden: an alert with Chinese buttons, a toast over a
-// small parent, a panel in its three looks and the waiting overlay.
+// small parent, a panel in its three looks, the waiting overlay and a
+// view opened as a modal pop-up over the dimmed screen.
 
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/container/Panel.h"
+#include "os/ui/mvc/ViewManager.h"
 #include "os/ui/window/Alert.h"
 #include "os/ui/window/Notice.h"
 #include "os/ui/window/WaitingWindow.h"
+#include "rt/core/PlainObject.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/containers/VGroup.h"
 #include "tk/core/Application.h"
@@ -15,8 +18,11 @@
 #include "tk/graphics/SolidColor.h"
 #include "tk/popups/PopUpManager.h"
 #include "tk/primitives/Rect.h"
+#include "tk/styles/StyleManager.h"
 #include "tk/text/Fonts.h"
 #include "tk/text/Label.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -118,6 +124,37 @@ TEST_F(WindowGolden, WaitingOverlayWithATopRightPrompt)
     application->addElement(screen);
     os::ui::window::WaitingWindow::show(QStringLiteral("正在登录…"), true, os::ui::window::WaitingWindow::TOP_RIGHT);
     expectGolden(stage->renderToImage(), "waiting_top_right");
+}
+
+TEST_F(WindowGolden, AViewAsAModalPopUpOverTheDimmedScreen)
+{
+    makeStage(300, 240);
+    auto screen = rt::make<tk::Label>();
+    screen->setText(QStringLiteral("首页"));
+    screen->setStyle("fontSize", 20);
+    screen->setX(20);
+    screen->setY(20);
+    application->addElement(screen);
+    auto view = rt::make<tk::Label>();
+    view->setText(QStringLiteral("请先登录"));
+    view->setStyle("fontSize", 16);
+    view->setWidth(160);
+    view->setHeight(80);
+    view->setStyle("textAlign", QStringLiteral("center"));
+    // The application's global declaration always sets the dimming.
+    tk::CSSStyleDeclaration& global = tk::StyleManager::getInstance().getOrCreateStyleDeclaration("global");
+    global.setStyle("modalTransparency", 0.5);
+    global.setStyle("modalTransparencyColor", 0x000000);
+    const auto undim = qScopeGuard([&] {
+        global.clearStyle("modalTransparency");
+        global.clearStyle("modalTransparencyColor");
+    });
+    const auto context = rt::PlainObject::create();
+    context->writeProperty(QStringLiteral("modal"), rt::Value(true));
+    os::ui::mvc::ViewManager::getInstance()->open(rt::Value(view), rt::Value(os::ui::mvc::ViewManager::POPUP),
+                                                  rt::Value::null(), rt::Value(context));
+    tk::LayoutManager::getInstance().validateNow();
+    expectGolden(stage->renderToImage(), "popup_modal");
 }
 
 } // namespace

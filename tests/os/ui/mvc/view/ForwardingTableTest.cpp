@@ -18,6 +18,7 @@
 #include "os/ui/mvc/view/Display.h"
 #include "os/ui/mvc/view/Frame.h"
 #include "os/ui/mvc/view/SkinnableDisplay.h"
+#include "os/ui/window/PopUp.h"
 #include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
 #include "rt/events/PropertyChangeEvent.h"
@@ -65,43 +66,43 @@ const std::vector<Row>& rows()
         const auto yes = [] { return rt::Value(true); };
         const auto factory = [] { return rt::toValue(rt::make<os::kernel::lang::Factory>()); };
         return std::vector<Row>{
-            {"buildable", "CLDV", yes, onController("buildable"), "propertyChange", "component"},
-            {"configurable", "CLDV", yes, onController("configurable"), "propertyChange", "component"},
-            {"editable", "CLDV", yes, onController("editable"), "propertyChange", "component"},
-            {"classifier", "CLV", text("chart"),
+            {"buildable", "CLDVP", yes, onController("buildable"), "propertyChange", "component"},
+            {"configurable", "CLDVP", yes, onController("configurable"), "propertyChange", "component"},
+            {"editable", "CLDVP", yes, onController("editable"), "propertyChange", "component"},
+            {"classifier", "CLVP", text("chart"),
              [](const IControllerPtr& c) {
                  return rt::toValue(std::dynamic_pointer_cast<controller::IContentController>(c)->classifier());
              },
              "propertyChange", "component"},
-            {"type", "CLV", text("bar"), onMetamodel("type"), "propertyChange", "component"},
-            {"label", "CLV", text("标题"), onMetamodel("label"), "propertyChange", "component"},
-            {"uri", "CL", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
-            {"profile", "CLV", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
-            {"model", "CLV", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"), "modelChange",
-             "controller"},
-            {"metamodel", "CLV", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
+            {"type", "CLVP", text("bar"), onMetamodel("type"), "propertyChange", "component"},
+            {"label", "CLVP", text("标题"), onMetamodel("label"), "propertyChange", "component"},
+            {"uri", "CLP", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
+            {"profile", "CLVP", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
+            {"model", "CLVP", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"),
+             "modelChange", "controller"},
+            {"metamodel", "CLVP", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
              "metamodelChange", "model"},
-            {"metadata", "CLV", object, onModel("metadata"), "metadataChange", "model"},
-            {"data", "CLV", text("d"), onModel("data"), "dataChange", "model"},
-            {"context", "CLV", object, onModel("context"), "contextChange", "model"},
-            {"properties", "CLV", object, onModel("properties"), "propertiesChange", "model"},
-            {"metadataFactory", "CLV", factory, onModel("metadataFactory"), "propertyChange", "component"},
-            {"dataFactory", "CLV", factory, onModel("dataFactory"), "propertyChange", "component"},
-            {"mode", "CLV", text("build"), onController("mode"), "modeChange", "controller"},
-            {"host", "CLV", object, onController("host"), "hostChange", "controller"},
-            {"home", "CLV", object, onController("home"), "homeChange", "controller"},
-            {"template", "CLV", object, onController("template"), "templateChange", "controller"},
-            {"source", "CLV", object, onController("source"), "sourceChange", "controller"},
-            {"target", "CLV", object, onController("target"), "targetChange", "controller"},
-            {"adapter", "CLV", object, onController("adapter"), "adapterChange", "controller"},
-            {"actions", "CLV", [] { return rt::toValue(rt::Array::create()); },
+            {"metadata", "CLVP", object, onModel("metadata"), "metadataChange", "model"},
+            {"data", "CLVP", text("d"), onModel("data"), "dataChange", "model"},
+            {"context", "CLVP", object, onModel("context"), "contextChange", "model"},
+            {"properties", "CLVP", object, onModel("properties"), "propertiesChange", "model"},
+            {"metadataFactory", "CLVP", factory, onModel("metadataFactory"), "propertyChange", "component"},
+            {"dataFactory", "CLVP", factory, onModel("dataFactory"), "propertyChange", "component"},
+            {"mode", "CLVP", text("build"), onController("mode"), "modeChange", "controller"},
+            {"host", "CLVP", object, onController("host"), "hostChange", "controller"},
+            {"home", "CLVP", object, onController("home"), "homeChange", "controller"},
+            {"template", "CLVP", object, onController("template"), "templateChange", "controller"},
+            {"source", "CLVP", object, onController("source"), "sourceChange", "controller"},
+            {"target", "CLVP", object, onController("target"), "targetChange", "controller"},
+            {"adapter", "CLVP", object, onController("adapter"), "adapterChange", "controller"},
+            {"actions", "CLVP", [] { return rt::toValue(rt::Array::create()); },
              [](const IControllerPtr& c) { return rt::toValue(c->actionAdapter()->actions()); }, "propertyChange",
              "component"},
             {"creationPolicy", "CL", text("all"), onController("creationPolicy"), "propertyChange", "component"},
-            {"destructionPolicy", "CL", text("never"), onController("destructionPolicy"), "propertyChange",
+            {"destructionPolicy", "CLP", text("never"), onController("destructionPolicy"), "propertyChange",
              "component"},
-            {"editorFactory", "CLV", factory, onController("editorFactory"), "", "controller"},
-            {"editor", "CLV", object, onController("editor"), "", "controller"},
+            {"editorFactory", "CLVP", factory, onController("editorFactory"), "", "controller"},
+            {"editor", "CLVP", object, onController("editor"), "", "controller"},
             {"itemIndex", "CLV", [] { return rt::Value(3); },
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->itemIndex()); }, "propertyChange",
              "component"},
@@ -114,15 +115,15 @@ const std::vector<Row>& rows()
             {"dragging", "CLV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); }, "propertyChange",
              "component"},
-            {"draggable", "CLV", yes,
+            {"draggable", "CLVP", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->draggable()); }, "propertyChange",
              "component"},
-            {"droppable", "CLV", yes,
+            {"droppable", "CLVP", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->droppable()); }, "propertyChange",
              "component"},
-            {"dragData", "CLV", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
+            {"dragData", "CLVP", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
              "propertyChange", "component"},
-            {"graphical", "CLV", yes,
+            {"graphical", "CLVP", yes,
              [](const IControllerPtr& c) { return rt::Value(c->graphicAdapter()->graphical()); }, "propertyChange",
              "component"},
             // A screen's controller only invalidates its view on a new uri: nobody tells the screen's listeners.
@@ -149,9 +150,13 @@ const std::vector<Row>& rows()
 std::vector<std::pair<char, std::function<tk::UIComponentPtr()>>> components()
 {
     return {
-        {'C', [] { return rt::make<view::Content>(); }}, {'V', [] { return rt::make<view::View>(); }},
-        {'V', [] { return rt::make<view::Frame>(); }},   {'L', [] { return rt::make<view::CollectionList>(); }},
-        {'D', [] { return rt::make<view::Display>(); }}, {'D', [] { return rt::make<view::SkinnableDisplay>(); }},
+        {'C', [] { return rt::make<view::Content>(); }},
+        {'V', [] { return rt::make<view::View>(); }},
+        {'V', [] { return rt::make<view::Frame>(); }},
+        {'L', [] { return rt::make<view::CollectionList>(); }},
+        {'D', [] { return rt::make<view::Display>(); }},
+        {'D', [] { return rt::make<view::SkinnableDisplay>(); }},
+        {'P', [] { return rt::make<os::ui::window::PopUp>(); }},
     };
 }
 
@@ -274,6 +279,19 @@ TEST_F(ForwardingTableTest, RowsAreTheClassRecordsProperties)
                      "applicationReady", "modelChange", "metamodelChange", "metadataChange", "dataChange",
                      "contextChange", "propertiesChange", "hostChange", "homeChange", "templateChange", "sourceChange",
                      "targetChange", "adapterChange", "profileChange", "modeChange", "uriChange"}));
+
+    // A pop-up: every row of a content but the renderer rows and the
+    // creation policy (the container's own, which the controller answers with), with the list's nineteen relays.
+    for (const auto* row : table.rows(view::carriers::P))
+        EXPECT_NE(os::ui::window::PopUp::staticClass().findProperty(row->name), nullptr) << row->name.toStdString();
+    EXPECT_EQ(table.rows(view::carriers::P).size(), table.rows(view::carriers::C).size() - 5);
+    for (const char* absent : {"creationPolicy", "itemIndex", "selected", "showsCaret", "dragging"})
+        EXPECT_EQ(table.find(QString::fromLatin1(absent), view::carriers::P), nullptr) << absent;
+    EXPECT_NE(table.find(QStringLiteral("destructionPolicy"), view::carriers::P), nullptr);
+    EXPECT_EQ(table.relays(view::carriers::P), table.relays(view::carriers::L));
+    const auto popUp = rt::make<os::ui::window::PopUp>();
+    popUp->setCreationPolicy(QStringLiteral("none"));
+    EXPECT_EQ(popUp->creationPolicy(), QStringLiteral("none"));
 }
 
 } // namespace
