@@ -35,26 +35,7 @@ class PopUp : public tk::SkinnablePopUpContainer,
               public virtual IPopUp {
     RT_OBJECT
 public:
-    static inline const QString APPLICATION_COMPLETE = QStringLiteral("applicationComplete");
-    static inline const QString APPLICATION_CONTEXT_COMPLETE = QStringLiteral("applicationContextComplete");
-    static inline const QString APPLICATION_MODEL_COMPLETE = QStringLiteral("applicationModelComplete");
     static inline const QString APPLICATION_READY = QStringLiteral("applicationReady");
-    static inline const QString CONTROLLER_CHANGE = DisplayForwarding::CONTROLLER_CHANGE;
-    static inline const QString MODEL_CHANGE = QStringLiteral("modelChange");
-    static inline const QString METAMODEL_CHANGE = QStringLiteral("metamodelChange");
-    static inline const QString DATA_CHANGE = QStringLiteral("dataChange");
-    static inline const QString METADATA_CHANGE = QStringLiteral("metadataChange");
-    static inline const QString CONTEXT_CHANGE = QStringLiteral("contextChange");
-    static inline const QString PROPERTIES_CHANGE = QStringLiteral("propertiesChange");
-    static inline const QString HOST_CHANGE = QStringLiteral("hostChange");
-    static inline const QString HOME_CHANGE = QStringLiteral("homeChange");
-    static inline const QString TEMPLATE_CHANGE = QStringLiteral("templateChange");
-    static inline const QString SOURCE_CHANGE = QStringLiteral("sourceChange");
-    static inline const QString TARGET_CHANGE = QStringLiteral("targetChange");
-    static inline const QString ADAPTER_CHANGE = QStringLiteral("adapterChange");
-    static inline const QString PROFILE_CHANGE = QStringLiteral("profileChange");
-    static inline const QString MODE_CHANGE = QStringLiteral("modeChange");
-    static inline const QString URI_CHANGE = QStringLiteral("uriChange");
 
     PopUp();
     ~PopUp() override;
