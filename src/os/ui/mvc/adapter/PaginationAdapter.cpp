@@ -508,10 +508,8 @@ void PaginationAdapter::report(const QString& type, const rt::Value& data)
         dispatchEvent(rt::makeEvent<ActionEvent>(type, data));
 }
 
-void PaginationAdapter::updateSize()
+void PaginationAdapter::updateSize(const rt::IListPtr& items)
 {
-    const auto controller = collectionController();
-    const rt::IListPtr items = controller ? controller->dataProvider() : nullptr;
     if (items && items->length() < m_pageSize)
         setSize(m_offset + m_pageOffset * m_pageSize + items->length());
 }
@@ -553,17 +551,21 @@ void PaginationAdapter::contextChangeHandler(const rt::EventPtr& /*event*/)
 void PaginationAdapter::dataProviderChangeHandler(const rt::EventPtr& event)
 {
     const auto change = std::dynamic_pointer_cast<kernel::event::ChangeEvent>(event);
-    if (const auto list = change ? change->newValue.as<rt::IList>() : nullptr; list && m_pageable) {
+    const rt::IListPtr list = change ? change->newValue.as<rt::IList>() : nullptr;
+    m_dataProvider = list;
+    if (list && m_pageable) {
         list->addEventListener(rt::CollectionEvent::COLLECTION_CHANGE,
                                rt::Listener(this, &PaginationAdapter::collectionChangeHandler));
-        updateSize();
+        updateSize(list);
     }
     dispatchEvent(event);
 }
 
 void PaginationAdapter::collectionChangeHandler(const rt::EventPtr& /*event*/)
 {
-    updateSize();
+    // Heard once per added item while a page is appended: the data provider
+    // as last announced saves looking it up through the controller each time.
+    updateSize(m_dataProvider.lock());
 }
 
 void PaginationAdapter::countableChangeHandler(const rt::EventPtr& /*event*/)

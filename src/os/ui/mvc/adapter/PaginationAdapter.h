@@ -161,7 +161,7 @@ private:
     void place(const rt::IListPtr& list);
     void report(const QString& type, const rt::Value& data);
     void announce(const QString& type);
-    void updateSize();
+    void updateSize(const rt::IListPtr& items);
 
     void creationCompleteHandler(const rt::EventPtr& event);
     void contextChangeHandler(const rt::EventPtr& event);
@@ -184,6 +184,8 @@ private:
     std::deque<Call> m_calls;
     // The last answer of an action that one of the calls took.
     std::weak_ptr<rt::Event> m_claimed;
+    // The controller's data provider, as its last change announced it.
+    std::weak_ptr<rt::IList> m_dataProvider;
 };
 
 using PaginationAdapterPtr = std::shared_ptr<PaginationAdapter>;

@@ -20,7 +20,6 @@ RT_DEFINE_CLASS(RefreshIndicatorView, "os.ui.mvc.adapter.scroller::RefreshIndica
 
 namespace {
 
-constexpr double STRIP_HEIGHT = 40;
 constexpr double ICON_SIZE = 16;
 constexpr int TEXT_COLOR = 0x666666;
 // The icon font's arrows: down (pull further), up (let go).
@@ -52,7 +51,13 @@ std::shared_ptr<tk::HorizontalLayout> centredRow(double gap)
 RefreshIndicatorView::RefreshIndicatorView()
     : m_indicatorGroup(rt::make<tk::Group>()), m_indicatorLabel(rt::make<tk::Label>())
 {
-    setLayout(centredRow(8));
+    // The adapter places the strip's top edge at the content's top edge, so
+    // its icon and text are drawn in the band just above it: the space the
+    // pulled content has uncovered.
+    const auto row = centredRow(8);
+    row->setPaddingTop(-STRIP_HEIGHT);
+    row->setPaddingBottom(STRIP_HEIGHT);
+    setLayout(row);
     setHeight(STRIP_HEIGHT);
     setStyle(QStringLiteral("color"), TEXT_COLOR);
     m_indicatorGroup->setLayout(centredRow(4));

@@ -9,7 +9,8 @@ class Label;
 namespace os::ui::mvc::adapter::scroller {
 
 // The strip shown above a list's content while it is pulled down: an icon
-// and a text side by side, centred. Its two view states swap both: in
+// and a text side by side, centred, drawn in the band of STRIP_HEIGHT just
+// above the strip's own top edge (where the pulled content has left room). Its two view states swap both: in
 // PULL_DOWN_TO_REFRESH a downward arrow and "下拉可以刷新", in
 // RELEASE_TO_REFRESH an upward arrow and "释放刷新数据". Each state's icon
 // is made the first time the state is entered and goes into
@@ -22,6 +23,7 @@ public:
     static inline const QString RELEASE_TO_REFRESH = QStringLiteral("releaseToRefresh");
     static inline const QString PULL_DOWN_TO_REFRESH_TEXT = QStringLiteral("下拉可以刷新");
     static inline const QString RELEASE_TO_REFRESH_TEXT = QStringLiteral("释放刷新数据");
+    static constexpr double STRIP_HEIGHT = 40;
 
     RefreshIndicatorView();
     ~RefreshIndicatorView() override;
