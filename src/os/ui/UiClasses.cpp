@@ -1,6 +1,7 @@
 #include "os/ui/UiClasses.h"
 
 #include "os/kernel/KernelClasses.h"
+#include "os/ui/action/ActionClasses.h"
 #include "os/ui/application/ApplicationClasses.h"
 #include "os/ui/category/CategoryClasses.h"
 #include "os/ui/container/ContainerClasses.h"
@@ -13,6 +14,7 @@
 #include "os/ui/layout/LayoutClasses.h"
 #include "os/ui/mvc/MvcClasses.h"
 #include "os/ui/mvc/adapter/AdapterClasses.h"
+#include "os/ui/mvc/adapter/scroller/ScrollerClasses.h"
 #include "os/ui/mvc/controller/ControllerClasses.h"
 #include "os/ui/mvc/model/ModelClasses.h"
 #include "os/ui/mvc/view/ViewClasses.h"
@@ -33,6 +35,7 @@ void registerUiClasses()
     kernel::registerKernelClasses();
     // The components and layouts the descriptions name.
     tk::registerToolkitClasses();
+    action::registerActionClasses();
     application::registerApplicationClasses();
     category::registerCategoryClasses();
     container::registerContainerClasses();
@@ -45,6 +48,7 @@ void registerUiClasses()
     layout::registerLayoutClasses();
     mvc::registerMvcClasses();
     mvc::adapter::registerAdapterClasses();
+    mvc::adapter::scroller::registerScrollerClasses();
     mvc::controller::registerControllerClasses();
     mvc::model::registerModelClasses();
     mvc::view::registerViewClasses();
