@@ -327,16 +327,51 @@ bool ViewManager::isPopUp(const rt::Value& view)
     return view.as<window::IPopUp>() || view.as<tk::SkinnablePopUpContainer>();
 }
 
-rt::ObjectPtr ViewManager::getPopUp(const rt::Value& view)
+namespace {
+// The view when it passes the test, else its nearest owner that does, or null.
+rt::ObjectPtr findWrapper(const rt::Value& view, bool (*test)(const rt::Value&))
 {
     for (rt::Object* at = view.objectPtr(); at;) {
         const rt::ObjectPtr object = at->self<rt::Object>();
-        if (isPopUp(rt::Value(object)))
+        if (test(rt::Value(object)))
             return object;
         const auto* component = dynamic_cast<const tk::UIComponent*>(at);
         at = component ? component->owner() : nullptr;
     }
     return nullptr;
+}
+
+// The wrapper takes the home, the view as its only element and owned child,
+// and every "close" of the wrapper is raised again by the view (held weakly).
+template <class Wrapper>
+void wrapView(const std::shared_ptr<Wrapper>& wrapper, const rt::Value& view, const rt::Value& home)
+{
+    if (!home.isNullish())
+        wrapper->setHome(home);
+    if (const auto element = view.as<tk::IVisualElement>()) {
+        wrapper->addElement(element);
+        if (const auto component = view.as<tk::UIComponent>())
+            component->setOwner(wrapper);
+    }
+    if (const auto dispatcher = view.as<rt::EventDispatcher>())
+        wrapper->addEventListener(ViewManager::CLOSE,
+                                  rt::Listener(dispatcher.get(), &rt::EventDispatcher::dispatchEvent));
+}
+
+// What a wrapper's close reports: its first element when the wrapper itself
+// was handed over, else the view handed over.
+rt::Value closedContent(const ViewManager& manager, const rt::ObjectPtr& wrapper, const rt::Value& view)
+{
+    if (wrapper.get() != view.objectPtr())
+        return view;
+    const std::vector<rt::ObjectPtr> elements = manager.getChildren(rt::Value(wrapper));
+    return elements.empty() ? rt::Value::null() : rt::Value(elements.front());
+}
+} // namespace
+
+rt::ObjectPtr ViewManager::getPopUp(const rt::Value& view)
+{
+    return findWrapper(view, &ViewManager::isPopUp);
 }
 
 std::shared_ptr<tk::DisplayObject> ViewManager::popUpOwner()
@@ -408,16 +443,7 @@ std::shared_ptr<window::PopUp> ViewManager::createPopUp(const rt::Value& view, c
                                                         const rt::Value& /*context*/, const rt::Value& home)
 {
     const auto popUp = rt::make<window::PopUp>();
-    if (!home.isNullish())
-        popUp->setHome(home);
-    if (const auto element = view.as<tk::IVisualElement>()) {
-        popUp->addElement(element);
-        if (const auto component = view.as<tk::UIComponent>())
-            component->setOwner(popUp);
-    }
-    // Every "close" of the pop-up is raised again by the view (held weakly).
-    if (const auto dispatcher = view.as<rt::EventDispatcher>())
-        popUp->addEventListener(CLOSE, rt::Listener(dispatcher.get(), &rt::EventDispatcher::dispatchEvent));
+    wrapView(popUp, view, home);
     return popUp;
 }
 
@@ -431,11 +457,7 @@ rt::ObjectPtr ViewManager::closePopUp(const rt::Value& view)
         if (shown)
             shown->dispatchEvent(rt::makeEvent<ActionEvent>(
                 CLOSE, rt::Value::null(), rt::toValue(rt::make<navigation::Navigation>(view, rt::Value(POPUP)))));
-        rt::Value content = view;
-        if (found.get() == view.objectPtr()) {
-            const std::vector<rt::ObjectPtr> elements = getChildren(rt::Value(found));
-            content = elements.empty() ? rt::Value::null() : rt::Value(elements.front());
-        }
+        const rt::Value content = closedContent(*this, found, view);
         if (const auto container = std::dynamic_pointer_cast<tk::SkinnablePopUpContainer>(found))
             container->close(true, content);
         else if (const auto other = std::dynamic_pointer_cast<window::IPopUp>(found))
@@ -455,14 +477,7 @@ bool ViewManager::isWindow(const rt::Value& view)
 
 rt::ObjectPtr ViewManager::getWindow(const rt::Value& view)
 {
-    for (rt::Object* at = view.objectPtr(); at;) {
-        const rt::ObjectPtr object = at->self<rt::Object>();
-        if (isWindow(rt::Value(object)))
-            return object;
-        const auto* component = dynamic_cast<const tk::UIComponent*>(at);
-        at = component ? component->owner() : nullptr;
-    }
-    return nullptr;
+    return findWrapper(view, &ViewManager::isWindow);
 }
 
 rt::Value ViewManager::openWindow(const rt::Value& view, const rt::Value& data, const rt::Value& context,
@@ -499,17 +514,8 @@ std::shared_ptr<window::Window> ViewManager::createWindow(const rt::Value& view,
     } else if (screen) {
         window->setTitle(screen->title());
     }
-    if (!home.isNullish())
-        window->setHome(home);
-    if (const auto element = view.as<tk::IVisualElement>()) {
-        window->addElement(element);
-        if (const auto component = view.as<tk::UIComponent>())
-            component->setOwner(window);
-    }
-    // Every "close" of the window is raised again by the view (held weakly),
-    // after the window's own listener has closed it.
-    if (const auto dispatcher = view.as<rt::EventDispatcher>())
-        window->addEventListener(CLOSE, rt::Listener(dispatcher.get(), &rt::EventDispatcher::dispatchEvent));
+    // The view hears the window's "close" after the window's own listener has closed it.
+    wrapView(window, view, home);
     return window;
 }
 
@@ -528,11 +534,7 @@ rt::ObjectPtr ViewManager::closeWindow(const rt::Value& view)
             if (const auto shown = view.as<rt::IEventDispatcher>())
                 shown->dispatchEvent(rt::makeEvent<ActionEvent>(
                     CLOSE, rt::Value::null(), rt::toValue(rt::make<navigation::Navigation>(view, rt::Value(WINDOW)))));
-        rt::Value content = view;
-        if (found.get() == view.objectPtr()) {
-            const std::vector<rt::ObjectPtr> elements = getChildren(rt::Value(found));
-            content = elements.empty() ? rt::Value::null() : rt::Value(elements.front());
-        }
+        const rt::Value content = closedContent(*this, found, view);
         if (titled)
             tk::PopUpManager::getInstance().removePopUp(titled);
         else if (const auto windows = Surface::windowManager())

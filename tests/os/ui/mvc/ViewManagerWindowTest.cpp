@@ -92,26 +92,6 @@ struct ViewManagerWindowTest : uitest::PopUpTest {
     {
         return std::dynamic_pointer_cast<Window>(ViewManager::getWindow(view));
     }
-
-    // "close:action:<target>", "close:window" (the window's own close) and
-    // "closeView:action:<data class>", in order.
-    static void record(const std::shared_ptr<rt::EventDispatcher>& on, std::vector<QString>& heard)
-    {
-        for (const QString& type : {ViewManager::CLOSE, ViewManager::CLOSE_VIEW})
-            on->addEventListener(type, rt::Listener::function([&heard](const rt::EventPtr& e) {
-                                     const auto action = std::dynamic_pointer_cast<ActionEvent>(e);
-                                     if (!action) {
-                                         heard.push_back(e->type() + QStringLiteral(":window"));
-                                         return;
-                                     }
-                                     QString detail = e->type() + QStringLiteral(":action");
-                                     if (const auto entry = action->context().as<os::ui::navigation::Navigation>())
-                                         detail += u':' + entry->target().toString();
-                                     if (const rt::Object* data = action->data().objectPtr())
-                                         detail += u':' + data->getClass().name();
-                                     heard.push_back(detail);
-                                 }));
-    }
 };
 
 TEST_F(ViewManagerWindowTest, AWindowOpensOverTheApplicationAndGivesTheViewItsDataContextAndEntry)
@@ -240,8 +220,8 @@ TEST_F(ViewManagerWindowTest, TheThreeWaysToCloseAWindowAndWhatItsViewHears)
             const auto window = windowOf(rt::Value(view));
             ASSERT_TRUE(window);
             std::vector<QString> viewHeard, windowHeard;
-            record(view, viewHeard);
-            record(window, windowHeard);
+            recordWrapperEvents(view, viewHeard);
+            recordWrapperEvents(window, windowHeard);
             if (again)
                 for (const auto& on : {std::static_pointer_cast<rt::EventDispatcher>(view),
                                        std::static_pointer_cast<rt::EventDispatcher>(window)})
@@ -310,8 +290,8 @@ TEST_F(ViewManagerWindowTest, ANativeWindowGetsTheViewUnpreparedAndClosesThrough
     EXPECT_TRUE(tk::PopUpManager::getInstance().popUps().empty());
 
     std::vector<QString> viewHeard, windowHeard;
-    record(view, viewHeard);
-    record(window, windowHeard);
+    recordWrapperEvents(view, viewHeard);
+    recordWrapperEvents(window, windowHeard);
     manager->close(rt::Value(view));
     ASSERT_EQ(FakeWindowManager::closed.size(), 1u);
     EXPECT_EQ(FakeWindowManager::closed[0].as<os::ui::mvc::view::Content>(), view);
