@@ -7,6 +7,7 @@
 #include "tk/events/CloseEvent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace os::desktop::window {
 
@@ -24,7 +25,12 @@ RT_DEFINE_CLASS(NativeWindowManager, "os.desktop.window::NativeWindowManager", b
 }
 
 NativeWindowManager::NativeWindowManager() = default;
-NativeWindowManager::~NativeWindowManager() = default;
+NativeWindowManager::~NativeWindowManager()
+{
+    // A shown window holds itself through its stage: the windows go with their manager.
+    for (const auto& window : std::exchange(m_windows, {}))
+        window->dismiss();
+}
 
 ui::window::IWindowPtr NativeWindowManager::open(const rt::Value& view, const rt::Value& data, const rt::Value& context,
                                                  const rt::Value& home)

@@ -12,7 +12,8 @@ class NativeWindow;
 // The desktop's window manager, which the application context names for
 // "windowManager": each view it opens gets a NativeWindow on a top-level
 // stage window of its own (Qt's offscreen platform when there is no display).
-// It keeps the windows it shows until they are closed.
+// It keeps the windows it shows until they are closed, and dismisses those
+// still shown when it goes.
 //
 // close() takes a window or its content view. It dismisses the window (its
 // top-level window goes away and it raises "close"); when the window itself

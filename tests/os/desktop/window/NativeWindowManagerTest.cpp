@@ -93,6 +93,13 @@ TEST_F(NativeWindowManagerTest, TheViewAppearsOnASecondStageAndHearsItsCloseOnce
         ViewManager::getInstance()->close(rt::Value(view));
         EXPECT_EQ(windowCloses, 1);
     }
+
+    // Windows still shown go with their manager.
+    const auto left = os::ui::Surface::windowManager()->open(rt::Value(rt::make<os::ui::mvc::view::Content>()));
+    const auto shownLeft = std::dynamic_pointer_cast<NativeWindow>(left);
+    ASSERT_TRUE(shownLeft && shownLeft->nativeStage());
+    rt::Singletons::resetAll();
+    EXPECT_FALSE(shownLeft->nativeStage());
 }
 
 } // namespace
