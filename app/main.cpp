@@ -6,6 +6,7 @@
 // renders the stage to a PNG once the loop settles.
 
 #include "os/device/DeviceClasses.h"
+#include "os/desktop/DesktopClasses.h"
 #include "os/kernel/Kernel.h"
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/ApplicationContext.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv)
     os::ui::registerUiClasses();
     os::mobile::registerMobileClasses();
     os::device::registerDeviceClasses();
+    os::desktop::registerDesktopClasses();
     // Addresses opened outside the program go to the desktop's URL handler.
     tk::DesktopUrlOpener::install();
 

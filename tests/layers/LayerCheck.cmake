@@ -18,9 +18,10 @@ set(layers
   "src/os/ui: src/tk src/os/kernel"
   "src/os/mobile: src/os/ui"
   "src/os/device: src/os/ui"
+  "src/os/desktop: src/os/ui"
   "src/os/zarn: src/os/ui"
   "src/os/sns: src/os/ui"
-  "src/qiv/vesk: src/os/mobile src/os/device src/os/zarn src/os/sns"
+  "src/qiv/vesk: src/os/mobile src/os/device src/os/desktop src/os/zarn src/os/sns"
   "app: src/qiv/vesk"
   # The development server stands on rt, and no layer stands on it.
   "devserver: src/rt")

@@ -2,8 +2,8 @@
 
 #include "rt/core/Class.h"
 #include "tk/controls/Button.h"
-#include "tk/text/Label.h"
 #include "tk/states/State.h"
+#include "tk/text/Label.h"
 
 #include <algorithm>
 
@@ -42,10 +42,16 @@ void TitleWindowSkin::createChildren()
     m_moveArea = rt::make<Group>();
     m_moveArea->setId(QStringLiteral("moveArea"));
     addElement(m_moveArea);
-    m_closeButton = rt::make<Button>();
+    m_closeButton = createCloseButton();
     m_closeButton->setId(QStringLiteral("closeButton"));
-    m_closeButton->setLabel(QStringLiteral("×"));
     addElement(m_closeButton);
+}
+
+std::shared_ptr<Button> TitleWindowSkin::createCloseButton()
+{
+    auto button = rt::make<Button>();
+    button->setLabel(QStringLiteral("×"));
+    return button;
 }
 
 void TitleWindowSkin::measure()

@@ -21,6 +21,8 @@ protected:
     void createChildren() override;
     void measure() override;
     void updateDisplayList(double width, double height) override;
+    // The "closeButton" part; the default is a Button labelled "×".
+    virtual std::shared_ptr<Button> createCloseButton();
 
 private:
     GroupPtr m_moveArea;

@@ -11,14 +11,20 @@
 #include "os/ui/skin/PanelSkin.h"
 #include "os/ui/skin/PopUpSkin.h"
 #include "os/ui/skin/ViewSkin.h"
+#include "os/ui/skin/WindowSkin.h"
+#include "os/ui/window/Window.h"
 #include "rt/core/Class.h"
+#include "tk/styles/StyleManager.h"
 
 namespace os::ui::skin {
 
 void registerSkinClasses()
 {
     rt::registerClasses<AlertSkin, NoticeSkin, PanelSkin, ActionBarSkin, LinkButtonSkin, NavigatorSkin, ViewSkin,
-                        PageSkin, FrameSkin, CollectionListSkin, PopUpSkin>();
+                        PageSkin, FrameSkin, CollectionListSkin, PopUpSkin, WindowSkin>();
+    // Window names no skin of its own: the theme's styles give it this one.
+    tk::StyleManager::getInstance().setDefaultSkinClass(window::Window::staticClass().qualifiedName(),
+                                                        WindowSkin::staticClass().value());
 }
 
 } // namespace os::ui::skin

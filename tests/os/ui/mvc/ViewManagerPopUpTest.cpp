@@ -17,35 +17,13 @@ using os::ui::window::PopUp;
 
 struct ViewManagerPopUpTest : uitest::PopUpTest {
     std::shared_ptr<ViewManager> manager = ViewManager::getInstance();
-
-    // What a component hears: "close:action", "close:popup" (with its commit
-    // and data) and "closeView" (with its data), in order.
-    static void record(const std::shared_ptr<rt::EventDispatcher>& on, std::vector<QString>& heard)
-    {
-        for (const QString& type : {ViewManager::CLOSE, ViewManager::CLOSE_VIEW, ViewManager::OPEN})
-            on->addEventListener(type, rt::Listener::function([&heard](const rt::EventPtr& e) {
-                                     if (const auto popUp = std::dynamic_pointer_cast<tk::PopUpEvent>(e)) {
-                                         heard.push_back(e->type() + QStringLiteral(":popup:") +
-                                                         (popUp->commit ? QStringLiteral("commit:") : QStringLiteral("cancel:")) +
-                                                         popUp->data.objectPtr()->getClass().name());
-                                         return;
-                                     }
-                                     const auto action = std::static_pointer_cast<ActionEvent>(e);
-                                     QString detail = e->type() + QStringLiteral(":action");
-                                     if (const auto entry = action->context().as<os::ui::navigation::Navigation>())
-                                         detail += u':' + entry->target().toString();
-                                     if (const rt::Object* data = action->data().objectPtr())
-                                         detail += u':' + data->getClass().name();
-                                     heard.push_back(detail);
-                                 }));
-    }
 };
 
 TEST_F(ViewManagerPopUpTest, APopUpOpensOverTheApplicationAndGivesTheViewItsDataContextAndEntry)
 {
     const auto view = rt::make<os::ui::mvc::view::Content>();
     std::vector<QString> heard;
-    record(view, heard);
+    recordWrapperEvents(view, heard);
     const auto home = rt::Value(rt::PlainObject::create());
     const auto context = rt::Value(rt::PlainObject::create());
     const rt::Value opened = manager->open(rt::Value(view), rt::Value(ViewManager::POPUP),
@@ -152,8 +130,8 @@ TEST_F(ViewManagerPopUpTest, ClosingAWrappedViewTellsItTwiceAndThePopUpOnce)
             const auto popUp = std::dynamic_pointer_cast<PopUp>(ViewManager::getPopUp(rt::Value(view)));
             ASSERT_TRUE(popUp);
             std::vector<QString> viewHeard, popUpHeard;
-            record(view, viewHeard);
-            record(popUp, popUpHeard);
+            recordWrapperEvents(view, viewHeard);
+            recordWrapperEvents(popUp, popUpHeard);
             if (again)
                 for (const auto& on : {std::static_pointer_cast<rt::EventDispatcher>(view),
                                        std::static_pointer_cast<rt::EventDispatcher>(popUp)})

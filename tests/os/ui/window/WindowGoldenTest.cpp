@@ -1,7 +1,8 @@
 // Screenshots of the framework's windows and panel compared with golden
 // images in tests/os/ui/golden: an alert with Chinese buttons, a toast over a
-// small parent, a panel in its three looks, the waiting overlay and a
-// view opened as a modal pop-up over the dimmed screen.
+// small parent, a panel in its three looks, the waiting overlay, a
+// view opened as a modal pop-up over the dimmed screen and a view opened as
+// a window with its title bar.
 
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/container/Panel.h"
@@ -155,6 +156,23 @@ TEST_F(WindowGolden, AViewAsAModalPopUpOverTheDimmedScreen)
                                                   rt::Value::null(), rt::Value(context));
     tk::LayoutManager::getInstance().validateNow();
     expectGolden(stage->renderToImage(), "popup_modal");
+}
+
+TEST_F(WindowGolden, AViewAsAWindowWithItsTitleBar)
+{
+    makeStage(300, 240);
+    auto view = rt::make<tk::Label>();
+    view->setText(QStringLiteral("服务器地址"));
+    view->setStyle("fontSize", 16);
+    view->setWidth(200);
+    view->setHeight(90);
+    view->setStyle("textAlign", QStringLiteral("center"));
+    const auto context = rt::PlainObject::create();
+    context->writeProperty(QStringLiteral("title"), rt::Value(QStringLiteral("设置")));
+    os::ui::mvc::ViewManager::getInstance()->open(rt::Value(view), rt::Value(os::ui::mvc::ViewManager::WINDOW),
+                                                  rt::Value::null(), rt::Value(context));
+    tk::LayoutManager::getInstance().validateNow();
+    expectGolden(stage->renderToImage(), "window_title_bar");
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "os/kernel/event/ActionEvent.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/mvc/ViewManager.h"
+#include "os/ui/navigation/Navigation.h"
 #include "rt/core/Class.h"
 #include "rt/log/LogCapture.h"
 #include "rt/loop/Loop.h"
@@ -8,6 +11,7 @@
 #include "tk/core/Application.h"
 #include "tk/display/StageRoot.h"
 #include "tk/events/MouseEvent.h"
+#include "tk/events/PopUpEvent.h"
 #include "tk/popups/PopUpManager.h"
 
 namespace uitest {
@@ -52,6 +56,36 @@ struct PopUpTest : UiTest {
         tap(centre.x(), centre.y());
     }
     bool shown(const tk::UIComponent* popUp) const { return tk::PopUpManager::getInstance().isShown(popUp); }
+
+    // What a view or its wrapper hears of the view manager's events, in
+    // order: "close:action[:<entry's target>][:<data class>]" (and so
+    // "open:…" and "closeView:…"), "close:popup:commit|cancel:<data class>"
+    // for a pop-up's own close and "close:window" for any other close.
+    static void recordWrapperEvents(const std::shared_ptr<rt::EventDispatcher>& on, std::vector<QString>& heard)
+    {
+        using os::ui::mvc::ViewManager;
+        for (const QString& type : {ViewManager::CLOSE, ViewManager::CLOSE_VIEW, ViewManager::OPEN})
+            on->addEventListener(type, rt::Listener::function([&heard](const rt::EventPtr& e) {
+                                     if (const auto popUp = std::dynamic_pointer_cast<tk::PopUpEvent>(e)) {
+                                         heard.push_back(
+                                             e->type() + QStringLiteral(":popup:") +
+                                             (popUp->commit ? QStringLiteral("commit:") : QStringLiteral("cancel:")) +
+                                             popUp->data.objectPtr()->getClass().name());
+                                         return;
+                                     }
+                                     const auto action = std::dynamic_pointer_cast<os::kernel::event::ActionEvent>(e);
+                                     if (!action) {
+                                         heard.push_back(e->type() + QStringLiteral(":window"));
+                                         return;
+                                     }
+                                     QString detail = e->type() + QStringLiteral(":action");
+                                     if (const auto entry = action->context().as<os::ui::navigation::Navigation>())
+                                         detail += u':' + entry->target().toString();
+                                     if (const rt::Object* data = action->data().objectPtr())
+                                         detail += u':' + data->getClass().name();
+                                     heard.push_back(detail);
+                                 }));
+    }
 };
 
 } // namespace uitest

@@ -19,6 +19,7 @@
 #include "os/ui/mvc/view/Frame.h"
 #include "os/ui/mvc/view/SkinnableDisplay.h"
 #include "os/ui/window/PopUp.h"
+#include "os/ui/window/Window.h"
 #include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
 #include "rt/events/PropertyChangeEvent.h"
@@ -66,43 +67,43 @@ const std::vector<Row>& rows()
         const auto yes = [] { return rt::Value(true); };
         const auto factory = [] { return rt::toValue(rt::make<os::kernel::lang::Factory>()); };
         return std::vector<Row>{
-            {"buildable", "CLDVP", yes, onController("buildable"), "propertyChange", "component"},
-            {"configurable", "CLDVP", yes, onController("configurable"), "propertyChange", "component"},
-            {"editable", "CLDVP", yes, onController("editable"), "propertyChange", "component"},
-            {"classifier", "CLVP", text("chart"),
+            {"buildable", "CLDVPW", yes, onController("buildable"), "propertyChange", "component"},
+            {"configurable", "CLDVPW", yes, onController("configurable"), "propertyChange", "component"},
+            {"editable", "CLDVPW", yes, onController("editable"), "propertyChange", "component"},
+            {"classifier", "CLVPW", text("chart"),
              [](const IControllerPtr& c) {
                  return rt::toValue(std::dynamic_pointer_cast<controller::IContentController>(c)->classifier());
              },
              "propertyChange", "component"},
-            {"type", "CLVP", text("bar"), onMetamodel("type"), "propertyChange", "component"},
-            {"label", "CLVP", text("标题"), onMetamodel("label"), "propertyChange", "component"},
-            {"uri", "CLP", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
-            {"profile", "CLVP", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
-            {"model", "CLVP", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"),
+            {"type", "CLVPW", text("bar"), onMetamodel("type"), "propertyChange", "component"},
+            {"label", "CLVPW", text("标题"), onMetamodel("label"), "propertyChange", "component"},
+            {"uri", "CLPW", text("content/1"), onMetamodel("uri"), "uriChange", "metamodel"},
+            {"profile", "CLVPW", text("phone"), onMetamodel("profile"), "profileChange", "metamodel"},
+            {"model", "CLVPW", [] { return rt::toValue(rt::make<model::Model>()); }, onController("model"),
              "modelChange", "controller"},
-            {"metamodel", "CLVP", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); }, onModel("metamodel"),
-             "metamodelChange", "model"},
-            {"metadata", "CLVP", object, onModel("metadata"), "metadataChange", "model"},
-            {"data", "CLVP", text("d"), onModel("data"), "dataChange", "model"},
-            {"context", "CLVP", object, onModel("context"), "contextChange", "model"},
-            {"properties", "CLVP", object, onModel("properties"), "propertiesChange", "model"},
-            {"metadataFactory", "CLVP", factory, onModel("metadataFactory"), "propertyChange", "component"},
-            {"dataFactory", "CLVP", factory, onModel("dataFactory"), "propertyChange", "component"},
-            {"mode", "CLVP", text("build"), onController("mode"), "modeChange", "controller"},
-            {"host", "CLVP", object, onController("host"), "hostChange", "controller"},
-            {"home", "CLVP", object, onController("home"), "homeChange", "controller"},
-            {"template", "CLVP", object, onController("template"), "templateChange", "controller"},
-            {"source", "CLVP", object, onController("source"), "sourceChange", "controller"},
-            {"target", "CLVP", object, onController("target"), "targetChange", "controller"},
-            {"adapter", "CLVP", object, onController("adapter"), "adapterChange", "controller"},
-            {"actions", "CLVP", [] { return rt::toValue(rt::Array::create()); },
+            {"metamodel", "CLVPW", [] { return rt::toValue(rt::make<model::ContentMetamodel>()); },
+             onModel("metamodel"), "metamodelChange", "model"},
+            {"metadata", "CLVPW", object, onModel("metadata"), "metadataChange", "model"},
+            {"data", "CLVPW", text("d"), onModel("data"), "dataChange", "model"},
+            {"context", "CLVPW", object, onModel("context"), "contextChange", "model"},
+            {"properties", "CLVPW", object, onModel("properties"), "propertiesChange", "model"},
+            {"metadataFactory", "CLVPW", factory, onModel("metadataFactory"), "propertyChange", "component"},
+            {"dataFactory", "CLVPW", factory, onModel("dataFactory"), "propertyChange", "component"},
+            {"mode", "CLVPW", text("build"), onController("mode"), "modeChange", "controller"},
+            {"host", "CLVPW", object, onController("host"), "hostChange", "controller"},
+            {"home", "CLVPW", object, onController("home"), "homeChange", "controller"},
+            {"template", "CLVPW", object, onController("template"), "templateChange", "controller"},
+            {"source", "CLVPW", object, onController("source"), "sourceChange", "controller"},
+            {"target", "CLVPW", object, onController("target"), "targetChange", "controller"},
+            {"adapter", "CLVPW", object, onController("adapter"), "adapterChange", "controller"},
+            {"actions", "CLVPW", [] { return rt::toValue(rt::Array::create()); },
              [](const IControllerPtr& c) { return rt::toValue(c->actionAdapter()->actions()); }, "propertyChange",
              "component"},
             {"creationPolicy", "CL", text("all"), onController("creationPolicy"), "propertyChange", "component"},
-            {"destructionPolicy", "CLP", text("never"), onController("destructionPolicy"), "propertyChange",
+            {"destructionPolicy", "CLPW", text("never"), onController("destructionPolicy"), "propertyChange",
              "component"},
-            {"editorFactory", "CLVP", factory, onController("editorFactory"), "", "controller"},
-            {"editor", "CLVP", object, onController("editor"), "", "controller"},
+            {"editorFactory", "CLVPW", factory, onController("editorFactory"), "", "controller"},
+            {"editor", "CLVPW", object, onController("editor"), "", "controller"},
             {"itemIndex", "CLV", [] { return rt::Value(3); },
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->itemIndex()); }, "propertyChange",
              "component"},
@@ -115,15 +116,15 @@ const std::vector<Row>& rows()
             {"dragging", "CLV", yes,
              [](const IControllerPtr& c) { return rt::Value(c->rendererAdapter()->dragging()); }, "propertyChange",
              "component"},
-            {"draggable", "CLVP", yes,
+            {"draggable", "CLVPW", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->draggable()); }, "propertyChange",
              "component"},
-            {"droppable", "CLVP", yes,
+            {"droppable", "CLVPW", yes,
              [](const IControllerPtr& c) { return rt::Value(c->dragDropAdapter()->droppable()); }, "propertyChange",
              "component"},
-            {"dragData", "CLVP", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
+            {"dragData", "CLVPW", object, [](const IControllerPtr& c) { return c->dragDropAdapter()->dragData(); },
              "propertyChange", "component"},
-            {"graphical", "CLVP", yes,
+            {"graphical", "CLVPW", yes,
              [](const IControllerPtr& c) { return rt::Value(c->graphicAdapter()->graphical()); }, "propertyChange",
              "component"},
             // A screen's controller only invalidates its view on a new uri: nobody tells the screen's listeners.
@@ -157,6 +158,7 @@ std::vector<std::pair<char, std::function<tk::UIComponentPtr()>>> components()
         {'D', [] { return rt::make<view::Display>(); }},
         {'D', [] { return rt::make<view::SkinnableDisplay>(); }},
         {'P', [] { return rt::make<os::ui::window::PopUp>(); }},
+        {'W', [] { return rt::make<os::ui::window::Window>(); }},
     };
 }
 
@@ -292,6 +294,15 @@ TEST_F(ForwardingTableTest, RowsAreTheClassRecordsProperties)
     const auto popUp = rt::make<os::ui::window::PopUp>();
     popUp->setCreationPolicy(QStringLiteral("none"));
     EXPECT_EQ(popUp->creationPolicy(), QStringLiteral("none"));
+
+    // A window carries the rows and relays of a pop-up.
+    for (const auto* row : table.rows(view::carriers::W))
+        EXPECT_NE(os::ui::window::Window::staticClass().findProperty(row->name), nullptr) << row->name.toStdString();
+    EXPECT_EQ(table.rows(view::carriers::W).size(), table.rows(view::carriers::P).size());
+    EXPECT_EQ(table.relays(view::carriers::W), table.relays(view::carriers::P));
+    const auto window = rt::make<os::ui::window::Window>();
+    window->setCreationPolicy(QStringLiteral("none"));
+    EXPECT_EQ(window->creationPolicy(), QStringLiteral("none"));
 }
 
 } // namespace
