@@ -23,16 +23,19 @@ class ServiceManager;
 namespace security {
 class ISecurityManager;
 }
+namespace window {
+class IWindowManager;
+}
 
 // The user-interface layer's static facade: the kernel's (its platform flags,
 // core values and managers, the device runtime's flag named isDevice), the
 // operating-system tests, and the layer's own singletons: the application
-// controller, the security, service and view managers, the media manager and
+// controller, the security, service, view, window and media managers and
 // the top-level application. Every screen change goes through viewManager().
 //
 // It leaves out the kernel's notification manager, which Ui offers again.
-// The media manager is made on first read and kept for the run; everything
-// else is read through at every call.
+// The window and media managers are made on first read and kept for the
+// run; everything else is read through at every call.
 class Surface : public kernel::Kernel {
 public:
     Surface() = delete;
@@ -59,6 +62,11 @@ public:
     static std::shared_ptr<media::MediaManager> mediaManager();
     // The toolkit's top-level application; null before one exists.
     static std::shared_ptr<tk::Application> application();
+    // The platform's native window manager: what the application context's
+    // "managerFactory" makes for "windowManager", made on first use and kept
+    // once made (until the singletons are made anew); null, logged, when the
+    // factory makes none.
+    static std::shared_ptr<window::IWindowManager> windowManager();
 
     // The class name the media manager is looked up by on a device.
     static inline const QString DEVICE_MEDIA_MANAGER = QStringLiteral("os.device.media::DeviceMediaManager");

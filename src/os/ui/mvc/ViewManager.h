@@ -23,7 +23,8 @@ class IAction;
 
 namespace os::ui::window {
 class PopUp;
-}
+class Window;
+} // namespace os::ui::window
 
 namespace os::ui::mvc {
 
@@ -38,9 +39,12 @@ namespace os::ui::mvc {
 // through which navigators run their openings (execute), the child
 // operations that contents build with, and the view, item and metamodel
 // factories of the application context.
-// The target "_popup" opens the view as a pop-up (openPopUp).
-// The targets "_window", "_nativeWindow" and target names, and views named
-// by a module path, are logged and open nothing.
+// The target "_popup" opens the view as a pop-up (openPopUp), "_window" as a
+// window (openWindow), "_nativeWindow" in a window of the operating system
+// (Surface::windowManager()). No target means the application controller's
+// `target`; a target name means the view the application controller holds
+// under it; either opens a window when it gives nothing. Views named by a
+// module path are logged and open nothing.
 //
 // The child operations treat a navigator-less container in three ways: a
 // container of visual elements (a toolkit group or skinnable container) by
@@ -55,6 +59,8 @@ public:
     static inline const QString OPEN = QStringLiteral("open");
     static inline const QString OPEN_VIEW = QStringLiteral("openView");
     static inline const QString POPUP = QStringLiteral("_popup");
+    static inline const QString WINDOW = QStringLiteral("_window");
+    static inline const QString NATIVE_WINDOW = QStringLiteral("_nativeWindow");
 
     static std::shared_ptr<ViewManager> getInstance();
     // For tests: getInstance() answers this one (a recording double) until
@@ -87,8 +93,8 @@ public:
     // "close" (an ActionEvent whose context is the view's own navigation
     // entry, else a new entry naming the view and the container), leaves the
     // container, and the container raises "closeView". A pop-up, or a view
-    // whose owner is one, goes to closePopUp. Windows are logged and close
-    // nothing yet.
+    // whose owner is one, goes to closePopUp; a window, or a view whose owner
+    // is one, to closeWindow, before the pop-up test.
     void close(const rt::Value& view, const rt::Value& transition = rt::Value::null(), bool force = false);
 
     // One close runs per view at a time: `close` runs unless a close of that
@@ -135,6 +141,34 @@ public:
     // The view when it is a pop-up, else its nearest owner that is one, or null.
     static rt::ObjectPtr getPopUp(const rt::Value& view);
 
+    // Opens the view as a window, as openPopUp does with "_window" for the
+    // entry: a view that is no window is wrapped (createWindow), and the
+    // window is added to the pop-up layer over the same owner with the same
+    // modality.
+    rt::Value openWindow(const rt::Value& view, const rt::Value& data = rt::Value::null(),
+                         const rt::Value& context = rt::Value::null(), const rt::Value& home = rt::Value::null());
+    // A new Window holding the view as its only element and as the view's
+    // owner; with a context, its "icon" as the icon when it has one and, as
+    // the title, its "title" when it has one (even empty), else its "label",
+    // else the view's title; without, the view's title (a screen's); the home
+    // when one is given. Every "close" of the window is raised again by the view.
+    std::shared_ptr<window::Window> createWindow(const rt::Value& view, const rt::Value& data = rt::Value::null(),
+                                                 const rt::Value& context = rt::Value::null(),
+                                                 const rt::Value& home = rt::Value::null());
+    // Closes the window of the view (the view itself or its nearest owner
+    // that is one) and answers it, null when there is none or it is shown no
+    // more: unless the view is a title window itself it raises "close" (an
+    // ActionEvent whose context is an entry naming the view and "_window"); a
+    // title window leaves the pop-up layer, any other window is closed by
+    // Surface::windowManager(); the window raises "closeView" with its
+    // content (its first element when the view is the window, else the
+    // view). It runs under the close guard of the window.
+    rt::ObjectPtr closeWindow(const rt::Value& view);
+    // A framework window or any of the toolkit's title windows.
+    static bool isWindow(const rt::Value& view);
+    // The view when it is a window, else its nearest owner that is one, or null.
+    static rt::ObjectPtr getWindow(const rt::Value& view);
+
     void addChild(const rt::Value& container, const rt::Value& child);
     void removeChild(const rt::Value& container, const rt::Value& child);
     void removeChildren(const rt::Value& container);
@@ -161,6 +195,24 @@ private:
     // The container over which pop-ups open.
     static std::shared_ptr<tk::DisplayObject> popUpOwner();
     void closeInContainer(const std::shared_ptr<tk::DisplayObject>& view, const rt::ObjectPtr& container);
+    // The shared steps of openPopUp and openWindow: the view made and
+    // prepared, its entry (naming `target` when the context is none), and
+    // through execute the wrapper that `show` opens over `owner` centred, then
+    // "open" raised by the view.
+    using ShowWrapped = std::function<std::shared_ptr<tk::UIComponent>(
+        const std::shared_ptr<tk::UIComponent>& view, const std::shared_ptr<tk::DisplayObject>& owner, bool modal)>;
+    rt::Value openWrapped(const QString& target, const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                          const rt::Value& home, ShowWrapped show);
+    // Runs `open` through execute with the context as the entry when it is
+    // one (so an entry that demands sign-in opens nothing) and answers what
+    // it opened, null when it did not run.
+    rt::Value openThroughExecute(const rt::Value& context, const std::function<rt::Value()>& open);
+    rt::Value openNativeWindow(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                               const rt::Value& home);
+    // No target or a target name: what the application controller gives for
+    // it, else a window.
+    rt::Value openInNamedTarget(const rt::Value& view, const rt::Value& target, const rt::Value& data,
+                                const rt::Value& context, const rt::Value& transition, const rt::Value& home);
     rt::Value openInContainer(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
                               const rt::Value& context);
     rt::Value openInNavigator(const rt::Value& view, const rt::Value& target, const rt::Value& data,
