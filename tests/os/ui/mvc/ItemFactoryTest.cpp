@@ -43,39 +43,46 @@ struct ItemFactoryTest : uitest::UiTest {
         f->setTypes(rt::Value(kinds));
         return f;
     }();
+
+    // An element, the class made from it ("" for nothing) and a text the log must hold ("" for none).
+    struct Case {
+        const char* element;
+        const char* made;
+        const char* logged;
+    };
+    static void expectMade(const std::function<rt::ObjectPtr(const rt::XmlPtr&)>& make,
+                           std::initializer_list<Case> cases)
+    {
+        for (const Case& c : cases) {
+            rt::LogCapture log;
+            const rt::ObjectPtr made = make(uitest::xml(QString::fromUtf8(c.element)));
+            EXPECT_EQ(made ? made->getClass().qualifiedName() : QString(), QString::fromLatin1(c.made)) << c.element;
+            if (*c.logged)
+                EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged)))
+                    << c.element << log.messages().join(u'\n').toStdString();
+        }
+    }
 };
 
 TEST_F(ItemFactoryTest, MakesOnlyRegisteredComponentClassesFromKindsAndUris)
 {
-    struct Case {
-        const char* element;
-        const char* made; // the class made, or "" for nothing
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"<item class=\"group\"/>", "tk.containers::Group", ""},
-        {"<item class=\"box\"/>", "tk.containers::SkinnableContainer", ""},
-        {"<item uri=\"tk.containers::Group\"/>", "tk.containers::Group", ""},
-        // A kind wins over the uri; a kind the table lacks makes nothing.
-        {"<item class=\"group\" uri=\"tk.containers::SkinnableContainer\"/>", "tk.containers::Group", ""},
-        {"<item class=\"unknown\"/>", "", "'unknown'"},
-        // Registered but no component, unknown, or no class name at all.
-        {"<item class=\"record\"/>", "", "os.ui.mvc.model.Metamodel"},
-        {"<item class=\"ghost\"/>", "", "no.such.Thing"},
-        {"<item uri=\"os.ui.mvc.model::Metamodel\"/>", "", "os.ui.mvc.model::Metamodel"},
-        {"<item uri=\"{oops\"/>", "", "{oops"},
-        {"<item/>", "", ""},
-        // Web pages need a mobile application profile.
-        {"<item class=\"http\"/>", "", ""},
-    };
-    for (const Case& c : cases) {
-        rt::LogCapture log;
-        const rt::ObjectPtr made = factory->createItemXML(uitest::xml(QString::fromUtf8(c.element)));
-        EXPECT_EQ(made ? made->getClass().qualifiedName() : QString(), QString::fromLatin1(c.made)) << c.element;
-        if (*c.logged)
-            EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged)))
-                << c.element << log.messages().join(u'\n').toStdString();
-    }
+    expectMade([this](const rt::XmlPtr& element) { return factory->createItemXML(element); },
+               {
+                   {"<item class=\"group\"/>", "tk.containers::Group", ""},
+                   {"<item class=\"box\"/>", "tk.containers::SkinnableContainer", ""},
+                   {"<item uri=\"tk.containers::Group\"/>", "tk.containers::Group", ""},
+                   // A kind wins over the uri; a kind the table lacks makes nothing.
+                   {"<item class=\"group\" uri=\"tk.containers::SkinnableContainer\"/>", "tk.containers::Group", ""},
+                   {"<item class=\"unknown\"/>", "", "'unknown'"},
+                   // Registered but no component, unknown, or no class name at all.
+                   {"<item class=\"record\"/>", "", "os.ui.mvc.model.Metamodel"},
+                   {"<item class=\"ghost\"/>", "", "no.such.Thing"},
+                   {"<item uri=\"os.ui.mvc.model::Metamodel\"/>", "", "os.ui.mvc.model::Metamodel"},
+                   {"<item uri=\"{oops\"/>", "", "{oops"},
+                   {"<item/>", "", ""},
+                   // Web pages need a mobile application profile.
+                   {"<item class=\"http\"/>", "", ""},
+               });
 }
 
 TEST_F(ItemFactoryTest, BuiltInKindsAndElementsOfOtherProfiles)
@@ -114,31 +121,19 @@ TEST_F(ItemFactoryTest, EditorsComeFromTheirViewBeforeTheirTypeAndAreComponentsO
     kinds->set(rt::Value(QStringLiteral("plain")), rt::Value(QStringLiteral("os.kernel.core.Editor")));
     kinds->set(rt::Value(QStringLiteral("record")), rt::Value(QStringLiteral("os.ui.mvc.model.Metamodel")));
     editors->setTypes(rt::Value(kinds));
-    struct Case {
-        const char* element;
-        const char* made;
-        const char* logged;
-    };
-    const Case cases[] = {
-        {"<editor view=\"tk.containers.Group\" type=\"box\"/>", "tk.containers::Group", ""},
-        {"<editor type=\"box\"/>", "tk.containers::SkinnableContainer", ""},
-        {"<editor type=\"plain\"/>", "os.kernel.core::Editor", ""},
-        {"<editor uri=\"tk.containers.Group\"/>", "tk.containers::Group", ""},
-        // Neither component nor editor, unknown, or a type the table lacks.
-        {"<editor type=\"record\"/>", "", "os.ui.mvc.model.Metamodel"},
-        {"<editor view=\"no.such.Editor\" type=\"box\"/>", "", "no.such.Editor"},
-        {"<editor type=\"video\"/>", "", "'video'"},
-        {"<editor type=\"box\" profile=\"web\"/>", "", ""},
-    };
     os::kernel::core::Core::setProfile(os::kernel::Kernel::PHONE);
-    for (const Case& c : cases) {
-        rt::LogCapture log;
-        const rt::ObjectPtr made = editors->createEditorXML(uitest::xml(QString::fromUtf8(c.element)));
-        EXPECT_EQ(made ? made->getClass().qualifiedName() : QString(), QString::fromLatin1(c.made)) << c.element;
-        if (*c.logged)
-            EXPECT_TRUE(log.contains(QString::fromUtf8(c.logged)))
-                << c.element << log.messages().join(u'\n').toStdString();
-    }
+    expectMade([&editors](const rt::XmlPtr& element) { return editors->createEditorXML(element); },
+               {
+                   {"<editor view=\"tk.containers.Group\" type=\"box\"/>", "tk.containers::Group", ""},
+                   {"<editor type=\"box\"/>", "tk.containers::SkinnableContainer", ""},
+                   {"<editor type=\"plain\"/>", "os.kernel.core::Editor", ""},
+                   {"<editor uri=\"tk.containers.Group\"/>", "tk.containers::Group", ""},
+                   // Neither component nor editor, unknown, or a type the table lacks.
+                   {"<editor type=\"record\"/>", "", "os.ui.mvc.model.Metamodel"},
+                   {"<editor view=\"no.such.Editor\" type=\"box\"/>", "", "no.such.Editor"},
+                   {"<editor type=\"video\"/>", "", "'video'"},
+                   {"<editor type=\"box\" profile=\"web\"/>", "", ""},
+               });
     EXPECT_TRUE(editors->create({rt::Value(QStringLiteral("box"))}).is<tk::SkinnableContainer>());
     EXPECT_TRUE(editors->create({rt::Value(uitest::xml("<editor type=\"box\"/>"))}).is<tk::SkinnableContainer>());
     for (const std::shared_ptr<ItemFactory>& any :
