@@ -47,6 +47,8 @@ class MobileApplicationController;
 // `padding` (80: the strip of the navigator left on screen when slid aside)
 // and `swipe` (false: whether swipes on the navigator slide it).
 //
+// The device's back key is not the shell's: it leaves it to the screens.
+//
 // Lifetime. The shell owns its controller; the controller sees the shell
 // weakly, as every controller sees its view. The relays are member listeners
 // of the shell, held weakly by the controller.
