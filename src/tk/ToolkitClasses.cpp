@@ -23,6 +23,7 @@
 #include "tk/native/NativeClasses.h"
 #include "tk/navigators/NavigatorsClasses.h"
 #include "tk/navigators/ViewNavigator.h"
+#include "tk/navigators/ViewNavigatorApplication.h"
 #include "tk/popups/Alert.h"
 #include "tk/popups/PopupsClasses.h"
 #include "tk/popups/TitleWindow.h"
@@ -39,6 +40,7 @@
 #include "tk/skins/SkinsClasses.h"
 #include "tk/skins/TextInputSkin.h"
 #include "tk/skins/TitleWindowSkin.h"
+#include "tk/skins/ViewNavigatorApplicationSkin.h"
 #include "tk/skins/ViewNavigatorSkin.h"
 #include "tk/states/StatesClasses.h"
 #include "tk/styles/CSSStyleDeclaration.h"
@@ -74,6 +76,8 @@ void registerToolkitClasses()
     // The theme's standard skins and the global style defaults.
     StyleManager& styles = StyleManager::getInstance();
     styles.setDefaultSkinClass(ViewNavigator::staticClass().qualifiedName(), ViewNavigatorSkin::staticClass().value());
+    styles.setDefaultSkinClass(ViewNavigatorApplication::staticClass().qualifiedName(),
+                               ViewNavigatorApplicationSkin::staticClass().value());
     styles.setDefaultSkinClass(ActionBar::staticClass().qualifiedName(), ActionBarSkin::staticClass().value());
     styles.setDefaultSkinClass(TitleWindow::staticClass().qualifiedName(), TitleWindowSkin::staticClass().value());
     styles.setDefaultSkinClass(Alert::staticClass().qualifiedName(), AlertSkin::staticClass().value());

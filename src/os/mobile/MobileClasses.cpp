@@ -1,5 +1,6 @@
 #include "os/mobile/MobileClasses.h"
 
+#include "os/mobile/application/ApplicationClasses.h"
 #include "os/mobile/control/date/DateFieldSkin.h"
 #include "os/ui/UiClasses.h"
 #include "rt/core/Class.h"
@@ -11,6 +12,8 @@ void registerMobileClasses()
     ui::registerUiClasses();
     // Mobile looks of the framework's controls.
     rt::registerClasses<control::date::DateFieldSkin>();
+    // The shell.
+    application::registerApplicationClasses();
 }
 
 } // namespace os::mobile

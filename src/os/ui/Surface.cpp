@@ -1,23 +1,62 @@
 #include "os/ui/Surface.h"
 
 #include "os/kernel/lang/Runtime.h"
+#include "os/ui/media/MediaManager.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/rpc/ServiceManager.h"
+#include "os/ui/security/SecurityManager.h"
 #include "os/ui/window/IWindowManager.h"
+#include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 #include "rt/log/Log.h"
 #include "tk/core/Application.h"
 
 namespace os::ui {
 
+namespace {
+
+std::shared_ptr<media::MediaManager> deviceMediaManager()
+{
+    const rt::Class* cls = rt::ClassRegistry::instance().find(Surface::DEVICE_MEDIA_MANAGER);
+    if (!cls || !cls->hasStaticMethod(QStringLiteral("getInstance")))
+        return nullptr;
+    return cls->callStatic(QStringLiteral("getInstance")).as<media::MediaManager>();
+}
+
+} // namespace
+
 std::shared_ptr<mvc::ApplicationController> Surface::applicationController()
 {
     return mvc::ApplicationController::getInstance();
 }
 
+std::shared_ptr<security::ISecurityManager> Surface::securityManager()
+{
+    return security::SecurityManager::getInstance();
+}
+
+std::shared_ptr<rpc::ServiceManager> Surface::serviceManager()
+{
+    return rpc::ServiceManager::getInstance();
+}
+
 std::shared_ptr<mvc::ViewManager> Surface::viewManager()
 {
     return mvc::ViewManager::getInstance();
+}
+
+std::shared_ptr<media::MediaManager> Surface::mediaManager()
+{
+    static std::shared_ptr<media::MediaManager> manager;
+    if (!manager) {
+        if (isMobile() || isDevice())
+            manager = deviceMediaManager();
+        if (!manager)
+            manager = media::MediaManager::getInstance();
+        rt::Singletons::onCreated([] { manager.reset(); });
+    }
+    return manager;
 }
 
 std::shared_ptr<tk::Application> Surface::application()

@@ -10,27 +10,56 @@ class Application;
 
 namespace os::ui {
 
+namespace media {
+class MediaManager;
+}
 namespace mvc {
 class ApplicationController;
 class ViewManager;
 } // namespace mvc
-
+namespace rpc {
+class ServiceManager;
+}
+namespace security {
+class ISecurityManager;
+}
 namespace window {
 class IWindowManager;
 }
 
-// The user-interface layer's static facade: the kernel's (its object and
-// action managers among them), with the application controller, the view
-// manager and the top-level application. Every screen change goes through
-// viewManager().
+// The user-interface layer's static facade: the kernel's (its platform flags,
+// core values and managers, the device runtime's flag named isDevice), the
+// operating-system tests, and the layer's own singletons: the application
+// controller, the security, service, view, window and media managers and
+// the top-level application. Every screen change goes through viewManager().
+//
+// It leaves out the kernel's notification manager, which Ui offers again.
+// The window and media managers are made on first read and kept for the
+// run; everything else is read through at every call.
 class Surface : public kernel::Kernel {
 public:
     Surface() = delete;
 
+    static bool isAndroid() { return kernel::core::Core::isAndroid(); }
+    static bool isIos() { return kernel::core::Core::isIos(); }
+    static bool isWindows() { return kernel::core::Core::isWindows(); }
+    static bool isLinux() { return kernel::core::Core::isLinux(); }
+    static bool isMac() { return kernel::core::Core::isMac(); }
+
+    // Not part of this facade.
+    static void notificationManager() = delete;
+
     // The application controller singleton; null before it is made.
     static std::shared_ptr<mvc::ApplicationController> applicationController();
+    static std::shared_ptr<security::ISecurityManager> securityManager();
+    static std::shared_ptr<rpc::ServiceManager> serviceManager();
     // The one view manager.
     static std::shared_ptr<mvc::ViewManager> viewManager();
+    // On an ARM processor or the device runtime, the device layer's media
+    // manager when its class is registered (its static getInstance); else,
+    // and when that class is missing, MediaManager::getInstance(). Made on
+    // first read and kept.
+    static std::shared_ptr<media::MediaManager> mediaManager();
     // The toolkit's top-level application; null before one exists.
     static std::shared_ptr<tk::Application> application();
     // The platform's native window manager: what the application context's
@@ -38,6 +67,9 @@ public:
     // once made (until the singletons are made anew); null, logged, when the
     // factory makes none.
     static std::shared_ptr<window::IWindowManager> windowManager();
+
+    // The class name the media manager is looked up by on a device.
+    static inline const QString DEVICE_MEDIA_MANAGER = QStringLiteral("os.device.media::DeviceMediaManager");
 };
 
 } // namespace os::ui

@@ -2,13 +2,28 @@
 
 #include "os/ui/Surface.h"
 
+namespace os::kernel::notification {
+class INotificationManager;
+}
+
 namespace os::ui {
 
-// The name under which the application's own code reaches the facade of
-// Surface; it adds nothing.
+// The facade the application's own code names: Surface's accessors, with
+// the device runtime's flag named isDesktop instead of isDevice (true on
+// phones and tablets too) and the kernel's notification manager offered
+// again. Its managers are Surface's.
 class Ui : public Surface {
 public:
     Ui() = delete;
+
+    static void isDevice() = delete;
+    // The program runs on the device runtime.
+    static bool isDesktop() { return kernel::core::Core::isDesktop(); }
+
+    static std::shared_ptr<kernel::notification::INotificationManager> notificationManager()
+    {
+        return kernel::core::Core::notificationManager();
+    }
 };
 
 } // namespace os::ui

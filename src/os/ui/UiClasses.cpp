@@ -6,12 +6,15 @@
 #include "os/ui/category/CategoryClasses.h"
 #include "os/ui/container/ContainerClasses.h"
 #include "os/ui/control/ControlClasses.h"
+#include "os/ui/control/audio/AudioClasses.h"
+#include "os/ui/control/audio/view/ViewClasses.h"
 #include "os/ui/control/date/DateClasses.h"
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
 #include "os/ui/graphic/GraphicClasses.h"
 #include "os/ui/layout/LayoutClasses.h"
+#include "os/ui/media/MediaClasses.h"
 #include "os/ui/mvc/MvcClasses.h"
 #include "os/ui/mvc/adapter/AdapterClasses.h"
 #include "os/ui/mvc/adapter/scroller/ScrollerClasses.h"
@@ -40,12 +43,15 @@ void registerUiClasses()
     category::registerCategoryClasses();
     container::registerContainerClasses();
     control::registerControlClasses();
+    control::audio::registerAudioClasses();
+    control::audio::view::registerViewClasses();
     control::date::registerDateClasses();
     core::registerCoreClasses();
     domain::registerDomainClasses();
     event::registerEventClasses();
     graphic::registerGraphicClasses();
     layout::registerLayoutClasses();
+    media::registerMediaClasses();
     mvc::registerMvcClasses();
     mvc::adapter::registerAdapterClasses();
     mvc::adapter::scroller::registerScrollerClasses();

@@ -70,6 +70,13 @@ double Application::screenHeight() const
     return stage() ? stage()->stageHeight() : height();
 }
 
+QRectF Application::softKeyboardRect() const
+{
+    if (const StageRoot* root = stage())
+        m_softKeyboardRect = root->softKeyboardRect();
+    return m_softKeyboardRect;
+}
+
 std::shared_ptr<Application> Application::topLevelApplication()
 {
     const Application* application = liveTopLevel();

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "rt/core/PlainObject.h"
 #include "tk/containers/SkinnableContainer.h"
 
-#include "rt/core/PlainObject.h"
+#include <QRectF>
 
 namespace tk {
 
@@ -22,6 +23,10 @@ public:
     // The screen area it fills: the stage's size when on a stage, otherwise its own.
     double screenWidth() const;
     double screenHeight() const;
+    // The part of the screen the soft keyboard covers: the stage's while the
+    // application is on a stage, else the last one known. Empty while the
+    // keyboard is down, and on Linux, where no soft keyboard reports.
+    QRectF softKeyboardRect() const;
 
     // The top-level application, or null when none lives.
     static std::shared_ptr<Application> topLevelApplication();
@@ -29,6 +34,8 @@ public:
 
 private:
     void onCreationComplete(const rt::EventPtr& event);
+
+    mutable QRectF m_softKeyboardRect;
 };
 
 using ApplicationPtr = std::shared_ptr<Application>;

@@ -6,10 +6,13 @@
 #include "tk/events/FocusEvent.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
+#include "tk/events/TransformGestureEvent.h"
 #include "tk/native/NativeOverlayHost.h"
 #include "tk/styles/StyleManager.h"
 
 #include <QVarLengthArray>
+
+#include <cmath>
 
 namespace tk {
 
@@ -161,6 +164,8 @@ void StageRoot::mouseDown(double stageX, double stageY, int modifiers)
     DisplayObject* target = targetAt(m_pointer);
     updatePointerTarget(target, modifiers);
     m_downTarget = target->weak_from_this();
+    m_downPoint = m_pointer;
+    m_downTime = rt::Loop::now();
     // A press gives the focus to the nearest component that takes it.
     for (DisplayObject* d = target; d; d = d->parent()) {
         auto* component = dynamic_cast<UIComponent*>(d);
@@ -194,6 +199,8 @@ void StageRoot::mouseUp(double stageX, double stageY, int modifiers)
 
     const rt::ObjectPtr down = m_downTarget.lock();
     m_downTarget.reset();
+    if (auto* pressed = dynamic_cast<DisplayObject*>(down.get()); pressed && pressed->stage() == this)
+        dispatchSwipe(pressed);
     if (down.get() != target || target->stage() != this)
         return;
     const std::int64_t now = rt::Loop::now();
@@ -206,6 +213,22 @@ void StageRoot::mouseUp(double stageX, double stageY, int modifiers)
     m_lastClickTarget = target->weak_from_this();
     m_lastClickTime = now;
     dispatchMouse(target, MouseEvent::CLICK, modifiers);
+}
+
+void StageRoot::dispatchSwipe(DisplayObject* pressed)
+{
+    const QPointF stroke = m_pointer - m_downPoint;
+    const bool quick = rt::Loop::now() - m_downTime <= SWIPE_MAX_DURATION;
+    const bool sideways =
+        std::abs(stroke.x()) >= SWIPE_MIN_DISTANCE && std::abs(stroke.y()) * 2 <= std::abs(stroke.x());
+    if (!quick || !sideways || !pressed->willTrigger(TransformGestureEvent::GESTURE_SWIPE))
+        return;
+    const QPointF local = pressed->globalToLocal(m_downPoint);
+    auto e = rt::makeEvent<TransformGestureEvent>(TransformGestureEvent::GESTURE_SWIPE, true, false, local.x(),
+                                                  local.y(), stroke.x() > 0 ? 1 : -1, 0);
+    e->stageX = m_downPoint.x();
+    e->stageY = m_downPoint.y();
+    pressed->dispatchEvent(e);
 }
 
 void StageRoot::mouseWheel(double stageX, double stageY, int delta, int modifiers)

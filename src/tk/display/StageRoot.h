@@ -26,6 +26,11 @@ public:
 
     // Two clicks on one object within this time make a double click.
     static constexpr std::int64_t DOUBLE_CLICK_INTERVAL = 500;
+    // A release at least this far to the side of its press, within this time
+    // and at most half as far up or down, ends a swipe ("gestureSwipe" on the
+    // pressed object).
+    static constexpr double SWIPE_MIN_DISTANCE = 40;
+    static constexpr std::int64_t SWIPE_MAX_DURATION = 500;
 
     StageRoot();
     ~StageRoot() override;
@@ -93,6 +98,7 @@ private:
     void updatePointerTarget(DisplayObject* target, int modifiers);
     void dispatchMouse(DisplayObject* target, const QString& type, int modifiers, int delta = 0,
                        DisplayObject* related = nullptr);
+    void dispatchSwipe(DisplayObject* pressed);
     bool dispatchKey(const QString& type, std::uint32_t keyCode, std::uint32_t charCode, int modifiers);
     DisplayObject* targetAt(const QPointF& point);
 
@@ -106,6 +112,8 @@ private:
     bool m_buttonDown = false;
     rt::WeakRef<DisplayObject> m_overTarget;
     std::weak_ptr<rt::Object> m_downTarget;
+    QPointF m_downPoint;
+    std::int64_t m_downTime = 0;
     std::weak_ptr<rt::Object> m_lastClickTarget;
     std::int64_t m_lastClickTime = 0;
 

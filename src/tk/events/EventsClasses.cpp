@@ -15,6 +15,7 @@
 #include "tk/events/PopUpEvent.h"
 #include "tk/events/StateChangeEvent.h"
 #include "tk/events/TouchInteractionEvent.h"
+#include "tk/events/TransformGestureEvent.h"
 
 namespace tk {
 
@@ -22,7 +23,7 @@ void registerEventsClasses()
 {
     rt::registerClasses<ComponentEvent, MouseEvent, KeyboardEvent, FocusEvent, StateChangeEvent, ElementExistenceEvent,
                         PopUpEvent, CloseEvent, EffectEvent, DragEvent, ContextMenuEvent, LocationChangeEvent,
-                        IndexChangeEvent, TouchInteractionEvent>();
+                        IndexChangeEvent, TouchInteractionEvent, TransformGestureEvent>();
 }
 
 } // namespace tk

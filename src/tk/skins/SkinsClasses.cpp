@@ -14,15 +14,16 @@
 #include "tk/skins/SkinnableContainerSkin.h"
 #include "tk/skins/TextInputSkin.h"
 #include "tk/skins/TitleWindowSkin.h"
+#include "tk/skins/ViewNavigatorApplicationSkin.h"
 #include "tk/skins/ViewNavigatorSkin.h"
 
 namespace tk {
 
 void registerSkinsClasses()
 {
-    rt::registerClasses<Skin, SkinnableComponent, SkinnableContainerSkin, ViewNavigatorSkin, ActionBarSkin,
-                        TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin, ButtonSkin, PanelSkin, ImageSkin,
-                        TextInputSkin, CheckBoxSkin>();
+    rt::registerClasses<Skin, SkinnableComponent, SkinnableContainerSkin, ViewNavigatorSkin,
+                        ViewNavigatorApplicationSkin, ActionBarSkin, TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin,
+                        ButtonSkin, PanelSkin, ImageSkin, TextInputSkin, CheckBoxSkin>();
 }
 
 } // namespace tk

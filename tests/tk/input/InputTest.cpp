@@ -1,11 +1,12 @@
-#include "tk/QStringPrinter.h"
 #include "rt/loop/TestClock.h"
+#include "tk/QStringPrinter.h"
+#include "tk/core/UIComponent.h"
+#include "tk/display/StageRoot.h"
 #include "tk/events/FocusEvent.h"
-#include "tk/input/Keyboard.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/display/StageRoot.h"
-#include "tk/core/UIComponent.h"
+#include "tk/events/TransformGestureEvent.h"
+#include "tk/input/Keyboard.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,47 @@ TEST_F(InputTest, DoubleClickReplacesTheSecondClickWhenEnabled)
     clock.advance(1000);
     tap();
     EXPECT_EQ(log, (QStringList{"left click", "left doubleClick", "left click"}));
+}
+
+TEST_F(InputTest, AQuickSidewaysStrokeSwipesThePressedObject)
+{
+    struct Case {
+        const char* what;
+        double toX, toY;
+        std::int64_t after;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"to the right", 60, 25, 100, "panel gestureSwipe from left 1 0 at 5,15"},
+        {"to the left", -30, 20, 100, "panel gestureSwipe from left -1 0 at 5,15"},
+        {"just far enough, just in time", 55, 35, StageRoot::SWIPE_MAX_DURATION,
+         "panel gestureSwipe from left 1 0 at 5,15"},
+        {"too short", 50, 20, 100, ""},
+        {"too slow", 60, 20, StageRoot::SWIPE_MAX_DURATION + 1, ""},
+        {"too steep", 60, 48, 100, ""},
+    };
+    TransformGestureEventPtr swipe;
+    panel->addEventListener(TransformGestureEvent::GESTURE_SWIPE, rt::Listener::function([&](const rt::EventPtr& e) {
+                                swipe = std::static_pointer_cast<TransformGestureEvent>(e);
+                            }));
+    watch(panel, {TransformGestureEvent::GESTURE_SWIPE});
+    for (const Case& c : cases) {
+        log.clear();
+        swipe.reset();
+        clock.advance(1000);
+        stage->mouseDown(15, 25);
+        stage->mouseMove((15 + c.toX) / 2, 25, true);
+        clock.advance(c.after);
+        stage->mouseUp(c.toX, c.toY);
+        QString seen = log.isEmpty() ? QString() : log.first();
+        if (swipe)
+            seen += QStringLiteral(" %1 %2 at %3,%4")
+                        .arg(swipe->offsetX)
+                        .arg(swipe->offsetY)
+                        .arg(swipe->localX)
+                        .arg(swipe->localY);
+        EXPECT_EQ(seen, c.expected) << c.what;
+    }
 }
 
 TEST_F(InputTest, FocusMovesWithEventsAndToleratesAnyObject)

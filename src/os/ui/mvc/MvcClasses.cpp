@@ -1,6 +1,7 @@
 #include "os/ui/mvc/MvcClasses.h"
 
 #include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/EditorFactory.h"
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ModuleController.h"
@@ -16,8 +17,8 @@ namespace os::ui::mvc {
 
 void registerMvcClasses()
 {
-    rt::registerClasses<ItemFactory, ViewFactory, ViewManager, Theme, INavigator, Navigator, ModuleController,
-                        ApplicationController>();
+    rt::registerClasses<ItemFactory, ViewFactory, EditorFactory, ViewManager, Theme, INavigator, Navigator,
+                        ModuleController, ApplicationController>();
     tk::StyleManager::getInstance().setDefaultSkinClass(Navigator::staticClass().qualifiedName(),
                                                         skin::NavigatorSkin::staticClass().value());
 }

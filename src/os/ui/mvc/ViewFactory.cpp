@@ -40,7 +40,7 @@ rt::ObjectPtr ViewFactory::createItem(const QString& classifier, const rt::Value
         const ItemFactoryPtr items = Surface::viewManager()->itemFactory();
         return items.get() == this ? nullptr : items->createItem(classifier, uri);
     }
-    return ItemFactory::createItem(classifier, uri);
+    return createByRule(classifier, uri);
 }
 
 rt::Value ViewFactory::create(const rt::ValueList& args)

@@ -1,0 +1,15 @@
+#include "os/ui/control/audio/UiVideoDisplay.h"
+
+#include "rt/core/Class.h"
+
+namespace os::ui::control::audio {
+
+RT_DEFINE_CLASS(UiVideoDisplay, "os.ui.control.audio::UiVideoDisplay", b)
+{
+    b.base<tk::UIComponent>().property("mediaPlayer", &UiVideoDisplay::mediaPlayer);
+}
+
+UiVideoDisplay::UiVideoDisplay() = default;
+UiVideoDisplay::~UiVideoDisplay() = default;
+
+} // namespace os::ui::control::audio
