@@ -8,6 +8,7 @@
 #include "os/ui/mvc/adapter/IActionAdapter.h"
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/IDragDropAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
@@ -21,7 +22,7 @@ void registerAdapterClasses()
 {
     rt::registerClasses<IControllerAdapter, IActionAdapter, IBindingAdapter, ControllerAdapter, ActionAdapter,
                         BindingAdapter, PaginationAdapter, ScrollerAdapter, GraphicAdapter, RendererAdapter,
-                        DragDropAdapter, RotationAdapter, IRendererAdapter>();
+                        DragDropAdapter, RotationAdapter, IRendererAdapter, IDragDropAdapter>();
 }
 
 } // namespace os::ui::mvc::adapter
