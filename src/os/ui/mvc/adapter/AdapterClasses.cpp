@@ -10,6 +10,7 @@
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
 #include "os/ui/mvc/adapter/IDragDropAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
+#include "os/ui/mvc/adapter/IRotationAdapter.h"
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/adapter/RotationAdapter.h"
@@ -22,7 +23,7 @@ void registerAdapterClasses()
 {
     rt::registerClasses<IControllerAdapter, IActionAdapter, IBindingAdapter, ControllerAdapter, ActionAdapter,
                         BindingAdapter, PaginationAdapter, ScrollerAdapter, GraphicAdapter, RendererAdapter,
-                        DragDropAdapter, RotationAdapter, IRendererAdapter, IDragDropAdapter>();
+                        DragDropAdapter, RotationAdapter, IRendererAdapter, IDragDropAdapter, IRotationAdapter>();
 }
 
 } // namespace os::ui::mvc::adapter

@@ -4,6 +4,7 @@
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
 #include "os/ui/mvc/adapter/IDragDropAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
+#include "os/ui/mvc/adapter/IRotationAdapter.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::mvc::adapter {
@@ -29,6 +30,11 @@ RT_DEFINE_INTERFACE(IDragDropAdapter, "os.ui.mvc.adapter::IDragDropAdapter", b)
 }
 
 RT_DEFINE_INTERFACE(IRendererAdapter, "os.ui.mvc.adapter::IRendererAdapter", b)
+{
+    b.implements<IControllerAdapter>();
+}
+
+RT_DEFINE_INTERFACE(IRotationAdapter, "os.ui.mvc.adapter::IRotationAdapter", b)
 {
     b.implements<IControllerAdapter>();
 }
