@@ -9,6 +9,7 @@
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
 #include "os/ui/mvc/adapter/IDragDropAdapter.h"
+#include "os/ui/mvc/adapter/IGraphicAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
 #include "os/ui/mvc/adapter/IRotationAdapter.h"
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
@@ -23,7 +24,8 @@ void registerAdapterClasses()
 {
     rt::registerClasses<IControllerAdapter, IActionAdapter, IBindingAdapter, ControllerAdapter, ActionAdapter,
                         BindingAdapter, PaginationAdapter, ScrollerAdapter, GraphicAdapter, RendererAdapter,
-                        DragDropAdapter, RotationAdapter, IRendererAdapter, IDragDropAdapter, IRotationAdapter>();
+                        DragDropAdapter, RotationAdapter, IRendererAdapter, IDragDropAdapter, IRotationAdapter,
+                        IGraphicAdapter>();
 }
 
 } // namespace os::ui::mvc::adapter

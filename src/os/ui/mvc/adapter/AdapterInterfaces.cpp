@@ -3,6 +3,7 @@
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
 #include "os/ui/mvc/adapter/IDragDropAdapter.h"
+#include "os/ui/mvc/adapter/IGraphicAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
 #include "os/ui/mvc/adapter/IRotationAdapter.h"
 #include "rt/core/Class.h"
@@ -27,6 +28,11 @@ RT_DEFINE_INTERFACE(IControllerAdapter, "os.ui.mvc.adapter::IControllerAdapter",
 RT_DEFINE_INTERFACE(IDragDropAdapter, "os.ui.mvc.adapter::IDragDropAdapter", b)
 {
     b.implements<IControllerAdapter>().implements<core::IDraggable>().implements<core::IDroppable>();
+}
+
+RT_DEFINE_INTERFACE(IGraphicAdapter, "os.ui.mvc.adapter::IGraphicAdapter", b)
+{
+    b.implements<IControllerAdapter>();
 }
 
 RT_DEFINE_INTERFACE(IRendererAdapter, "os.ui.mvc.adapter::IRendererAdapter", b)
