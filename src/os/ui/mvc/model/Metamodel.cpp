@@ -23,7 +23,6 @@ RT_DEFINE_CLASS(Metamodel, "os.ui.mvc.model::Metamodel", b)
 {
     b.base<kernel::lang::DataObject>()
         .implements<IMetamodel>()
-        .implements<graphic::IHandleable>()
         .dynamic()
         .property("id", &Metamodel::id, &Metamodel::setId)
         .property("uid", &Metamodel::uid, &Metamodel::setUid)

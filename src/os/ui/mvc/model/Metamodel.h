@@ -1,7 +1,6 @@
 #pragma once
 
 #include "os/kernel/lang/DataObject.h"
-#include "os/ui/graphic/IHandleable.h"
 #include "os/ui/mvc/model/IMetamodel.h"
 
 #include <vector>
@@ -28,7 +27,7 @@ namespace os::ui::mvc::model {
 // same (strictly equal, or NaN for NaN) announces nothing. The actions come
 // from the kernel action manager's factory; an `action` element it cannot
 // make is passed over, logged, and written back where it stood.
-class Metamodel : public kernel::lang::DataObject, public virtual IMetamodel, public virtual graphic::IHandleable {
+class Metamodel : public kernel::lang::DataObject, public virtual IMetamodel {
     RT_OBJECT
 public:
     static inline const QString VIEW = QStringLiteral("view");
