@@ -2,13 +2,17 @@
 
 #include "rt/collections/CollectionEvent.h"
 #include "rt/collections/CollectionEventKind.h"
+#include "rt/core/Array.h"
 #include "rt/core/Class.h"
 #include "rt/core/Function.h"
 #include "tk/core/IDataRenderer.h"
 #include "tk/display/StageRoot.h"
 #include "tk/events/ComponentEvent.h"
+#include "tk/events/DragEvent.h"
 #include "tk/events/IndexChangeEvent.h"
 #include "tk/events/MouseEvent.h"
+#include "tk/input/DragManager.h"
+#include "tk/input/DragSource.h"
 #include "tk/lists/DataGroup.h"
 #include "tk/lists/IItemRenderer.h"
 #include "tk/lists/LabelItemRenderer.h"
@@ -36,6 +40,7 @@ RT_DEFINE_CLASS(List, "tk.lists::List", b)
         .property("allowMultipleSelection", &List::allowMultipleSelection, &List::setAllowMultipleSelection)
         .property("requireSelection", &List::requireSelection, &List::setRequireSelection)
         .property("caretIndex", &List::caretIndex)
+        .property("dragEnabled", &List::dragEnabled, &List::setDragEnabled)
         .property("pageScrollingEnabled", &List::pageScrollingEnabled, &List::setPageScrollingEnabled)
         .property("scroller", &List::scroller)
         .property("dataGroup", &List::dataGroup);
@@ -400,20 +405,101 @@ void List::selectByUser(int index)
     commitSelection(next, true);
 }
 
-void List::dataGroupClickHandler(const std::shared_ptr<MouseEvent>& event)
+int List::rowIndexOf(const MouseEvent& event) const
 {
     const auto group = dataGroup();
-    const auto* object = dynamic_cast<const DisplayObject*>(event->targetObject());
+    const auto* object = dynamic_cast<const DisplayObject*>(event.targetObject());
     if (!group || !object)
-        return;
-    // The row is the data group's child on the way up from what was tapped.
+        return NO_SELECTION;
+    // The row is the data group's child on the way up from what was pressed.
     while (object && object->parent() != group.get())
         object = object->parent();
-    if (!object)
-        return;
-    const int index = group->indexOfRenderer(object);
+    return object ? group->indexOfRenderer(object) : NO_SELECTION;
+}
+
+void List::dataGroupClickHandler(const std::shared_ptr<MouseEvent>& event)
+{
+    const int index = rowIndexOf(*event);
     if (index >= 0)
         selectByUser(index);
+}
+
+// --- Dragging rows
+
+void List::setDragEnabled(bool enabled)
+{
+    if (assign(m_dragEnabled, enabled) && !enabled)
+        listenForDrag(false);
+}
+
+void List::listenForDrag(bool listen)
+{
+    const rt::Listener move(this, &List::dragMouseMoveHandler);
+    const rt::Listener up(this, &List::dragMouseUpHandler);
+    if (const auto old = std::static_pointer_cast<StageRoot>(m_dragStage.lock())) {
+        old->removeEventListener(MouseEvent::MOUSE_MOVE, move);
+        old->removeEventListener(MouseEvent::MOUSE_UP, up);
+    }
+    m_dragStage.reset();
+    if (listen && stage()) {
+        stage()->addEventListener(MouseEvent::MOUSE_MOVE, move);
+        stage()->addEventListener(MouseEvent::MOUSE_UP, up);
+        m_dragStage = stage()->weak_from_this();
+    }
+}
+
+void List::dataGroupMouseDownHandler(const std::shared_ptr<MouseEvent>& event)
+{
+    if (!m_dragEnabled || !enabled() || DragManager::isDragging())
+        return;
+    m_dragIndex = rowIndexOf(*event);
+    m_dragPressPoint = QPointF(event->stageX, event->stageY);
+    listenForDrag(m_dragIndex >= 0);
+}
+
+void List::dragMouseUpHandler(const std::shared_ptr<MouseEvent>& /*event*/)
+{
+    listenForDrag(false);
+}
+
+rt::ValueList List::draggedItems(int pressedIndex) const
+{
+    rt::ValueList items;
+    if (!m_dataProvider || pressedIndex >= m_dataProvider->length())
+        return items;
+    if (!isItemIndexSelected(pressedIndex)) {
+        items.push_back(m_dataProvider->getItemAt(pressedIndex));
+        return items;
+    }
+    std::vector<int> indices = m_selected;
+    std::sort(indices.begin(), indices.end());
+    for (const int index : indices)
+        items.push_back(m_dataProvider->getItemAt(index));
+    return items;
+}
+
+void List::dragMouseMoveHandler(const std::shared_ptr<MouseEvent>& event)
+{
+    const QPointF moved = QPointF(event->stageX, event->stageY) - m_dragPressPoint;
+    if (!event->buttonDown) {
+        listenForDrag(false);
+        return;
+    }
+    if (std::max(std::abs(moved.x()), std::abs(moved.y())) < DRAG_THRESHOLD)
+        return;
+    listenForDrag(false);
+    const rt::ValueList items = draggedItems(m_dragIndex);
+    if (items.empty())
+        return;
+    const auto self = this->self<List>();
+    auto source = rt::make<DragSource>();
+    source->addData(rt::toValue(rt::Vector::create(QStringLiteral("Object"), items)), ITEMS_BY_INDEX);
+    auto start = rt::makeEvent<DragEvent>(DragEvent::DRAG_START, false, true, self, source);
+    start->stageX = event->stageX;
+    start->stageY = event->stageY;
+    start->buttonDown = true;
+    if (dispatchEvent(start))
+        DragManager::doDrag(self, source, event);
 }
 
 void List::collectionChanged(const rt::EventPtr& event)
@@ -521,6 +607,7 @@ void List::partAdded(const QString& partName, const rt::ObjectPtr& instance)
         group->setRendererUpdateDelegate(self());
         group->setDataProvider(m_dataProvider);
         group->addEventListener(MouseEvent::CLICK, rt::Listener(this, &List::dataGroupClickHandler));
+        group->addEventListener(MouseEvent::MOUSE_DOWN, rt::Listener(this, &List::dataGroupMouseDownHandler));
     } else if (partName == SCROLLER) {
         applyScrollSettings();
     }
@@ -531,6 +618,7 @@ void List::partRemoved(const QString& partName, const rt::ObjectPtr& instance)
     if (partName == DATA_GROUP)
         if (auto* group = dynamic_cast<DataGroup*>(instance.get())) {
             group->removeEventListener(MouseEvent::CLICK, rt::Listener(this, &List::dataGroupClickHandler));
+            group->removeEventListener(MouseEvent::MOUSE_DOWN, rt::Listener(this, &List::dataGroupMouseDownHandler));
             group->setRendererUpdateDelegate(nullptr);
             group->setDataProvider(nullptr);
         }

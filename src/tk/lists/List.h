@@ -1,8 +1,8 @@
 #pragma once
 
 #include "rt/collections/IList.h"
-#include "tk/lists/IItemRendererOwner.h"
 #include "tk/layouts/LayoutBase.h"
+#include "tk/lists/IItemRendererOwner.h"
 #include "tk/skins/SkinnableComponent.h"
 
 #include <vector>
@@ -34,12 +34,23 @@ class Scroller;
 // clears it). The marking of rows goes through itemSelected() and
 // itemShowingCaret(), which subclasses may turn off.
 //
+// With dragEnabled a press on a row and a move of DRAG_THRESHOLD with the
+// button held start a drag of the list (DragManager): the dragged items are
+// the selected ones, in list order, when the pressed row is selected, else
+// the pressed row's item alone; the drag source carries them as a vector
+// under "itemsByIndex". The list first raises "dragStart" (a cancelable
+// DragEvent with that source); a listener that prevents it keeps the drag
+// from starting.
+//
 // Styles "verticalScrollPolicy" and "horizontalScrollPolicy" set on the list
 // reach its scroller.
 class List : public SkinnableComponent, public virtual IItemRendererOwner {
     RT_OBJECT
 public:
     static constexpr int NO_SELECTION = -1;
+    static inline const QString ITEMS_BY_INDEX = QStringLiteral("itemsByIndex");
+    // Pixels the pointer moves from a press on a row before the row is dragged.
+    static constexpr double DRAG_THRESHOLD = 4;
 
     List();
     ~List() override;
@@ -81,6 +92,9 @@ public:
     // The caret shows while the stage shows focus (keyboard use).
     bool isItemIndexShowingCaret(int index) const;
 
+    bool dragEnabled() const { return m_dragEnabled; }
+    void setDragEnabled(bool enabled);
+
     // --- Scrolling
     std::shared_ptr<Scroller> scroller() const;
     std::shared_ptr<DataGroup> dataGroup() const;
@@ -108,6 +122,14 @@ protected:
 private:
     void collectionChanged(const rt::EventPtr& event);
     void dataGroupClickHandler(const std::shared_ptr<MouseEvent>& event);
+    void dataGroupMouseDownHandler(const std::shared_ptr<MouseEvent>& event);
+    void dragMouseMoveHandler(const std::shared_ptr<MouseEvent>& event);
+    void dragMouseUpHandler(const std::shared_ptr<MouseEvent>& event);
+    void listenForDrag(bool listen);
+    // The index of the row an event came from, or -1.
+    int rowIndexOf(const MouseEvent& event) const;
+    // The items a drag from the row at an index carries, in list order.
+    rt::ValueList draggedItems(int pressedIndex) const;
     // Replaces the selection (kept valid), marks the rows and announces it;
     // false when nothing changed or a "changing" listener refused.
     bool commitSelection(std::vector<int> indices, bool byUser);
@@ -135,6 +157,10 @@ private:
     bool m_requireSelection = false;
     int m_caretIndex = NO_SELECTION;
     bool m_pageScrollingEnabled = false;
+    bool m_dragEnabled = false;
+    int m_dragIndex = NO_SELECTION;
+    QPointF m_dragPressPoint;
+    std::weak_ptr<rt::Object> m_dragStage;
 };
 
 using ListPtr = std::shared_ptr<List>;

@@ -1,19 +1,23 @@
 #include "tk/lists/List.h"
 
-#include "tk/QStringPrinter.h"
 #include "rt/collections/ArrayList.h"
+#include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
 #include "rt/loop/TestClock.h"
-#include "tk/events/ComponentEvent.h"
-#include "tk/lists/DataGroup.h"
-#include "tk/events/IndexChangeEvent.h"
-#include "tk/text/Label.h"
-#include "tk/lists/LabelItemRenderer.h"
+#include "tk/QStringPrinter.h"
 #include "tk/core/LayoutManager.h"
-#include "tk/lists/Scroller.h"
 #include "tk/display/StageRoot.h"
-#include "tk/states/State.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/events/DragEvent.h"
+#include "tk/events/IndexChangeEvent.h"
+#include "tk/input/DragManager.h"
+#include "tk/input/DragSource.h"
 #include "tk/layouts/VerticalLayout.h"
+#include "tk/lists/DataGroup.h"
+#include "tk/lists/LabelItemRenderer.h"
+#include "tk/lists/Scroller.h"
+#include "tk/states/State.h"
+#include "tk/text/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,52 @@ TEST_F(ListTest, ChangeComesOnlyFromTheUser)
     tap(100, 140);
     EXPECT_EQ(log, QStringList{"changing 1>3"});
     EXPECT_EQ(list->selectedIndex(), 1);
+}
+
+TEST_F(ListTest, ADraggedRowCarriesTheSelectedItemsInListOrder)
+{
+    list->setDataProvider(items(5));
+    list->setAllowMultipleSelection(true);
+    list->setSelectedIndices({3, 1});
+    validate();
+    QStringList started;
+    list->addEventListener(DragEvent::DRAG_START, rt::Listener::function([&](const rt::EventPtr& e) {
+                               const auto drag = std::static_pointer_cast<DragEvent>(e);
+                               QStringList labels;
+                               if (const auto* rows = dynamic_cast<const rt::Sequence*>(
+                                       drag->dragSource->dataForFormat(List::ITEMS_BY_INDEX).objectPtr()))
+                                   for (const rt::Value& item : rows->items())
+                                       labels << item.get(QStringLiteral("label")).toString();
+                               started << labels.join(QLatin1Char(','));
+                           }));
+    struct Case {
+        const char* what;
+        bool enabled;
+        double y, moveBy;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"not enabled", false, 140, 10, ""},
+        {"a selected row: the selection", true, 140, 10, "Row 1,Row 3"},
+        {"an unselected row: that row", true, 20, 10, "Row 0"},
+        {"below the threshold", true, 20, List::DRAG_THRESHOLD - 1, ""},
+    };
+    for (const Case& c : cases) {
+        started.clear();
+        list->setDragEnabled(c.enabled);
+        stage->mouseDown(100, c.y);
+        stage->mouseMove(100 + c.moveBy, c.y, true);
+        EXPECT_EQ(started.join(QLatin1Char('|')), c.expected) << c.what;
+        EXPECT_EQ(DragManager::isDragging(), !c.expected.isEmpty()) << c.what;
+        stage->mouseUp(100, 360); // off the rows: no tap
+    }
+
+    list->addEventListener(DragEvent::DRAG_START,
+                           rt::Listener::function([](const rt::EventPtr& e) { e->preventDefault(); }));
+    stage->mouseDown(100, 20);
+    stage->mouseMove(120, 20, true);
+    EXPECT_FALSE(DragManager::isDragging()) << "a prevented start drags nothing";
+    stage->mouseUp(100, 360);
 }
 
 TEST_F(ListTest, SelectionFollowsTheItems)

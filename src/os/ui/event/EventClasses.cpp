@@ -1,5 +1,6 @@
 #include "os/ui/event/EventClasses.h"
 
+#include "os/ui/event/CopyAndPasteEvent.h"
 #include "os/ui/event/ServiceEvent.h"
 #include "rt/core/Class.h"
 
@@ -7,7 +8,7 @@ namespace os::ui::event {
 
 void registerEventClasses()
 {
-    rt::registerClasses<ServiceEvent>();
+    rt::registerClasses<ServiceEvent, CopyAndPasteEvent>();
 }
 
 } // namespace os::ui::event

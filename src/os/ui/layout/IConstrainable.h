@@ -1,26 +1,17 @@
 #pragma once
 
+#include "os/ui/graphic/IHandleable.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::layout {
 
-// The geometry of a laid-out element: position, size, rotation and lock (the
-// graphic editor's handle), percent, minimum and maximum sizes (numbers, NaN
+// The geometry of a laid-out element: position and size (the graphic
+// editor's handle, IHandleable), rotation and lock, percent, minimum and maximum sizes (numbers, NaN
 // when unset), and the constraint layout's edge and baseline offsets (any
 // value, null when unset). Changes are announced as "propertyChange".
-class IConstrainable {
+class IConstrainable : public virtual graphic::IHandleable {
     RT_INTERFACE
 public:
-    virtual ~IConstrainable() = default;
-
-    virtual double x() const = 0;
-    virtual void setX(double x) = 0;
-    virtual double y() const = 0;
-    virtual void setY(double y) = 0;
-    virtual double width() const = 0;
-    virtual void setWidth(double width) = 0;
-    virtual double height() const = 0;
-    virtual void setHeight(double height) = 0;
     virtual double rotation() const = 0;
     virtual void setRotation(double rotation) = 0;
     virtual bool locked() const = 0;

@@ -11,7 +11,10 @@ RT_DEFINE_INTERFACE(IConstraint, "os.ui.layout::IConstraint", b)
     b.implements<IConstrainable>().implements<kernel::data::IXmlAware>();
 }
 
-RT_DEFINE_INTERFACE(IConstrainable, "os.ui.layout::IConstrainable", b) {}
+RT_DEFINE_INTERFACE(IConstrainable, "os.ui.layout::IConstrainable", b)
+{
+    b.implements<graphic::IHandleable>();
+}
 
 RT_DEFINE_INTERFACE(ILayout, "os.ui.layout::ILayout", b) {}
 

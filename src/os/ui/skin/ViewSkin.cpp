@@ -60,6 +60,11 @@ void ViewSkin::createChildren()
         fill(*group);
         addElement(group);
     }
+    // The groups over the main group fill the view: they take the pointer
+    // only where they show something, so that the content under them stays
+    // within reach.
+    for (const auto& overlay : {m_coverGroup, m_editorGroup})
+        overlay->setMouseEnabled(false);
     auto column = rt::make<tk::VerticalLayout>();
     column->setGap(0);
     column->setHorizontalAlign(QStringLiteral("justify"));

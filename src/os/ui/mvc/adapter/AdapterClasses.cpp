@@ -8,8 +8,11 @@
 #include "os/ui/mvc/adapter/IActionAdapter.h"
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/IDragDropAdapter.h"
+#include "os/ui/mvc/adapter/IGraphicAdapter.h"
 #include "os/ui/mvc/adapter/IPaginationAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
+#include "os/ui/mvc/adapter/IRotationAdapter.h"
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/adapter/RotationAdapter.h"
@@ -21,7 +24,8 @@ void registerAdapterClasses()
 {
     rt::registerClasses<IControllerAdapter, IActionAdapter, IBindingAdapter, ControllerAdapter, ActionAdapter,
                         BindingAdapter, IPaginationAdapter, PaginationAdapter, GraphicAdapter, RendererAdapter,
-                        DragDropAdapter, RotationAdapter, IRendererAdapter>();
+                        DragDropAdapter, RotationAdapter, IRendererAdapter, IDragDropAdapter, IRotationAdapter,
+                        IGraphicAdapter>();
 }
 
 } // namespace os::ui::mvc::adapter

@@ -2,8 +2,11 @@
 #include "os/ui/mvc/adapter/IActionAdapter.h"
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/IDragDropAdapter.h"
+#include "os/ui/mvc/adapter/IGraphicAdapter.h"
 #include "os/ui/mvc/adapter/IPaginationAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
+#include "os/ui/mvc/adapter/IRotationAdapter.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::mvc::adapter {
@@ -23,12 +26,27 @@ RT_DEFINE_INTERFACE(IControllerAdapter, "os.ui.mvc.adapter::IControllerAdapter",
     b.implements<kernel::core::IAdapter>();
 }
 
+RT_DEFINE_INTERFACE(IDragDropAdapter, "os.ui.mvc.adapter::IDragDropAdapter", b)
+{
+    b.implements<IControllerAdapter>().implements<core::IDraggable>().implements<core::IDroppable>();
+}
+
+RT_DEFINE_INTERFACE(IGraphicAdapter, "os.ui.mvc.adapter::IGraphicAdapter", b)
+{
+    b.implements<IControllerAdapter>();
+}
+
 RT_DEFINE_INTERFACE(IPaginationAdapter, "os.ui.mvc.adapter::IPaginationAdapter", b)
 {
     b.implements<IControllerAdapter>();
 }
 
 RT_DEFINE_INTERFACE(IRendererAdapter, "os.ui.mvc.adapter::IRendererAdapter", b)
+{
+    b.implements<IControllerAdapter>();
+}
+
+RT_DEFINE_INTERFACE(IRotationAdapter, "os.ui.mvc.adapter::IRotationAdapter", b)
 {
     b.implements<IControllerAdapter>();
 }

@@ -6,11 +6,13 @@
 #include "os/kernel/lang/IObjectManager.h"
 #include "os/kernel/util/ObjectUtils.h"
 #include "os/ui/Surface.h"
+#include "os/ui/graphic/GraphicEditor.h"
 #include "os/ui/graphic/IConnector.h"
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/layout/ILayout.h"
 #include "os/ui/layout/LayoutManager.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/adapter/GraphicAdapter.h"
 #include "os/ui/mvc/model/ContentModel.h"
 #include "os/ui/mvc/model/IContentMetamodel.h"
 #include "os/ui/mvc/view/IDisplay.h"
@@ -154,9 +156,19 @@ void ContentController::addItem(const std::shared_ptr<IDisplay>& item)
                 children->addItem(entry);
         }
     }
-    Surface::viewManager()->addChild(view(), rt::toValue(item));
+    if (const auto editor = editorInUse())
+        editor->addComponent(rt::toValue(metamodelOf(item->controller())),
+                             std::dynamic_pointer_cast<tk::UIComponent>(item));
+    else
+        Surface::viewManager()->addChild(view(), rt::toValue(item));
     if (std::dynamic_pointer_cast<ILayout>(layout()))
         setItemConstraint(item);
+}
+
+std::shared_ptr<graphic::GraphicEditor> ContentController::editorInUse() const
+{
+    const auto& adapter = madeGraphicAdapter();
+    return adapter && adapter->graphical() ? adapter->graphicEditor() : nullptr;
 }
 
 void ContentController::removeItem(const std::shared_ptr<IDisplay>& item)
@@ -170,7 +182,10 @@ void ContentController::removeItem(const std::shared_ptr<IDisplay>& item)
                 if (index >= 0)
                     children->removeItemAt(index);
             }
-    Surface::viewManager()->removeChild(view(), rt::toValue(item));
+    if (const auto editor = editorInUse())
+        editor->removeComponent(std::dynamic_pointer_cast<tk::UIComponent>(item));
+    else
+        Surface::viewManager()->removeChild(view(), rt::toValue(item));
     if (std::dynamic_pointer_cast<ILayout>(layout()))
         removeItemConstraint(item);
     dropBindings(item.get());
@@ -335,7 +350,11 @@ void ContentController::updateChildViews(const rt::Value& /*children*/)
     const rt::Value target = view();
     const auto viewManager = Surface::viewManager();
     dropBindings(nullptr);
-    viewManager->removeChildren(target);
+    const auto editor = editorInUse();
+    if (editor)
+        editor->removeAll();
+    else
+        viewManager->removeChildren(target);
     const auto own = this->metamodel().as<model::IMetamodel>();
     const rt::IListPtr entries = own ? own->children() : nullptr;
     if (!entries || entries->length() == 0)
@@ -380,7 +399,10 @@ void ContentController::updateChildViews(const rt::Value& /*children*/)
 
     for (const graphic::IConnectorPtr& connector : connectors) {
         wire(*connector, components);
-        viewManager->addChild(target, rt::toValue(connector));
+        if (editor)
+            madeGraphicAdapter()->addConnector(connector);
+        else
+            viewManager->addChild(target, rt::toValue(connector));
     }
 }
 

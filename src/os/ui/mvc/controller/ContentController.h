@@ -10,8 +10,9 @@ namespace tk {
 class LayoutBase;
 }
 namespace os::ui::graphic {
+class GraphicEditor;
 class IConnector;
-}
+} // namespace os::ui::graphic
 
 namespace os::ui::mvc::controller {
 
@@ -33,8 +34,9 @@ namespace os::ui::mvc::controller {
 // lives; the content holds those bindings and drops them when it builds its
 // children again or removes the item.
 //
-// The graphic adapter has no editor yet: graphical mode builds into the
-// view as the other modes do.
+// In graphical mode (the graphic adapter is `graphical` and has its editor)
+// items and connectors go into the adapter's graphic editor instead of the
+// view, and a build with the children empties the editor first.
 class ContentController : public ItemController, public virtual IContentController {
     RT_OBJECT
 public:
@@ -85,6 +87,8 @@ protected:
     void modeChangeHandler(const rt::EventPtr& event) override;
 
 private:
+    // The graphic adapter's editor in graphical mode, else none.
+    std::shared_ptr<graphic::GraphicEditor> editorInUse() const;
     void dropBindings(const view::IDisplay* item);
     // Joins the connector to the components its metamodel names (`source`,
     // `target`); an end that names none stays unset.

@@ -307,6 +307,9 @@ public:
     void editView(const rt::Value& argument = rt::Value()) override;
 
 protected:
+    // The graphic adapter when one was made (reading this makes none).
+    const std::shared_ptr<adapter::GraphicAdapter>& madeGraphicAdapter() const { return m_graphicAdapter; }
+
     // --- Handlers: the base's relay, then the hook (and the re-dispatch)
     virtual void viewChangeHandler(const rt::EventPtr& event);
     virtual void modelChangeHandler(const rt::EventPtr& event);

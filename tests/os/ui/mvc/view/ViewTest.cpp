@@ -234,6 +234,23 @@ TEST_F(ViewTest, UnderANavigatorInModeNoneOrNavigatorTheBarIsOff)
     EXPECT_EQ(navigator->calls, (QStringList{"openView:null", "closeView"}));
 }
 
+TEST_F(ViewTest, TapsReachTheContentUnderTheEmptyCoverAndEditorGroups)
+{
+    const auto view = screen(View::NONE);
+    auto button = rt::make<tk::UIComponent>();
+    button->setWidth(80);
+    button->setHeight(30);
+    view->addElement(button);
+    stage->addChild(view);
+    clock.advance(100);
+    int taps = 0;
+    button->addEventListener(tk::MouseEvent::CLICK, rt::Listener::function([&](const rt::EventPtr&) { ++taps; }));
+    const QPointF at = button->localToGlobal(QPointF(40, 15));
+    stage->mouseDown(at.x(), at.y());
+    stage->mouseUp(at.x(), at.y());
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(ViewTest, CollapseSwitchesTheSkinAndTheGlyph)
 {
     const auto view = screen(View::VIEW);
