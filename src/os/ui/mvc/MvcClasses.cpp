@@ -5,6 +5,7 @@
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ModuleController.h"
 #include "os/ui/mvc/Navigator.h"
+#include "os/ui/mvc/SignInGate.h"
 #include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/ViewFactory.h"
 #include "os/ui/mvc/ViewManager.h"
@@ -17,7 +18,7 @@ namespace os::ui::mvc {
 void registerMvcClasses()
 {
     rt::registerClasses<ItemFactory, ViewFactory, ViewManager, Theme, INavigator, Navigator, ModuleController,
-                        ApplicationController>();
+                        ApplicationController, SignInGate>();
     tk::StyleManager::getInstance().setDefaultSkinClass(Navigator::staticClass().qualifiedName(),
                                                         skin::NavigatorSkin::staticClass().value());
 }

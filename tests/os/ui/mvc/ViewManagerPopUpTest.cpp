@@ -1,5 +1,6 @@
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/SignInDouble.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/navigation/Navigation.h"
@@ -25,9 +26,10 @@ struct ViewManagerPopUpTest : uitest::PopUpTest {
         for (const QString& type : {ViewManager::CLOSE, ViewManager::CLOSE_VIEW, ViewManager::OPEN})
             on->addEventListener(type, rt::Listener::function([&heard](const rt::EventPtr& e) {
                                      if (const auto popUp = std::dynamic_pointer_cast<tk::PopUpEvent>(e)) {
-                                         heard.push_back(e->type() + QStringLiteral(":popup:") +
-                                                         (popUp->commit ? QStringLiteral("commit:") : QStringLiteral("cancel:")) +
-                                                         popUp->data.objectPtr()->getClass().name());
+                                         heard.push_back(
+                                             e->type() + QStringLiteral(":popup:") +
+                                             (popUp->commit ? QStringLiteral("commit:") : QStringLiteral("cancel:")) +
+                                             popUp->data.objectPtr()->getClass().name());
                                          return;
                                      }
                                      const auto action = std::static_pointer_cast<ActionEvent>(e);
@@ -173,18 +175,21 @@ TEST_F(ViewManagerPopUpTest, ClosingAWrappedViewTellsItTwiceAndThePopUpOnce)
         }
 }
 
-TEST_F(ViewManagerPopUpTest, AnEntryThatDemandsSignInIsNotShown)
+TEST_F(ViewManagerPopUpTest, AnEntryThatDemandsSignInShowsOnlyAfterIt)
 {
-    const auto entry = rt::make<os::ui::navigation::Navigation>();
-    entry->setAuthentication(rt::Value(true));
-    const auto view = rt::make<tk::Group>();
-    const rt::Value opened =
-        manager->open(rt::Value(view), rt::Value(ViewManager::POPUP), rt::Value::null(), rt::toValue(entry));
-    EXPECT_EQ(opened.as<tk::Group>(), view);
-    EXPECT_FALSE(ViewManager::getPopUp(opened));
-    EXPECT_TRUE(tk::PopUpManager::getInstance().popUps().empty());
-    EXPECT_TRUE(logs.contains("signed-in user"));
-    logs.clear();
+    const uitest::SignIn signIn(nullptr, manager);
+    for (const bool signedIn : {false, true}) {
+        const auto entry = rt::make<os::ui::navigation::Navigation>();
+        entry->setAuthentication(rt::Value(true));
+        const auto view = rt::make<tk::Group>();
+        const rt::Value opened =
+            manager->open(rt::Value(view), rt::Value(ViewManager::POPUP), rt::Value::null(), rt::toValue(entry));
+        EXPECT_EQ(opened.as<tk::Group>(), view);
+        EXPECT_FALSE(ViewManager::getPopUp(opened));
+        signIn.session->answer(signedIn ? rt::Value(true) : rt::Value::null());
+        EXPECT_EQ(static_cast<bool>(ViewManager::getPopUp(opened)), signedIn);
+        EXPECT_EQ(tk::PopUpManager::getInstance().popUps().size(), signedIn ? 1u : 0u);
+    }
 }
 
 } // namespace
