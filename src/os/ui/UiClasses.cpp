@@ -1,6 +1,7 @@
 #include "os/ui/UiClasses.h"
 
 #include "os/kernel/KernelClasses.h"
+#include "os/ui/action/ActionClasses.h"
 #include "os/ui/application/ApplicationClasses.h"
 #include "os/ui/category/CategoryClasses.h"
 #include "os/ui/container/ContainerClasses.h"
@@ -33,6 +34,7 @@ void registerUiClasses()
     kernel::registerKernelClasses();
     // The components and layouts the descriptions name.
     tk::registerToolkitClasses();
+    action::registerActionClasses();
     application::registerApplicationClasses();
     category::registerCategoryClasses();
     container::registerContainerClasses();

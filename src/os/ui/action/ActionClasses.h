@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::ui::action {
+
+void registerActionClasses();
+
+} // namespace os::ui::action
