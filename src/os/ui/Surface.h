@@ -15,6 +15,10 @@ class ApplicationController;
 class ViewManager;
 } // namespace mvc
 
+namespace window {
+class IWindowManager;
+}
+
 // The user-interface layer's static facade: the kernel's (its object and
 // action managers among them), with the application controller, the view
 // manager and the top-level application. Every screen change goes through
@@ -29,6 +33,11 @@ public:
     static std::shared_ptr<mvc::ViewManager> viewManager();
     // The toolkit's top-level application; null before one exists.
     static std::shared_ptr<tk::Application> application();
+    // The platform's native window manager: what the application context's
+    // "managerFactory" makes for "windowManager", made on first use and kept
+    // once made (until the singletons are made anew); null, logged, when the
+    // factory makes none.
+    static std::shared_ptr<window::IWindowManager> windowManager();
 };
 
 } // namespace os::ui

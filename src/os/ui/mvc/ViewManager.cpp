@@ -15,10 +15,13 @@
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/Navigator.h"
 #include "os/ui/mvc/SignInGate.h"
+#include "os/ui/mvc/view/IView.h"
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/security/SecurityManager.h"
 #include "os/ui/window/Alert.h"
+#include "os/ui/window/IWindowManager.h"
 #include "os/ui/window/PopUp.h"
+#include "os/ui/window/Window.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
 #include "rt/core/Error.h"
@@ -76,6 +79,15 @@ RT_DEFINE_CLASS(ViewManager, "os.ui.mvc::ViewManager", b)
         .method(
             "closePopUp",
             [](ViewManager& m, const rt::ValueList& args) { return rt::Value(m.closePopUp(rt::argumentOr(args, 0))); })
+        .method("openWindow",
+                [](ViewManager& m, const rt::ValueList& args) {
+                    return m.openWindow(rt::argumentOr(args, 0), rt::argumentOr(args, 1, rt::Value::null()),
+                                        rt::argumentOr(args, 2, rt::Value::null()),
+                                        rt::argumentOr(args, 3, rt::Value::null()));
+                })
+        .method(
+            "closeWindow",
+            [](ViewManager& m, const rt::ValueList& args) { return rt::Value(m.closeWindow(rt::argumentOr(args, 0))); })
         .method("addChild", &ViewManager::addChild)
         .method("removeChild", &ViewManager::removeChild)
         .method("removeChildren", &ViewManager::removeChildren)
@@ -252,10 +264,10 @@ rt::Value ViewManager::_open(const rt::Value& view, const rt::Value& target, con
     const QString named = target.isString() ? target.stringValue() : QString();
     if (named == POPUP)
         return openPopUp(view, data, context, home);
-    if (named == WINDOW || named == NATIVE_WINDOW) {
-        logger().warn(QStringLiteral("opening into '{0}' is not supported yet: nothing is opened"), named);
-        return rt::Value::null();
-    }
+    if (named == WINDOW)
+        return openWindow(view, data, context, home);
+    if (named == NATIVE_WINDOW)
+        return openNativeWindow(view, data, context, home);
     rt::Value resolved = target;
     const auto controller = Surface::applicationController();
     if (resolved.isNullish() && controller)
@@ -263,17 +275,13 @@ rt::Value ViewManager::_open(const rt::Value& view, const rt::Value& target, con
     if (resolved.isString()) {
         const QString name = resolved.stringValue();
         resolved = controller ? controller->getView(resolved) : rt::Value::null();
-        if (resolved.isNullish()) {
-            logger().warn(QStringLiteral("no view is registered as '{0}', and windows are not supported yet: "
-                                         "nothing is opened"),
-                          name);
-            return rt::Value::null();
+        if (!resolved.objectPtr()) {
+            logger().info(QStringLiteral("no view is registered as '{0}': the view opens in a window"), name);
+            return openWindow(view, data, context, home);
         }
     }
-    if (resolved.isNullish()) {
-        logger().warn(QStringLiteral("no target for '{0}': nothing is opened"), view.toString());
-        return rt::Value::null();
-    }
+    if (!resolved.objectPtr())
+        return openWindow(view, data, context, home);
     return openContainer(view, resolved, data, context, transition, home);
 }
 
@@ -600,8 +608,8 @@ std::shared_ptr<tk::DisplayObject> ViewManager::popUpOwner()
     return Surface::application();
 }
 
-rt::Value ViewManager::openPopUp(const rt::Value& view, const rt::Value& data, const rt::Value& context,
-                                 const rt::Value& home)
+rt::Value ViewManager::openWrapped(const QString& target, const rt::Value& view, const rt::Value& data,
+                                   const rt::Value& context, const rt::Value& home, ShowWrapped show)
 {
     const tk::UIComponentPtr component = createComponent(view);
     if (!component)
@@ -609,7 +617,7 @@ rt::Value ViewManager::openPopUp(const rt::Value& view, const rt::Value& data, c
     const rt::Value shown(component);
     auto entry = context.as<navigation::Navigation>();
     if (!entry)
-        entry = rt::make<navigation::Navigation>(shown, rt::Value(POPUP), data, context, rt::Value::null(), home);
+        entry = rt::make<navigation::Navigation>(shown, rt::Value(target), data, context, rt::Value::null(), home);
     if (!data.isNullish())
         give(shown, QStringLiteral("data"), data);
     if (!context.isNullish())
@@ -621,28 +629,40 @@ rt::Value ViewManager::openPopUp(const rt::Value& view, const rt::Value& data, c
     const bool modal = modalOf(context);
     auto action = rt::make<kernel::action::Action>();
     action->setHandler(rt::toValue(
-        rt::Function::of([manager = rt::WeakRef<ViewManager>(this), component, entry, data, context, home, modal,
+        rt::Function::of([manager = rt::WeakRef<ViewManager>(this), component, entry, modal, show = std::move(show),
                           reported = std::weak_ptr<kernel::action::Action>(action)](const rt::ValueList&) {
-            const auto self = manager.lock();
-            if (!self)
+            if (!manager.lock())
                 return rt::Value();
-            const rt::Value shown(component);
-            tk::UIComponentPtr popUp = isPopUp(shown) ? component : nullptr;
-            if (!popUp)
-                popUp = self->createPopUp(shown, data, context, home);
-            const auto owner = popUpOwner();
-            if (const auto container = std::dynamic_pointer_cast<tk::SkinnablePopUpContainer>(popUp))
-                container->open(owner, modal);
-            else if (const auto other = std::dynamic_pointer_cast<window::IPopUp>(popUp))
-                other->open(owner, modal);
-            tk::PopUpManager::getInstance().centerPopUp(popUp);
+            const tk::UIComponentPtr wrapper = show(component, popUpOwner(), modal);
+            if (!wrapper)
+                return rt::Value();
+            tk::PopUpManager::getInstance().centerPopUp(wrapper);
             component->dispatchEvent(rt::makeEvent<ActionEvent>(OPEN, rt::Value::null(), rt::toValue(entry)));
             if (const auto action = reported.lock())
-                action->dispatchResult(shown);
+                action->dispatchResult(rt::Value(component));
             return rt::Value();
         })));
     execute(action, rt::toValue(entry));
     return shown;
+}
+
+rt::Value ViewManager::openPopUp(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                                 const rt::Value& home)
+{
+    return openWrapped(POPUP, view, data, context, home,
+                       [manager = rt::WeakRef<ViewManager>(this), data, context,
+                        home](const tk::UIComponentPtr& component, const tk::DisplayObjectPtr& owner, bool modal) {
+                           const rt::Value shown(component);
+                           tk::UIComponentPtr popUp = isPopUp(shown) ? component : nullptr;
+                           if (!popUp)
+                               if (const auto self = manager.lock())
+                                   popUp = self->createPopUp(shown, data, context, home);
+                           if (const auto container = std::dynamic_pointer_cast<tk::SkinnablePopUpContainer>(popUp))
+                               container->open(owner, modal);
+                           else if (const auto other = std::dynamic_pointer_cast<window::IPopUp>(popUp))
+                               other->open(owner, modal);
+                           return popUp;
+                       });
 }
 
 std::shared_ptr<window::PopUp> ViewManager::createPopUp(const rt::Value& view, const rt::Value& /*data*/,
@@ -685,6 +705,128 @@ rt::ObjectPtr ViewManager::closePopUp(const rt::Value& view)
             popUp->dispatchEvent(rt::makeEvent<ActionEvent>(CLOSE_VIEW, content));
     });
     return found;
+}
+
+// --- Windows
+
+bool ViewManager::isWindow(const rt::Value& view)
+{
+    return view.as<window::IWindow>() || view.as<tk::TitleWindow>();
+}
+
+rt::ObjectPtr ViewManager::getWindow(const rt::Value& view)
+{
+    for (rt::Object* at = view.objectPtr(); at;) {
+        const rt::ObjectPtr object = at->self<rt::Object>();
+        if (isWindow(rt::Value(object)))
+            return object;
+        const auto* component = dynamic_cast<const tk::UIComponent*>(at);
+        at = component ? component->owner() : nullptr;
+    }
+    return nullptr;
+}
+
+rt::Value ViewManager::openWindow(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                                  const rt::Value& home)
+{
+    return openWrapped(WINDOW, view, data, context, home,
+                       [manager = rt::WeakRef<ViewManager>(this), data, context,
+                        home](const tk::UIComponentPtr& component, const tk::DisplayObjectPtr& owner, bool modal) {
+                           const rt::Value shown(component);
+                           tk::UIComponentPtr window = isWindow(shown) ? component : nullptr;
+                           if (!window)
+                               if (const auto self = manager.lock())
+                                   window = self->createWindow(shown, data, context, home);
+                           if (window)
+                               tk::PopUpManager::getInstance().addPopUp(window, owner, modal);
+                           return window;
+                       });
+}
+
+std::shared_ptr<window::Window> ViewManager::createWindow(const rt::Value& view, const rt::Value& /*data*/,
+                                                          const rt::Value& context, const rt::Value& home)
+{
+    const auto window = rt::make<window::Window>();
+    const auto screen = view.as<view::IView>();
+    if (context.isObject()) {
+        if (context.has(QStringLiteral("icon")))
+            window->setIcon(context.get(QStringLiteral("icon")));
+        if (context.has(QStringLiteral("title")))
+            window->setTitle(context.get(QStringLiteral("title")).toString());
+        else if (context.has(QStringLiteral("label")))
+            window->setTitle(context.get(QStringLiteral("label")).toString());
+        else if (screen)
+            window->setTitle(screen->title());
+    } else if (screen) {
+        window->setTitle(screen->title());
+    }
+    if (!home.isNullish())
+        window->setHome(home);
+    if (const auto element = view.as<tk::IVisualElement>()) {
+        window->addElement(element);
+        if (const auto component = view.as<tk::UIComponent>())
+            component->setOwner(window);
+    }
+    // Every "close" of the window is raised again by the view (held weakly),
+    // after the window's own listener has closed it.
+    if (const auto dispatcher = view.as<rt::EventDispatcher>())
+        window->addEventListener(CLOSE, rt::Listener(dispatcher.get(), &rt::EventDispatcher::dispatchEvent));
+    return window;
+}
+
+rt::ObjectPtr ViewManager::closeWindow(const rt::Value& view)
+{
+    const rt::ObjectPtr found = getWindow(view);
+    if (!found)
+        return nullptr;
+    const auto titled = std::dynamic_pointer_cast<tk::TitleWindow>(found);
+    // A window taken away already (a "close" listener closing again after
+    // the window's own close) is left alone.
+    if (titled && !tk::PopUpManager::getInstance().isShown(titled.get()))
+        return nullptr;
+    const bool ran = runClosing(found.get(), [&] {
+        if (!view.as<tk::TitleWindow>())
+            if (const auto shown = view.as<rt::IEventDispatcher>())
+                shown->dispatchEvent(rt::makeEvent<ActionEvent>(
+                    CLOSE, rt::Value::null(), rt::toValue(rt::make<navigation::Navigation>(view, rt::Value(WINDOW)))));
+        rt::Value content = view;
+        if (found.get() == view.objectPtr()) {
+            const std::vector<rt::ObjectPtr> elements = getChildren(rt::Value(found));
+            content = elements.empty() ? rt::Value::null() : rt::Value(elements.front());
+        }
+        if (titled)
+            tk::PopUpManager::getInstance().removePopUp(titled);
+        else if (const auto windows = Surface::windowManager())
+            windows->close(view);
+        if (const auto window = std::dynamic_pointer_cast<rt::IEventDispatcher>(found))
+            window->dispatchEvent(rt::makeEvent<ActionEvent>(CLOSE_VIEW, content));
+    });
+    return ran ? found : nullptr;
+}
+
+rt::Value ViewManager::openNativeWindow(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                                        const rt::Value& home)
+{
+    // The view goes to the platform as it was given; an entry handed over as
+    // the context is still checked for sign-in first.
+    return openThroughExecute(context, [&] {
+        const auto windows = Surface::windowManager();
+        return windows ? rt::toValue(windows->open(view, data, context, home)) : rt::Value::null();
+    });
+}
+
+rt::Value ViewManager::openThroughExecute(const rt::Value& context, const std::function<rt::Value()>& open)
+{
+    rt::Value opened = rt::Value::null();
+    auto action = rt::make<kernel::action::Action>();
+    action->setHandler(rt::toValue(rt::Function::of([&opened, &open](const rt::ValueList&) {
+        opened = open();
+        return rt::Value();
+    })));
+    execute(action, context.as<navigation::Navigation>() ? context : rt::Value::null());
+    // The action may outlive this call (a sign-in that answers later): it opens nothing then.
+    action->setHandler(rt::Value::null());
+    return opened;
 }
 
 // --- Closing
@@ -755,8 +897,8 @@ void ViewManager::close(const rt::Value& view, const rt::Value& transition, bool
         using T = std::remove_pointer_t<decltype(type)>;
         return dynamic_cast<T*>(display.get()) || dynamic_cast<T*>(owner) || dynamic_cast<T*>(holder.get());
     };
-    if (wrapper(static_cast<tk::TitleWindow*>(nullptr))) {
-        logger().warn(QStringLiteral("closing a window is not supported yet: nothing is closed"));
+    if (wrapper(static_cast<tk::TitleWindow*>(nullptr)) || wrapper(static_cast<window::IWindow*>(nullptr))) {
+        closeWindow(view);
         return;
     }
     if (wrapper(static_cast<tk::SkinnablePopUpContainer*>(nullptr)) || wrapper(static_cast<window::IPopUp*>(nullptr))) {

@@ -23,7 +23,8 @@ class IAction;
 
 namespace os::ui::window {
 class PopUp;
-}
+class Window;
+} // namespace os::ui::window
 
 namespace os::ui::security {
 class SecurityManager;
@@ -43,8 +44,10 @@ namespace os::ui::mvc {
 // controller's view registry, a navigator (its openView) or a container of
 // visual elements (openContainer). Names that come from outside (views,
 // classes, module paths) resolve only through the class registry and the
-// module manager; an unknown one is logged and opens nothing. Windows and
-// names that no registry entry has are logged and open nothing here.
+// module manager; an unknown one is logged and opens nothing. "_window"
+// opens a window (openWindow), "_nativeWindow" a window of the operating
+// system (Surface::windowManager()); a target name that no registry entry
+// has opens a window.
 //
 // Every opening into a container, pop-up or navigator runs as an action
 // through execute, the sign-in gate: an entry that asks for a signed-in user
@@ -143,8 +146,8 @@ public:
     // "close" (an ActionEvent whose context is the view's own navigation
     // entry, else a new entry naming the view and the container), leaves the
     // container, and the container raises "closeView". A pop-up, or a view
-    // whose owner is one, goes to closePopUp. Windows are logged and close
-    // nothing yet.
+    // whose owner is one, goes to closePopUp; a window, or a view whose owner
+    // is one, to closeWindow, before the pop-up test.
     void close(const rt::Value& view, const rt::Value& transition = rt::Value::null(), bool force = false);
 
     // One close runs per view at a time: `close` runs unless a close of that
@@ -199,6 +202,34 @@ public:
     // The view when it is a pop-up, else its nearest owner that is one, or null.
     static rt::ObjectPtr getPopUp(const rt::Value& view);
 
+    // Opens the view as a window, as openPopUp does with "_window" for the
+    // entry: a view that is no window is wrapped (createWindow), and the
+    // window is added to the pop-up layer over the same owner with the same
+    // modality.
+    rt::Value openWindow(const rt::Value& view, const rt::Value& data = rt::Value::null(),
+                         const rt::Value& context = rt::Value::null(), const rt::Value& home = rt::Value::null());
+    // A new Window holding the view as its only element and as the view's
+    // owner; with a context, its "icon" as the icon when it has one and, as
+    // the title, its "title" when it has one (even empty), else its "label",
+    // else the view's title; without, the view's title (a screen's); the home
+    // when one is given. Every "close" of the window is raised again by the view.
+    std::shared_ptr<window::Window> createWindow(const rt::Value& view, const rt::Value& data = rt::Value::null(),
+                                                 const rt::Value& context = rt::Value::null(),
+                                                 const rt::Value& home = rt::Value::null());
+    // Closes the window of the view (the view itself or its nearest owner
+    // that is one) and answers it, null when there is none or it is shown no
+    // more: unless the view is a title window itself it raises "close" (an
+    // ActionEvent whose context is an entry naming the view and "_window"); a
+    // title window leaves the pop-up layer, any other window is closed by
+    // Surface::windowManager(); the window raises "closeView" with its
+    // content (its first element when the view is the window, else the
+    // view). It runs under the close guard of the window.
+    rt::ObjectPtr closeWindow(const rt::Value& view);
+    // A framework window or any of the toolkit's title windows.
+    static bool isWindow(const rt::Value& view);
+    // The view when it is a window, else its nearest owner that is one, or null.
+    static rt::ObjectPtr getWindow(const rt::Value& view);
+
     void addChild(const rt::Value& container, const rt::Value& child);
     void removeChild(const rt::Value& container, const rt::Value& child);
     void removeChildren(const rt::Value& container);
@@ -247,6 +278,20 @@ private:
                    const rt::Value& applicationDomain, const rt::Value& securityDomain);
     rt::Value openElements(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
                            const rt::Value& context, const rt::Value& transition, const rt::Value& home);
+    // The shared steps of openPopUp and openWindow: the view made and
+    // prepared, its entry (naming `target` when the context is none), and
+    // through execute the wrapper that `show` opens over `owner` centred, then
+    // "open" raised by the view.
+    using ShowWrapped = std::function<std::shared_ptr<tk::UIComponent>(
+        const std::shared_ptr<tk::UIComponent>& view, const std::shared_ptr<tk::DisplayObject>& owner, bool modal)>;
+    rt::Value openWrapped(const QString& target, const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                          const rt::Value& home, ShowWrapped show);
+    // Runs `open` through execute with the context as the entry when it is
+    // one (so an entry that demands sign-in opens nothing) and answers what
+    // it opened, null when it did not run.
+    rt::Value openThroughExecute(const rt::Value& context, const std::function<rt::Value()>& open);
+    rt::Value openNativeWindow(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                               const rt::Value& home);
 
     mutable kernel::lang::IFactoryPtr m_metamodelFactory;
     mutable ItemFactoryPtr m_itemFactory;

@@ -2,9 +2,13 @@
 
 #include "os/ui/window/Alert.h"
 #include "os/ui/window/IPopUp.h"
+#include "os/ui/window/IWindow.h"
+#include "os/ui/window/IWindowManager.h"
 #include "os/ui/window/Notice.h"
 #include "os/ui/window/PopUp.h"
 #include "os/ui/window/WaitingWindow.h"
+#include "os/ui/window/Window.h"
+#include "os/ui/window/WindowController.h"
 #include "rt/core/Class.h"
 #include "tk/styles/StyleManager.h"
 
@@ -12,7 +16,8 @@ namespace os::ui::window {
 
 void registerWindowClasses()
 {
-    rt::registerClasses<Alert, Notice, WaitingWindow, IPopUp, PopUp>();
+    rt::registerClasses<Alert, Notice, WaitingWindow, IPopUp, PopUp, IWindow, IWindowManager, Window,
+                        WindowController>();
     // The waiting overlay's background is fully transparent.
     tk::CSSStyleDeclaration& waiting =
         tk::StyleManager::getInstance().getOrCreateStyleDeclaration(WaitingWindow::staticClass().qualifiedName());
