@@ -6,6 +6,8 @@
 #include "os/ui/mvc/ModuleController.h"
 #include "os/ui/mvc/Navigator.h"
 #include "os/ui/mvc/Theme.h"
+#include "os/ui/mvc/UiApplicationClassLoader.h"
+#include "os/ui/mvc/UiApplicationController.h"
 #include "os/ui/mvc/ViewFactory.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/XmlApplicationController.h"
@@ -18,7 +20,8 @@ namespace os::ui::mvc {
 void registerMvcClasses()
 {
     rt::registerClasses<ItemFactory, ViewFactory, ViewManager, Theme, INavigator, Navigator, ModuleController,
-                        ApplicationController, XmlApplicationController>();
+                        ApplicationController, XmlApplicationController, UiApplicationClassLoader,
+                        UiApplicationController>();
     tk::StyleManager::getInstance().setDefaultSkinClass(Navigator::staticClass().qualifiedName(),
                                                         skin::NavigatorSkin::staticClass().value());
 }

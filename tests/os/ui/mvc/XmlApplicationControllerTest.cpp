@@ -15,11 +15,13 @@
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/application/IApplicationMetamodel.h"
 #include "os/ui/event/ServiceEvent.h"
+#include "os/ui/mvc/UiApplicationController.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/view/BootstrapView.h"
 #include "os/ui/rpc/Operation.h"
 #include "os/ui/security/LoginView.h"
 #include "os/ui/security/SecurityManager.h"
+#include "os/ui/security/User.h"
 #include "rt/log/LogCapture.h"
 #include "rt/storage/ApplicationStorage.h"
 #include "rt/system/ApplicationInfo.h"
@@ -466,6 +468,67 @@ TEST_F(SignInTest, TheControllersServiceIsTheManagers)
     const auto other = rt::make<os::ui::security::SecurityService>();
     app->setSecurityService(other);
     EXPECT_EQ(manager()->securityService(), other);
+}
+
+} // namespace
+
+namespace {
+
+using os::ui::mvc::UiApplicationController;
+
+TEST_F(XmlApplicationControllerTest, TheUiControllerMakesANewPrincipalOfEveryReply)
+{
+    os::ui::mvc::ApplicationController::resetInstance();
+    app.reset();
+    const auto ui = rt::make<UiApplicationController>();
+    ui->setProfile(QStringLiteral("web"));
+    ui->setName(QStringLiteral("vesk"));
+    ui->setServer(rt::Value(server.baseUrl()));
+    ui->addEventListener(os::ui::mvc::ApplicationController::COMPLETE,
+                         rt::Listener::function([this](const rt::EventPtr&) { ++completes; }));
+    int principals = 0;
+    ui->addEventListener(os::ui::mvc::ApplicationController::PRINCIPAL_CHANGE,
+                         rt::Listener::function([&](const rt::EventPtr&) { ++principals; }));
+    server.security().setUserDocument(QStringLiteral(
+        "<user name=\"alice\"><application name=\"vesk\" label=\"Vesk+\"/><roles><role name=\"listener\"/></roles>"
+        "<application name=\"report\" label=\"Reports\"/></user>"));
+    EXPECT_TRUE(ui->createClassLoader().as<rt::Class>()) << "a class, not an instance";
+
+    ui->completeApplication();
+    ui->completeApplicationContext();
+    ASSERT_TRUE(waitFor([&] { return completes == 1; }));
+    const auto first = ui->user();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name(), QStringLiteral("alice"));
+    ASSERT_EQ(first->roleList().size(), 1u);
+    EXPECT_FALSE(first->getXML()->firstChild(QStringLiteral("application"))) << "the application elements went";
+    EXPECT_EQ(ui->applicationMetamodel()->label(), QStringLiteral("Vesk+"));
+    EXPECT_EQ(ui->applicationMetamodel()->getApplicationMetamodel(QStringLiteral("report"))->label(),
+              QStringLiteral("Reports"));
+    EXPECT_EQ(ui->context().get(QStringLiteral("user")).objectPtr(), first.get());
+    EXPECT_EQ(ui->context().get(QStringLiteral("application")).objectPtr(),
+              dynamic_cast<rt::Object*>(ui->applicationMetamodel().get()));
+
+    ui->updateModel();
+    ASSERT_TRUE(waitFor([&] { return completes == 2; }));
+    EXPECT_NE(ui->user(), first) << "replaced, never updated in place";
+    EXPECT_EQ(ui->principal().objectPtr(), ui->user().get());
+    EXPECT_EQ(principals, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(XmlApplicationControllerTest, ThePackagedBootDocumentNamesTheApplication)
+{
+    rt::ApplicationInfo::reset(); // the program's own package
+    rt::ApplicationInfo::setUrl(QString());
+    app->completeApplicationContext();
+    ASSERT_TRUE(waitFor([&] { return replies == 1; })) << "read, applied, and the model asked for";
+    EXPECT_TRUE(views->opened.isEmpty()) << "no bootstrap view";
+    EXPECT_EQ(app->domain(), QStringLiteral("vesk"));
+    EXPECT_EQ(app->classification(), QStringLiteral("app"));
 }
 
 } // namespace
