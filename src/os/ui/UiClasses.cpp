@@ -14,6 +14,7 @@
 #include "os/ui/layout/LayoutClasses.h"
 #include "os/ui/mvc/MvcClasses.h"
 #include "os/ui/mvc/adapter/AdapterClasses.h"
+#include "os/ui/mvc/adapter/scroller/ScrollerClasses.h"
 #include "os/ui/mvc/controller/ControllerClasses.h"
 #include "os/ui/mvc/model/ModelClasses.h"
 #include "os/ui/mvc/view/ViewClasses.h"
@@ -47,6 +48,7 @@ void registerUiClasses()
     layout::registerLayoutClasses();
     mvc::registerMvcClasses();
     mvc::adapter::registerAdapterClasses();
+    mvc::adapter::scroller::registerScrollerClasses();
     mvc::controller::registerControllerClasses();
     mvc::model::registerModelClasses();
     mvc::view::registerViewClasses();

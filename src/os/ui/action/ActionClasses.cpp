@@ -1,6 +1,7 @@
 #include "os/ui/action/ActionClasses.h"
 
 #include "os/ui/action/DataAction.h"
+#include "os/ui/action/IServiceAction.h"
 #include "os/ui/action/IViewAction.h"
 #include "os/ui/action/ServiceAction.h"
 #include "os/ui/action/ViewAction.h"
@@ -10,7 +11,7 @@ namespace os::ui::action {
 
 void registerActionClasses()
 {
-    rt::registerClasses<IViewAction, DataAction, ViewAction, ServiceAction>();
+    rt::registerClasses<IViewAction, IServiceAction, DataAction, ViewAction, ServiceAction>();
 }
 
 } // namespace os::ui::action

@@ -1,6 +1,7 @@
 #include "os/ui/action/ServiceAction.h"
 
 #include "os/kernel/event/CommandEvent.h"
+#include "os/kernel/lang/Factory.h"
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/rpc/Service.h"
@@ -13,6 +14,7 @@ namespace os::ui::action {
 RT_DEFINE_CLASS(ServiceAction, "os.ui.action::ServiceAction", b)
 {
     b.base<ViewAction>()
+        .implements<IServiceAction>()
         .property("operation", &ServiceAction::operation, &ServiceAction::setOperation)
         .property("resultItemFactory", &ServiceAction::resultItemFactory, &ServiceAction::setResultItemFactory)
         .property("waiting", &ServiceAction::waiting, &ServiceAction::setWaiting)
@@ -34,6 +36,11 @@ ServiceAction::ServiceAction(const QString& name, const QString& uri, const rt::
 }
 
 ServiceAction::~ServiceAction() = default;
+
+void ServiceAction::setResultItemFactory(const rt::Value& factory)
+{
+    m_resultItemFactory = factory.isNullish() ? nullptr : kernel::lang::Factory::asFactory(factory);
+}
 
 QString ServiceAction::uriPart(bool destination) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/ui/action/IServiceAction.h"
 #include "os/ui/action/ViewAction.h"
 #include "os/ui/rpc/IOperation.h"
 #include "os/ui/rpc/IService.h"
@@ -26,11 +27,10 @@ namespace os::ui::action {
 //
 // Lifetime: its owner holds it; the operation under way holds its own
 // listeners on the action weakly.
-class ServiceAction : public ViewAction {
+class ServiceAction : public ViewAction, public virtual IServiceAction {
     RT_OBJECT
 public:
-    static inline const QString OBJECT = QStringLiteral("object");
-    static inline const QString SERVICE = QStringLiteral("service");
+    // OBJECT and SERVICE are the contract's.
     static inline const QString REMOTE = QStringLiteral("remote");
     static inline const QString MESSAGE = QStringLiteral("message");
 
@@ -43,8 +43,8 @@ public:
     void setService(const rt::Value& service);
     QString operation() const;
     void setOperation(const QString& operation) { m_operation = operation; }
-    rt::Value resultItemFactory() const { return m_resultItemFactory; }
-    void setResultItemFactory(const rt::Value& factory) { m_resultItemFactory = factory; }
+    kernel::lang::IFactoryPtr resultItemFactory() const override { return m_resultItemFactory; }
+    void setResultItemFactory(const rt::Value& factory) override;
     rt::Value waiting() const { return m_waiting; }
     void setWaiting(const rt::Value& waiting) { m_waiting = waiting; }
     bool executing() const { return m_executing; }
@@ -64,7 +64,7 @@ private:
 
     mutable rt::Value m_service = rt::Value::null();
     QString m_operation;
-    rt::Value m_resultItemFactory = rt::Value::null();
+    kernel::lang::IFactoryPtr m_resultItemFactory;
     rt::Value m_waiting = rt::Value::null();
     bool m_executing = false;
 };

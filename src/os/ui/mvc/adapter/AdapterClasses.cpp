@@ -8,11 +8,11 @@
 #include "os/ui/mvc/adapter/IActionAdapter.h"
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/IPaginationAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/adapter/RotationAdapter.h"
-#include "os/ui/mvc/adapter/ScrollerAdapter.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::mvc::adapter {
@@ -20,7 +20,7 @@ namespace os::ui::mvc::adapter {
 void registerAdapterClasses()
 {
     rt::registerClasses<IControllerAdapter, IActionAdapter, IBindingAdapter, ControllerAdapter, ActionAdapter,
-                        BindingAdapter, PaginationAdapter, ScrollerAdapter, GraphicAdapter, RendererAdapter,
+                        BindingAdapter, IPaginationAdapter, PaginationAdapter, GraphicAdapter, RendererAdapter,
                         DragDropAdapter, RotationAdapter, IRendererAdapter>();
 }
 

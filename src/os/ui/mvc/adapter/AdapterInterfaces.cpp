@@ -2,6 +2,7 @@
 #include "os/ui/mvc/adapter/IActionAdapter.h"
 #include "os/ui/mvc/adapter/IBindingAdapter.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
+#include "os/ui/mvc/adapter/IPaginationAdapter.h"
 #include "os/ui/mvc/adapter/IRendererAdapter.h"
 #include "rt/core/Class.h"
 
@@ -20,6 +21,11 @@ RT_DEFINE_INTERFACE(IBindingAdapter, "os.ui.mvc.adapter::IBindingAdapter", b)
 RT_DEFINE_INTERFACE(IControllerAdapter, "os.ui.mvc.adapter::IControllerAdapter", b)
 {
     b.implements<kernel::core::IAdapter>();
+}
+
+RT_DEFINE_INTERFACE(IPaginationAdapter, "os.ui.mvc.adapter::IPaginationAdapter", b)
+{
+    b.implements<IControllerAdapter>();
 }
 
 RT_DEFINE_INTERFACE(IRendererAdapter, "os.ui.mvc.adapter::IRendererAdapter", b)

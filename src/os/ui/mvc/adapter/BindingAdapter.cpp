@@ -126,21 +126,10 @@ void BindingAdapter::unbind()
 void BindingAdapter::controllerChange(const rt::EventPtr& event)
 {
     ControllerAdapter::controllerChange(event);
-    const auto change = std::dynamic_pointer_cast<kernel::event::ChangeEvent>(event);
-    if (!change)
-        return;
-    const struct {
-        const QString& type;
-        void (BindingAdapter::*handler)(const rt::EventPtr&);
-    } relays[] = {{Controller::CREATION_COMPLETE, &BindingAdapter::creationCompleteHandler},
-                  {Controller::ADDED_TO_STAGE, &BindingAdapter::addedToStageHandler},
-                  {Controller::REMOVED_FROM_STAGE, &BindingAdapter::removedFromStageHandler}};
-    if (const auto old = change->oldValue.as<rt::IEventDispatcher>())
-        for (const auto& r : relays)
-            old->removeEventListener(r.type, rt::Listener(this, r.handler));
-    if (const auto controller = change->newValue.as<rt::IEventDispatcher>())
-        for (const auto& r : relays)
-            controller->addEventListener(r.type, rt::Listener(this, r.handler));
+    moveControllerListeners<BindingAdapter>(event,
+                                            {{Controller::CREATION_COMPLETE, &BindingAdapter::creationCompleteHandler},
+                                             {Controller::ADDED_TO_STAGE, &BindingAdapter::addedToStageHandler},
+                                             {Controller::REMOVED_FROM_STAGE, &BindingAdapter::removedFromStageHandler}});
 }
 
 void BindingAdapter::creationCompleteHandler(const rt::EventPtr& event)

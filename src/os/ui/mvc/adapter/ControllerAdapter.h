@@ -1,6 +1,7 @@
 #pragma once
 
 #include "os/kernel/core/Adapter.h"
+#include "os/kernel/event/ChangeEvent.h"
 #include "os/ui/mvc/adapter/IControllerAdapter.h"
 
 namespace os::ui::mvc::adapter {
@@ -29,6 +30,33 @@ public:
 
     // Runs once per change of the controller; the base only removes itself.
     virtual void controllerChange(const rt::EventPtr& event);
+
+protected:
+    template <class A>
+    using Handler = void (A::*)(const rt::EventPtr&);
+
+    // Moves the subclass's listeners (event type, handler) from the old
+    // controller of a "controllerChange" to the new one; a controller that
+    // `accepts` refuses is left alone.
+    template <class A>
+    void moveControllerListeners(const rt::EventPtr& event,
+                                 std::initializer_list<std::pair<const QString&, Handler<A>>> relays,
+                                 bool (*accepts)(const rt::Value&) = nullptr)
+    {
+        const auto change = std::dynamic_pointer_cast<kernel::event::ChangeEvent>(event);
+        if (!change)
+            return;
+        auto* self = static_cast<A*>(this);
+        const auto sourceOf = [accepts](const rt::Value& controller) {
+            return !accepts || accepts(controller) ? controller.as<rt::IEventDispatcher>() : nullptr;
+        };
+        if (const auto old = sourceOf(change->oldValue))
+            for (const auto& [type, handler] : relays)
+                old->removeEventListener(type, rt::Listener(self, handler));
+        if (const auto next = sourceOf(change->newValue))
+            for (const auto& [type, handler] : relays)
+                next->addEventListener(type, rt::Listener(self, handler));
+    }
 };
 
 using ControllerAdapterPtr = std::shared_ptr<ControllerAdapter>;

@@ -334,6 +334,10 @@ void CollectionController::creationCompleteHandler(const rt::EventPtr& event)
 
 void CollectionController::dataProviderResultHandler(const rt::EventPtr& event)
 {
+    // A page that the pagination adapter asked for is placed by the adapter
+    // (appended, for a further page), not put in place of the list here.
+    if (paginationAdapter()->claims(event))
+        return;
     const auto* result = dynamic_cast<const rt::DataEvent*>(event.get());
     if (const auto list = result ? result->data().as<rt::IList>() : nullptr)
         setDataProvider(list);

@@ -11,8 +11,9 @@ namespace os::ui::mvc::controller {
 // the list has completed creation: with the action's data when it already
 // holds some (no list when that is not a list), else with each list that a
 // result of the action carries. That result listener stays for the
-// controller's life, so a later result of the same action (a further page)
-// replaces the items again. Each new data provider is pushed into the view
+// controller's life, so a later result of the same action replaces the
+// items again, except a reply that the pagination adapter asked for: that
+// one the adapter places (a further page is appended). Each new data provider is pushed into the view
 // when the view holds another, then the hook dataProviderChange runs and
 // the model's "dataProviderChange" is dispatched again from the controller.
 //

@@ -11,7 +11,7 @@
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/adapter/RotationAdapter.h"
-#include "os/ui/mvc/adapter/ScrollerAdapter.h"
+#include "os/ui/mvc/adapter/scroller/ScrollerAdapter.h"
 #include "os/ui/mvc/controller/IControllerAware.h"
 #include "os/ui/mvc/model/IMetamodel.h"
 #include "os/ui/mvc/model/Model.h"
@@ -842,12 +842,12 @@ void Controller::setPageable(bool pageable)
         [this](bool v) { paginationAdapter()->setPageable(v); });
 }
 
-std::shared_ptr<adapter::ScrollerAdapter> Controller::scrollerAdapter() const
+std::shared_ptr<adapter::scroller::ScrollerAdapter> Controller::scrollerAdapter() const
 {
     return adapterOf(m_scrollerAdapter);
 }
 
-void Controller::setScrollerAdapter(const std::shared_ptr<adapter::ScrollerAdapter>& adapter)
+void Controller::setScrollerAdapter(const std::shared_ptr<adapter::scroller::ScrollerAdapter>& adapter)
 {
     replaceAdapter(m_scrollerAdapter, adapter, QStringLiteral("scrollerAdapter"));
 }

@@ -242,8 +242,8 @@ public:
     void setPaginationAdapter(const std::shared_ptr<adapter::PaginationAdapter>& adapter) override;
     bool pageable() const override;
     void setPageable(bool pageable) override;
-    std::shared_ptr<adapter::ScrollerAdapter> scrollerAdapter() const override;
-    void setScrollerAdapter(const std::shared_ptr<adapter::ScrollerAdapter>& adapter) override;
+    std::shared_ptr<adapter::scroller::ScrollerAdapter> scrollerAdapter() const override;
+    void setScrollerAdapter(const std::shared_ptr<adapter::scroller::ScrollerAdapter>& adapter) override;
     bool scrollable() const override;
     void setScrollable(bool scrollable) override;
     std::shared_ptr<adapter::GraphicAdapter> graphicAdapter() const override;
@@ -425,7 +425,7 @@ private:
     mutable std::shared_ptr<adapter::DragDropAdapter> m_dragDropAdapter;
     mutable std::shared_ptr<adapter::RotationAdapter> m_rotationAdapter;
     mutable std::shared_ptr<adapter::PaginationAdapter> m_paginationAdapter;
-    mutable std::shared_ptr<adapter::ScrollerAdapter> m_scrollerAdapter;
+    mutable std::shared_ptr<adapter::scroller::ScrollerAdapter> m_scrollerAdapter;
     mutable std::shared_ptr<adapter::GraphicAdapter> m_graphicAdapter;
 };
 

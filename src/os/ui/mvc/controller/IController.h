@@ -38,8 +38,10 @@ class GraphicAdapter;
 class PaginationAdapter;
 class RendererAdapter;
 class RotationAdapter;
-class ScrollerAdapter;
 } // namespace os::ui::mvc::adapter
+namespace os::ui::mvc::adapter::scroller {
+class ScrollerAdapter;
+}
 
 namespace os::ui::mvc::controller {
 
@@ -210,8 +212,8 @@ public:
     virtual void setPaginationAdapter(const std::shared_ptr<adapter::PaginationAdapter>& adapter) = 0;
     virtual bool pageable() const = 0;
     virtual void setPageable(bool pageable) = 0;
-    virtual std::shared_ptr<adapter::ScrollerAdapter> scrollerAdapter() const = 0;
-    virtual void setScrollerAdapter(const std::shared_ptr<adapter::ScrollerAdapter>& adapter) = 0;
+    virtual std::shared_ptr<adapter::scroller::ScrollerAdapter> scrollerAdapter() const = 0;
+    virtual void setScrollerAdapter(const std::shared_ptr<adapter::scroller::ScrollerAdapter>& adapter) = 0;
     virtual bool scrollable() const = 0;
     virtual void setScrollable(bool scrollable) = 0;
     virtual std::shared_ptr<adapter::GraphicAdapter> graphicAdapter() const = 0;

@@ -8,7 +8,7 @@
 #include "os/ui/mvc/adapter/PaginationAdapter.h"
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/adapter/RotationAdapter.h"
-#include "os/ui/mvc/adapter/ScrollerAdapter.h"
+#include "os/ui/mvc/adapter/scroller/ScrollerAdapter.h"
 #include "os/ui/mvc/model/IMetamodel.h"
 #include "os/ui/mvc/model/Model.h"
 
@@ -160,9 +160,9 @@ TEST_F(BindingTest, AnInoutBindingWatchesBothWaysWhileTheViewIsOnTheStage)
 TEST_F(ControllerTest, TheShellAdaptersKeepTheirValuesAndAnnounceChanges)
 {
     auto controller = rt::make<Controller>();
-    EXPECT_FALSE(controller->paginationAdapter()->pageable());
+    EXPECT_TRUE(controller->paginationAdapter()->pageable());
     EXPECT_EQ(controller->paginationAdapter()->pageSize(), 20);
-    EXPECT_FALSE(controller->scrollerAdapter()->scrollable());
+    EXPECT_TRUE(controller->scrollerAdapter()->scrollable());
     EXPECT_FALSE(controller->graphicAdapter()->graphical());
     const auto renderer = controller->rendererAdapter();
     EXPECT_EQ(renderer->itemIndex(), -1);
@@ -188,9 +188,9 @@ TEST_F(ControllerTest, TheShellAdaptersKeepTheirValuesAndAnnounceChanges)
     EXPECT_EQ(rendererLog.lines, QStringList({"propertyChange:selected"}));
     EXPECT_EQ(renderer->itemIndex(), 3);
 
-    controller->setScrollable(true);
+    controller->setScrollable(false);
     controller->setGraphical(true);
-    EXPECT_TRUE(controller->scrollerAdapter()->scrollable());
+    EXPECT_FALSE(controller->scrollerAdapter()->scrollable());
     EXPECT_TRUE(controller->graphicAdapter()->graphical());
 }
 

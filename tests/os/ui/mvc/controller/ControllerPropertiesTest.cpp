@@ -183,8 +183,8 @@ TEST_F(ControllerTest, AdaptersArriveSilentlyOnFirstReadAndReplacementsAreAnnoun
     EXPECT_EQ(adapter->controller().get(), static_cast<IController*>(controller.get()));
     EXPECT_TRUE(log.lines.isEmpty());
 
-    controller->setPageable(true);
-    EXPECT_TRUE(controller->paginationAdapter()->pageable());
+    controller->setPageable(false);
+    EXPECT_FALSE(controller->paginationAdapter()->pageable());
     EXPECT_EQ(log.lines, QStringList({"propertyChange:pageable"}));
 
     auto replacement = rt::make<BindingAdapter>();
