@@ -11,6 +11,7 @@
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/log/Log.h"
+#include "tk/display/DisplayObject.h"
 
 #include <QRegularExpression>
 
@@ -20,8 +21,13 @@ RT_DEFINE_CLASS(ViewAction, "os.ui.action::ViewAction", b)
 {
     b.base<DataAction>()
         .implements<IViewAction>()
+        .property("uid", &ViewAction::uid, &ViewAction::setUid)
         .property("popup", &ViewAction::popup, &ViewAction::setPopup)
-        .property("modal", &ViewAction::modal, &ViewAction::setModal);
+        .property("modal", &ViewAction::modal, &ViewAction::setModal)
+        .property("width", &ViewAction::width, &ViewAction::setWidth)
+        .property("height", &ViewAction::height, &ViewAction::setHeight)
+        .property("percentWidth", &ViewAction::percentWidth, &ViewAction::setPercentWidth)
+        .property("percentHeight", &ViewAction::percentHeight, &ViewAction::setPercentHeight);
 }
 
 namespace {
@@ -64,6 +70,17 @@ ViewAction::ViewAction(const rt::Value& view, const rt::Value& target, const rt:
 }
 
 ViewAction::~ViewAction() = default;
+
+QString ViewAction::uid() const
+{
+    if (!m_uid.isEmpty())
+        return m_uid;
+    // A navigatable view's identifier is the display object's.
+    if (view().as<mvc::view::INavigatable>())
+        if (const auto shown = view().as<tk::DisplayObject>())
+            return shown->uid();
+    return name();
+}
 
 QString ViewAction::label() const
 {

@@ -3,6 +3,8 @@
 #include "os/ui/action/DataAction.h"
 #include "os/ui/action/IViewAction.h"
 
+#include <limits>
+
 namespace os::ui::action {
 
 // Opens its view through the view manager: the default action of every
@@ -24,7 +26,9 @@ namespace os::ui::action {
 // resolved is kept, so a second run opens the same view.
 //
 // `label` and `icon` are its own, else the view's when it is navigatable;
-// the name is no fallback.
+// the name is no fallback. `uid` is its own, else the navigatable view's,
+// else the action's name. `popup`, `modal` and the sizes are kept for the
+// action's owner; the action itself reads none of them.
 //
 // Lifetime: as DataAction; a module load under way holds it through the
 // load action's listener.
@@ -44,10 +48,21 @@ public:
     rt::Value icon() const override;
     void setIcon(const rt::Value& icon) override;
 
+    QString uid() const;
+    void setUid(const QString& uid) { m_uid = uid; }
+
     bool popup() const { return m_popup; }
     void setPopup(bool popup) { m_popup = popup; }
     bool modal() const { return m_modal; }
     void setModal(bool modal) { m_modal = modal; }
+    double width() const { return m_width; }
+    void setWidth(double width) { m_width = width; }
+    double height() const { return m_height; }
+    void setHeight(double height) { m_height = height; }
+    double percentWidth() const { return m_percentWidth; }
+    void setPercentWidth(double percentWidth) { m_percentWidth = percentWidth; }
+    double percentHeight() const { return m_percentHeight; }
+    void setPercentHeight(double percentHeight) { m_percentHeight = percentHeight; }
 
     rt::Value handle(const rt::EventPtr& event) override;
 
@@ -55,10 +70,17 @@ private:
     void takeFromNavigation();
     rt::Value resolvedView();
 
+    static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+    QString m_uid;
     QString m_label;
     rt::Value m_icon = rt::Value::null();
     bool m_popup = false;
     bool m_modal = false;
+    double m_width = NaN;
+    double m_height = NaN;
+    double m_percentWidth = NaN;
+    double m_percentHeight = NaN;
 };
 
 using ViewActionPtr = std::shared_ptr<ViewAction>;
