@@ -1,6 +1,7 @@
 #include "os/mobile/MobileClasses.h"
 
 #include "os/mobile/control/date/DateFieldSkin.h"
+#include "os/mobile/template/flat/BaseMobileItemRenderer.h"
 #include "os/ui/UiClasses.h"
 #include "rt/core/Class.h"
 
@@ -11,6 +12,8 @@ void registerMobileClasses()
     ui::registerUiClasses();
     // Mobile looks of the framework's controls.
     rt::registerClasses<control::date::DateFieldSkin>();
+    // The flat theme's row base.
+    rt::registerClasses<template_::flat::BaseMobileItemRenderer>();
 }
 
 } // namespace os::mobile
