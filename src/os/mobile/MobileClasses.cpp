@@ -2,6 +2,7 @@
 
 #include "os/mobile/application/ApplicationClasses.h"
 #include "os/mobile/control/date/DateFieldSkin.h"
+#include "os/mobile/template/flat/BaseMobileItemRenderer.h"
 #include "os/ui/UiClasses.h"
 #include "rt/core/Class.h"
 
@@ -14,6 +15,8 @@ void registerMobileClasses()
     rt::registerClasses<control::date::DateFieldSkin>();
     // The shell.
     application::registerApplicationClasses();
+    // The flat theme's row base.
+    rt::registerClasses<template_::flat::BaseMobileItemRenderer>();
 }
 
 } // namespace os::mobile

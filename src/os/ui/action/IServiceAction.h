@@ -1,7 +1,7 @@
 #pragma once
 
-#include "os/kernel/action/IAction.h"
 #include "os/kernel/lang/IFactory.h"
+#include "os/ui/action/IViewAction.h"
 
 namespace os::ui::action {
 
@@ -13,7 +13,7 @@ namespace os::ui::action {
 // factory, one item per element.
 //
 // The kinds are held here so that every service action shares them.
-class IServiceAction : public virtual kernel::action::IAction {
+class IServiceAction : public virtual IViewAction {
     RT_INTERFACE
 public:
     static inline const QString OBJECT = QStringLiteral("object");

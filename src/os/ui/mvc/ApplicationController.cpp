@@ -573,6 +573,12 @@ bool ApplicationController::exit(bool /*force*/)
     return true;
 }
 
+void ApplicationController::login()
+{
+    rt::Log::getLogger(QStringLiteral("ApplicationController"))
+        .warn(QStringLiteral("this application controller has no sign-in view: nobody is signed in"));
+}
+
 // --- Upgrade
 
 bool ApplicationController::upgrade(const QString& version, bool force)

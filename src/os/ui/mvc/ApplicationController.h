@@ -137,6 +137,10 @@ public:
     virtual bool init();
     virtual bool run();
     virtual bool exit(bool force = false);
+    // Shows the sign-in; the security manager's next "login" tells how it
+    // ended. This controller has no sign-in view: it only logs (the
+    // application's controller brings one).
+    virtual void login();
 
     // Without a version, the root metamodel's. When the root metamodel names
     // a url and that version is newer than the controller's own, shows the

@@ -6,9 +6,13 @@
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ModuleController.h"
 #include "os/ui/mvc/Navigator.h"
+#include "os/ui/mvc/SignInGate.h"
 #include "os/ui/mvc/Theme.h"
+#include "os/ui/mvc/UiApplicationClassLoader.h"
+#include "os/ui/mvc/UiApplicationController.h"
 #include "os/ui/mvc/ViewFactory.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/skin/NavigatorSkin.h"
 #include "rt/core/Class.h"
 #include "tk/styles/StyleManager.h"
@@ -18,7 +22,8 @@ namespace os::ui::mvc {
 void registerMvcClasses()
 {
     rt::registerClasses<ItemFactory, ViewFactory, EditorFactory, ViewManager, Theme, INavigator, Navigator,
-                        ModuleController, ApplicationController>();
+                        ModuleController, ApplicationController, XmlApplicationController, UiApplicationClassLoader,
+                        UiApplicationController, SignInGate>();
     tk::StyleManager::getInstance().setDefaultSkinClass(Navigator::staticClass().qualifiedName(),
                                                         skin::NavigatorSkin::staticClass().value());
 }

@@ -19,6 +19,7 @@
 #include "rt/core/WeakRef.h"
 #include "rt/log/Log.h"
 #include "tk/navigators/View.h"
+#include "tk/transitions/SlideViewTransition.h"
 
 #include <algorithm>
 
@@ -288,27 +289,32 @@ void Navigator::pushView(const rt::Value& viewClass, const rt::Value& data, cons
                          const rt::Value& transition)
 {
     tk::ViewNavigator::pushView(viewClass, data, context, transitionOf(transition));
+    m_actionScheduled = true;
 }
 
 void Navigator::replaceView(const rt::Value& viewClass, const rt::Value& data, const rt::Value& context,
                             const rt::Value& transition)
 {
     tk::ViewNavigator::replaceView(viewClass, data, context, transitionOf(transition));
+    m_actionScheduled = true;
 }
 
 void Navigator::popView(const rt::Value& transition)
 {
     tk::ViewNavigator::popView(transitionOf(transition));
+    m_actionScheduled = true;
 }
 
 void Navigator::popAll(const rt::Value& transition)
 {
     tk::ViewNavigator::popAll(transitionOf(transition));
+    m_actionScheduled = true;
 }
 
 void Navigator::popToFirstView(const rt::Value& transition)
 {
     tk::ViewNavigator::popToFirstView(transitionOf(transition));
+    m_actionScheduled = true;
 }
 
 // --- Opening
@@ -327,8 +333,9 @@ std::shared_ptr<tk::View> Navigator::wrapperFor(const std::shared_ptr<tk::UIComp
     return wrapper;
 }
 
-rt::Value Navigator::openView(const rt::Value& view, const rt::Value& data, const rt::Value& context,
-                              const rt::Value& transition, const rt::Value& home)
+std::optional<Navigator::Prepared> Navigator::prepare(const rt::Value& view, const rt::Value& data,
+                                                      const rt::Value& context, const rt::Value& transition,
+                                                      const rt::Value& home)
 {
     NavigationPtr entry = context.as<Navigation>();
     rt::ObjectPtr made;
@@ -344,7 +351,7 @@ rt::Value Navigator::openView(const rt::Value& view, const rt::Value& data, cons
     if (!component) {
         if (made)
             logger().error(QStringLiteral("'{0}' is no component: nothing is opened"), view.toString());
-        return rt::Value::null();
+        return std::nullopt;
     }
     if (!made)
         made = component;
@@ -381,14 +388,37 @@ rt::Value Navigator::openView(const rt::Value& view, const rt::Value& data, cons
     rt::Value push = transition;
     if (push.isNullish())
         push = read(shownValue, QStringLiteral("openTransition"));
-    const auto action = rt::make<kernel::action::Action>(rt::Value(
-        rt::Function::of([navigator = rt::WeakRef<Navigator>(this), shown, entry, data, push](const rt::ValueList&) {
+    return Prepared{shown, made, entry, push};
+}
+
+rt::Value Navigator::openView(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                              const rt::Value& transition, const rt::Value& home)
+{
+    const std::optional<Prepared> prepared = prepare(view, data, context, transition, home);
+    if (!prepared)
+        return rt::Value::null();
+    const auto action = rt::make<kernel::action::Action>(
+        rt::Value(rt::Function::of([navigator = rt::WeakRef<Navigator>(this), shown = prepared->shown,
+                                    entry = prepared->entry, data, push = prepared->push](const rt::ValueList&) {
             if (const auto self = navigator.lock())
                 self->stack(shown, entry, data, push);
             return rt::Value();
         })));
-    Surface::viewManager()->execute(action, rt::toValue(entry));
-    return rt::Value(made);
+    Surface::viewManager()->execute(action, rt::toValue(prepared->entry));
+    return rt::Value(prepared->made);
+}
+
+void Navigator::addView(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                        const rt::Value& transition, const rt::Value& home)
+{
+    if (const std::optional<Prepared> prepared = prepare(view, data, context, transition, home))
+        stack(prepared->shown, prepared->entry, data, prepared->push);
+}
+
+void Navigator::removeView(const rt::Value& view, const rt::Value& transition)
+{
+    if (const auto shown = viewOf(view); shown && stackIndexOf(shown.get()) >= 0)
+        closeStacked(shown, transition, true);
 }
 
 void Navigator::stack(const std::shared_ptr<tk::View>& view, const NavigationPtr& entry, const rt::Value& data,
@@ -401,11 +431,11 @@ void Navigator::stack(const std::shared_ptr<tk::View>& view, const NavigationPtr
             scheduleChange(transitionOf(transition), defaultPushTransition());
         }
     } else {
-        tk::ViewNavigator::pushView(rt::toValue(view), data, rt::toValue(entry), transitionOf(transition));
+        pushView(rt::toValue(view), data, rt::toValue(entry), transition);
     }
     if (m_dataProvider->getItemIndex(rt::toValue(entry)) < 0)
         m_dataProvider->addItem(rt::toValue(entry));
-    view->dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::OPEN, data, rt::toValue(entry)));
+    view->dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::OPEN, rt::Value::null(), rt::toValue(entry)));
 }
 
 rt::Value Navigator::openEntry(const NavigationPtr& entry, bool first)
@@ -438,6 +468,40 @@ void Navigator::createChildren()
         openEntry(entry, true);
 }
 
+void Navigator::postConstruct()
+{
+    for (const auto& [transition, mode] : {std::pair{defaultPushTransition(), tk::SlideViewTransition::COVER},
+                                           std::pair{defaultPopTransition(), tk::SlideViewTransition::UNCOVER}})
+        if (const auto slide = std::dynamic_pointer_cast<tk::SlideViewTransition>(transition))
+            slide->setMode(mode);
+}
+
+void Navigator::resourcesChanged()
+{
+    postConstruct();
+    tk::ViewNavigator::resourcesChanged();
+}
+
+void Navigator::commitProperties()
+{
+    if (!isActive())
+        return;
+    tk::ViewNavigator::commitProperties();
+    m_actionScheduled = false;
+}
+
+void Navigator::activeChanged()
+{
+    const auto view = activeView();
+    tk::ViewNavigator::activeChanged();
+    // A navigator selected again shows its view even when another holder took it meanwhile.
+    if (isActive() && view && !ViewManager::contains(toValue(), rt::toValue(view))) {
+        view->setPercentWidth(100);
+        view->setPercentHeight(100);
+        addElement(view);
+    }
+}
+
 void Navigator::updateControlsForView(const std::shared_ptr<tk::View>& view)
 {
     if (!actionBarHanded())
@@ -449,10 +513,7 @@ void Navigator::updateControlsForView(const std::shared_ptr<tk::View>& view)
 void Navigator::closeStacked(const std::shared_ptr<tk::View>& view, const rt::Value& transition, bool unlist)
 {
     Surface::viewManager()->runClosing(view.get(), [&] {
-        const NavigationPtr entry = entryOf(view.get());
-        const rt::Value context =
-            entry ? rt::toValue(entry) : rt::toValue(rt::make<Navigation>(rt::toValue(view), toValue()));
-        view->dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::CLOSE, rt::Value::null(), context));
+        announceClose(view, transition);
         // A "close" listener may have changed the stack meanwhile.
         const int index = stackIndexOf(view.get());
         auto& source = navigationStack()->source();
@@ -461,7 +522,7 @@ void Navigator::closeStacked(const std::shared_ptr<tk::View>& view, const rt::Va
             rt::Value pop = transition;
             if (pop.isNullish())
                 pop = read(rt::toValue(view), QStringLiteral("closeTransition"));
-            if (top && !viewChangeRequested()) {
+            if (top && !m_actionScheduled && !viewChangeRequested()) {
                 tk::ViewNavigator::popView(transitionOf(pop));
             } else {
                 source.erase(source.begin() + index);
@@ -476,19 +537,26 @@ void Navigator::closeStacked(const std::shared_ptr<tk::View>& view, const rt::Va
     });
 }
 
+void Navigator::announceClose(const std::shared_ptr<tk::View>& view, const rt::Value& transition)
+{
+    const auto closing =
+        rt::make<Navigation>(rt::toValue(view), toValue(), rt::Value::null(), rt::Value::null(), transition);
+    view->dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::CLOSE, rt::toValue(closing)));
+}
+
 void Navigator::closeView(const rt::Value& view, const rt::Value& transition)
 {
     const auto shown = viewOf(view.isNullish() ? selectedView() : view);
     if (!shown)
         return;
     if (stackIndexOf(shown.get()) >= 0) {
-        closeStacked(shown, transition, true);
+        // Without a view the top view is popped and its entry stays listed.
+        closeStacked(shown, transition, !view.isNullish());
         return;
     }
     // Listed but not open: the entry leaves the list, the view hears of it.
     Surface::viewManager()->runClosing(shown.get(), [&] {
-        const NavigationPtr entry = entryOf(shown.get());
-        shown->dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::CLOSE, rt::Value::null(), rt::toValue(entry)));
+        announceClose(shown, transition);
         removeEntry(entryOf(shown.get()));
     });
 }
@@ -519,14 +587,9 @@ void Navigator::closeAll(const rt::Value& transition)
     const auto views = stackedViews();
     for (const auto& view : views)
         if (stackIndexOf(view.get()) >= 0)
-            Surface::viewManager()->runClosing(view.get(), [&] {
-                const NavigationPtr entry = entryOf(view.get());
-                const rt::Value context =
-                    entry ? rt::toValue(entry) : rt::toValue(rt::make<Navigation>(rt::toValue(view), toValue()));
-                view->dispatchEvent(rt::makeEvent<ActionEvent>(ViewManager::CLOSE, rt::Value::null(), context));
-            });
+            Surface::viewManager()->runClosing(view.get(), [&] { announceClose(view, transition); });
+    // The entries stay: an open with the key of one reuses its view.
     tk::ViewNavigator::popAll(transitionOf(transition));
-    m_dataProvider->removeAll();
     // The shown view leaves at the next change; the covered ones are out now.
     for (const auto& view : views)
         if (view != activeView())

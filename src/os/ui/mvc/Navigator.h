@@ -3,6 +3,8 @@
 #include "os/ui/mvc/INavigator.h"
 #include "tk/navigators/ViewNavigator.h"
 
+#include <optional>
+
 namespace rt {
 class IList;
 }
@@ -37,14 +39,25 @@ namespace os::ui::mvc {
 //   view's `openTransition`); the entry joins the list when it is not in it,
 //   and the view raises "open" (an ActionEvent whose context is the entry).
 //
-// closeView(view = the top view, transition): the view raises "close" (its
-// entry as context) under the view manager's close guard, so a "close"
-// listener that closes the view again is ignored; the top view is popped
-// (with the transition, else its `closeTransition`) when no other change of
-// the stack is pending, any other view is cut out of the stack; its entry
-// leaves the list. closeAll closes every stacked view that way and empties
-// the list; closeOthers(view) and closeToFirstView keep only the given (or
-// the top) view and its entry.
+// Every view it closes raises "close" whose data (not context, unlike the
+// view manager's own "close") is a new entry naming the view, the navigator
+// and the transition, under the view manager's close guard, so a "close"
+// listener that closes the view again is ignored.
+//
+// closeView(view, transition) (removeView): the top view is popped (with the
+// transition, else its `closeTransition`) when no action of this class is
+// scheduled and no other change of the stack is pending, any other view is
+// cut out of the stack without animation; its entry leaves the list.
+// closeView() pops the top view and keeps its entry. closeAll closes every
+// stacked view and pops them all, keeping the entries (an open with the key
+// of one reuses its view). closeOthers(view) and closeToFirstView keep only
+// the given (or the top) view and its entry.
+//
+// "Action scheduled" is set by this class's own stack operations (push,
+// replace, pop, pop all, pop to first view) and cleared at the next commit.
+// When the navigator becomes active and its active view is not inside it,
+// the view is put back full size. At set-up the slide push transition covers
+// and the slide pop transition uncovers.
 //
 // At child creation the navigator's own elements become hidden entries
 // (opened at once under the creation policy "all", the first one shown
@@ -109,7 +122,22 @@ public:
     void closeOthers(const rt::Value& view = {}, const rt::Value& transition = {}) override;
     void closeAll(const rt::Value& transition = {}) override;
 
+    // The view manager's child operations on a navigator: openView without
+    // the gate (the view made from what is given, then pushed or brought to
+    // the top, its entry listed), and closeView of the view.
+    void addView(const rt::Value& view, const rt::Value& data = {}, const rt::Value& context = {},
+                 const rt::Value& transition = {}, const rt::Value& home = {});
+    void removeView(const rt::Value& view, const rt::Value& transition = {});
+    // Whether one of this class's stack operations waits for the next commit.
+    bool actionScheduled() const { return m_actionScheduled; }
+
+    virtual void postConstruct();
+    virtual void preDestroy() {}
+
 protected:
+    void resourcesChanged() override;
+    void commitProperties() override;
+    void activeChanged() override;
     void createChildren() override;
     // The first view is opened at child creation instead.
     void openFirstView() override {}
@@ -139,10 +167,22 @@ private:
     // with `unlist`, its entry leaves the list.
     void closeStacked(const std::shared_ptr<tk::View>& view, const rt::Value& transition, bool unlist);
     void removeEntry(const std::shared_ptr<navigation::Navigation>& entry);
+    // "close" with the entry (view, navigator, transition) as data.
+    void announceClose(const std::shared_ptr<tk::View>& view, const rt::Value& transition);
+    // Makes the view and its entry as openView does; null when none can be made.
+    struct Prepared {
+        std::shared_ptr<tk::View> shown;
+        rt::ObjectPtr made;
+        std::shared_ptr<navigation::Navigation> entry;
+        rt::Value push;
+    };
+    std::optional<Prepared> prepare(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                                    const rt::Value& transition, const rt::Value& home);
 
     std::shared_ptr<rt::IList> m_dataProvider;
     QString m_actionBarMode;
     std::vector<std::shared_ptr<tk::View>> m_wrappers;
+    bool m_actionScheduled = false;
 };
 
 using NavigatorPtr = std::shared_ptr<Navigator>;

@@ -3,14 +3,22 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/action/Action.h"
 #include "os/kernel/event/ActionEvent.h"
+#include "os/kernel/event/CommandEvent.h"
+#include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/IObjectManager.h"
+#include "os/kernel/module/ModuleManager.h"
+#include "os/kernel/system/IProcessManager.h"
 #include "os/kernel/util/StringUtils.h"
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/INavigator.h"
+#include "os/ui/mvc/Navigator.h"
+#include "os/ui/mvc/SignInGate.h"
 #include "os/ui/mvc/view/IView.h"
 #include "os/ui/navigation/Navigation.h"
+#include "os/ui/security/SecurityManager.h"
+#include "os/ui/window/Alert.h"
 #include "os/ui/window/IWindowManager.h"
 #include "os/ui/window/PopUp.h"
 #include "os/ui/window/Window.h"
@@ -21,10 +29,12 @@
 #include "rt/core/PlainObject.h"
 #include "rt/core/Singletons.h"
 #include "rt/log/Log.h"
+#include "rt/net/SystemUrlOpener.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/SkinnableContainer.h"
 #include "tk/core/Application.h"
 #include "tk/lists/IItemRendererOwner.h"
+#include "tk/navigators/View.h"
 #include "tk/navigators/ViewNavigatorBase.h"
 #include "tk/popups/PopUpManager.h"
 #include "tk/popups/SkinnablePopUpContainer.h"
@@ -57,7 +67,8 @@ RT_DEFINE_CLASS(ViewManager, "os.ui.mvc::ViewManager", b)
                     return m.open(
                         rt::argumentOr(args, 0), rt::argumentOr(args, 1, rt::Value::null()),
                         rt::argumentOr(args, 2, rt::Value::null()), rt::argumentOr(args, 3, rt::Value::null()),
-                        rt::argumentOr(args, 4, rt::Value::null()), rt::argumentOr(args, 5, rt::Value::null()));
+                        rt::argumentOr(args, 4, rt::Value::null()), rt::argumentOr(args, 5, rt::Value::null()),
+                        rt::argumentOr(args, 6, rt::Value::null()), rt::argumentOr(args, 7, rt::Value::null()));
                 })
         .method("openPopUp",
                 [](ViewManager& m, const rt::ValueList& args) {
@@ -80,7 +91,16 @@ RT_DEFINE_CLASS(ViewManager, "os.ui.mvc::ViewManager", b)
         .method("addChild", &ViewManager::addChild)
         .method("removeChild", &ViewManager::removeChild)
         .method("removeChildren", &ViewManager::removeChildren)
-        .method("getChild", &ViewManager::getChild);
+        .method("getChild", &ViewManager::getChild)
+        .method("clear", &ViewManager::clear)
+        .method("openURL",
+                [](ViewManager& m, const rt::ValueList& args) {
+                    return m.openURL(rt::argumentOr(args, 0), rt::argumentOr(args, 1, rt::Value::null()),
+                                     rt::argumentOr(args, 2, rt::Value::null()));
+                })
+        .method("contains", [](ViewManager&, const rt::ValueList& args) {
+            return rt::Value(ViewManager::contains(rt::argumentOr(args, 0), rt::argumentOr(args, 1)));
+        });
 }
 
 namespace {
@@ -128,11 +148,6 @@ bool namesModulePath(const QString& name)
     return slash >= 0 && name.indexOf(QLatin1Char(':'), slash + 1) > slash;
 }
 
-void navigatorsComeLater(const char* operation)
-{
-    logger().warn(QStringLiteral("{0} on a navigator is not supported yet: nothing is done"),
-                  QString::fromLatin1(operation));
-}
 } // namespace
 
 namespace {
@@ -161,29 +176,295 @@ ViewManager::~ViewManager() = default;
 
 // --- Opening
 
-rt::Value ViewManager::open(const rt::Value& view, const rt::Value& target, const rt::Value& data,
-                            const rt::Value& context, const rt::Value& transition, const rt::Value& home)
+namespace {
+// Writes the property when the view's class declares it.
+void give(const rt::Value& view, const QString& name, const rt::Value& value)
 {
-    if (target.isString() && target.stringValue() == POPUP)
-        return openPopUp(view, data, context, home);
-    if (target.isString() && target.stringValue() == WINDOW)
-        return openWindow(view, data, context, home);
-    if (target.isString() && target.stringValue() == NATIVE_WINDOW)
-        return openNativeWindow(view, data, context, home);
-    if (target.isNullish() || target.isString())
-        return openInNamedTarget(view, target, data, context, transition, home);
-    if (target.as<INavigator>())
-        return openInNavigator(view, target, data, context, transition, home);
-    switch (kindOf(target)) {
-    case ContainerKind::Group:
-    case ContainerKind::Skinnable:
-    case ContainerKind::Display:
-        return openThroughExecute(
-            context, [&] { return openInContainer(view, target.objectPtr()->self<rt::Object>(), data, context); });
-    default:
-        logger().warn(QStringLiteral("opening into '{0}' is not supported yet: nothing is opened"), target.toString());
+    const rt::Object* object = view.objectPtr();
+    if (const rt::PropertyInfo* property = object ? object->getClass().findProperty(name) : nullptr;
+        property && property->writable())
+        view.set(name, value);
+}
+
+// Copies each key of the context's property map of that name onto the
+// object, where the object has a property of that name.
+void copyProperties(const rt::Value& context, const QString& map, const rt::Value& onto)
+{
+    if (!context.isObject())
+        return;
+    const rt::Value properties = context.get(map);
+    if (!properties.isObject())
+        return;
+    for (const QString& name : properties.objectPtr()->keys())
+        give(onto, name, properties.get(name));
+}
+
+// The module factory of the first owner of the home that has one, else null.
+rt::Value moduleFactoryOf(const rt::Value& home)
+{
+    for (rt::Object* at = home.objectPtr(); at;) {
+        if (at->getClass().findProperty(QStringLiteral("moduleFactory")))
+            if (rt::Value factory = rt::Value(at->self<rt::Object>()).get(QStringLiteral("moduleFactory"));
+                !factory.isNullish())
+                return factory;
+        const auto* component = dynamic_cast<const tk::UIComponent*>(at);
+        at = component ? component->owner() : nullptr;
+    }
+    return rt::Value::null();
+}
+
+bool isBrowserWindow(const QString& target)
+{
+    return target == ViewManager::BLANK || target == ViewManager::SELF || target == ViewManager::PARENT ||
+           target == ViewManager::TOP;
+}
+
+// The entry of an opening: the context when it is one, else a new one.
+std::shared_ptr<navigation::Navigation> navigationFor(const rt::Value& view, const rt::Value& target,
+                                                      const rt::Value& data, const rt::Value& context,
+                                                      const rt::Value& transition, const rt::Value& home)
+{
+    if (auto entry = context.as<navigation::Navigation>())
+        return entry;
+    return rt::make<navigation::Navigation>(view, target, data, context, transition, home);
+}
+} // namespace
+
+rt::Value ViewManager::open(const rt::Value& view, const rt::Value& target, const rt::Value& data,
+                            const rt::Value& context, const rt::Value& transition, const rt::Value& home,
+                            const rt::Value& applicationDomain, const rt::Value& securityDomain)
+{
+    if (view.isNullish())
+        return rt::Value::null();
+    const QString named = target.isString() ? target.stringValue() : QString();
+    if (named == NATIVE)
+        return openNative(view, data, context, home);
+    if (named == NATIVE_PROCESS)
+        return openProcess(view, data, context, home);
+    if (isBrowserWindow(named)) {
+        openURL(view, target, data, context, home);
         return rt::Value::null();
     }
+    if (!view.isString() || !view.stringValue().contains(QLatin1Char('/')))
+        return _open(view, target, data, context, transition, home);
+    const QString name = view.stringValue();
+    if (namesModulePath(name)) {
+        const qsizetype colon = name.indexOf(QLatin1Char(':'), name.lastIndexOf(QLatin1Char('/')));
+        return load(name.left(colon), name.mid(colon + 1), target, data, context, transition, home, applicationDomain,
+                    securityDomain);
+    }
+    // A path without a view after it names nothing that can be opened.
+    logger().error(QStringLiteral("the view '{0}' is a path without a view: nothing is opened"), name);
+    return rt::Value::null();
+}
+
+rt::Value ViewManager::_open(const rt::Value& view, const rt::Value& target, const rt::Value& data,
+                             const rt::Value& context, const rt::Value& transition, const rt::Value& home)
+{
+    const QString named = target.isString() ? target.stringValue() : QString();
+    if (named == POPUP)
+        return openPopUp(view, data, context, home);
+    if (named == WINDOW)
+        return openWindow(view, data, context, home);
+    if (named == NATIVE_WINDOW)
+        return openNativeWindow(view, data, context, home);
+    rt::Value resolved = target;
+    const auto controller = Surface::applicationController();
+    if (resolved.isNullish() && controller)
+        resolved = controller->target();
+    if (resolved.isString()) {
+        const QString name = resolved.stringValue();
+        resolved = controller ? controller->getView(resolved) : rt::Value::null();
+        if (!resolved.objectPtr()) {
+            logger().info(QStringLiteral("no view is registered as '{0}': the view opens in a window"), name);
+            return openWindow(view, data, context, home);
+        }
+    }
+    if (!resolved.objectPtr())
+        return openWindow(view, data, context, home);
+    return openContainer(view, resolved, data, context, transition, home);
+}
+
+rt::Value ViewManager::openContainer(const rt::Value& view, const rt::Value& target, const rt::Value& data,
+                                     const rt::Value& context, const rt::Value& transition, const rt::Value& home)
+{
+    rt::Value opened;
+    if (const auto navigator = target.as<INavigator>()) {
+        navigator->openView(view, data, context, transition, home);
+        opened = view;
+    } else {
+        switch (kindOf(target)) {
+        case ContainerKind::Group:
+        case ContainerKind::Skinnable:
+        case ContainerKind::Display:
+            opened = openElements(view, target.objectPtr()->self<rt::Object>(), data, context, transition, home);
+            break;
+        default:
+            logger().warn(QStringLiteral("'{0}' is no container: nothing is opened"), target.toString());
+            return rt::Value::null();
+        }
+    }
+    copyProperties(context, QStringLiteral("targetProperties"), target);
+    if (const auto holder = target.as<rt::IEventDispatcher>())
+        holder->dispatchEvent(rt::makeEvent<ActionEvent>(
+            OPEN_VIEW, rt::Value::null(),
+            rt::toValue(rt::make<navigation::Navigation>(view, target, data, context, transition, home))));
+    return opened;
+}
+
+rt::Value ViewManager::openElements(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
+                                    const rt::Value& context, const rt::Value& transition, const rt::Value& home)
+{
+    const tk::UIComponentPtr made =
+        std::dynamic_pointer_cast<tk::UIComponent>(createView(view, data, context, home, true));
+    if (!made)
+        return rt::Value::null();
+    const rt::Value target(container);
+    const rt::Value shown(made);
+    const auto entry = navigationFor(shown, target, data, context, transition, home);
+    auto action = rt::make<kernel::action::Action>();
+    // The container is emptied only now, as the view is placed: a refused
+    // sign-in leaves it as it was.
+    action->setHandler(rt::toValue(
+        rt::Function::of([manager = rt::WeakRef<ViewManager>(this), container = std::weak_ptr<rt::Object>(container),
+                          made, entry, reported = std::weak_ptr<kernel::action::Action>(action)](const rt::ValueList&) {
+            const auto self = manager.lock();
+            const auto holder = container.lock();
+            if (!self || !holder)
+                return rt::Value();
+            self->removeChildren(rt::Value(holder));
+            self->addChild(rt::Value(holder), rt::Value(made));
+            made->dispatchEvent(rt::makeEvent<ActionEvent>(OPEN, rt::Value::null(), rt::toValue(entry)));
+            if (const auto action = reported.lock())
+                action->dispatchResult(rt::Value(made));
+            return rt::Value();
+        })));
+    execute(action, rt::toValue(entry));
+    return shown;
+}
+
+rt::Value ViewManager::openNative(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                                  const rt::Value& home)
+{
+    kernel::extension::ISystemContextPtr system;
+    try {
+        if (const auto extensions = kernel::Kernel::extensionManager())
+            system = extensions->systemContext();
+        if (!system) {
+            logger().error(QStringLiteral("there is no native system context: '{0}' is not opened"), view.toString());
+            return rt::Value::null();
+        }
+        return system->open(view, data, context, home);
+    } catch (const rt::Error& error) {
+        const auto object = std::dynamic_pointer_cast<rt::Object>(system);
+        const QString name = object ? object->getClass().qualifiedName() : QStringLiteral("null");
+        window::Alert::show(QStringLiteral("ViewManager.open...") + name + QStringLiteral(", ") + view.toString() +
+                            QStringLiteral(", ") + data.toString() + QStringLiteral(", Extension Error: ") +
+                            error.message());
+        return rt::Value::null();
+    }
+}
+
+rt::Value ViewManager::openProcess(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                                   const rt::Value& home)
+{
+    std::shared_ptr<kernel::system::IProcessManager> processes;
+    try {
+        processes = kernel::Kernel::processManager();
+    } catch (const rt::Error& error) {
+        logger().error(QStringLiteral("there is no process manager ({0}): '{1}' is not opened"), error.message(),
+                       view.toString());
+        return rt::Value::null();
+    }
+    if (!processes) {
+        logger().error(QStringLiteral("there is no process manager: '{0}' is not opened"), view.toString());
+        return rt::Value::null();
+    }
+    return processes->open(view.toString(), data, context, home);
+}
+
+rt::Value ViewManager::load(const QString& module, const QString& view, const rt::Value& target, const rt::Value& data,
+                            const rt::Value& context, const rt::Value& transition, const rt::Value& home,
+                            const rt::Value& applicationDomain, const rt::Value& securityDomain)
+{
+    logger().info(QStringLiteral("ViewManager.load: {0}, {1}"), module, view);
+    std::shared_ptr<kernel::module::ModuleManager> modules;
+    try {
+        modules = kernel::Kernel::moduleManager();
+    } catch (const rt::Error& error) {
+        logger().error(QStringLiteral("no module manager ({0}): '{1}:{2}' is not loaded"), error.message(), module,
+                       view);
+        return rt::Value::null();
+    }
+    if (!modules) {
+        logger().error(QStringLiteral("no module manager: '{0}:{1}' is not loaded"), module, view);
+        return rt::Value::null();
+    }
+    const rt::Value factory = moduleFactoryOf(home);
+    const kernel::action::IActionPtr action =
+        modules->loadObject(module, view, applicationDomain, securityDomain, rt::Value::null(), factory);
+    if (!action)
+        return rt::Value::null();
+    action->addEventListener(
+        ActionEvent::RESULT, rt::Listener::function([manager = rt::WeakRef<ViewManager>(this), module, target, data,
+                                                     context, transition, home](const rt::EventPtr& event) {
+            const auto self = manager.lock();
+            const auto loaded = std::dynamic_pointer_cast<kernel::event::CommandEvent>(event);
+            if (!self || !loaded)
+                return;
+            const rt::Value object = loaded->result();
+            logger().info(QStringLiteral("ViewManager.load: module = {0}, object = {1}"), module, object.toString());
+            self->_open(object, target, data, context, transition, home);
+        }));
+    return rt::toValue(action);
+}
+
+// --- Browser windows
+
+rt::Value ViewManager::openURL(const rt::Value& url, const rt::Value& window, const rt::Value& data,
+                               const rt::Value& /*context*/, const rt::Value& /*home*/)
+{
+    rt::HttpRequest request;
+    request.url = url.toString();
+    if (!data.isNullish() && data.isObject()) {
+        request.method = rt::HttpRequest::POST;
+        for (const QString& name : data.objectPtr()->keys()) {
+            const rt::Value value = data.get(name);
+            request.variables.append({name, value.isNullish() ? QString() : value.toString()});
+        }
+    }
+    const QString name = window.isNullish() ? BLANK : window.toString();
+    if (!rt::SystemUrlOpener::open(request, name))
+        logger().warn(QStringLiteral("the system did not open '{0}'"), request.url);
+    return rt::Value::null();
+}
+
+// --- Making views
+
+rt::ObjectPtr ViewManager::createView(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                                      const rt::Value& home, bool apply)
+{
+    rt::ObjectPtr made;
+    try {
+        made = createView(view);
+    } catch (const rt::Error& error) {
+        logger().error(QStringLiteral("the view '{0}' cannot be made: {1}"), view.toString(), error.message());
+    }
+    if (!made || !apply)
+        return made;
+    const rt::Value shown(made);
+    if (!data.isNullish())
+        give(shown, QStringLiteral("data"), data);
+    if (!context.isNullish()) {
+        const auto entry = context.as<navigation::Navigation>();
+        give(shown, QStringLiteral("context"), entry ? entry->context() : context);
+        if (entry)
+            give(shown, QStringLiteral("navigation"), context);
+        copyProperties(context, QStringLiteral("viewProperties"), shown);
+    }
+    if (!home.isNullish())
+        give(shown, QStringLiteral("home"), home);
+    return made;
 }
 
 rt::ObjectPtr ViewManager::createView(const rt::Value& view)
@@ -250,66 +531,46 @@ rt::ObjectPtr ViewManager::createDescribedView(const rt::Value& description)
     return made;
 }
 
-rt::Value ViewManager::openInContainer(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
-                                       const rt::Value& context)
-{
-    std::shared_ptr<tk::DisplayObject> made;
-    try {
-        made = std::dynamic_pointer_cast<tk::DisplayObject>(createView(view));
-    } catch (const rt::Error& error) {
-        logger().error(QStringLiteral("the view '{0}' cannot be made: {1}"), view.toString(), error.message());
-    }
-    if (!made)
-        return rt::Value::null();
-    const rt::Value target(container);
-    removeChildren(target);
-    addChild(target, rt::Value(made));
-    made->dispatchEvent(rt::makeEvent<ActionEvent>(OPEN, data, context));
-    if (const auto holder = std::dynamic_pointer_cast<rt::IEventDispatcher>(container))
-        holder->dispatchEvent(rt::makeEvent<ActionEvent>(OPEN_VIEW, rt::Value(made), context));
-    return rt::Value(made);
-}
-
-rt::Value ViewManager::openInNavigator(const rt::Value& view, const rt::Value& target, const rt::Value& data,
-                                       const rt::Value& context, const rt::Value& transition, const rt::Value& home)
-{
-    const rt::Value opened = target.as<INavigator>()->openView(view, data, context, transition, home);
-    if (context.isObject())
-        if (const rt::Value properties = context.get(QStringLiteral("targetProperties")); properties.isObject())
-            for (const QString& name : properties.objectPtr()->keys())
-                target.set(name, properties.get(name));
-    if (const auto holder = target.as<rt::IEventDispatcher>())
-        holder->dispatchEvent(rt::makeEvent<ActionEvent>(OPEN_VIEW, opened, context));
-    return opened;
-}
+// --- The sign-in gate
 
 void ViewManager::execute(const std::shared_ptr<kernel::action::IAction>& action, const rt::Value& navigation)
 {
     if (!action)
         return;
-    if (navigation.isObject() && navigation.get(QStringLiteral("authentication")).toBoolean()) {
-        logger().warn(QStringLiteral("'{0}' asks for a signed-in user, and no sign-in can be asked here: nothing is "
-                                     "opened"),
-                      navigation.toString());
-        if (const auto command = std::dynamic_pointer_cast<kernel::action::Action>(action))
-            command->dispatchFault(QStringLiteral("sign-in required"));
+    action->setActionContext(navigation);
+    execute(action);
+}
+
+void ViewManager::execute(const std::shared_ptr<kernel::action::IAction>& action)
+{
+    if (!action)
         return;
+    const rt::Value navigation = action->getActionContext();
+    const auto entry = navigation.as<navigation::INavigation>();
+    if (entry && entry->authentication().toBoolean()) {
+        const auto manager = securityManager();
+        if (manager && !manager->authenticated()) {
+            auto gate = rt::make<SignInGate>(manager);
+            gate->setActionContext(navigation);
+            action->addActionAt(gate, 0);
+        }
     }
     action->execute();
+}
+
+std::shared_ptr<security::SecurityManager> ViewManager::securityManager() const
+{
+    return m_securityManager ? m_securityManager : security::SecurityManager::getInstance();
+}
+
+void ViewManager::setSecurityManager(const std::shared_ptr<security::SecurityManager>& manager)
+{
+    m_securityManager = manager;
 }
 
 // --- Pop-ups
 
 namespace {
-// Writes the property when the view's class declares it.
-void give(const rt::Value& view, const QString& name, const rt::Value& value)
-{
-    const rt::Object* object = view.objectPtr();
-    if (const rt::PropertyInfo* property = object ? object->getClass().findProperty(name) : nullptr;
-        property && property->writable())
-        view.set(name, value);
-}
-
 // Whether the context asks for a modal opening: its "modal" is true or the text "true".
 bool modalOf(const rt::Value& context)
 {
@@ -570,17 +831,6 @@ rt::Value ViewManager::openThroughExecute(const rt::Value& context, const std::f
     return opened;
 }
 
-rt::Value ViewManager::openInNamedTarget(const rt::Value& view, const rt::Value& target, const rt::Value& data,
-                                         const rt::Value& context, const rt::Value& transition, const rt::Value& home)
-{
-    rt::Value resolved = rt::Value::null();
-    if (const auto controller = Surface::applicationController())
-        resolved = target.isNullish() ? controller->target() : controller->getView(target);
-    if (resolved.objectPtr())
-        return open(view, resolved, data, context, transition, home);
-    return openWindow(view, data, context, home);
-}
-
 // --- Closing
 
 namespace {
@@ -695,7 +945,8 @@ void ViewManager::addChild(const rt::Value& container, const rt::Value& child)
             container.as<tk::DisplayObjectContainer>()->addChild(display);
         break;
     case ContainerKind::Navigator:
-        navigatorsComeLater("addChild");
+        if (const auto navigator = container.as<Navigator>())
+            navigator->addView(child);
         break;
     case ContainerKind::Leaf:
     case ContainerKind::None:
@@ -720,7 +971,8 @@ void ViewManager::removeChild(const rt::Value& container, const rt::Value& child
             skinnable->removeElement(child.as<tk::IVisualElement>());
         break;
     case ContainerKind::Navigator:
-        navigatorsComeLater("removeChild");
+        if (const auto navigator = container.as<Navigator>())
+            navigator->removeView(child);
         break;
     case ContainerKind::Leaf:
     case ContainerKind::None:
@@ -741,7 +993,7 @@ void ViewManager::removeChildren(const rt::Value& container)
         container.as<tk::DisplayObjectContainer>()->removeChildren();
         break;
     case ContainerKind::Navigator:
-        navigatorsComeLater("removeChildren");
+        logger().warn(QStringLiteral("removeChildren on a navigator: its views are closed by the navigator"));
         break;
     case ContainerKind::Leaf:
     case ContainerKind::None:
@@ -789,6 +1041,102 @@ rt::ObjectPtr ViewManager::getChild(const rt::Value& container, const QString& n
 {
     const std::vector<rt::ObjectPtr> children = getChildrenByName(container, name);
     return children.empty() ? nullptr : children.front();
+}
+
+rt::Value ViewManager::getChildById(const rt::Value& container, const QString& id)
+{
+    const auto plain = container.as<rt::PlainObject>();
+    if (plain)
+        return plain->keys().contains(id) ? container.get(id) : rt::Value::null();
+    const rt::Object* object = container.objectPtr();
+    return object && object->getClass().findProperty(id) ? container.get(id) : rt::Value::null();
+}
+
+namespace {
+// Follows one link (owner or parent) from a component while the object reached is a component.
+rt::ObjectPtr walk(const rt::Value& component, rt::Object* (*next)(const tk::UIComponent&),
+                   const std::function<bool(const rt::ObjectPtr&)>& wanted, bool fromSelf)
+{
+    const auto* at = dynamic_cast<const tk::UIComponent*>(component.objectPtr());
+    if (at && fromSelf) {
+        const rt::ObjectPtr self = const_cast<tk::UIComponent*>(at)->self<rt::Object>();
+        if (wanted(self))
+            return self;
+    }
+    while (at) {
+        rt::Object* reached = next(*at);
+        if (!reached)
+            return nullptr;
+        const rt::ObjectPtr object = reached->self<rt::Object>();
+        if (wanted(object))
+            return object;
+        at = dynamic_cast<const tk::UIComponent*>(reached);
+    }
+    return nullptr;
+}
+
+rt::Object* ownerLink(const tk::UIComponent& component)
+{
+    return component.owner();
+}
+
+rt::Object* parentLink(const tk::UIComponent& component)
+{
+    return component.parent();
+}
+
+std::function<bool(const rt::ObjectPtr&)> ofTypes(const std::vector<const rt::Class*>& types)
+{
+    return [types](const rt::ObjectPtr& object) {
+        return std::any_of(types.begin(), types.end(),
+                           [&](const rt::Class* type) { return type && type->isInstance(rt::Value(object)); });
+    };
+}
+} // namespace
+
+rt::ObjectPtr ViewManager::getOwner(const rt::Value& component, const std::vector<const rt::Class*>& types)
+{
+    return walk(component, &ownerLink, ofTypes(types), false);
+}
+
+rt::ObjectPtr ViewManager::getParent(const rt::Value& component, const std::vector<const rt::Class*>& types)
+{
+    return walk(component, &parentLink, ofTypes(types), false);
+}
+
+rt::ObjectPtr ViewManager::getNavigatableView(const rt::Value& component)
+{
+    return walk(
+        component, &parentLink,
+        [](const rt::ObjectPtr& object) {
+            const auto view = std::dynamic_pointer_cast<tk::View>(object);
+            return view && std::dynamic_pointer_cast<INavigator>(view->navigator());
+        },
+        true);
+}
+
+bool ViewManager::contains(const rt::Value& container, const rt::Value& component)
+{
+    const rt::Object* wanted = container.objectPtr();
+    if (!wanted)
+        return false;
+    for (const auto* at = dynamic_cast<const tk::DisplayObject*>(component.objectPtr()); at; at = at->parent())
+        if (at == wanted)
+            return true;
+    return false;
+}
+
+void ViewManager::clear(const rt::Value& container)
+{
+    const ContainerKind kind = kindOf(container);
+    if (kind != ContainerKind::Group && kind != ContainerKind::Skinnable)
+        return;
+    const rt::Value manager = toValue();
+    for (const rt::ObjectPtr& element : getChildren(container))
+        if (const auto shown = std::dynamic_pointer_cast<rt::IEventDispatcher>(element))
+            shown->dispatchEvent(rt::makeEvent<ActionEvent>(
+                CLOSE, rt::Value::null(), rt::toValue(rt::make<navigation::Navigation>(rt::Value(element), manager))));
+    removeChildren(container);
 }
 
 // --- Factories

@@ -26,41 +26,63 @@ class PopUp;
 class Window;
 } // namespace os::ui::window
 
+namespace os::ui::security {
+class SecurityManager;
+}
+
 namespace os::ui::mvc {
 
 // Opens views into their targets and closes them; the one instance is
-// Surface::viewManager().
+// Surface::viewManager(). Every screen change of the system is one of its calls.
 //
-// What it does so far: opening into a container (the view is made, the
-// container emptied, the view added, "open" raised by the view and
-// "openView" by the container) and into a navigator (a Frame included: the
-// navigator's openView, the context's `targetProperties` applied to it, and
-// "openView" raised by it), closing a view shown in either, the seam
-// through which navigators run their openings (execute), the child
-// operations that contents build with, and the view, item and metamodel
-// factories of the application context.
-// The target "_popup" opens the view as a pop-up (openPopUp), "_window" as a
-// window (openWindow), "_nativeWindow" in a window of the operating system
-// (Surface::windowManager()). No target means the application controller's
-// `target`; a target name means the view the application controller holds
-// under it; either opens a window when it gives nothing. Views named by a
-// module path are logged and open nothing.
+// open(view, target, ...) decides by the target and the kind of view: the
+// device's native layer ("_native"), an outside process
+// ("_nativeProcess"), the system browser ("_blank", "_self", "_parent",
+// "_top"), a view of a module (a name with a path and a colon after its last
+// "/", loaded first), else _open: a pop-up ("_popup"), the application
+// controller's target when none is given, a name looked up in the
+// controller's view registry, a navigator (its openView) or a container of
+// visual elements (openContainer). Names that come from outside (views,
+// classes, module paths) resolve only through the class registry and the
+// module manager; an unknown one is logged and opens nothing. "_window"
+// opens a window (openWindow), "_nativeWindow" a window of the operating
+// system (Surface::windowManager()); a target name that no registry entry
+// has opens a window.
+//
+// Every opening into a container, pop-up or navigator runs as an action
+// through execute, the sign-in gate: an entry that asks for a signed-in user
+// while nobody is signed in first asks the application controller to sign in
+// and waits for the security manager's next "login", whose result lets the
+// view be placed, and whose fault or absence of both (cancelled) places
+// nothing. A container is emptied only when its new view is placed, so a
+// refused sign-in, or a view that cannot be made, leaves it as it was.
 //
 // The child operations treat a navigator-less container in three ways: a
 // container of visual elements (a toolkit group or skinnable container) by
 // its elements, any other display container by its display children, and an
 // owner of item renderers that is no element container (a list) as a leaf:
-// they list nothing, give nothing and change nothing there.
+// they list nothing, give nothing and change nothing there. A navigator
+// takes and gives up its views by its addView and removeView.
+//
+// Lifetime: it holds no view. A pending opening is held by its action (kept
+// alive by the runtime while it waits for the sign-in or the module).
 class ViewManager : public kernel::event::OnDemandEventDispatcher {
     RT_OBJECT
 public:
+    static inline const QString APPLICATION = QStringLiteral("application");
+    static inline const QString NATIVE = QStringLiteral("_native");
+    static inline const QString NATIVE_PROCESS = QStringLiteral("_nativeProcess");
+    static inline const QString NATIVE_WINDOW = QStringLiteral("_nativeWindow");
+    static inline const QString WINDOW = QStringLiteral("_window");
+    static inline const QString BLANK = QStringLiteral("_blank");
+    static inline const QString SELF = QStringLiteral("_self");
+    static inline const QString PARENT = QStringLiteral("_parent");
+    static inline const QString TOP = QStringLiteral("_top");
     static inline const QString CLOSE = QStringLiteral("close");
     static inline const QString CLOSE_VIEW = QStringLiteral("closeView");
     static inline const QString OPEN = QStringLiteral("open");
     static inline const QString OPEN_VIEW = QStringLiteral("openView");
     static inline const QString POPUP = QStringLiteral("_popup");
-    static inline const QString WINDOW = QStringLiteral("_window");
-    static inline const QString NATIVE_WINDOW = QStringLiteral("_nativeWindow");
 
     static std::shared_ptr<ViewManager> getInstance();
     // For tests: getInstance() answers this one (a recording double) until
@@ -70,12 +92,37 @@ public:
     ViewManager();
     ~ViewManager() override;
 
-    // The view opened (null when nothing was opened). The view is a
-    // component (taken as it is), a class or a class name (made when it is a
-    // registered component class) or a factory (asked to create).
+    // What was opened: the view placed (for a navigator the view argument as
+    // given, a class staying a class), the native layer's or process
+    // manager's answer, or the module-load action for a view of a module;
+    // null when nothing was opened or for a browser target.
     virtual rt::Value open(const rt::Value& view, const rt::Value& target = rt::Value::null(),
                            const rt::Value& data = rt::Value::null(), const rt::Value& context = rt::Value::null(),
-                           const rt::Value& transition = rt::Value::null(), const rt::Value& home = rt::Value::null());
+                           const rt::Value& transition = rt::Value::null(), const rt::Value& home = rt::Value::null(),
+                           const rt::Value& applicationDomain = rt::Value::null(),
+                           const rt::Value& securityDomain = rt::Value::null());
+    // The opening of a view already made or named by a class, factory or
+    // description: a pop-up, the controller's target, a registered name, a
+    // navigator or a container.
+    rt::Value _open(const rt::Value& view, const rt::Value& target, const rt::Value& data, const rt::Value& context,
+                    const rt::Value& transition, const rt::Value& home);
+    // Into a navigator (its openView) or a container of visual elements; the
+    // context's `targetProperties` go onto the target, which raises
+    // "openView" at once, before any sign-in has finished.
+    rt::Value openContainer(const rt::Value& view, const rt::Value& target, const rt::Value& data = rt::Value::null(),
+                            const rt::Value& context = rt::Value::null(),
+                            const rt::Value& transition = rt::Value::null(), const rt::Value& home = rt::Value::null());
+    // Hands the address to the system's browser window of that name. With
+    // data the request is a POST whose form variables are the data's keys;
+    // a missing value (undefined, null) goes as "", any other as its text
+    // ("0", "false"). Answers null.
+    rt::Value openURL(const rt::Value& url, const rt::Value& window = rt::Value::null(),
+                      const rt::Value& data = rt::Value::null(), const rt::Value& context = rt::Value::null(),
+                      const rt::Value& home = rt::Value::null());
+    // Every element of a container of visual elements raises "close" (an
+    // entry naming it and the view manager as context), then all leave.
+    // Anything else is left alone.
+    void clear(const rt::Value& container);
 
     // The component a view value names, made as open() makes it; null
     // (logged) when it names none. A description object (with `classifier`
@@ -83,6 +130,12 @@ public:
     // set, its `data`, `context` and `editable` when these are set, and
     // sized to 100 per cent both ways.
     rt::ObjectPtr createView(const rt::Value& view);
+    // The view made, and with `apply` given the data (when not empty), the
+    // context (a navigation entry's own context, else the context itself),
+    // the entry as its `navigation`, the context's `viewProperties` and the
+    // home, each where the view has that property.
+    rt::ObjectPtr createView(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                             const rt::Value& home, bool apply);
     // The component createView makes, or null (logged) when it cannot be
     // made or is no component.
     std::shared_ptr<tk::UIComponent> createComponent(const rt::Value& view);
@@ -103,12 +156,20 @@ public:
     // views under the same guard.
     bool runClosing(const rt::Object* view, const std::function<void()>& close);
 
-    // Runs an opening: the action is executed at once, and its result event
-    // answers it. An entry (`navigation`) that demands a signed-in user
-    // (`authentication`) is not opened: the sign-in that must come first is
-    // not part of this layer, and a view that needs one must not show
-    // without it (logged; the action faults).
+    // Runs an opening, the sign-in gate: when the action's context is an
+    // entry whose `authentication` is set and the security manager is not
+    // signed in, a gate becomes the action's first child. The gate asks the
+    // application controller to login() and waits for the security
+    // manager's next "login": a result lets the action go on, a fault fails
+    // it, neither cancels it (its handler, which places the view, then never
+    // runs). Then the action is executed.
+    void execute(const std::shared_ptr<kernel::action::IAction>& action);
+    // The same with the entry set as the action's context first.
     void execute(const std::shared_ptr<kernel::action::IAction>& action, const rt::Value& navigation);
+    // The session the gate asks (the process's security manager unless
+    // another is set, as tests do).
+    std::shared_ptr<security::SecurityManager> securityManager() const;
+    void setSecurityManager(const std::shared_ptr<security::SecurityManager>& manager);
 
     // Opens the view as a pop-up and answers the view (null when none could
     // be made). The view is made and given the data, context, navigation
@@ -177,6 +238,18 @@ public:
     std::vector<rt::ObjectPtr> getChildrenByName(const rt::Value& container, const QString& name) const;
     // The first child of that name, or null.
     rt::ObjectPtr getChild(const rt::Value& container, const QString& name) const;
+    // The container's own property of that name, else null.
+    static rt::Value getChildById(const rt::Value& container, const QString& id);
+    // Whether the container is the component or one of its parents.
+    static bool contains(const rt::Value& container, const rt::Value& component);
+    // The first object along the owner (getOwner) or parent (getParent)
+    // links, starting above the component, that is of one of the types;
+    // null when none is.
+    static rt::ObjectPtr getOwner(const rt::Value& component, const std::vector<const rt::Class*>& types);
+    static rt::ObjectPtr getParent(const rt::Value& component, const std::vector<const rt::Class*>& types);
+    // The component or its first parent that is a toolkit view in a navigator
+    // of the framework; null when there is none.
+    static rt::ObjectPtr getNavigatableView(const rt::Value& component);
 
     // The application context's "metamodelFactory", fetched on first read
     // (null, logged, when the context cannot give it); settable.
@@ -195,6 +268,16 @@ private:
     // The container over which pop-ups open.
     static std::shared_ptr<tk::DisplayObject> popUpOwner();
     void closeInContainer(const std::shared_ptr<tk::DisplayObject>& view, const rt::ObjectPtr& container);
+    // The native layer's open; an error it raises is shown in an alert.
+    rt::Value openNative(const rt::Value& view, const rt::Value& data, const rt::Value& context, const rt::Value& home);
+    rt::Value openProcess(const rt::Value& view, const rt::Value& data, const rt::Value& context,
+                          const rt::Value& home);
+    // Loads the module's view, then opens it with _open; the load action.
+    rt::Value load(const QString& module, const QString& view, const rt::Value& target, const rt::Value& data,
+                   const rt::Value& context, const rt::Value& transition, const rt::Value& home,
+                   const rt::Value& applicationDomain, const rt::Value& securityDomain);
+    rt::Value openElements(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
+                           const rt::Value& context, const rt::Value& transition, const rt::Value& home);
     // The shared steps of openPopUp and openWindow: the view made and
     // prepared, its entry (naming `target` when the context is none), and
     // through execute the wrapper that `show` opens over `owner` centred, then
@@ -209,18 +292,11 @@ private:
     rt::Value openThroughExecute(const rt::Value& context, const std::function<rt::Value()>& open);
     rt::Value openNativeWindow(const rt::Value& view, const rt::Value& data, const rt::Value& context,
                                const rt::Value& home);
-    // No target or a target name: what the application controller gives for
-    // it, else a window.
-    rt::Value openInNamedTarget(const rt::Value& view, const rt::Value& target, const rt::Value& data,
-                                const rt::Value& context, const rt::Value& transition, const rt::Value& home);
-    rt::Value openInContainer(const rt::Value& view, const rt::ObjectPtr& container, const rt::Value& data,
-                              const rt::Value& context);
-    rt::Value openInNavigator(const rt::Value& view, const rt::Value& target, const rt::Value& data,
-                              const rt::Value& context, const rt::Value& transition, const rt::Value& home);
 
     mutable kernel::lang::IFactoryPtr m_metamodelFactory;
     mutable ItemFactoryPtr m_itemFactory;
     mutable ViewFactoryPtr m_viewFactory;
+    std::shared_ptr<security::SecurityManager> m_securityManager;
     // The views whose close is under way.
     std::vector<const rt::Object*> m_closing;
 };

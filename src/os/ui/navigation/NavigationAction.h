@@ -1,19 +1,19 @@
 #pragma once
 
-#include "os/kernel/action/Action.h"
+#include "os/ui/action/ViewAction.h"
 #include "rt/core/WeakValue.h"
 
 namespace os::ui::navigation {
 
-// The `action` of a navigation entry: executing it opens the entry's view
-// into the entry's target through the view manager
-// (`Surface::viewManager()->open(view, target, data, context, transition,
-// home)`, each read from the entry by name), then answers with the view
-// opened as its result, or with a fault when nothing was opened.
+// The `action` of a navigation entry: a ViewAction whose context is the
+// entry until another context is set, so executing it opens the entry's
+// view into the entry's target, behind the sign-in gate when the entry asks
+// for one.
 //
-// The entry owns its action; the action sees its entry weakly, so an action
-// whose entry is gone opens nothing and faults.
-class NavigationAction : public kernel::action::Action {
+// The entry owns its action; the action sees its entry weakly (a context
+// held strongly would be a cycle), so an action whose entry is gone opens
+// nothing.
+class NavigationAction : public action::ViewAction {
     RT_OBJECT
 public:
     explicit NavigationAction(const rt::Value& navigation = rt::Value::null());
@@ -22,7 +22,8 @@ public:
     rt::Value navigation() const { return m_navigation.get(); }
     void setNavigation(const rt::Value& navigation) { m_navigation = navigation; }
 
-    rt::Value handle(const rt::EventPtr& event) override;
+    // The context set, else the entry.
+    rt::Value getCommandContext() const override;
 
 private:
     rt::WeakValue m_navigation;

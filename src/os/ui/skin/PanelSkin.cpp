@@ -21,7 +21,6 @@ RT_DEFINE_CLASS(PanelSkin, "os.ui.skin::PanelSkin", b)
 }
 
 namespace {
-constexpr std::uint32_t TITLE_BAR_COLOR = 0xE8E8E8;
 constexpr std::uint32_t LINE_COLOR = 0xC8C8C8;
 constexpr std::uint32_t BADGE_COLOR = 0xFFFFFF;
 constexpr std::uint32_t BADGE_BACKGROUND_COLOR = 0xE53935;
@@ -80,7 +79,7 @@ void PanelSkin::createTitleBar()
     m_titleBarGroup->setId(QStringLiteral("titleBarGroup"));
     m_titleBarGroup->setTransformX((TITLE_BAR_HEIGHT - BORDER) / 2);
     m_titleBarGroup->setTransformY((TITLE_BAR_HEIGHT - BORDER) / 2);
-    m_titleBarBackground = filledRect(TITLE_BAR_COLOR);
+    m_titleBarBackground = rt::make<tk::Rect>();
     stretch(*m_titleBarBackground);
     m_titleBarLine = filledRect(LINE_COLOR);
     m_titleBarLine->setLeft(0);
@@ -153,8 +152,15 @@ void PanelSkin::showHostContent()
 
 void PanelSkin::colourParts()
 {
-    fillWith(*m_titleBarBackground, colorStyle(*this, QStringLiteral("titleBarBackgroundColor"), TITLE_BAR_COLOR),
-             numberStyle(*this, QStringLiteral("titleBarBackgroundAlpha"), 1));
+    // The bar is filled only when a colour is asked for; otherwise whatever
+    // lies under the panel shows through it.
+    const std::uint32_t titleBarColor =
+        colorStyle(*this, QStringLiteral("titleBarBackgroundColor"), tk::StyleManager::NOT_A_COLOR);
+    if (titleBarColor == tk::StyleManager::NOT_A_COLOR)
+        m_titleBarBackground->setFill(nullptr);
+    else
+        fillWith(*m_titleBarBackground, titleBarColor,
+                 numberStyle(*this, QStringLiteral("titleBarBackgroundAlpha"), 1));
     fillWith(*m_badgeBackground, colorStyle(*this, QStringLiteral("badgeBackgroundColor"), BADGE_BACKGROUND_COLOR));
     const std::uint32_t badgeColor = colorStyle(*this, QStringLiteral("badgeColor"), BADGE_COLOR);
     if (colorStyle(*m_badgeDisplay, QStringLiteral("color"), 0) != badgeColor)

@@ -22,9 +22,10 @@ namespace os::ui::skin {
 // States: the toolkit panel's "normal", "disabled", "normalWithControlBar"
 // and "disabledWithControlBar", "collapsed" (32 high, content hidden) and
 // "minimized" (32 high, the title bar turned by 90 degrees with only its
-// icon, content hidden). Styles "titleBarBackgroundColor",
-// "titleBarBackgroundAlpha", "badgeColor" and "badgeBackgroundColor" colour
-// the title bar and the badge.
+// icon, content hidden). A colour in the style "titleBarBackgroundColor"
+// fills the title bar at the opacity of "titleBarBackgroundAlpha" (1 when
+// unset); without one the bar has no fill. "badgeColor" and
+// "badgeBackgroundColor" colour the badge.
 class PanelSkin : public tk::PanelSkin {
     RT_OBJECT
 public:

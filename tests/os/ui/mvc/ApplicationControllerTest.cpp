@@ -41,7 +41,7 @@ class RecordingViewManager : public ViewManager {
 public:
     QStringList opened;
     rt::Value open(const rt::Value& view, const rt::Value& target, const rt::Value&, const rt::Value&, const rt::Value&,
-                   const rt::Value&) override
+                   const rt::Value&, const rt::Value&, const rt::Value&) override
     {
         opened << view.toString() + QStringLiteral(" -> ") + target.toString();
         return rt::Value::null();

@@ -8,6 +8,7 @@
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/Surface.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/mvc/SignInDouble.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/view/View.h"
 #include "os/ui/navigation/Navigation.h"
@@ -65,15 +66,16 @@ struct NavigatorTest : uitest::UiTest {
     }
 };
 
-// Counts the "close" events a view hears; `again` closes it again from inside.
+// Counts the "close" events a view hears, keeping the entry the last one
+// carried as data; `again` closes it again from inside.
 struct CloseCount {
     int heard = 0;
-    rt::Value context;
+    rt::Value entry;
     CloseCount(View& view, bool again = false)
     {
         view.addEventListener(ViewManager::CLOSE, rt::Listener::function([this, &view, again](const rt::EventPtr& e) {
                                   ++heard;
-                                  context = std::static_pointer_cast<os::kernel::event::ActionEvent>(e)->context();
+                                  entry = std::static_pointer_cast<os::kernel::event::ActionEvent>(e)->data();
                                   if (again)
                                       view.close();
                               }));
@@ -174,22 +176,29 @@ TEST_F(NavigatorTest, ClosingTheTopViewAndAnotherOne)
     CloseCount closedA(*a);
     CloseCount closedC(*c, true);
 
-    // The top view is popped; a "close" listener that closes again is not heard twice.
-    navigator->closeView();
+    // The top view is popped and its entry stays; a "close" listener that
+    // closes again is not heard twice. The close carries a new entry naming
+    // the view, the navigator and the transition.
+    const auto slide = rt::make<tk::SlideViewTransition>();
+    navigator->closeView(rt::Value::null(), rt::toValue(slide));
     settle();
     EXPECT_EQ(closedC.heard, 1);
-    EXPECT_EQ(closedC.context.as<Navigation>()->view().as<View>(), c);
+    const auto closing = closedC.entry.as<Navigation>();
+    ASSERT_TRUE(closing);
+    EXPECT_EQ(closing->view().as<View>(), c);
+    EXPECT_EQ(closing->target().as<Navigator>(), navigator);
+    EXPECT_EQ(closing->transition().as<tk::SlideViewTransition>(), slide);
     EXPECT_EQ(navigator->activeView(), b);
-    EXPECT_EQ(labels(), (QStringList{"甲", "乙"}));
+    EXPECT_EQ(labels(), (QStringList{"甲", "乙", "丙"}));
     EXPECT_EQ(c->parent(), nullptr);
 
-    // A covered view is cut out of the stack; the top stays.
+    // A covered view is cut out of the stack; the top stays; a view named leaves the list.
     navigator->closeView(rt::toValue(a));
     settle();
     EXPECT_EQ(closedA.heard, 1);
     EXPECT_EQ(navigator->length(), 1);
     EXPECT_EQ(navigator->activeView(), b);
-    EXPECT_EQ(labels(), QStringList{"乙"});
+    EXPECT_EQ(labels(), (QStringList{"乙", "丙"}));
 
     // Through the view manager: the view's owner is the navigator.
     CloseCount closedB(*b);
@@ -198,7 +207,7 @@ TEST_F(NavigatorTest, ClosingTheTopViewAndAnotherOne)
     EXPECT_EQ(closedB.heard, 1);
     EXPECT_EQ(navigator->length(), 0);
     EXPECT_EQ(navigator->activeView(), nullptr);
-    EXPECT_EQ(navigator->numViews(), 0);
+    EXPECT_EQ(labels(), QStringList{"丙"});
 }
 
 TEST_F(NavigatorTest, CloseAllAndCloseOthers)
@@ -232,9 +241,10 @@ TEST_F(NavigatorTest, CloseAllAndCloseOthers)
     EXPECT_EQ(closedB.heard, 2);
     EXPECT_EQ(closedC.heard, 1);
     EXPECT_EQ(navigator->length(), 0);
-    EXPECT_EQ(navigator->numViews(), 0);
     EXPECT_EQ(navigator->activeView(), nullptr);
     EXPECT_EQ(navigator->selectedIndex(), -1);
+    // The entries stay: the key of one opens its view again.
+    EXPECT_EQ(labels(), (QStringList{"丙", "甲", "乙"}));
 }
 
 TEST_F(NavigatorTest, TheFirstViewOpensWithASilentTransitionAndElementsBecomeEntries)
@@ -317,16 +327,49 @@ TEST_F(NavigatorTest, TheViewManagerOpensIntoANavigatorAndAppliesTargetPropertie
     EXPECT_EQ(navigator->numViews(), 1);
 }
 
-TEST_F(NavigatorTest, AnEntryThatAsksForASignInOpensNothing)
+TEST_F(NavigatorTest, AGatedEntryIsPushedOnlyAfterASuccessfulSignIn)
 {
+    const uitest::SignIn signIn;
+    struct Case {
+        const char* name;
+        rt::Value result;
+        rt::Value fault;
+        int pushed;
+    };
+    for (const Case& c : {Case{"signed in", rt::Value(true), rt::Value::null(), 1},
+                          Case{"failed", rt::Value::null(), rt::Value(QStringLiteral("bad")), 0},
+                          Case{"cancelled", rt::Value::null(), rt::Value::null(), 0}}) {
+        auto guarded = rt::make<Navigation>();
+        guarded->setAuthentication(rt::Value(true));
+        const auto view = labelled(c.name);
+        int opened = 0;
+        view->addEventListener(ViewManager::OPEN, rt::Listener::function([&](const rt::EventPtr&) { ++opened; }));
+        signIn.session->signedIn = false;
+        open(view, rt::toValue(guarded));
+        frame();
+        // The sign-in is asked for and nothing shows while it runs.
+        EXPECT_EQ(navigator->length(), 0) << c.name;
+        EXPECT_EQ(navigator->numViews(), 0) << c.name;
+        signIn.session->answer(c.result, c.fault);
+        settle();
+        EXPECT_EQ(navigator->length(), c.pushed) << c.name;
+        EXPECT_EQ(navigator->numViews(), c.pushed) << c.name;
+        EXPECT_EQ(opened, c.pushed) << c.name;
+        // A later sign-in does not open it again.
+        signIn.session->answer(rt::Value(true));
+        settle();
+        EXPECT_EQ(navigator->length(), c.pushed) << c.name;
+        navigator->closeAll();
+        navigator->setDataProvider(rt::Value::null());
+        settle();
+    }
+    EXPECT_EQ(signIn.controller->logins, 3);
+    // Signed in already: no sign-in is asked for.
     auto guarded = rt::make<Navigation>();
     guarded->setAuthentication(rt::Value(true));
-    rt::LogCapture log;
     open(labelled("甲"), rt::toValue(guarded));
-    frame();
-    EXPECT_EQ(navigator->length(), 0);
-    EXPECT_EQ(navigator->numViews(), 0);
-    EXPECT_TRUE(log.contains(QStringLiteral("signed-in user")));
+    EXPECT_EQ(navigator->numViews(), 1);
+    EXPECT_EQ(signIn.controller->logins, 3);
 }
 
 TEST_F(NavigatorTest, ClosedViewsTheirEntriesAndTheNavigatorAreFreed)

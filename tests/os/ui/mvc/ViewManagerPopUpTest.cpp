@@ -1,5 +1,6 @@
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/SignInDouble.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/navigation/Navigation.h"
@@ -151,18 +152,21 @@ TEST_F(ViewManagerPopUpTest, ClosingAWrappedViewTellsItTwiceAndThePopUpOnce)
         }
 }
 
-TEST_F(ViewManagerPopUpTest, AnEntryThatDemandsSignInIsNotShown)
+TEST_F(ViewManagerPopUpTest, AnEntryThatDemandsSignInShowsOnlyAfterIt)
 {
-    const auto entry = rt::make<os::ui::navigation::Navigation>();
-    entry->setAuthentication(rt::Value(true));
-    const auto view = rt::make<tk::Group>();
-    const rt::Value opened =
-        manager->open(rt::Value(view), rt::Value(ViewManager::POPUP), rt::Value::null(), rt::toValue(entry));
-    EXPECT_EQ(opened.as<tk::Group>(), view);
-    EXPECT_FALSE(ViewManager::getPopUp(opened));
-    EXPECT_TRUE(tk::PopUpManager::getInstance().popUps().empty());
-    EXPECT_TRUE(logs.contains("signed-in user"));
-    logs.clear();
+    const uitest::SignIn signIn(nullptr, manager);
+    for (const bool signedIn : {false, true}) {
+        const auto entry = rt::make<os::ui::navigation::Navigation>();
+        entry->setAuthentication(rt::Value(true));
+        const auto view = rt::make<tk::Group>();
+        const rt::Value opened =
+            manager->open(rt::Value(view), rt::Value(ViewManager::POPUP), rt::Value::null(), rt::toValue(entry));
+        EXPECT_EQ(opened.as<tk::Group>(), view);
+        EXPECT_FALSE(ViewManager::getPopUp(opened));
+        signIn.session->answer(signedIn ? rt::Value(true) : rt::Value::null());
+        EXPECT_EQ(static_cast<bool>(ViewManager::getPopUp(opened)), signedIn);
+        EXPECT_EQ(tk::PopUpManager::getInstance().popUps().size(), signedIn ? 1u : 0u);
+    }
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(ViewManagerTest, OpeningIntoAContainerReplacesItsElementsAndAnnouncesTheV
     EXPECT_EQ(opened.as<tk::Group>(), view);
     ASSERT_EQ(container->numElements(), 1);
     EXPECT_EQ(container->getChildAt(0), view);
-    EXPECT_EQ(heard, QStringList({"open:d", "openView"}));
+    EXPECT_EQ(heard, QStringList({"open:null", "openView"}));
 }
 
 TEST_F(ViewManagerTest, ViewsNamedByTextOpenOnlyAsRegisteredComponentClasses)

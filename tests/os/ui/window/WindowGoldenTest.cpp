@@ -109,9 +109,45 @@ TEST_F(WindowGolden, PanelNormalCollapsedAndMinimized)
         panel->addElement(content);
         panel->setCollapsed(look == 1);
         panel->setMinimized(look == 2);
+        panel->setStyle("titleBarBackgroundColor", 0xE8E8E8);
         column->addElement(panel);
     }
     expectGolden(stage->renderToImage(), "panel_looks");
+}
+
+// A colour at half opacity over the panel's own white, at full opacity when
+// no alpha is set; a panel without a colour (or with a value that is none)
+// has no bar fill at all.
+TEST_F(WindowGolden, PanelTitleBarFilledOnlyByAColour)
+{
+    makeStage(240, 200);
+    auto column = rt::make<tk::VGroup>();
+    column->setX(10);
+    column->setY(10);
+    column->setGap(10);
+    application->addElement(column);
+    const struct {
+        const char* label;
+        rt::Value color;
+        rt::Value alpha;
+    } looks[] = {
+        {"半透明", rt::Value(0x3366CC), rt::Value(0.5)},
+        {"不透明", rt::Value(0x3366CC), rt::Value()},
+        {"无色", rt::Value(), rt::Value()},
+        {"无效", rt::Value(QStringLiteral("none")), rt::Value(0.5)},
+    };
+    for (const auto& look : looks) {
+        auto panel = rt::make<os::ui::container::Panel>();
+        panel->setLabel(QString::fromUtf8(look.label));
+        panel->setWidth(220);
+        panel->setCollapsed(true);
+        if (!look.color.isUndefined())
+            panel->setStyle("titleBarBackgroundColor", look.color);
+        if (!look.alpha.isUndefined())
+            panel->setStyle("titleBarBackgroundAlpha", look.alpha);
+        column->addElement(panel);
+    }
+    expectGolden(stage->renderToImage(), "panel_title_bar");
 }
 
 TEST_F(WindowGolden, WaitingOverlayWithATopRightPrompt)

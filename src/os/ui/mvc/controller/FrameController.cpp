@@ -53,7 +53,9 @@ void FrameController::updateChildViews(const rt::Value& /*children*/)
     const auto navigator = frame.isNullish() ? nullptr : frame.get(QStringLiteral("viewNavigator")).as<INavigator>();
     if (!navigator)
         return;
+    // The built views replace every entry: closeAll keeps the entries for reuse by key.
     navigator->closeAll();
+    navigator->setDataProvider(rt::Value::null());
     const auto xmlAware = metamodel().as<kernel::data::IXmlAware>();
     const rt::XmlPtr xml = xmlAware ? xmlAware->getXML() : nullptr;
     if (!xml)

@@ -34,6 +34,9 @@ public:
         setType(kind);
     }
 
+    rt::Value view() const override { return rt::Value::null(); }
+    void setView(const rt::Value&) override {}
+
     rt::Value execute() override
     {
         calls.push_back({context(), properties()});

@@ -182,7 +182,7 @@ TEST_F(FrameTest, TheNavigatorHoldsTheModeAndTheFirstViewAndSharesTheBar)
     os::ui::Surface::viewManager()->open(rt::toValue(a), rt::toValue(frame));
     settle();
     EXPECT_EQ(frame->selectedView().as<View>(), a);
-    frame->closeView();
+    frame->closeView(rt::toValue(a));
     settle();
     EXPECT_EQ(frame->numViews(), 0);
 }

@@ -1,0 +1,175 @@
+// Declarative actions: a service action against the development server, and
+// a view action's values and navigation entry.
+
+#include "os/ui/action/ServiceAction.h"
+
+#include "devserver/DevServer.h"
+#include "devserver/EventLoopWait.h"
+#include "os/ui/action/DataAction.h"
+#include "os/ui/action/ViewAction.h"
+#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/view/View.h"
+#include "os/ui/navigation/Navigation.h"
+#include "os/ui/rpc/RpcTestSupport.h"
+#include "rt/core/Array.h"
+#include "rt/core/PlainObject.h"
+#include "tk/containers/Group.h"
+
+namespace {
+
+using namespace rpctest;
+using devservertest::waitUntil;
+using os::ui::action::DataAction;
+using os::ui::action::ServiceAction;
+using os::ui::action::ViewAction;
+using os::ui::mvc::ViewManager;
+
+// Keeps the operation of its last call.
+class WatchedServiceAction : public ServiceAction {
+public:
+    using ServiceAction::ServiceAction;
+    IOperationPtr last;
+    IOperationPtr invoke(const Value& context, const Value& properties) override
+    {
+        return last = ServiceAction::invoke(context, properties);
+    }
+};
+
+struct ServiceActionTest : RpcTest {
+    devserver::DevServer server;
+    QList<rt::ValueList> calls;
+
+    void SetUp() override
+    {
+        RpcTest::SetUp();
+        server.destinations().add(QStringLiteral("echoServiceRO"), QStringLiteral("echo"),
+                                  [this](const rt::ValueList& args, devserver::Session&) {
+                                      calls << args;
+                                      return Value(QStringLiteral("answer"));
+                                  });
+        QString error;
+        ASSERT_TRUE(server.start(&error)) << error.toStdString();
+        setServer(Value(server.baseUrl()));
+    }
+};
+
+TEST_F(ServiceActionTest, CallsTheOperationOfItsUriOnceAtATimeWithTheArgumentsOfItsContext)
+{
+    const auto action =
+        rt::make<WatchedServiceAction>(QStringLiteral("echoAction"), QStringLiteral("echoServiceRO.echo"));
+    EXPECT_EQ(action->operation(), "echo");
+    ASSERT_TRUE(action->service());
+    EXPECT_EQ(action->service()->name(), "echoServiceRO");
+    QStringList heard;
+    action->addEventListener(QStringLiteral("result"), rt::Listener::function([&](const rt::EventPtr&) {
+                                 heard << QStringLiteral("result:") + action->data().toString() + u':' +
+                                              action->getActionContext().toString();
+                             }));
+    const auto arguments = rt::Array::of({Value(1), Value(2)});
+    action->setActionContext(rt::toValue(arguments));
+    action->setWaiting(Value(QStringLiteral("正在加载")));
+    action->execute();
+    // A second execution while the call is out does nothing.
+    action->execute();
+    EXPECT_TRUE(action->executing());
+    EXPECT_EQ(arguments->toStringList(), (QStringList{"echo", "1", "2"}));
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    ASSERT_EQ(calls.size(), 1);
+    ASSERT_EQ(calls.front().size(), 2u);
+    EXPECT_EQ(calls.front()[0].toNumber(), 1);
+    EXPECT_EQ(calls.front()[1].toNumber(), 2);
+    EXPECT_EQ(heard, QStringList{"result:answer:echo,1,2"});
+    EXPECT_FALSE(action->executing());
+
+    // A context that is no array is the one argument; the caller's object is not changed.
+    const auto plain = rt::make<rt::PlainObject>();
+    action->setActionContext(Value(plain));
+    action->execute();
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls.back().size(), 1u);
+    EXPECT_TRUE(plain->keys().isEmpty());
+    EXPECT_EQ(action->getActionContext().as<rt::Array>()->at(1).objectPtr(), plain.get());
+}
+
+TEST_F(ServiceActionTest, ATimeOutOrACancelFreesTheAction)
+{
+    for (const char* end : {"timeout", "cancel"}) {
+        const auto action = rt::make<WatchedServiceAction>(QString(), QStringLiteral("echoServiceRO.echo"));
+        int ended = 0;
+        action->addEventListener(QString::fromLatin1(end),
+                                 rt::Listener::function([&](const rt::EventPtr&) { ++ended; }));
+        action->setActionContext(rt::toValue(rt::Array::create()));
+        action->execute();
+        ASSERT_TRUE(action->last);
+        if (QString::fromLatin1(end) == "timeout")
+            action->last->dispatchTimeout();
+        else
+            action->last->dispatchCancel();
+        EXPECT_FALSE(action->executing()) << end;
+        EXPECT_EQ(ended, 1) << end;
+        const int before = static_cast<int>(calls.size());
+        action->setActionContext(rt::toValue(rt::Array::create()));
+        action->execute();
+        EXPECT_TRUE(waitUntil([&] { return calls.size() > before && !action->executing(); })) << end;
+    }
+}
+
+TEST_F(ServiceActionTest, AViewActionGivesItsTargetAPathOfTheEventAndClearsTheNamedContainers)
+{
+    const auto controller = os::ui::mvc::ApplicationController::getInstance();
+    ASSERT_TRUE(controller);
+    std::vector<std::shared_ptr<tk::Group>> cleared;
+    for (const char* name : {"a", "b"}) {
+        auto container = rt::make<tk::Group>();
+        container->addElement(rt::make<tk::Group>());
+        controller->setView(Value(QString::fromLatin1(name)), rt::toValue(container));
+        cleared.push_back(container);
+    }
+    const auto entry = rt::make<os::ui::navigation::Navigation>(Value(QStringLiteral("tk.containers.Group")));
+    entry->setClear(QStringLiteral("a, b"));
+    // The target is a view: it takes data, and the entry's view opens into it.
+    const auto target = rt::make<os::ui::mvc::view::View>();
+    const auto action = rt::make<ViewAction>(Value::null(), rt::toValue(target));
+    action->setActionContext(rt::toValue(entry));
+    action->setTargetData(Value(QStringLiteral("#data.x")));
+    Value dataWhenOpened;
+    target->addEventListener(ViewManager::OPEN_VIEW,
+                             rt::Listener::function([&](const rt::EventPtr&) { dataWhenOpened = target->data(); }));
+    // The event that triggers it carries data {x: 7}.
+    auto payload = rt::make<rt::PlainObject>();
+    payload->set(QStringLiteral("x"), Value(7));
+    const auto source = rt::make<rt::EventDispatcher>();
+    action->setName(QStringLiteral("go"));
+    action->setSource(rt::toValue(source));
+    source->dispatchEvent(rt::makeEvent<os::kernel::event::ActionEvent>(QStringLiteral("go"), Value(payload)));
+    EXPECT_EQ(dataWhenOpened.toNumber(), 7);
+    for (const auto& container : cleared)
+        EXPECT_EQ(container->numElements(), 0);
+    EXPECT_TRUE(action->result().as<tk::Group>());
+    ASSERT_EQ(target->numElements(), 1);
+    EXPECT_EQ(target->getElementAt(0), action->result().as<tk::Group>());
+    // A literal value is given as it is.
+    action->setTargetData(Value(QStringLiteral("plain")));
+    action->execute();
+    EXPECT_EQ(target->data().toString(), "plain");
+
+    // A bare data action triggered by its source changes nothing.
+    const auto bare = rt::make<DataAction>();
+    const auto untouched = rt::make<os::kernel::action::Action>();
+    bare->setTarget(rt::toValue(untouched));
+    bare->setTargetData(Value(QStringLiteral("#data.x")));
+    bare->setName(QStringLiteral("go"));
+    bare->setSource(rt::toValue(source));
+    source->dispatchEvent(rt::makeEvent<os::kernel::event::ActionEvent>(QStringLiteral("go"), Value(payload)));
+    EXPECT_TRUE(untouched->data().isNullish());
+}
+
+TEST_F(ServiceActionTest, ANavigationEntryAnswersWithAViewAction)
+{
+    const auto entry = rt::make<os::ui::navigation::Navigation>();
+    EXPECT_TRUE(std::dynamic_pointer_cast<ViewAction>(entry->action()));
+}
+
+} // namespace
