@@ -811,7 +811,7 @@ rt::Value ViewManager::openNativeWindow(const rt::Value& view, const rt::Value& 
 {
     // The view goes to the platform as it was given; an entry handed over as
     // the context is still checked for sign-in first.
-    return openThroughExecute(context, [&] {
+    return openThroughExecute(context, [view, data, context, home] {
         const auto windows = Surface::windowManager();
         return windows ? rt::toValue(windows->open(view, data, context, home)) : rt::Value::null();
     });
@@ -819,16 +819,16 @@ rt::Value ViewManager::openNativeWindow(const rt::Value& view, const rt::Value& 
 
 rt::Value ViewManager::openThroughExecute(const rt::Value& context, const std::function<rt::Value()>& open)
 {
-    rt::Value opened = rt::Value::null();
+    // A sign-in may answer after this call returns: the action then still
+    // opens the view, though the caller no longer hears what was opened.
+    const auto opened = std::make_shared<rt::Value>(rt::Value::null());
     auto action = rt::make<kernel::action::Action>();
-    action->setHandler(rt::toValue(rt::Function::of([&opened, &open](const rt::ValueList&) {
-        opened = open();
+    action->setHandler(rt::toValue(rt::Function::of([opened, open](const rt::ValueList&) {
+        *opened = open();
         return rt::Value();
     })));
     execute(action, context.as<navigation::Navigation>() ? context : rt::Value::null());
-    // The action may outlive this call (a sign-in that answers later): it opens nothing then.
-    action->setHandler(rt::Value::null());
-    return opened;
+    return *opened;
 }
 
 // --- Closing

@@ -2,6 +2,7 @@
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/SignInDouble.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/mvc/view/View.h"
@@ -305,23 +306,32 @@ TEST_F(ViewManagerWindowTest, ANativeWindowGetsTheViewUnpreparedAndClosesThrough
     EXPECT_EQ(windowHeard.back(), "closeView:action:Content");
 }
 
-TEST_F(ViewManagerWindowTest, EveryOpeningOfAnEntryThatDemandsSignInGoesThroughExecute)
+TEST_F(ViewManagerWindowTest, EveryOpeningOfAnEntryThatDemandsSignInWaitsForIt)
 {
-    const auto entry = rt::make<os::ui::navigation::Navigation>();
-    entry->setAuthentication(rt::Value(true));
+    const uitest::SignIn signIn(nullptr, manager);
     const auto container = rt::make<tk::Group>();
     application->addElement(container);
-    for (const rt::Value& target :
-         {rt::Value(ViewManager::WINDOW), rt::Value(ViewManager::NATIVE_WINDOW), rt::Value(container)}) {
-        SCOPED_TRACE(target.toString().toStdString());
-        const auto view = rt::make<tk::Group>();
-        manager->open(rt::Value(view), target, rt::Value::null(), rt::toValue(entry));
-        EXPECT_FALSE(view->parent());
-        EXPECT_TRUE(logs.contains("signed-in user"));
-        logs.clear();
-    }
-    EXPECT_TRUE(FakeWindowManager::opened.empty());
-    EXPECT_TRUE(tk::PopUpManager::getInstance().popUps().empty());
+    for (const bool signedIn : {false, true})
+        for (const rt::Value& target :
+             {rt::Value(ViewManager::WINDOW), rt::Value(ViewManager::NATIVE_WINDOW), rt::Value(container)}) {
+            SCOPED_TRACE((target.toString() + (signedIn ? " signed in" : " cancelled")).toStdString());
+            FakeWindowManager::opened.clear();
+            signIn.session->signedIn = false;
+            const auto entry = rt::make<os::ui::navigation::Navigation>();
+            entry->setAuthentication(rt::Value(true));
+            const auto view = rt::make<tk::Group>();
+            manager->open(rt::Value(view), target, rt::Value::null(), rt::toValue(entry));
+            EXPECT_FALSE(view->parent());
+            EXPECT_TRUE(FakeWindowManager::opened.empty());
+            signIn.session->answer(signedIn ? rt::Value(true) : rt::Value::null());
+            // A native window gets the view unprepared; the others show it.
+            const bool shown = target.isString() && target.stringValue() == ViewManager::NATIVE_WINDOW
+                                   ? !FakeWindowManager::opened.empty()
+                                   : view->parent() != nullptr;
+            EXPECT_EQ(shown, signedIn);
+            if (signedIn && view->parent())
+                manager->close(rt::Value(view));
+        }
 }
 
 } // namespace

@@ -315,7 +315,7 @@ TEST_F(DesignerTest, ADropFromAPaletteMakesAFreshItemAtThePointer)
 
     drop(470, 150, 300);
     EXPECT_EQ(children->length(), 3) << "a kind that is no component makes nothing";
-    EXPECT_TRUE(log.contains(QStringLiteral("names no component class")));
+    EXPECT_TRUE(log.contains(QStringLiteral("names no class that can be made here")));
     EXPECT_EQ(resolved.mid(0, 1), QStringList{"label"});
 }
 
