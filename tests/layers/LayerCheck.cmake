@@ -41,6 +41,8 @@ set(others
   "bench/remoting.cpp: bench devserver"
   # So does the benchmark of remote calls through services.
   "bench/ui_services.cpp: bench devserver"
+  # And the start-up benchmark, which asks it for the application model.
+  "bench/ui_startup.cpp: bench devserver"
   "fuzz: app tests/support")
 # Where sources are looked for; every file found must fall under a line above.
 set(scanned src app devserver tests bench fuzz)

@@ -1,7 +1,7 @@
 #include "os/device/Device.h"
 
 #include "os/device/persistence/FileManager.h"
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/UiApplicationController.h"
 
 namespace os::device {
 
@@ -10,9 +10,9 @@ std::shared_ptr<persistence::FileManager> Device::fileManager()
     return persistence::FileManager::getInstance();
 }
 
-std::shared_ptr<ui::mvc::ApplicationController> Device::applicationController()
+std::shared_ptr<ui::mvc::UiApplicationController> Device::applicationController()
 {
-    return ui::mvc::ApplicationController::getInstance();
+    return std::dynamic_pointer_cast<ui::mvc::UiApplicationController>(ui::mvc::ApplicationController::getInstance());
 }
 
 } // namespace os::device

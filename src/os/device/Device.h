@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace os::ui::mvc {
-class ApplicationController;
+class UiApplicationController;
 }
 
 namespace os::device {
@@ -19,8 +19,9 @@ public:
 
     // The device file manager, FileManager::getInstance().
     static std::shared_ptr<persistence::FileManager> fileManager();
-    // The one application controller; null before it is made.
-    static std::shared_ptr<ui::mvc::ApplicationController> applicationController();
+    // The one application controller; null before it is made and when it
+    // is none of the user-interface layer's.
+    static std::shared_ptr<ui::mvc::UiApplicationController> applicationController();
 };
 
 } // namespace os::device

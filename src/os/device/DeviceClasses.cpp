@@ -7,6 +7,7 @@
 #include "os/device/extension/SystemContext.h"
 #include "os/device/extension/system/DesktopExtensionContext.h"
 #include "os/device/module/DeviceModuleManager.h"
+#include "os/device/mvc/DeviceApplicationController.h"
 #include "os/device/net/DeviceNetworkManager.h"
 #include "os/device/persistence/FileManager.h"
 #include "os/device/security/service/SecurityServiceObject.h"
@@ -23,6 +24,8 @@ void registerDeviceClasses()
                         extension::SystemContext, extension::system::DesktopExtensionContext>();
     // Device files.
     rt::registerClasses<persistence::FileManager>();
+    // The application controller of the device runtime.
+    rt::registerClasses<mvc::DeviceApplicationController>();
     // The local object of "securityService".
     rt::registerClasses<security::service::SecurityServiceObject>();
 }

@@ -2,7 +2,7 @@
 
 #include "../DeviceTestSupport.h"
 #include "os/device/Device.h"
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/UiApplicationController.h"
 #include "rt/core/Error.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ TEST_F(FileManagerTest, TheFacadeAnswersTheOneFileManagerAndApplicationControlle
     EXPECT_EQ(Device::fileManager(), files);
     EXPECT_EQ(FileManager::getInstance(), files);
     EXPECT_FALSE(Device::applicationController());
-    const auto controller = rt::make<os::ui::mvc::ApplicationController>();
+    const auto controller = rt::make<os::ui::mvc::UiApplicationController>();
     EXPECT_EQ(Device::applicationController(), controller);
 }
 

@@ -52,7 +52,13 @@ public:
     };
     std::vector<Question> questions;
     QStringList exits;
+    int viewUpdates = 0;
 
+    void updateView(const rt::Value& data = rt::Value::null()) override
+    {
+        ++viewUpdates;
+        XmlApplicationController::updateView(data);
+    }
     bool exit(bool force) override
     {
         exits << (force ? QStringLiteral("forced") : QStringLiteral("asked"));
@@ -332,6 +338,20 @@ TEST_F(XmlApplicationControllerTest, AFailedReplyAsksToReconnectOnTheNextTurn)
     ASSERT_TRUE(waitFor([&] { return replies > before; }));
     devservertest::settle();
     EXPECT_EQ(app->questions.size(), 3u);
+}
+
+TEST_F(XmlApplicationControllerTest, TheCommitPassWaitsForTheModel)
+{
+    app->commitProperties();
+    app->commitProperties();
+    EXPECT_EQ(app->viewUpdates, 0) << "held back";
+    app->setServer(rt::Value(server.baseUrl()));
+    startUp();
+    ASSERT_TRUE(waitFor([&] { return models == 1; }));
+    EXPECT_EQ(app->viewUpdates, 1) << "once, when the model arrived";
+    app->updateModel();
+    ASSERT_TRUE(waitFor([&] { return models == 2; }));
+    EXPECT_EQ(app->viewUpdates, 1) << "the held-back pass ran once";
 }
 
 // --- The bootstrap view

@@ -56,7 +56,8 @@ QString documentText(const rt::Value& xml)
 
 QString applicationName()
 {
-    const auto controller = Device::applicationController();
+    // Any application controller names the application.
+    const auto controller = ui::mvc::ApplicationController::getInstance();
     return controller ? controller->name() : QString();
 }
 
