@@ -608,7 +608,7 @@ void WebView::handleMove(const rt::EventPtr& /*event*/)
 void WebView::stageChildAdded(const rt::EventPtr& event)
 {
     const auto object = std::dynamic_pointer_cast<tk::DisplayObject>(event->target());
-    if (!object || !object->stage() || object->parent() != object->stage() || object.get() == this)
+    if (!object || !object->parent() || object->parent() != m_watchedStage.get() || object.get() == this)
         return;
     if (object->name() == QLatin1String("cursorHolder") ||
         object->qualifiedClassName().contains(QLatin1String("ToolTip")))

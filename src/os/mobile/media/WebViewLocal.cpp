@@ -9,7 +9,10 @@
 #include "rt/storage/ApplicationStorage.h"
 #include "rt/system/ApplicationInfo.h"
 #include "rt/system/Capabilities.h"
+#include "rt/system/Lifecycle.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/KeyboardEvent.h"
+#include "tk/input/Keyboard.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -176,6 +179,30 @@ bool writeMarker(const QString& version)
     return writeFile(markerPath(), bytes);
 }
 
+void deleteTempFolderOn(const rt::EventPtr& /*event*/)
+{
+    WebViewLocal::deleteTempFolder();
+}
+
+// The temporary folder goes when the app leaves the foreground, and when it
+// exits (iOS and desktop) or the Back key goes down (Android).
+void registerDeletion(tk::StageRoot* stage)
+{
+    const auto notifier = rt::Lifecycle::notifier();
+    const rt::Listener listener = rt::Listener::function(&deleteTempFolderOn);
+    notifier->addEventListener(rt::Lifecycle::DEACTIVATE, listener, false, 0, true);
+    if (!WebViewLocal::isANDROID()) {
+        notifier->addEventListener(rt::Lifecycle::EXITING, listener, false, 0, true);
+        return;
+    }
+    stage->addEventListener(tk::KeyboardEvent::KEY_DOWN, rt::Listener::function([](const rt::EventPtr& event) {
+                                const auto key = std::dynamic_pointer_cast<tk::KeyboardEvent>(event);
+                                if (key && key->keyCode == tk::Keyboard::BACK)
+                                    WebViewLocal::deleteTempFolder();
+                            }),
+                            false, 0, true);
+}
+
 void announce(const QString& type)
 {
     WebViewLocal::dispatchEvent(rt::makeEvent<WebViewLocalEvent>(type));
@@ -282,6 +309,7 @@ void WebViewLocal::initialize(tk::StageRoot* stage)
     jsCode();
     buildIncludePattern();
     setPaths();
+    registerDeletion(stage);
     const std::optional<QString> built = readMarker();
     s.firstRun = !built.has_value();
     const bool newVersion = built && *built != rt::ApplicationInfo::versionNumber();
