@@ -4,9 +4,11 @@
 // elsewhere cannot talk to the app. The engine answers in its own processes,
 // so these tests wait on Qt's loop (bounded, never a fixed sleep).
 
+#include "devserver/DevServer.h"
 #include "os/mobile/media/WebView.h"
 #include "os/mobile/media/WebViewEvent.h"
 #include "os/mobile/media/WebViewLocal.h"
+#include "os/ui/mvc/ApplicationController.h"
 #include "rt/core/Array.h"
 #include "rt/core/Singletons.h"
 #include "rt/json/Json.h"
@@ -192,6 +194,34 @@ TEST_F(WebViewEngineTest, APageElsewhereCannotTalkToTheApp)
     ASSERT_TRUE(waitFor([&] { return messages > before; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(view->location(), local);
+}
+
+TEST_F(WebViewEngineTest, APageOfTheApplicationServerCarriesThePageSideItself)
+{
+    devserver::DevServerOptions options;
+    options.staticRoot = QStringLiteral(VESK_DEVSERVER_STATIC);
+    devserver::DevServer server(options);
+    QString error;
+    ASSERT_TRUE(server.start(&error)) << error.toStdString();
+    const auto controller = rt::make<os::ui::mvc::ApplicationController>();
+    controller->setServer(rt::Value(server.baseUrl() + "/"));
+
+    view->setUri(server.baseUrl() + "/bridge.html?id=1");
+    ASSERT_TRUE(waitFor([&] { return heard.contains("DEVICE_READY"); })) << heard.join(" | ").toStdString();
+    EXPECT_EQ(heard.first(), "DOM_LOADED {\"page\":\"bridge\",\"origin\":\"" + server.baseUrl() + "\"}");
+    QString reply;
+    view->call("greet", [&](const rt::ValueList& a) { return reply = a.at(0).toString(), rt::Value(); },
+               {QStringLiteral("服务器")});
+    ASSERT_TRUE(waitFor([&] { return !reply.isEmpty(); }));
+    EXPECT_EQ(reply, "hello 服务器");
+
+    // The same page on another origin of this machine is not the server.
+    heard.clear();
+    view->setUri("http://localhost:" + QString::number(server.port()) + "/bridge.html");
+    ASSERT_TRUE(waitFor([&] { return view->title() == "Vesk+ 页面桥"; }));
+    QDeadlineTimer settle(600);
+    waitFor([&] { return settle.hasExpired(); }, 1000);
+    EXPECT_TRUE(heard.isEmpty()) << heard.join(" | ").toStdString();
 }
 
 TEST_F(WebViewEngineTest, ScreenshotOfAPageAndItsSnapshotUnderAPopUp)
