@@ -410,6 +410,11 @@ void WebView::createNativeView()
 {
     m_nativeView = tk::NativeWebViewFactory::create();
     m_nativeView->setViewPort(QRectF(0, 0, width(), height()));
+    if (WebViewLocal::isIPHONE()) {
+        // The platform's view there only starts its page once it has been on a stage.
+        m_nativeView->setStage(WebViewLocal::stage());
+        m_nativeView->setStage(nullptr);
+    }
     setNativeViewVisible(true);
     m_nativeView->addEventListener(tk::LocationChangeEvent::LOCATION_CHANGING,
                                    rt::Listener(this, &WebView::onLocationChanging));

@@ -193,8 +193,8 @@ TEST_F(WebViewLocalTest, LocalLinksResolveBelowTheirFolderAndNowhereElse)
     };
     for (const auto& [link, path] : resolved)
         EXPECT_EQ(QDir::fromNativeSeparators(WebViewLocal::getFilePath(link)), at(path)) << link.toStdString();
-    for (const QString& refused : {"applink:/../wvb.init", "applink:/%2E%2E/%2e%2e/x", "doclink:/../storage/a",
-                                   "applink:x.html", "http://a/b"}) {
+    for (const QString& refused : QStringList{"applink:/../wvb.init", "applink:/%2E%2E/%2e%2e/x",
+                                              "doclink:/../storage/a", "applink:x.html", "http://a/b"}) {
         try {
             WebViewLocal::getFilePath(refused);
             ADD_FAILURE() << "resolved " << refused.toStdString();

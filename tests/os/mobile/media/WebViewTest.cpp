@@ -128,8 +128,9 @@ TEST_F(WebViewTest, EachCommitLoadsByTheRules)
         settle();
         ASSERT_FALSE(stub()->calls().isEmpty()) << c.call.toStdString();
         EXPECT_EQ(stub()->calls().first(), c.call);
-        if (!c.loaded.isNull())
+        if (!c.loaded.isNull()) {
             EXPECT_EQ(stub()->loadedString(), c.loaded) << "content gets no page script";
+        }
     }
     view->loadString("<head></head><head></head>");
     EXPECT_EQ(stub()->loadedString().count("<script type=\"text/javascript\">"), 2);
@@ -139,6 +140,23 @@ TEST_F(WebViewTest, EachCommitLoadsByTheRules)
     view->setUri("http://pages.test/b");
     settle();
     EXPECT_FALSE(stub()->calls().contains("loadURL http://pages.test/b")) << "autoLoad off";
+}
+
+TEST_F(WebViewTest, OnIPhonesANewNativeViewVisitsTheStageOnceBeforeTheDecision)
+{
+    for (const char* os : {"ios", "android"}) {
+        SCOPED_TRACE(os);
+        runOn(kerneltest::platform(os, 1080, 1920, 320));
+        view = rt::make<WebView>();
+        view->setUri("http://pages.test/a");
+        group->addElement(view);
+        settle();
+        const QStringList expected = os == std::string("ios")
+                                         ? QStringList{"setStage on", "setStage off", "setStage on"}
+                                         : QStringList{"setStage on"};
+        EXPECT_EQ(stub()->calls().filter("setStage"), expected);
+        group->removeElement(view);
+    }
 }
 
 TEST_F(WebViewTest, TheViewPortFollowsTheComponentAtTheDensityScale)
