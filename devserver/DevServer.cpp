@@ -113,8 +113,19 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
     if (path == BOOTSTRAP_PATH)
         return request.method == "POST" ? bootstrap(request) : methodNotAllowed();
     if (request.method == "GET" || request.method == "HEAD")
-        return m_static.serve(request.path);
+        return path == PAGE_SCRIPT_PATH ? pageScript() : m_static.serve(request.path);
     return methodNotAllowed();
+}
+
+HttpServerResponse DevServer::pageScript()
+{
+    QFile file(QStringLiteral(":/devserver/WebViewLocal_EMBEDJS.js"));
+    if (!file.open(QIODevice::ReadOnly))
+        return HttpServerResponse::text(404, "not found");
+    HttpServerResponse response;
+    response.headers.emplace_back("Content-Type", "text/javascript; charset=utf-8");
+    response.body = file.readAll();
+    return response;
 }
 
 HttpServerResponse DevServer::amf(const HttpServerRequest& request)

@@ -19,13 +19,15 @@ namespace devserver {
 // The development application server on 127.0.0.1: the message broker at
 // "/messagebroker/amf" (sessions by cookie), multipart uploads at
 // "/file/put" (the file in the field "Filedata"), the boot document at
-// "/application/bootstrap" (POST), and static files for every other GET. Runs on the thread's event loop; tests start
-// it in the process beside the client.
+// "/application/bootstrap" (POST), the app's page script at "/WebViewLocal_EMBEDJS.js", and static files for every
+// other GET. Runs on the thread's event loop; tests start it in the process beside the client.
 class DevServer {
 public:
     static inline const QString BROKER_PATH = QStringLiteral("/messagebroker/amf");
     static inline const QString UPLOAD_PATH = QStringLiteral("/file/put");
     static inline const QString BOOTSTRAP_PATH = QStringLiteral("/application/bootstrap");
+    // The app's own page script, so that the server's pages carry the same page side of the page bridge.
+    static inline const QString PAGE_SCRIPT_PATH = QStringLiteral("/WebViewLocal_EMBEDJS.js");
 
     explicit DevServer(DevServerOptions options = {});
     ~DevServer();
@@ -63,6 +65,7 @@ public:
 
 private:
     HttpServerResponse route(const HttpServerRequest& request);
+    HttpServerResponse pageScript();
     HttpServerResponse amf(const HttpServerRequest& request);
     HttpServerResponse upload(const HttpServerRequest& request);
     HttpServerResponse bootstrap(const HttpServerRequest& request);

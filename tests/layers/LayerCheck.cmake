@@ -30,6 +30,8 @@ set(others
   "tests/support: src/rt"
   # The toolkit's browser tests, a binary of their own.
   "tests/tk_web: src/tk tests/tk"
+  # The mobile layer's browser tests, a binary of their own; server pages come from the development server.
+  "tests/mobile_web: src/os/mobile tests/os/mobile tests/os/ui tests/os/kernel tests/tk tests/support devserver"
   # The kernel's tests run the development server's HttpServer as a local server.
   "tests/os/kernel: devserver tests/devserver"
   # The user-interface layer's tests run services against the development server.

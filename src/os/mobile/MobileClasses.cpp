@@ -2,6 +2,7 @@
 
 #include "os/mobile/application/ApplicationClasses.h"
 #include "os/mobile/control/date/DateFieldSkin.h"
+#include "os/mobile/media/MediaClasses.h"
 #include "os/mobile/template/flat/BaseMobileItemRenderer.h"
 #include "os/ui/UiClasses.h"
 #include "rt/core/Class.h"
@@ -17,6 +18,7 @@ void registerMobileClasses()
     application::registerApplicationClasses();
     // The flat theme's row base.
     rt::registerClasses<template_::flat::BaseMobileItemRenderer>();
+    media::registerMediaClasses();
 }
 
 } // namespace os::mobile

@@ -1,5 +1,7 @@
 #include "rt/system/ApplicationInfo.h"
 
+#include "rt/system/Capabilities.h"
+
 namespace rt {
 
 namespace {
@@ -11,6 +13,7 @@ struct State {
     ApplicationInfo::Parameters parameters;
     QString url = kPackagedUrl;
     QString packageDirectory = kPackageDirectory;
+    QString versionNumber = Capabilities::runtimeVersion();
 };
 
 State& state()
@@ -60,6 +63,16 @@ const QString& ApplicationInfo::packageDirectory()
 void ApplicationInfo::setPackageDirectory(const QString& directory)
 {
     state().packageDirectory = directory;
+}
+
+const QString& ApplicationInfo::versionNumber()
+{
+    return state().versionNumber;
+}
+
+void ApplicationInfo::setVersionNumber(const QString& version)
+{
+    state().versionNumber = version;
 }
 
 void ApplicationInfo::reset()

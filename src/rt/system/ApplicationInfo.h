@@ -29,7 +29,12 @@ public:
     static const QString& packageDirectory();
     static void setPackageDirectory(const QString& directory);
 
-    // Back to the packaged defaults: no parameters, "app:/vesk", ":/app".
+    // The version number of the installed package (the application
+    // descriptor's `versionNumber`): the program's own version unless set.
+    static const QString& versionNumber();
+    static void setVersionNumber(const QString& version);
+
+    // Back to the packaged defaults: no parameters, "app:/vesk", ":/app", the program's version.
     static void reset();
 };
 

@@ -70,7 +70,9 @@ void StubNativeWebView::navigate(const QString& url, qsizetype historyIndex)
 void StubNativeWebView::loadURL(const QString& url)
 {
     record(QStringLiteral("loadURL ") + url);
-    navigate(url, NEW_ENTRY);
+    // A script address runs in the page, which stays where it is.
+    if (!url.startsWith(QLatin1String("javascript:"), Qt::CaseInsensitive))
+        navigate(url, NEW_ENTRY);
 }
 
 void StubNativeWebView::loadString(const QString& text, const QString& mimeType, const QString& baseUrl)
