@@ -1,6 +1,7 @@
 #include "os/ui/UiClasses.h"
 
 #include "os/kernel/KernelClasses.h"
+#include "os/ui/APNS/APNSClasses.h"
 #include "os/ui/application/ApplicationClasses.h"
 #include "os/ui/category/CategoryClasses.h"
 #include "os/ui/container/ContainerClasses.h"
@@ -23,6 +24,7 @@
 #include "os/ui/security/SecurityClasses.h"
 #include "os/ui/skin/SkinClasses.h"
 #include "os/ui/transition/TransitionClasses.h"
+#include "os/ui/update/UpdateClasses.h"
 #include "os/ui/window/WindowClasses.h"
 #include "tk/ToolkitClasses.h"
 
@@ -55,6 +57,8 @@ void registerUiClasses()
     security::registerSecurityClasses();
     skin::registerSkinClasses();
     transition::registerTransitionClasses();
+    update::registerUpdateClasses();
+    APNS::registerAPNSClasses();
     window::registerWindowClasses();
 }
 
