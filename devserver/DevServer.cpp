@@ -5,6 +5,7 @@
 #include "rt/log/Log.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace devserver {
@@ -49,6 +50,15 @@ bool DevServer::start(QString* error)
             return false;
         if (!m_destinations.loadFixtures(fixtures.filePath(QStringLiteral("destinations")), error))
             return false;
+        QFile boot(fixtures.filePath(QStringLiteral("bootstrap.xml")));
+        if (boot.exists()) {
+            if (!boot.open(QIODevice::ReadOnly)) {
+                if (error)
+                    *error = QStringLiteral("cannot read %1").arg(boot.fileName());
+                return false;
+            }
+            m_bootDocument = QString::fromUtf8(boot.readAll());
+        }
     }
     if (!m_http.listen(m_options.port)) {
         if (error)
@@ -73,6 +83,25 @@ QString DevServer::endpoint() const
     return baseUrl() + BROKER_PATH;
 }
 
+QString DevServer::bootDocument() const
+{
+    const QString document =
+        m_bootDocument.isNull()
+            ? QStringLiteral("<applications><application category=\"/\" name=\"vesk\" server=\"${server}\"/>"
+                             "</applications>")
+            : m_bootDocument;
+    return QString(document).replace(QStringLiteral("${server}"), baseUrl());
+}
+
+HttpServerResponse DevServer::bootstrap(const HttpServerRequest& request)
+{
+    m_lastBootstrapForm = request.content();
+    HttpServerResponse response;
+    response.headers.emplace_back("Content-Type", "application/xml; charset=utf-8");
+    response.body = bootDocument().toUtf8();
+    return response;
+}
+
 HttpServerResponse DevServer::route(const HttpServerRequest& request)
 {
     ++m_requestCount;
@@ -81,6 +110,8 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
         return request.method == "POST" ? amf(request) : methodNotAllowed();
     if (path == UPLOAD_PATH)
         return request.method == "POST" ? upload(request) : methodNotAllowed();
+    if (path == BOOTSTRAP_PATH)
+        return request.method == "POST" ? bootstrap(request) : methodNotAllowed();
     if (request.method == "GET" || request.method == "HEAD")
         return m_static.serve(request.path);
     return methodNotAllowed();

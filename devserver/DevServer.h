@@ -20,13 +20,14 @@ namespace devserver {
 
 // The development application server on 127.0.0.1: the message broker at
 // "/messagebroker/amf" (sessions by cookie), multipart uploads at
-// "/file/put" (the file in the field "Filedata"), and static files for
-// every other GET. Runs on the thread's event loop; tests start it in the
-// process beside the client.
+// "/file/put" (the file in the field "Filedata"), the boot document at
+// "/application/bootstrap" (POST), and static files for every other GET. Runs on the thread's event loop; tests start
+// it in the process beside the client.
 class DevServer {
 public:
     static inline const QString BROKER_PATH = QStringLiteral("/messagebroker/amf");
     static inline const QString UPLOAD_PATH = QStringLiteral("/file/put");
+    static inline const QString BOOTSTRAP_PATH = QStringLiteral("/application/bootstrap");
 
     explicit DevServer(DevServerOptions options = {});
     ~DevServer();
@@ -49,6 +50,14 @@ public:
     // "personServiceRO" and "deviceTokenServiceRO", always there.
     PersonDestination& persons() { return m_persons; }
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
+    // The boot document POST "/application/bootstrap" answers: by default
+    // (while none is set) the application "vesk" in the category "/" with
+    // this server as its server. "${server}" in a document set here is
+    // replaced by the base URL when it is answered.
+    QString bootDocument() const;
+    void setBootDocument(const QString& document) { m_bootDocument = document; }
+    // The form body of the last boot request, for tests.
+    const QByteArray& lastBootstrapForm() const { return m_lastBootstrapForm; }
     // The HTTP requests answered so far, of every path.
     int requestCount() const { return m_requestCount; }
     UserTable& users() { return m_users; }
@@ -61,6 +70,7 @@ private:
     HttpServerResponse route(const HttpServerRequest& request);
     HttpServerResponse amf(const HttpServerRequest& request);
     HttpServerResponse upload(const HttpServerRequest& request);
+    HttpServerResponse bootstrap(const HttpServerRequest& request);
 
     DevServerOptions m_options;
     DestinationRegistry m_destinations;
@@ -68,6 +78,8 @@ private:
     PersonDestination m_persons{m_destinations};
     DeviceTokenDestination m_deviceTokens{m_destinations};
     int m_requestCount = 0;
+    QString m_bootDocument;
+    QByteArray m_lastBootstrapForm;
     UserTable m_users;
     SessionStore m_sessions;
     MessageBroker m_broker;

@@ -108,6 +108,33 @@ TEST_F(DevServerTest, DestinationsAndUsersComeFromFixtureFiles)
     EXPECT_TRUE(error.contains(u"zzzServiceRO.json")) << error.toStdString();
 }
 
+TEST_F(DevServerTest, TheBootDocumentIsPostedForAndNamesTheServer)
+{
+    const QString fixtures = m_folder.filePath(QStringLiteral("fixtures"));
+    writeFile(fixtures + QStringLiteral("/bootstrap.xml"),
+              "<applications><application name=\"x\" server=\"${server}\"/></applications>");
+    DevServerOptions options;
+    options.fixtures = fixtures;
+    DevServer server(options);
+    ASSERT_TRUE(server.start());
+    rt::HttpRequest request;
+    request.url = server.baseUrl() + DevServer::BOOTSTRAP_PATH;
+    request.method = rt::HttpRequest::POST;
+    request.variables = {{QStringLiteral("name"), QStringLiteral("vesk")}, {QStringLiteral("domain"), QString()}};
+    const auto reply = fetch(request);
+    EXPECT_EQ(
+        QString::fromUtf8(reply->data()),
+        QStringLiteral("<applications><application name=\"x\" server=\"%1\"/></applications>").arg(server.baseUrl()));
+    EXPECT_EQ(server.lastBootstrapForm(), "name=vesk&domain=");
+    EXPECT_EQ(get(server.baseUrl() + DevServer::BOOTSTRAP_PATH)->status(), 405) << "only posted to";
+
+    // Without a fixture: the application vesk in the category "/", served here.
+    DevServer plain;
+    ASSERT_TRUE(plain.start());
+    EXPECT_TRUE(plain.bootDocument().contains(
+        QStringLiteral("category=\"/\" name=\"vesk\" server=\"%1\"").arg(plain.baseUrl())));
+}
+
 TEST_F(DevServerTest, UploadsLandInTheDataFolderUnderCleanNames)
 {
     DevServerOptions options;

@@ -1,6 +1,7 @@
 #include "tk/core/StageWidget.h"
 
 #include "rt/loop/Guarded.h"
+#include "rt/system/Lifecycle.h"
 #include "tk/core/Stage.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
@@ -8,6 +9,7 @@
 #include "tk/input/ContextMenu.h"
 #include "tk/input/Keyboard.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -156,6 +158,16 @@ bool StageWidget::focusNextPrevChild(bool)
 {
     // Tab belongs to the display list, not to Qt's focus chain.
     return false;
+}
+
+void StageWidget::closeEvent(QCloseEvent* event)
+{
+    bool proceed = true;
+    guarded(rt::Lifecycle::EXITING, [&] { proceed = rt::Lifecycle::notifyExiting(); });
+    if (proceed)
+        event->accept();
+    else
+        event->ignore();
 }
 
 } // namespace tk

@@ -9,7 +9,8 @@ class StageRoot;
 
 // The QWidget that shows a Stage: paints the display list when Qt asks and
 // hands mouse (touch arrives as mouse), wheel and key input to the stage's
-// root in stage coordinates.
+// root in stage coordinates. Closing the window is the program's exiting
+// notice (rt::Lifecycle): a listener that prevents it keeps the window open.
 class StageWidget final : public QWidget {
 public:
     explicit StageWidget(Stage& stage);
@@ -34,6 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QPointF toStage(const QPointF& widgetPoint) const;

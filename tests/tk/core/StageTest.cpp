@@ -1,8 +1,10 @@
 #include "tk/core/Stage.h"
 
 #include "rt/core/Error.h"
+#include "rt/core/Singletons.h"
 #include "rt/log/LogCapture.h"
 #include "rt/system/Capabilities.h"
+#include "rt/system/Lifecycle.h"
 #include "tk/QStringPrinter.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/containers/Group.h"
@@ -15,6 +17,7 @@
 #include "tk/primitives/Rect.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -289,6 +292,26 @@ TEST_F(StageWindow, AnErrorEscapingAnInputHandlerIsLoggedAndInputGoesOn)
                 << lines[0].toStdString();
         }
     }
+}
+
+TEST_F(StageWindow, ClosingTheWindowIsTheExitingNoticeWhichMayKeepItOpen)
+{
+    tk::Stage stage(QSizeF(50, 50), 1);
+    stage.show();
+    bool prevent = true;
+    int notices = 0;
+    rt::Lifecycle::notifier()->addEventListener(rt::Lifecycle::EXITING,
+                                                rt::Listener::function([&](const rt::EventPtr& event) {
+                                                    ++notices;
+                                                    if (prevent)
+                                                        event->preventDefault();
+                                                }));
+    EXPECT_FALSE(stage.window()->close());
+    EXPECT_TRUE(stage.window()->isVisible());
+    prevent = false;
+    EXPECT_TRUE(stage.window()->close());
+    EXPECT_EQ(notices, 2);
+    rt::Singletons::resetAll();
 }
 
 } // namespace

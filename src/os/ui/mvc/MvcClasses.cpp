@@ -8,6 +8,7 @@
 #include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/ViewFactory.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/skin/NavigatorSkin.h"
 #include "rt/core/Class.h"
 #include "tk/styles/StyleManager.h"
@@ -17,7 +18,7 @@ namespace os::ui::mvc {
 void registerMvcClasses()
 {
     rt::registerClasses<ItemFactory, ViewFactory, ViewManager, Theme, INavigator, Navigator, ModuleController,
-                        ApplicationController>();
+                        ApplicationController, XmlApplicationController>();
     tk::StyleManager::getInstance().setDefaultSkinClass(Navigator::staticClass().qualifiedName(),
                                                         skin::NavigatorSkin::staticClass().value());
 }

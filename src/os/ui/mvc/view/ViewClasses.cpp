@@ -1,6 +1,7 @@
 #include "os/ui/mvc/view/ViewClasses.h"
 
 #include "os/ui/mvc/view/ActionBar.h"
+#include "os/ui/mvc/view/BootstrapView.h"
 #include "os/ui/mvc/view/CollectionList.h"
 #include "os/ui/mvc/view/Content.h"
 #include "os/ui/mvc/view/Display.h"
@@ -33,7 +34,7 @@ void registerViewClasses()
     rt::registerClasses<IStyleable, IStyle, Style, IMetamodelAware, ActionBar, View, Page, Frame, IDisplayable,
                         IDisplay, IItem, IContent, IView, IDataRenderer, IItemRenderer, INavigatable, Display,
                         SkinnableDisplay, Content, IRendererOwner, IItemRendererOwner, ICollectionContent, ItemRenderer,
-                        CollectionList>();
+                        CollectionList, BootstrapView>();
 }
 
 } // namespace os::ui::mvc::view

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "rt/events/EventDispatcher.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace rt {
+
+// The running program's life as the framework sees it: how it quits, the
+// notices its host gives when it is about to exit, leaves the foreground or
+// comes back, and whether it keeps running while in the background.
+//
+// quit() ends the program through the quit handler: Qt's event loop quits by
+// default; tests install a recorder (setQuitHandler) so that a quit can be
+// seen and the test process goes on.
+//
+// The notices are events on notifier(): "exiting" (cancelable: a listener may
+// prevent the exit), "deactivate" and "activate". Whoever hosts the program
+// (its window, a platform integration, a test) announces them through
+// notifyExiting(), notifyDeactivate() and notifyActivate(); the runtime
+// never invents one.
+//
+// runInBackground is a flag for platforms that suspend programs in the
+// background; desktop systems never do, so there it is only kept.
+//
+// The notifier, the handler and the flag are process-wide; reset() (also run
+// by rt::Singletons::resetAll()) restores the defaults and drops the
+// notifier's listeners.
+class Lifecycle {
+public:
+    static inline const QString EXITING = QStringLiteral("exiting");
+    static inline const QString DEACTIVATE = QStringLiteral("deactivate");
+    static inline const QString ACTIVATE = QStringLiteral("activate");
+
+    using QuitHandler = std::function<void()>;
+
+    Lifecycle() = delete;
+
+    // Where the lifecycle notices are dispatched.
+    static std::shared_ptr<EventDispatcher> notifier();
+
+    // Ends the program (through the quit handler).
+    static void quit();
+    // Replaces the quit handler and answers the previous one; an empty
+    // handler restores the default.
+    static QuitHandler setQuitHandler(QuitHandler handler);
+
+    // Dispatches "exiting"; answers whether the exit may go on (no listener
+    // prevented it). It does not quit: the host does when this answers true.
+    static bool notifyExiting();
+    static void notifyDeactivate();
+    static void notifyActivate();
+
+    static bool runInBackground();
+    static void setRunInBackground(bool run);
+
+    static void reset();
+};
+
+} // namespace rt
