@@ -2,14 +2,19 @@
 
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/ViewManager.h"
-#include "os/ui/mvc/view/View.h"
 #include "qiv/vesk/broadcast/BroadcastController.h"
+#include "qiv/vesk/broadcast/BroadcastView.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
 namespace qiv::vesk::broadcast {
+
+RT_DEFINE_CLASS(BroadcastView, "qiv.vesk.broadcast::BroadcastView", b)
+{
+    b.base<os::ui::mvc::view::View>().property("path", &BroadcastView::path, &BroadcastView::setPath);
+}
 
 RT_DEFINE_CLASS(BroadcastController, "qiv.vesk.broadcast::BroadcastController", b)
 {
@@ -28,9 +33,9 @@ std::shared_ptr<BroadcastController> BroadcastController::getInstance()
 
 rt::Value BroadcastController::broadcast()
 {
-    const auto composer = rt::make<os::ui::mvc::view::View>();
-    composer->writeProperty(QStringLiteral("path"), rt::Value(PATH));
-    composer->writeProperty(QStringLiteral("title"), rt::Value(LABEL));
+    const auto composer = rt::make<BroadcastView>();
+    composer->setPath(PATH);
+    composer->setTitle(LABEL);
     composer->writeProperty(QStringLiteral("label"), rt::Value(LABEL));
     const rt::Value view = rt::toValue(composer);
     const auto app = controller::VeskApplicationController::getInstance();
@@ -43,7 +48,7 @@ rt::Value BroadcastController::broadcast()
 
 void registerBroadcastClasses()
 {
-    rt::registerClasses<BroadcastController>();
+    rt::registerClasses<BroadcastView, BroadcastController>();
 }
 
 } // namespace qiv::vesk::broadcast

@@ -13,6 +13,7 @@
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/security/LoginView.h"
 #include "os/ui/security/SecurityManager.h"
 #include "os/ui/util/DeviceUtil.h"
@@ -50,18 +51,18 @@ const rt::Logger& logger()
     return l;
 }
 
-const QString LOGIN_VIEW = QStringLiteral("loginView");
+std::shared_ptr<os::ui::mvc::XmlApplicationController> xmlController()
+{
+    return std::dynamic_pointer_cast<os::ui::mvc::XmlApplicationController>(os::ui::Surface::applicationController());
+}
 
-// The application's login view, read once; the generic one while the
-// application controller offers none.
+// The application's login view, read once (reading it makes the generic
+// one when the application has installed none); the generic one under an
+// application controller that has no login view.
 rt::Value readLoginView()
 {
-    const auto app = os::ui::Surface::applicationController();
-    if (app && app->containsProperty(LOGIN_VIEW)) {
-        const rt::Value view = app->readProperty(LOGIN_VIEW);
-        if (!view.isNullish())
-            return view;
-    }
+    if (const auto controller = xmlController())
+        return rt::toValue(controller->loginView());
     return rt::toValue(rt::make<os::ui::security::LoginView>());
 }
 
@@ -175,7 +176,10 @@ void VeskSecurityController::logout()
     // The record names the person; with nobody signed in there is none to send.
     if (!person.isNullish())
         m_records->invoke(SAVE_LOGOUT_USER_RECORD, {createUserRecord(person.get(QStringLiteral("id")))});
-    os::ui::security::SecurityManager::getInstance()->logout();
+    if (const auto controller = xmlController())
+        controller->logout();
+    else
+        os::ui::security::SecurityManager::getInstance()->logout();
     if (owner)
         owner->setUserPerson(rt::Value::null());
     const auto userCenter = usercenter::UserCenterModel::getInstance();

@@ -144,10 +144,8 @@ struct PushTest : VeskApplicationControllerTest {
         VeskApplicationControllerTest::SetUp();
         runAs("android");
         os::kernel::notification::NotificationManager::getInstance()->setNotifier(channel);
-        model->setXML(uitest::xml(QStringLiteral("<model><view><application name=\"vesk\"><push>"
-                                                 "<android client=\"c1\" url=\"tcp://127.0.0.1:1883\"/>"
-                                                 "</push></application></view></model>")));
-        model->applicationMetamodel()->setServer(rt::Value(server.baseUrl()));
+        publish(QStringLiteral("<application name=\"vesk\"><push><android client=\"c1\" url=\"tcp://127.0.0.1:1883\"/>"
+                               "</push></application>"));
     }
     void signIn(const QString& name)
     {
@@ -190,7 +188,7 @@ TEST_F(PushTest, ANameThatIsNoSingleTopicLevelIsNeverSubscribed)
 
 TEST_F(PushTest, WithoutAPushElementPushStaysOff)
 {
-    model->setXML(uitest::xml(QStringLiteral("<model><view><application name=\"vesk\"/></view></model>")));
+    publish(QStringLiteral("<application name=\"vesk\"/>"));
     signIn(QStringLiteral("alice"));
     clock.advance(3000);
     EXPECT_TRUE(channel->calls.isEmpty());
