@@ -31,6 +31,7 @@ rt::Value ShareViewController::share(const rt::Value& content, const rt::Value& 
     const auto list = rt::make<ui::mvc::view::View>();
     list->setWidth(host.get(QStringLiteral("width")).toNumber());
     list->setHeight(host.get(QStringLiteral("height")).toNumber());
+    list->setData(content);
     list->addEventListener(ITEM_CLICK, rt::Listener(this, &ShareViewController::relay));
     list->addEventListener(CLOSED, rt::Listener(this, &ShareViewController::relay));
     return ui::Surface::viewManager()->open(rt::toValue(list), cover, content);
