@@ -43,6 +43,9 @@ struct ZarnTest : uitest::PopUpTest {
     }
     void TearDown() override
     {
+        // Calls still out are answered while the server runs, so that none
+        // holds its caller past the case.
+        settle();
         controller.reset();
         rt::ApplicationInfo::reset();
         PopUpTest::TearDown();
