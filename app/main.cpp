@@ -5,15 +5,13 @@
 // platform's managers it makes, and exits; with --screenshot FILE it also
 // renders the stage to a PNG once the loop settles.
 
-#include "os/device/DeviceClasses.h"
 #include "os/desktop/DesktopClasses.h"
 #include "os/kernel/Kernel.h"
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/ApplicationContext.h"
-#include "os/mobile/MobileClasses.h"
 #include "os/kernel/module/ModuleManager.h"
 #include "os/kernel/net/INetworkManager.h"
-#include "os/ui/UiClasses.h"
+#include "qiv/vesk/VeskClasses.h"
 #include "rt/core/Error.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
@@ -206,10 +204,9 @@ int main(int argc, char** argv)
 
     const Options options = parseCommandLine(*app);
     rt::Capabilities::set(options.capabilities);
-    // Before the context is read, so that every class it names resolves.
-    os::ui::registerUiClasses();
-    os::mobile::registerMobileClasses();
-    os::device::registerDeviceClasses();
+    // Before the context is read, so that every class it names resolves:
+    // the app's and, through it, the framework layers' under it.
+    qiv::vesk::registerVeskClasses();
     os::desktop::registerDesktopClasses();
     // Addresses opened outside the program go to the desktop's URL handler.
     tk::DesktopUrlOpener::install();

@@ -2,9 +2,11 @@
 
 #include "devserver/DestinationRegistry.h"
 #include "devserver/DevServerOptions.h"
+#include "devserver/DeviceTokenDestination.h"
 #include "devserver/FileStore.h"
 #include "devserver/HttpServer.h"
 #include "devserver/MessageBroker.h"
+#include "devserver/PersonDestination.h"
 #include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
 #include "devserver/StaticFiles.h"
@@ -47,6 +49,9 @@ public:
     DestinationRegistry& destinations() { return m_destinations; }
     // "securityServiceRO", always there.
     SecurityDestination& security() { return m_security; }
+    // "personServiceRO" and "deviceTokenServiceRO", always there.
+    PersonDestination& persons() { return m_persons; }
+    DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
     // The boot document POST "/application/bootstrap" answers: by default
     // (while none is set) the application "vesk" in the category "/" with
     // this server as its server. "${server}" in a document set here is
@@ -73,6 +78,8 @@ private:
     DevServerOptions m_options;
     DestinationRegistry m_destinations;
     SecurityDestination m_security{m_destinations};
+    PersonDestination m_persons{m_destinations};
+    DeviceTokenDestination m_deviceTokens{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

@@ -38,6 +38,9 @@ set(others
   "tests/os/ui: devserver tests/devserver"
   # So do the device layer's, and they probe networks on it.
   "tests/os/device: devserver tests/devserver"
+  # So do the app's and the application modules'.
+  "tests/os/zarn: devserver tests/devserver"
+  "tests/qiv/vesk: devserver tests/devserver"
   "bench: app"
   # The remoting benchmark measures calls to the development server over loopback.
   "bench/remoting.cpp: bench devserver"

@@ -1,6 +1,7 @@
 #include "os/ui/UiClasses.h"
 
 #include "os/kernel/KernelClasses.h"
+#include "os/ui/APNS/APNSClasses.h"
 #include "os/ui/action/ActionClasses.h"
 #include "os/ui/application/ApplicationClasses.h"
 #include "os/ui/category/CategoryClasses.h"
@@ -28,6 +29,7 @@
 #include "os/ui/security/SecurityClasses.h"
 #include "os/ui/skin/SkinClasses.h"
 #include "os/ui/transition/TransitionClasses.h"
+#include "os/ui/update/UpdateClasses.h"
 #include "os/ui/window/WindowClasses.h"
 #include "tk/ToolkitClasses.h"
 
@@ -65,6 +67,8 @@ void registerUiClasses()
     security::registerSecurityClasses();
     skin::registerSkinClasses();
     transition::registerTransitionClasses();
+    update::registerUpdateClasses();
+    APNS::registerAPNSClasses();
     window::registerWindowClasses();
 }
 

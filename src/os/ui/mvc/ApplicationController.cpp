@@ -12,6 +12,7 @@
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/util/Changes.h"
+#include "os/ui/util/Versions.h"
 #include "os/ui/window/Notice.h"
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
@@ -62,36 +63,6 @@ void trace(const char* step)
 bool hasValue(const rt::Value& value)
 {
     return !value.isNullish() && !(value.isString() && value.stringValue().isEmpty());
-}
-
-// A version text as its dotted numbers ("4.0.3"), or none when it is another text.
-std::optional<std::vector<qulonglong>> dottedNumbers(const QString& version)
-{
-    std::vector<qulonglong> parts;
-    for (const QStringView part : QStringView(version).split(u'.')) {
-        bool ok = false;
-        const qulonglong n = part.toULongLong(&ok);
-        if (!ok || part.isEmpty() || !part.front().isDigit())
-            return std::nullopt;
-        parts.push_back(n);
-    }
-    return parts;
-}
-
-// Whether the published version is one to upgrade to from the own one.
-bool isNewer(const QString& published, const QString& own)
-{
-    const auto a = dottedNumbers(published);
-    const auto b = dottedNumbers(own);
-    if (!a || !b)
-        return published != own;
-    for (std::size_t i = 0, n = std::max(a->size(), b->size()); i < n; ++i) {
-        const qulonglong x = i < a->size() ? (*a)[i] : 0;
-        const qulonglong y = i < b->size() ? (*b)[i] : 0;
-        if (x != y)
-            return x > y;
-    }
-    return false;
 }
 
 // The nearest enclosing application of a component, else the top-level application.
@@ -588,7 +559,7 @@ bool ApplicationController::upgrade(const QString& version, bool force)
         return false;
     const QString published = version.isEmpty() ? root->version() : version;
     const QString url = root->url();
-    if (published.isEmpty() || url.isEmpty() || !isNewer(published, this->version()))
+    if (published.isEmpty() || url.isEmpty() || !util::isNewerVersion(published, this->version()))
         return false;
     if (force) {
         const QString address = url + (url.contains(QLatin1Char('?')) ? u'&' : u'?') + QStringLiteral("version=") +

@@ -8,10 +8,12 @@
 #include "rt/log/LogCapture.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
+#include "tk/controls/Button.h"
 #include "tk/core/Application.h"
 #include "tk/display/StageRoot.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/events/PopUpEvent.h"
+#include "tk/popups/Alert.h"
 #include "tk/popups/PopUpManager.h"
 
 namespace uitest {
@@ -85,6 +87,25 @@ struct PopUpTest : UiTest {
                                          detail += u':' + data->getClass().name();
                                      heard.push_back(detail);
                                  }));
+    }
+
+    // The alerts on the screen, oldest first.
+    static std::vector<std::shared_ptr<tk::Alert>> alerts()
+    {
+        std::vector<std::shared_ptr<tk::Alert>> found;
+        for (const auto& popUp : tk::PopUpManager::getInstance().popUps())
+            if (auto alert = std::dynamic_pointer_cast<tk::Alert>(popUp))
+                found.push_back(alert);
+        return found;
+    }
+    // Presses the alert's button of that label.
+    void press(const tk::Alert& alert, const QString& label)
+    {
+        frame();
+        for (const auto& button : alert.buttons())
+            if (button->label() == label)
+                return tap(*button);
+        ADD_FAILURE() << "no button " << label.toStdString();
     }
 };
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::ui::APNS {
+
+void registerAPNSClasses();
+
+} // namespace os::ui::APNS

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::ui::update {
+
+void registerUpdateClasses();
+
+} // namespace os::ui::update

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::audit {
+
+void registerAuditClasses();
+
+} // namespace os::zarn::audit

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::content {
+
+void registerContentClasses();
+
+} // namespace os::zarn::content

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::controller {
+
+void registerControllerClasses();
+
+} // namespace os::zarn::controller

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::person {
+
+void registerPersonClasses();
+
+} // namespace os::zarn::person

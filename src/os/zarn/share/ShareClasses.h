@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::share {
+
+void registerShareClasses();
+
+} // namespace os::zarn::share

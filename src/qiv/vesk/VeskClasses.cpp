@@ -1,0 +1,32 @@
+#include "qiv/vesk/VeskClasses.h"
+
+#include "os/device/DeviceClasses.h"
+#include "os/mobile/MobileClasses.h"
+#include "os/zarn/ZarnClasses.h"
+#include "qiv/vesk/broadcast/BroadcastClasses.h"
+#include "qiv/vesk/controller/ControllerClasses.h"
+#include "qiv/vesk/home/HomeClasses.h"
+#include "qiv/vesk/information/InformationClasses.h"
+#include "qiv/vesk/live/LiveClasses.h"
+#include "qiv/vesk/model/ModelClasses.h"
+#include "qiv/vesk/selfmedia/SelfmediaClasses.h"
+#include "qiv/vesk/usercenter/UsercenterClasses.h"
+
+namespace qiv::vesk {
+
+void registerVeskClasses()
+{
+    os::mobile::registerMobileClasses();
+    os::device::registerDeviceClasses();
+    os::zarn::registerZarnClasses();
+    broadcast::registerBroadcastClasses();
+    controller::registerControllerClasses();
+    home::registerHomeClasses();
+    information::registerInformationClasses();
+    live::registerLiveClasses();
+    model::registerModelClasses();
+    selfmedia::registerSelfmediaClasses();
+    usercenter::registerUsercenterClasses();
+}
+
+} // namespace qiv::vesk

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::broadcast {
+
+void registerBroadcastClasses();
+
+} // namespace qiv::vesk::broadcast

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::controller {
+
+void registerControllerClasses();
+
+} // namespace qiv::vesk::controller

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::home {
+
+void registerHomeClasses();
+
+} // namespace qiv::vesk::home

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::information {
+
+void registerInformationClasses();
+
+} // namespace qiv::vesk::information

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "rt/events/EventDispatcher.h"
+
+namespace qiv::vesk::information {
+
+// The list model of the branded article column.
+class RivuDezoModel : public rt::EventDispatcher {
+    RT_OBJECT
+};
+
+} // namespace qiv::vesk::information

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::live {
+
+void registerLiveClasses();
+
+} // namespace qiv::vesk::live

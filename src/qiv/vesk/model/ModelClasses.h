@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::model {
+
+void registerModelClasses();
+
+} // namespace qiv::vesk::model

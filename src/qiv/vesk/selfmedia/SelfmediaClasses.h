@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::selfmedia {
+
+void registerSelfmediaClasses();
+
+} // namespace qiv::vesk::selfmedia

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::usercenter {
+
+void registerUsercenterClasses();
+
+} // namespace qiv::vesk::usercenter

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace rt {
+
+void registerNotificationsClasses();
+
+} // namespace rt

@@ -1,0 +1,83 @@
+#include "os/ui/rpc/Service.h"
+#include "os/zarn/ZarnTestSupport.h"
+#include "os/zarn/content/ContentList.h"
+#include "os/zarn/content/ContentListController.h"
+#include "os/zarn/content/ContentListModel.h"
+#include "os/zarn/person/PersonIcon.h"
+#include "os/zarn/share/ShareContentVO.h"
+#include "os/zarn/share/ShareViewController.h"
+#include "rt/core/PlainObject.h"
+#include "rt/events/DataEvent.h"
+#include "tk/containers/Group.h"
+
+namespace {
+
+using ZarnComponentsTest = zarntest::ZarnTest;
+
+TEST_F(ZarnComponentsTest, TheStandardContentModelMakesItsListWhenReadUnset)
+{
+    const auto model = rt::make<os::zarn::content::ContentListModel>();
+    const auto list = model->contentList();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(model->contentList(), list);
+    EXPECT_EQ(list->length(), 0);
+}
+
+TEST_F(ZarnComponentsTest, APraiseOfTheListCountsTheItemForTheSignedInUser)
+{
+    QStringList praised;
+    server.destinations().add(QStringLiteral("contentServiceRO"), QStringLiteral("updateAgreeCount"),
+                              [&](const rt::ValueList& args, devserver::Session&) {
+                                  praised << args.at(0).toString() + u':' + args.at(1).toString();
+                                  return rt::Value(true);
+                              });
+    signInAs(QStringLiteral("alice"));
+    const auto list = rt::make<os::zarn::content::ContentList>();
+    const auto controller = rt::make<os::zarn::content::ContentListController>(rt::toValue(list));
+    controller->setService(rt::make<os::ui::rpc::Service>(QStringLiteral("contentServiceRO")));
+    list->dispatchEvent(rt::make<rt::Event>(QStringLiteral("creationComplete")));
+    list->dispatchEvent(rt::make<rt::DataEvent>(os::zarn::content::ContentListController::PRAISE, false, false,
+                                                rt::Value(rt::PlainObject::create({{"id", rt::Value(9)}}))));
+    ASSERT_TRUE(waitUntil([&] { return !praised.isEmpty(); }));
+    EXPECT_EQ(praised, QStringList{"9:alice"});
+}
+
+TEST_F(ZarnComponentsTest, TheShareListOpensInTheHostsCoverGroupSizedLikeTheHost)
+{
+    const auto cover = rt::make<tk::Group>();
+    application->addElement(cover);
+    const auto host = rt::PlainObject::create(
+        {{"coverGroup", rt::toValue(cover)}, {"width", rt::Value(320)}, {"height", rt::Value(480)}});
+    const auto content = rt::make<os::zarn::share::ShareContentVO>();
+    const rt::Value opened =
+        os::zarn::share::ShareViewController::getInstance()->share(rt::toValue(content), rt::Value(host));
+    const auto list = opened.as<tk::UIComponent>();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->parent(), cover.get());
+    EXPECT_EQ(list->width(), 320);
+    EXPECT_EQ(opened.get("data").objectPtr(), content.get());
+    int clicks = 0;
+    os::zarn::share::ShareViewController::getInstance()->addEventListener(
+        QStringLiteral("itemClick"), rt::Listener::function([&](const rt::EventPtr&) { ++clicks; }));
+    list->dispatchEvent(rt::make<rt::Event>(QStringLiteral("itemClick")));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(os::zarn::share::ShareViewController::getInstance()->share(rt::toValue(content), rt::Value()).isNull());
+}
+
+TEST_F(ZarnComponentsTest, APersonIconShowsTheBrokenPictureWhenThePersonsPictureFails)
+{
+    const auto icon = rt::make<os::zarn::person::PersonIcon>();
+    EXPECT_EQ(icon->width(), 54);
+    EXPECT_TRUE(icon->smooth());
+    EXPECT_TRUE(icon->defaultShown());
+    application->addElement(icon);
+    icon->setPersonData(rt::Value(rt::PlainObject::create({{"icon", rt::Value(server.baseUrl() + "/missing.png")}})));
+    EXPECT_EQ(icon->getPersonIcon(), server.baseUrl() + "/missing.png");
+    ASSERT_TRUE(devservertest::waitUntil([&] {
+        frame();
+        return icon->brokenShown();
+    }));
+    EXPECT_FALSE(icon->defaultShown());
+}
+
+} // namespace
