@@ -8,6 +8,7 @@
 #include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/ui/APNS/APNSController.h"
 #include "os/ui/Surface.h"
+#include "os/ui/Ui.h"
 #include "os/ui/application/IApplicationMetamodel.h"
 #include "os/ui/event/ServiceEvent.h"
 #include "os/ui/mvc/ApplicationController.h"
@@ -212,7 +213,7 @@ void VeskSecurityController::registerPush()
 
 std::shared_ptr<os::kernel::notification::INotifier> VeskSecurityController::notifier() const
 {
-    const auto manager = os::ui::Surface::notificationManager();
+    const auto manager = os::ui::Ui::notificationManager();
     return manager ? manager->notifier() : nullptr;
 }
 

@@ -50,7 +50,7 @@ protected:
 class SilentViewManager : public os::ui::mvc::ViewManager {
 public:
     rt::Value open(const rt::Value& view, const rt::Value&, const rt::Value&, const rt::Value&, const rt::Value&,
-                   const rt::Value&) override
+                   const rt::Value&, const rt::Value&, const rt::Value&) override
     {
         return view;
     }
