@@ -15,11 +15,24 @@ using os::zarn::controller::UserLoginController;
 
 struct UserLoginControllerTest : zarntest::ZarnTest {
     std::shared_ptr<UserLoginController> login;
+    // The sign-ins sent to the server, and the answers heard.
+    int sent = 0;
+    int answered = 0;
 
     void SetUp() override
     {
         ZarnTest::SetUp();
         login = rt::make<UserLoginController>();
+        SecurityManager::getInstance()->addEventListener(
+            SecurityManager::LOGIN, rt::Listener::function([this](const rt::EventPtr& e) {
+                answered += std::static_pointer_cast<os::ui::event::ServiceEvent>(e)->operation() != manual;
+            }));
+    }
+    void TearDown() override
+    {
+        // The server's answer to the sign-in, so that no call outlives the case.
+        EXPECT_TRUE(waitUntil([this] { return answered >= sent; }));
+        ZarnTest::TearDown();
     }
 
     static rt::Value setting(const QString& key) { return os::ui::Surface::persistenceManager()->getProperty(key); }
@@ -34,15 +47,17 @@ struct UserLoginControllerTest : zarntest::ZarnTest {
         login->setRememberPassword(true);
         login->setAutoLogin(true);
         login->login();
+        ++sent;
     }
     // The security manager's "login" for an operation that ended with that fault.
-    static void loginEnded(const rt::Value& fault)
+    void loginEnded(const rt::Value& fault)
     {
-        const auto operation = rt::make<os::ui::rpc::Operation>();
-        operation->dispatchFault(fault);
+        manual = rt::make<os::ui::rpc::Operation>();
+        manual->dispatchFault(fault);
         SecurityManager::getInstance()->dispatchEvent(rt::make<os::ui::event::ServiceEvent>(
-            SecurityManager::LOGIN, rt::Value::null(), rt::Value::null(), operation));
+            SecurityManager::LOGIN, rt::Value::null(), rt::Value::null(), manual));
     }
+    os::ui::rpc::IOperationPtr manual;
 };
 
 TEST_F(UserLoginControllerTest, ALoginRemembersTheAutomaticSignInAndAFailureForgetsIt)
