@@ -525,17 +525,14 @@ void XmlApplicationController::commitProperties()
     if (m_commitPending)
         return;
     m_commitPending = true;
-    const rt::WeakRef<XmlApplicationController> self(this);
-    const auto once = std::make_shared<rt::Listener>();
-    *once = rt::Listener::function([self, once](const rt::EventPtr&) {
-        const auto controller = self.lock();
-        if (!controller)
-            return;
-        controller->removeEventListener(APPLICATION_MODEL_COMPLETE, *once);
-        controller->m_commitPending = false;
-        controller->ApplicationController::commitProperties();
-    });
-    addEventListener(APPLICATION_MODEL_COMPLETE, *once);
+    addEventListener(APPLICATION_MODEL_COMPLETE, rt::Listener(this, &XmlApplicationController::heldCommitHandler));
+}
+
+void XmlApplicationController::heldCommitHandler(const rt::EventPtr& /*event*/)
+{
+    removeEventListener(APPLICATION_MODEL_COMPLETE, rt::Listener(this, &XmlApplicationController::heldCommitHandler));
+    m_commitPending = false;
+    ApplicationController::commitProperties();
 }
 
 void XmlApplicationController::updateView(const rt::Value& /*data*/)

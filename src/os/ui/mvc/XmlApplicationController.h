@@ -149,6 +149,8 @@ private:
     static rt::XmlPtr parseBootDocument(const QString& text);
     void applyBootElement(const rt::XmlPtr& element);
     void openBootstrapView();
+    // The commit pass held back until the model phase: runs once.
+    void heldCommitHandler(const rt::EventPtr& event);
 
     rt::Value m_authentication = rt::Value::null();
     mutable security::ISecurityServicePtr m_securityService;
