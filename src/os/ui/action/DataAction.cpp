@@ -48,7 +48,11 @@ void DataAction::setSource(const rt::Value& source)
 
 void DataAction::setTarget(const rt::Value& target)
 {
-    ChangeNotifier::change(*this, m_target, target, TARGET_CHANGE, rt::PropertyNotifier::Equality::Strict);
+    const rt::Value old = m_target.get();
+    if (old.strictEquals(target))
+        return;
+    m_target = target;
+    ChangeNotifier::announce(*this, TARGET_CHANGE, old, target);
 }
 
 void DataAction::setView(const rt::Value& view)
@@ -100,7 +104,7 @@ void apply(const rt::Value& receiver, const rt::Value& expressions,
 
 void DataAction::handleTarget(const rt::Value& expressions)
 {
-    apply(m_target, expressions,
+    apply(m_target.get(), expressions,
           {{"metadata", m_targetMetadata}, {"data", m_targetData}, {"context", m_targetContext}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "os/kernel/action/Action.h"
+#include "os/ui/util/ComponentRef.h"
 #include "rt/core/WeakValue.h"
 
 namespace os::ui::action {
@@ -36,7 +37,7 @@ public:
 
     rt::Value source() const;
     void setSource(const rt::Value& source);
-    rt::Value target() const { return m_target; }
+    rt::Value target() const { return m_target.get(); }
     void setTarget(const rt::Value& target);
     rt::Value view() const { return m_view; }
     virtual void setView(const rt::Value& view);
@@ -69,7 +70,10 @@ private:
     void sourceEventHandler(const rt::EventPtr& event) { handle(event); }
 
     rt::WeakValue m_source;
-    rt::Value m_target = rt::Value::null();
+    // A component target is held weakly: it belongs to the display list, and
+    // an entry's own action naming its navigator or container would
+    // otherwise keep them, and the entry, alive in a cycle.
+    util::ComponentRef m_target;
     rt::Value m_view = rt::Value::null();
     rt::Value m_home = rt::Value::null();
     rt::Value m_transition = rt::Value::null();
