@@ -35,9 +35,12 @@ public:
     {
         m_factory = os::kernel::lang::Factory::asFactory(factory);
     }
+    rt::Value view() const override { return m_view; }
+    void setView(const rt::Value& view) override { m_view = view; }
 
 private:
     os::kernel::lang::IFactoryPtr m_factory;
+    rt::Value m_view = rt::Value::null();
 };
 
 void serve(const QString& kind, const QString& text)
