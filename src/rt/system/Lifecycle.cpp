@@ -14,6 +14,7 @@ struct State {
     std::shared_ptr<EventDispatcher> notifier;
     Lifecycle::QuitHandler quit;
     bool runInBackground = false;
+    bool foreground = true;
     bool registered = false;
 };
 
@@ -79,6 +80,23 @@ void Lifecycle::notifyDeactivate()
 void Lifecycle::notifyActivate()
 {
     notifier()->dispatchEvent(makeEvent<Event>(ACTIVATE));
+}
+
+void Lifecycle::setForeground(bool foreground)
+{
+    State& s = state();
+    if (s.foreground == foreground)
+        return;
+    s.foreground = foreground;
+    if (foreground)
+        notifyActivate();
+    else
+        notifyDeactivate();
+}
+
+bool Lifecycle::foreground()
+{
+    return state().foreground;
 }
 
 bool Lifecycle::runInBackground()

@@ -23,6 +23,11 @@ namespace rt {
 // notifyExiting(), notifyDeactivate() and notifyActivate(); the runtime
 // never invents one.
 //
+// setForeground() turns the host's own state reports (which may repeat, or
+// pass through several background states) into one "deactivate" on leaving
+// the foreground and one "activate" on coming back. The program starts in
+// the foreground.
+//
 // runInBackground is a flag for platforms that suspend programs in the
 // background; desktop systems never do, so there it is only kept.
 //
@@ -53,6 +58,10 @@ public:
     static bool notifyExiting();
     static void notifyDeactivate();
     static void notifyActivate();
+    // Reports whether the program is in the foreground; a change dispatches
+    // "activate" or "deactivate", a repeated report nothing.
+    static void setForeground(bool foreground);
+    static bool foreground();
 
     static bool runInBackground();
     static void setRunInBackground(bool run);

@@ -10,6 +10,7 @@
 #include "tk/input/Keyboard.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,10 +26,25 @@ void guarded(const QString& eventType, Route&& route)
 {
     rt::runGuarded("the stage", eventType, std::forward<Route>(route));
 }
+// Qt's application state is the host's foreground report. One connection
+// serves the process however many stage windows it opens.
+void relayApplicationState()
+{
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    static const char* const relayed = "vesk.applicationStateRelayed";
+    if (!app || app->property(relayed).toBool())
+        return;
+    app->setProperty(relayed, true);
+    QObject::connect(app, &QGuiApplication::applicationStateChanged, app, [](Qt::ApplicationState state) {
+        guarded(QStringLiteral("applicationStateChanged"),
+                [state] { rt::Lifecycle::setForeground(state == Qt::ApplicationActive); });
+    });
+}
 } // namespace
 
 StageWidget::StageWidget(Stage& stage) : m_stage(stage)
 {
+    relayApplicationState();
     setMouseTracking(true); // moves without a button drive roll over and out
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

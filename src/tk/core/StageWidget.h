@@ -11,6 +11,7 @@ class StageRoot;
 // hands mouse (touch arrives as mouse), wheel and key input to the stage's
 // root in stage coordinates. Closing the window is the program's exiting
 // notice (rt::Lifecycle): a listener that prevents it keeps the window open.
+// Qt's application state reaches rt::Lifecycle as the foreground report.
 class StageWidget final : public QWidget {
 public:
     explicit StageWidget(Stage& stage);

@@ -48,6 +48,23 @@ TEST_F(LifecycleTest, NoticesReachTheirListenersAndAnExitMayBePrevented)
     EXPECT_EQ(heard.size(), 4);
 }
 
+TEST_F(LifecycleTest, ForegroundReportsGiveOneNoticePerChange)
+{
+    QStringList heard;
+    const auto notifier = rt::Lifecycle::notifier();
+    for (const QString& type : {rt::Lifecycle::DEACTIVATE, rt::Lifecycle::ACTIVATE})
+        notifier->addEventListener(type,
+                                   rt::Listener::function([&](const rt::EventPtr& event) { heard << event->type(); }));
+    EXPECT_TRUE(rt::Lifecycle::foreground()) << "the program starts in the foreground";
+    // The host reports every state it passes through: inactive, then hidden, ...
+    for (const bool foreground : {true, false, false, true, true, false})
+        rt::Lifecycle::setForeground(foreground);
+    EXPECT_EQ(heard, QStringList({"deactivate", "activate", "deactivate"}));
+
+    rt::Singletons::resetAll();
+    EXPECT_TRUE(rt::Lifecycle::foreground()) << "a reset brings the program back to the foreground";
+}
+
 TEST_F(LifecycleTest, TheBackgroundFlagIsKeptUntilReset)
 {
     EXPECT_FALSE(rt::Lifecycle::runInBackground());

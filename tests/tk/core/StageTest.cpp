@@ -314,5 +314,21 @@ TEST_F(StageWindow, ClosingTheWindowIsTheExitingNoticeWhichMayKeepItOpen)
     rt::Singletons::resetAll();
 }
 
+TEST_F(StageWindow, TheApplicationStateIsTheForegroundReport)
+{
+    tk::Stage stage(QSizeF(50, 50), 1);
+    stage.show();
+    QStringList heard;
+    for (const QString& type : {rt::Lifecycle::DEACTIVATE, rt::Lifecycle::ACTIVATE})
+        rt::Lifecycle::notifier()->addEventListener(
+            type, rt::Listener::function([&](const rt::EventPtr& event) { heard << event->type(); }));
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    for (const Qt::ApplicationState state :
+         {Qt::ApplicationInactive, Qt::ApplicationHidden, Qt::ApplicationActive, Qt::ApplicationSuspended})
+        emit app->applicationStateChanged(state);
+    EXPECT_EQ(heard, QStringList({"deactivate", "activate", "deactivate"}));
+    rt::Singletons::resetAll();
+}
+
 } // namespace
 } // namespace tkrender
