@@ -1,9 +1,10 @@
-// The main of the mobile layer's browser tests, apart from test_mobile for the
-// same reasons as test_tk_web: the engine is prepared before the application
-// is made, runs headless without its sandbox, and starts one browser process
-// for the whole binary.
+// The main of the browser tests (test_tk_web, test_mobile_web), binaries of
+// their own so that the engine's start-up stays out of the other tests:
+// headless (the offscreen platform, no GPU), the engine's sandbox off (CI runs
+// as root, where the engine refuses it), one browser process for the whole
+// binary. Each binary registers the classes of its layer in
+// registerWebTestClasses().
 
-#include "os/mobile/MobileClasses.h"
 #include "rt/log/Log.h"
 #include "tk/native/WebEngineNativeWebView.h"
 
@@ -11,6 +12,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+void registerWebTestClasses();
 
 namespace {
 void setDefault(const char* name, const char* value)
@@ -29,7 +32,7 @@ int main(int argc, char** argv)
     tk::WebEngineNativeWebView::prepareApplication();
     QApplication app(argc, argv);
     rt::Log::setLevel(rt::Log::levelFromEnvironment(rt::LogLevel::Off));
-    os::mobile::registerMobileClasses();
+    registerWebTestClasses();
     tk::WebEngineNativeWebView::install();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,6 @@
+#include "os/mobile/MobileClasses.h"
+
+void registerWebTestClasses()
+{
+    os::mobile::registerMobileClasses();
+}

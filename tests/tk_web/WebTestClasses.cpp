@@ -1,0 +1,6 @@
+#include "tk/ToolkitClasses.h"
+
+void registerWebTestClasses()
+{
+    tk::registerToolkitClasses();
+}
