@@ -1,6 +1,7 @@
 #include "os/ui/security/LoginView.h"
 
 #include "os/ui/control/Button.h"
+#include "os/ui/control/FormControls.h"
 #include "os/ui/security/LoginController.h"
 #include "rt/core/Class.h"
 #include "tk/containers/HGroup.h"
@@ -20,24 +21,6 @@ RT_DEFINE_CLASS(LoginView, "os.ui.security::LoginView", b)
 namespace {
 
 const QString CHANGE = QStringLiteral("change");
-
-std::shared_ptr<tk::TextInput> input(const QString& id, const QString& prompt)
-{
-    auto field = rt::make<tk::TextInput>();
-    field->setId(id);
-    field->setPrompt(prompt);
-    field->setPercentWidth(100);
-    return field;
-}
-
-std::shared_ptr<control::Button> button(const QString& id, const QString& label)
-{
-    auto control = rt::make<control::Button>();
-    control->setId(id);
-    control->setLabel(label);
-    control->setPercentWidth(100);
-    return control;
-}
 
 } // namespace
 
@@ -60,8 +43,8 @@ LoginView::LoginView()
     setTitle(QStringLiteral("登录"));
     setTitleContent({m_titleLabel});
 
-    m_classification = input(QStringLiteral("classification"), QStringLiteral("分类"));
-    m_domain = input(QStringLiteral("domain"), QStringLiteral("域"));
+    m_classification = control::formInput(QStringLiteral("classification"), QStringLiteral("分类"));
+    m_domain = control::formInput(QStringLiteral("domain"), QStringLiteral("域"));
     m_cdg = rt::make<tk::HGroup>();
     m_cdg->setId(QStringLiteral("cdg"));
     m_cdg->setPercentWidth(100);
@@ -70,14 +53,14 @@ LoginView::LoginView()
     m_cdg->setVisible(false);
     m_cdg->setIncludeInLayout(false);
 
-    m_username = input(QStringLiteral("username"), QStringLiteral("用户名"));
-    m_password = input(QStringLiteral("password"), QStringLiteral("密码"));
+    m_username = control::formInput(QStringLiteral("username"), QStringLiteral("用户名"));
+    m_password = control::formInput(QStringLiteral("password"), QStringLiteral("密码"));
     m_password->setDisplayAsPassword(true);
     m_savePassword = rt::make<tk::CheckBox>();
     m_savePassword->setId(QStringLiteral("savePassword"));
     m_savePassword->setLabel(QStringLiteral("记住密码"));
-    m_loginBtn = button(QStringLiteral("loginBtn"), QStringLiteral("登录"));
-    m_cancelBtn = button(QStringLiteral("cancelBtn"), QStringLiteral("取消"));
+    m_loginBtn = control::formButton(QStringLiteral("loginBtn"), QStringLiteral("登录"), 100);
+    m_cancelBtn = control::formButton(QStringLiteral("cancelBtn"), QStringLiteral("取消"), 100);
 
     for (const auto& field : {m_classification, m_domain, m_username, m_password})
         field->addEventListener(CHANGE, rt::Listener(this, &LoginView::inputChangeHandler));

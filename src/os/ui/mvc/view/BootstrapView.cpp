@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/control/Button.h"
+#include "os/ui/control/FormControls.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
@@ -35,23 +36,6 @@ std::shared_ptr<tk::HGroup> formItem(const QString& label, const std::shared_ptr
     return row;
 }
 
-std::shared_ptr<tk::TextInput> input(const QString& id)
-{
-    auto field = rt::make<tk::TextInput>();
-    field->setId(id);
-    field->setPercentWidth(100);
-    return field;
-}
-
-std::shared_ptr<control::Button> button(const QString& id, const QString& label)
-{
-    auto control = rt::make<control::Button>();
-    control->setId(id);
-    control->setLabel(label);
-    control->setPercentWidth(50);
-    return control;
-}
-
 QString textOf(const rt::Value& value)
 {
     return value.isString() ? value.stringValue() : QString();
@@ -71,11 +55,11 @@ BootstrapView::BootstrapView()
     layout->setPaddingBottom(20);
     setLayout(layout);
 
-    m_applicationDomain = input(QStringLiteral("applicationDomain"));
-    m_applicationName = input(QStringLiteral("applicationName"));
-    m_applicationServer = input(QStringLiteral("applicationServer"));
-    m_confirmBtn = button(QStringLiteral("confirmBtn"), QStringLiteral("确定"));
-    m_cancelBtn = button(QStringLiteral("cancelBtn"), QStringLiteral("取消"));
+    m_applicationDomain = control::formInput(QStringLiteral("applicationDomain"));
+    m_applicationName = control::formInput(QStringLiteral("applicationName"));
+    m_applicationServer = control::formInput(QStringLiteral("applicationServer"));
+    m_confirmBtn = control::formButton(QStringLiteral("confirmBtn"), QStringLiteral("确定"), 50);
+    m_cancelBtn = control::formButton(QStringLiteral("cancelBtn"), QStringLiteral("取消"), 50);
     m_confirmBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &BootstrapView::confirmClickHandler));
     m_cancelBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &BootstrapView::cancelClickHandler));
 
