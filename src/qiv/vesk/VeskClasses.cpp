@@ -4,6 +4,7 @@
 #include "os/mobile/MobileClasses.h"
 #include "os/zarn/ZarnClasses.h"
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
+#include "qiv/vesk/components/ComponentsClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
 #include "qiv/vesk/home/HomeClasses.h"
 #include "qiv/vesk/information/InformationClasses.h"
@@ -20,6 +21,7 @@ void registerVeskClasses()
     os::device::registerDeviceClasses();
     os::zarn::registerZarnClasses();
     broadcast::registerBroadcastClasses();
+    components::registerComponentsClasses();
     controller::registerControllerClasses();
     home::registerHomeClasses();
     information::registerInformationClasses();
