@@ -5,11 +5,16 @@
 #include "qiv/vesk/components/PagedListScrollerSkin.h"
 #include "qiv/vesk/components/PagedListSkin.h"
 #include "rt/collections/ArrayList.h"
+#include "tk/RenderTestSupport.h"
+#include "tk/core/Stage.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/graphics/Graphics.h"
 #include "tk/graphics/RecordingCanvas.h"
 #include "tk/lists/DataGroup.h"
 #include "tk/lists/Scroller.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -175,6 +180,37 @@ TEST_F(ImageGalleryTest, APressOnADotDuringATouchInteractionIsIgnored)
     stage->mouseUp(250, 100);
     clock.advance(tk::Scroller::SETTLE_DURATION + 50);
     EXPECT_FALSE(skin().shortcutSuspended());
+}
+
+TEST_F(ImageGalleryTest, GoldenAGalleryOfThreePagesOnItsSecond)
+{
+    // Three pictures of the pages' size: a colour each with a white disc.
+    QTemporaryDir pictures;
+    auto pages = rt::make<rt::ArrayList>();
+    const QColor colours[] = {QColor(0x2D6CB5), QColor(0x3FA34D), QColor(0xD9822B)};
+    for (int i = 0; i < 3; ++i) {
+        QImage picture(320, 200, QImage::Format_ARGB32);
+        picture.fill(colours[i]);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::white);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(160, 90), 30 + 10 * i, 30 + 10 * i);
+        painter.end();
+        const QString path = pictures.filePath(QStringLiteral("page%1.png").arg(i));
+        ASSERT_TRUE(picture.save(path));
+        pages->addItem(path);
+    }
+    tk::Stage screen(QSizeF(320, 200), 1);
+    const auto shown = rt::make<ImageGallery>();
+    shown->setWidth(320);
+    shown->setHeight(200);
+    shown->setDataProvider(pages);
+    screen.root()->addChild(shown);
+    screen.renderToImage();
+    shown->dataGroup()->setHorizontalScrollPosition(320);
+    tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/qiv/vesk/golden"), screen.renderToImage(),
+                                    QStringLiteral("gallery_three_pages"));
 }
 
 } // namespace
