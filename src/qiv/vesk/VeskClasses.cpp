@@ -6,6 +6,7 @@
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
 #include "qiv/vesk/components/ComponentsClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
+#include "qiv/vesk/core/view/ViewClasses.h"
 #include "qiv/vesk/home/HomeClasses.h"
 #include "qiv/vesk/information/InformationClasses.h"
 #include "qiv/vesk/live/LiveClasses.h"
@@ -23,6 +24,7 @@ void registerVeskClasses()
     broadcast::registerBroadcastClasses();
     components::registerComponentsClasses();
     controller::registerControllerClasses();
+    core::view::registerViewClasses();
     home::registerHomeClasses();
     information::registerInformationClasses();
     live::registerLiveClasses();

@@ -2,8 +2,10 @@
 
 #include "qiv/vesk/components/ImageGallery.h"
 #include "qiv/vesk/components/ImageGalleryItemRenderer.h"
+#include "qiv/vesk/components/InformationIcon.h"
 #include "qiv/vesk/components/PagedListScrollerSkin.h"
 #include "qiv/vesk/components/PagedListSkin.h"
+#include "qiv/vesk/components/RadiuPersonIcon.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::components {
@@ -15,7 +17,8 @@ RT_DEFINE_CLASS(PagedListScrollerSkin, "qiv.vesk.components::PagedListScrollerSk
 
 void registerComponentsClasses()
 {
-    rt::registerClasses<ImageGallery, ImageGalleryItemRenderer, PagedListSkin, PagedListScrollerSkin>();
+    rt::registerClasses<ImageGallery, ImageGalleryItemRenderer, PagedListSkin, PagedListScrollerSkin, RadiuPersonIcon,
+                        InformationIcon>();
 }
 
 } // namespace qiv::vesk::components
