@@ -3,6 +3,7 @@
 #include "os/device/DeviceClasses.h"
 #include "os/mobile/MobileClasses.h"
 #include "os/zarn/ZarnClasses.h"
+#include "qiv/vesk/SplashScreenImage.h"
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
 #include "qiv/vesk/components/ComponentsClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
@@ -13,6 +14,7 @@
 #include "qiv/vesk/model/ModelClasses.h"
 #include "qiv/vesk/selfmedia/SelfmediaClasses.h"
 #include "qiv/vesk/usercenter/UsercenterClasses.h"
+#include "rt/core/Class.h"
 
 namespace qiv::vesk {
 
@@ -31,6 +33,7 @@ void registerVeskClasses()
     model::registerModelClasses();
     selfmedia::registerSelfmediaClasses();
     usercenter::registerUsercenterClasses();
+    rt::registerClasses<SplashScreenImage>();
 }
 
 } // namespace qiv::vesk
