@@ -3,14 +3,18 @@
 #include "os/device/DeviceClasses.h"
 #include "os/mobile/MobileClasses.h"
 #include "os/zarn/ZarnClasses.h"
+#include "qiv/vesk/SplashScreenImage.h"
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
+#include "qiv/vesk/components/ComponentsClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
+#include "qiv/vesk/core/view/ViewClasses.h"
 #include "qiv/vesk/home/HomeClasses.h"
 #include "qiv/vesk/information/InformationClasses.h"
 #include "qiv/vesk/live/LiveClasses.h"
 #include "qiv/vesk/model/ModelClasses.h"
 #include "qiv/vesk/selfmedia/SelfmediaClasses.h"
 #include "qiv/vesk/usercenter/UsercenterClasses.h"
+#include "rt/core/Class.h"
 
 namespace qiv::vesk {
 
@@ -20,13 +24,16 @@ void registerVeskClasses()
     os::device::registerDeviceClasses();
     os::zarn::registerZarnClasses();
     broadcast::registerBroadcastClasses();
+    components::registerComponentsClasses();
     controller::registerControllerClasses();
+    core::view::registerViewClasses();
     home::registerHomeClasses();
     information::registerInformationClasses();
     live::registerLiveClasses();
     model::registerModelClasses();
     selfmedia::registerSelfmediaClasses();
     usercenter::registerUsercenterClasses();
+    rt::registerClasses<SplashScreenImage>();
 }
 
 } // namespace qiv::vesk
