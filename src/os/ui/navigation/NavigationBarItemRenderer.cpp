@@ -13,6 +13,7 @@ namespace os::ui::navigation {
 namespace {
 
 const QString ICON = QStringLiteral("icon");
+constexpr double BUTTON_INSET = 2;
 
 // Unset or true: shown.
 bool shows(const tk::UIComponent* bar, const QString& style)
@@ -58,8 +59,12 @@ void NavigationBarItemRenderer::createChildren()
     // No label line of the base row: the button shows the entry.
     tk::ItemRenderer::createChildren();
     m_button = rt::make<control::Button>();
-    m_button->setPercentWidth(100);
-    m_button->setPercentHeight(100);
+    // A little in from the row's edges, so that the row's hover and
+    // selection background shows around the button.
+    m_button->setLeft(BUTTON_INSET);
+    m_button->setRight(BUTTON_INSET);
+    m_button->setTop(BUTTON_INSET);
+    m_button->setBottom(BUTTON_INSET);
     m_button->addEventListener(tk::MouseEvent::CLICK,
                                rt::Listener(this, &NavigationBarItemRenderer::buttonClickHandler));
     addElement(m_button);

@@ -18,6 +18,7 @@ NavigationView::NavigationView() : m_navigationBar(rt::make<NavigationBar>())
     setActionBarVisible(false);
     m_navigationBar->setPercentWidth(100);
     m_navigationBar->setLayout(rt::make<tk::HorizontalLayout>());
+    m_navigationBar->setUseVirtualLayout(false);
     setHeadContent({m_navigationBar});
 }
 

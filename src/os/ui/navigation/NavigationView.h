@@ -7,8 +7,9 @@ namespace os::ui::navigation {
 class NavigationBar;
 
 // A full-size screen (100 percent wide and high) without an action bar,
-// whose head holds one NavigationBar: `navigationBar`, as wide as the
-// screen with its buttons in a row. What the bar shows (its `uri`, its
+// whose head holds one NavigationBar: `navigationBar`, across the head with
+// its buttons in a row, each sized to its own label and icon (every button
+// is made: a head bar holds few entries). What the bar shows (its `uri`, its
 // `dataProvider`, its `target`) is set on the bar by whoever lays the
 // screen out. The screen owns the bar through its head content.
 class NavigationView : public mvc::view::View {
