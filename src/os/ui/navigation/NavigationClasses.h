@@ -2,7 +2,8 @@
 
 namespace os::ui::navigation {
 
-// Registers navigation entries and their action with the class registry. Called by
+// Registers navigation entries, their action, and the lists, bars and view
+// that show and open them with the class registry. Called by
 // os::ui::registerUiClasses().
 void registerNavigationClasses();
 
