@@ -146,7 +146,7 @@ TEST_F(MobileApplicationTest, SetContentArraysRefillTheirGroupsAndUnsetOnesLeave
 
 TEST_F(MobileApplicationTest, TheControllerIsMadeOnFirstReadAndItsEventsArePassedOnWithoutReplay)
 {
-    auto fresh = rt::make<MobileApplication>();
+    auto fresh = rt::make<ArrivingShell>();
     QStringList heard;
     const auto note = rt::Listener::function([&heard](const rt::EventPtr& e) { heard << e->type(); });
     fresh->addEventListener(MobileApplication::CONTROLLER_CHANGE, rt::Listener::function([&](const rt::EventPtr& e) {
@@ -158,7 +158,7 @@ TEST_F(MobileApplicationTest, TheControllerIsMadeOnFirstReadAndItsEventsArePasse
                                 MobileApplication::MODE_CHANGE})
         fresh->addEventListener(type, note);
 
-    const auto controller = fresh->applicationController();
+    const auto controller = std::dynamic_pointer_cast<ArrivingController>(fresh->applicationController());
     ASSERT_TRUE(controller);
     EXPECT_EQ(fresh->controller(), controller) << "made once";
     EXPECT_EQ(controller->view().objectPtr(), fresh.get());
@@ -166,7 +166,7 @@ TEST_F(MobileApplicationTest, TheControllerIsMadeOnFirstReadAndItsEventsArePasse
 
     fresh->setVersion(QStringLiteral("4.0.3"));
     controller->setMode(QStringLiteral("edit"));
-    controller->completeApplicationModel();
+    controller->arrive();
     EXPECT_EQ(heard, (QStringList{"controllerChange old=none", "versionChange", "applicationModelComplete"}))
         << "the controller's own modeChange is not passed on";
 
