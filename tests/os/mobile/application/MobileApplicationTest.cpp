@@ -7,6 +7,7 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/mobile/application/MobileApplicationClassLoader.h"
 #include "os/ui/mvc/Navigator.h"
+#include "os/ui/mvc/view/ForwardingTable.h"
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
 #include "tk/events/TransformGestureEvent.h"
@@ -200,6 +201,15 @@ TEST_F(MobileApplicationTest, ForwardedPropertiesLiveOnTheControllerAndTheOwnOne
               &os::mobile::application::MobileApplicationClassLoader::staticClass());
     EXPECT_EQ(log.lines, (QStringList{"propertyChange:classification", "propertyChange:domain",
                                       "propertyChange:padding", "propertyChange:swipe"}));
+
+    // By name, through the shell's rows of the forwarding table.
+    fresh->writeProperty(QStringLiteral("server"), rt::Value(QStringLiteral("http://127.0.0.1:8080/")));
+    EXPECT_EQ(controller->server().toString(), QStringLiteral("http://127.0.0.1:8080/"));
+    EXPECT_EQ(fresh->readProperty(QStringLiteral("domain")).toString(), QStringLiteral("vesk"));
+    EXPECT_EQ(os::ui::mvc::view::ForwardingTable::instance().relays(fresh->carrier()),
+              (QStringList{"applicationContextComplete", "applicationModelComplete", "complete", "profileChange",
+                           "versionChange", "principalChange", "bootstrapChange", "serverChange", "stateChange"}))
+        << "the nine relayed events, and none of the other components'";
 }
 
 // A main class that sets its settings in its constructor, before it is owned.
