@@ -22,6 +22,7 @@
 #include "tk/lists/Scroller.h"
 #include "tk/native/NativeClasses.h"
 #include "tk/navigators/NavigatorsClasses.h"
+#include "tk/navigators/TabbedViewNavigatorApplication.h"
 #include "tk/navigators/ViewNavigator.h"
 #include "tk/navigators/ViewNavigatorApplication.h"
 #include "tk/popups/Alert.h"
@@ -38,6 +39,7 @@
 #include "tk/skins/ScrollerSkin.h"
 #include "tk/skins/SkinnableContainerSkin.h"
 #include "tk/skins/SkinsClasses.h"
+#include "tk/skins/TabbedViewNavigatorApplicationSkin.h"
 #include "tk/skins/TextInputSkin.h"
 #include "tk/skins/TitleWindowSkin.h"
 #include "tk/skins/ViewNavigatorApplicationSkin.h"
@@ -78,6 +80,8 @@ void registerToolkitClasses()
     styles.setDefaultSkinClass(ViewNavigator::staticClass().qualifiedName(), ViewNavigatorSkin::staticClass().value());
     styles.setDefaultSkinClass(ViewNavigatorApplication::staticClass().qualifiedName(),
                                ViewNavigatorApplicationSkin::staticClass().value());
+    styles.setDefaultSkinClass(TabbedViewNavigatorApplication::staticClass().qualifiedName(),
+                               TabbedViewNavigatorApplicationSkin::staticClass().value());
     styles.setDefaultSkinClass(ActionBar::staticClass().qualifiedName(), ActionBarSkin::staticClass().value());
     styles.setDefaultSkinClass(TitleWindow::staticClass().qualifiedName(), TitleWindowSkin::staticClass().value());
     styles.setDefaultSkinClass(Alert::staticClass().qualifiedName(), AlertSkin::staticClass().value());

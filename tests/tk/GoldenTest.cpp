@@ -1,8 +1,12 @@
 // Small screenshots compared with golden images: a skinned component in two
-// states, Chinese text, the icon glyphs, and a sign-in form whose text fields
-// are native editors laid over the stage. Everything else about drawing is
+// states, Chinese text, the icon glyphs, a sign-in form whose text fields
+// are native editors laid over the stage, and a tabbed application with its
+// tab bar. Everything else about drawing is
 // asserted through the recording canvas.
 
+#include "rt/core/Function.h"
+#include "rt/loop/Loop.h"
+#include "rt/loop/TestClock.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/HGroup.h"
@@ -13,6 +17,9 @@
 #include "tk/core/Stage.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
+#include "tk/navigators/TabbedViewNavigatorApplication.h"
+#include "tk/navigators/View.h"
+#include "tk/navigators/ViewNavigator.h"
 #include "tk/primitives/Rect.h"
 #include "tk/skins/Skin.h"
 #include "tk/skins/SkinnableComponent.h"
@@ -165,6 +172,40 @@ TEST_F(Golden, FormWithNativeTextFields)
     form->setPercentWidth(100);
     stage.root()->addChild(form);
     expectMatchesGolden(stage.renderToImage(), "native_form");
+}
+
+TEST_F(Golden, TabbedApplicationWithTwoTabs)
+{
+    ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::SANS_FAMILY)) << "fonts-wqy-microhei is not installed";
+    rt::TestClock clock;
+    tk::Stage stage(QSizeF(240, 320), 1);
+    auto application = rt::make<tk::TabbedViewNavigatorApplication>();
+    application->setPercentWidth(100);
+    application->setPercentHeight(100);
+    application->setStyle("fontSize", 15);
+    std::vector<tk::ViewNavigatorBasePtr> tabs;
+    for (const auto& [label, color] :
+         {std::pair{QStringLiteral("新闻"), 0xF39C12u}, {QStringLiteral("电台"), 0x2E86DEu}}) {
+        auto navigator = rt::make<tk::ViewNavigator>();
+        navigator->setLabel(label);
+        navigator->pushView(rt::Value(rt::Function::of([color](const rt::ValueList&) -> rt::Value {
+            auto view = rt::make<tk::View>();
+            auto fill = rt::make<tk::Rect>();
+            fill->setPercentWidth(100);
+            fill->setPercentHeight(100);
+            fill->setFill(rt::make<tk::SolidColor>(color));
+            view->addElement(fill);
+            return rt::Value(view);
+        })));
+        tabs.push_back(navigator);
+    }
+    application->setNavigators(tabs);
+    stage.root()->addChild(application);
+    clock.advance(2 * rt::Loop::FRAME_INTERVAL);
+    expectMatchesGolden(stage.renderToImage(), "tabbed_first_tab");
+    application->setSelectedIndex(1);
+    clock.advance(2 * rt::Loop::FRAME_INTERVAL);
+    expectMatchesGolden(stage.renderToImage(), "tabbed_second_tab");
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "os/device/Device.h"
 
 #include "os/device/persistence/FileManager.h"
-#include "os/ui/mvc/UiApplicationController.h"
+#include "os/ui/Ui.h"
 
 namespace os::device {
 
@@ -12,7 +12,7 @@ std::shared_ptr<persistence::FileManager> Device::fileManager()
 
 std::shared_ptr<ui::mvc::UiApplicationController> Device::applicationController()
 {
-    return std::dynamic_pointer_cast<ui::mvc::UiApplicationController>(ui::mvc::ApplicationController::getInstance());
+    return ui::Ui::applicationController();
 }
 
 } // namespace os::device

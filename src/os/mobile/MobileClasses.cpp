@@ -1,5 +1,6 @@
 #include "os/mobile/MobileClasses.h"
 
+#include "os/device/DeviceClasses.h"
 #include "os/mobile/application/ApplicationClasses.h"
 #include "os/mobile/control/date/DateFieldSkin.h"
 #include "os/mobile/media/MediaClasses.h"
@@ -12,6 +13,9 @@ namespace os::mobile {
 void registerMobileClasses()
 {
     ui::registerUiClasses();
+    // The layer the shell's controller stands on, with the managers the
+    // application context names.
+    device::registerDeviceClasses();
     // Mobile looks of the framework's controls.
     rt::registerClasses<control::date::DateFieldSkin>();
     // The shell.

@@ -2,8 +2,8 @@
 
 #include "os/kernel/lang/Runtime.h"
 #include "os/ui/media/MediaManager.h"
-#include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/rpc/ServiceManager.h"
 #include "os/ui/security/SecurityManager.h"
 #include "os/ui/window/IWindowManager.h"
@@ -26,9 +26,9 @@ std::shared_ptr<media::MediaManager> deviceMediaManager()
 
 } // namespace
 
-std::shared_ptr<mvc::ApplicationController> Surface::applicationController()
+std::shared_ptr<mvc::XmlApplicationController> Surface::applicationController()
 {
-    return mvc::ApplicationController::getInstance();
+    return std::dynamic_pointer_cast<mvc::XmlApplicationController>(mvc::ApplicationController::getInstance());
 }
 
 std::shared_ptr<security::ISecurityManager> Surface::securityManager()

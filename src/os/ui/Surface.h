@@ -14,8 +14,8 @@ namespace media {
 class MediaManager;
 }
 namespace mvc {
-class ApplicationController;
 class ViewManager;
+class XmlApplicationController;
 } // namespace mvc
 namespace rpc {
 class ServiceManager;
@@ -49,8 +49,10 @@ public:
     // Not part of this facade.
     static void notificationManager() = delete;
 
-    // The application controller singleton; null before it is made.
-    static std::shared_ptr<mvc::ApplicationController> applicationController();
+    // The application controller singleton seen as an XML application
+    // controller: null before it is made and when it is of another class.
+    // Code that serves any controller reads ApplicationController::getInstance().
+    static std::shared_ptr<mvc::XmlApplicationController> applicationController();
     static std::shared_ptr<security::ISecurityManager> securityManager();
     static std::shared_ptr<rpc::ServiceManager> serviceManager();
     // The one view manager.

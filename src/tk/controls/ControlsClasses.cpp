@@ -6,13 +6,14 @@
 #include "tk/controls/CheckBox.h"
 #include "tk/controls/ContentCache.h"
 #include "tk/controls/Image.h"
+#include "tk/controls/TabBar.h"
 #include "tk/controls/TextInput.h"
 
 namespace tk {
 
 void registerControlsClasses()
 {
-    rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TextInput>();
+    rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput>();
 }
 
 } // namespace tk

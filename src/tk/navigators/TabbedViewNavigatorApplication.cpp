@@ -1,6 +1,8 @@
 #include "tk/navigators/TabbedViewNavigatorApplication.h"
 
 #include "rt/core/Class.h"
+#include "tk/controls/TabBar.h"
+#include "tk/events/IndexChangeEvent.h"
 #include "tk/navigators/ViewNavigatorBase.h"
 
 namespace tk {
@@ -10,10 +12,15 @@ RT_DEFINE_CLASS(TabbedViewNavigatorApplication, "tk.navigators::TabbedViewNaviga
     b.base<Application>()
         .property("selectedIndex", &TabbedViewNavigatorApplication::selectedIndex,
                   &TabbedViewNavigatorApplication::setSelectedIndex)
-        .property("selectedNavigator", &TabbedViewNavigatorApplication::selectedNavigator);
+        .property("selectedNavigator", &TabbedViewNavigatorApplication::selectedNavigator)
+        .property("tabBar", &TabbedViewNavigatorApplication::tabBar);
 }
 
-TabbedViewNavigatorApplication::TabbedViewNavigatorApplication() = default;
+TabbedViewNavigatorApplication::TabbedViewNavigatorApplication()
+{
+    declareSkinPart(TAB_BAR);
+}
+
 TabbedViewNavigatorApplication::~TabbedViewNavigatorApplication() = default;
 
 void TabbedViewNavigatorApplication::setNavigators(const std::vector<ViewNavigatorBasePtr>& navigators)
@@ -29,6 +36,7 @@ void TabbedViewNavigatorApplication::setNavigators(const std::vector<ViewNavigat
     const int count = static_cast<int>(m_navigators.size());
     const int selected = m_selectedIndex >= 0 && m_selectedIndex < count ? m_selectedIndex : (count ? 0 : -1);
     assign(m_selectedIndex, selected, QStringLiteral("selectedIndex"));
+    showTabs();
     showSelected();
 }
 
@@ -45,8 +53,50 @@ ViewNavigatorBasePtr TabbedViewNavigatorApplication::selectedNavigator() const
     return m_selectedIndex >= 0 ? m_navigators[static_cast<std::size_t>(m_selectedIndex)] : nullptr;
 }
 
+void TabbedViewNavigatorApplication::partAdded(const QString& partName, const rt::ObjectPtr& instance)
+{
+    Application::partAdded(partName, instance);
+    if (partName != TAB_BAR)
+        return;
+    m_tabBar = std::dynamic_pointer_cast<TabBar>(instance);
+    if (!m_tabBar)
+        return;
+    m_tabBar->addEventListener(TabBar::CHANGE,
+                               rt::Listener(this, &TabbedViewNavigatorApplication::tabBarChangeHandler));
+    showTabs();
+    m_tabBar->setSelectedIndex(m_selectedIndex);
+}
+
+void TabbedViewNavigatorApplication::partRemoved(const QString& partName, const rt::ObjectPtr& instance)
+{
+    if (partName == TAB_BAR && m_tabBar) {
+        m_tabBar->removeEventListener(TabBar::CHANGE,
+                                      rt::Listener(this, &TabbedViewNavigatorApplication::tabBarChangeHandler));
+        m_tabBar.reset();
+    }
+    Application::partRemoved(partName, instance);
+}
+
+void TabbedViewNavigatorApplication::tabBarChangeHandler(const rt::EventPtr& event)
+{
+    if (const auto change = std::dynamic_pointer_cast<IndexChangeEvent>(event))
+        setSelectedIndex(change->newIndex);
+}
+
+void TabbedViewNavigatorApplication::showTabs()
+{
+    if (!m_tabBar)
+        return;
+    QStringList labels;
+    for (const ViewNavigatorBasePtr& navigator : m_navigators)
+        labels << navigator->label();
+    m_tabBar->setLabels(labels);
+}
+
 void TabbedViewNavigatorApplication::showSelected()
 {
+    if (m_tabBar)
+        m_tabBar->setSelectedIndex(m_selectedIndex);
     for (std::size_t i = 0; i < m_navigators.size(); ++i) {
         const bool selected = static_cast<int>(i) == m_selectedIndex;
         m_navigators[i]->setVisible(selected);

@@ -12,6 +12,7 @@
 #include "tk/skins/Skin.h"
 #include "tk/skins/SkinnableComponent.h"
 #include "tk/skins/SkinnableContainerSkin.h"
+#include "tk/skins/TabbedViewNavigatorApplicationSkin.h"
 #include "tk/skins/TextInputSkin.h"
 #include "tk/skins/TitleWindowSkin.h"
 #include "tk/skins/ViewNavigatorApplicationSkin.h"
@@ -22,8 +23,9 @@ namespace tk {
 void registerSkinsClasses()
 {
     rt::registerClasses<Skin, SkinnableComponent, SkinnableContainerSkin, ViewNavigatorSkin,
-                        ViewNavigatorApplicationSkin, ActionBarSkin, TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin,
-                        ButtonSkin, PanelSkin, ImageSkin, TextInputSkin, CheckBoxSkin>();
+                        ViewNavigatorApplicationSkin, TabbedViewNavigatorApplicationSkin, ActionBarSkin,
+                        TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin, ButtonSkin, PanelSkin, ImageSkin,
+                        TextInputSkin, CheckBoxSkin>();
 }
 
 } // namespace tk

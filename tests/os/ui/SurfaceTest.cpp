@@ -4,8 +4,10 @@
 #include "os/ui/Ui.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/media/MediaManager.h"
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/UiApplicationController.h"
 #include "rt/core/Class.h"
+
+#include <functional>
 
 namespace {
 
@@ -131,12 +133,35 @@ TEST_F(SurfaceTest, OneMediaManagerAndOneControllerServeBothFacades)
     EXPECT_EQ(Ui::mediaManager(), Surface::mediaManager());
 
     EXPECT_EQ(Surface::applicationController(), nullptr);
-    const auto controller = rt::make<os::ui::mvc::ApplicationController>();
+    const auto controller = rt::make<os::ui::mvc::UiApplicationController>();
     EXPECT_EQ(Surface::applicationController(), controller);
     EXPECT_EQ(Ui::applicationController(), controller);
     EXPECT_EQ(Ui::viewManager(), Surface::viewManager());
     EXPECT_NE(Ui::securityManager(), nullptr);
     EXPECT_EQ(Ui::serviceManager(), Surface::serviceManager());
+}
+
+TEST_F(SurfaceTest, EachFacadeSeesTheControllerAsItsOwnKindOrNotAtAll)
+{
+    using namespace os::ui::mvc;
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ApplicationController>()> make;
+        bool onSurface;
+        bool onUi;
+    };
+    const Case cases[] = {
+        {"plain", [] { return rt::make<ApplicationController>(); }, false, false},
+        {"xml", [] { return rt::make<XmlApplicationController>(); }, true, false},
+        {"ui", [] { return rt::make<UiApplicationController>(); }, true, true},
+    };
+    for (const Case& c : cases) {
+        const auto controller = c.make();
+        ASSERT_EQ(ApplicationController::getInstance(), controller) << c.name;
+        EXPECT_EQ(Surface::applicationController().get(), c.onSurface ? controller.get() : nullptr) << c.name;
+        EXPECT_EQ(Ui::applicationController().get(), c.onUi ? controller.get() : nullptr) << c.name;
+        ApplicationController::resetInstance();
+    }
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
 #include "tk/QStringPrinter.h"
+#include "tk/controls/Button.h"
+#include "tk/controls/TabBar.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/IndexChangeEvent.h"
 #include "tk/navigators/TabbedViewNavigatorApplication.h"
 #include "tk/navigators/View.h"
 #include "tk/navigators/ViewNavigator.h"
@@ -77,6 +80,56 @@ TEST_F(NavigatorApplicationTest, TheTabbedApplicationShowsOnlyTheSelectedNavigat
     EXPECT_EQ(application->numElements(), 1);
     application->setNavigators({});
     EXPECT_EQ(application->selectedIndex(), -1);
+}
+
+TEST_F(NavigatorApplicationTest, TheTabbedApplicationsTabBarCaptionsTheNavigatorsAndSelectsThem)
+{
+    const auto application = rt::make<TabbedViewNavigatorApplication>();
+    const auto navigator = [](const char* label) {
+        auto made = rt::make<ViewNavigator>();
+        made->setLabel(QString::fromUtf8(label));
+        return std::static_pointer_cast<ViewNavigatorBase>(made);
+    };
+    const auto news = navigator("新闻"), radio = navigator("电台");
+    application->setNavigators({news, radio});
+    show(application);
+
+    const auto bar = application->tabBar();
+    ASSERT_NE(bar, nullptr) << "the standard skin has a tab bar";
+    EXPECT_EQ(bar->labels(), (QStringList{"新闻", "电台"}));
+    EXPECT_EQ(bar->selectedIndex(), 0);
+    EXPECT_EQ(bar->y() + bar->height(), 640) << "along the bottom";
+    EXPECT_EQ(news->height(), bar->y()) << "the navigators fill what is above it";
+    EXPECT_EQ(bar->getTabAt(1)->width(), 180) << "tabs of equal width";
+
+    QStringList changes;
+    bar->addEventListener(TabBar::CHANGE, rt::Listener::function([&changes](const rt::EventPtr& e) {
+                              const auto change = std::static_pointer_cast<IndexChangeEvent>(e);
+                              changes << QString::number(change->oldIndex) + u'>' + QString::number(change->newIndex);
+                          }));
+    const auto tapTab = [&](int index) {
+        const auto tab = bar->getTabAt(index);
+        const QPointF centre = tab->localToGlobal(QPointF(tab->width() / 2, tab->height() / 2));
+        stage->mouseDown(centre.x(), centre.y());
+        stage->mouseUp(centre.x(), centre.y());
+    };
+    tapTab(1);
+    EXPECT_EQ(application->selectedNavigator(), radio) << "a tab chosen selects its navigator";
+    tapTab(1);
+    EXPECT_EQ(changes, QStringList{"0>1"}) << "the selected tab, chosen again, changes nothing";
+
+    application->setSelectedIndex(0);
+    EXPECT_EQ(bar->selectedIndex(), 0) << "a selection from code shows on the bar";
+    EXPECT_EQ(changes.size(), 1) << "and raises no change";
+
+    // A new list: its labels, the selection kept while it still names a tab.
+    application->setSelectedIndex(1);
+    application->setNavigators({radio, navigator("直播"), news});
+    EXPECT_EQ(bar->labels(), (QStringList{"电台", "直播", "新闻"}));
+    EXPECT_EQ(bar->selectedIndex(), 1);
+    application->setNavigators({});
+    EXPECT_TRUE(bar->labels().isEmpty());
+    EXPECT_EQ(bar->selectedIndex(), -1);
 }
 
 TEST_F(NavigatorApplicationTest, TheSoftKeyboardRectangleComesFromTheStageOrIsTheLastKnown)

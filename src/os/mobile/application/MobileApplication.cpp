@@ -3,6 +3,7 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/mobile/application/MobileApplicationController.h"
 #include "os/mobile/application/MobileApplicationSkin.h"
+#include "os/ui/mvc/view/ForwardingTable.h"
 #include "rt/core/Class.h"
 
 namespace os::mobile::application {
@@ -10,25 +11,63 @@ namespace os::mobile::application {
 using ui::mvc::controller::IController;
 using ui::mvc::controller::IControllerPtr;
 
+namespace {
+
+using ui::mvc::view::ForwardedProperty;
+using ui::mvc::view::ForwardingTable;
+
+// The shell's rows and relays, added once, before the class is described or
+// the first shell reads a row. Every value lives on the controller.
+void addShellRows()
+{
+    static const bool added = [] {
+        auto& table = ForwardingTable::instance();
+        const auto row = [&table](const char* name, ForwardedProperty::Announce announce, const char* type) {
+            ForwardedProperty r;
+            r.name = QString::fromLatin1(name);
+            r.on = ui::mvc::view::carriers::A;
+            r.announce = announce;
+            r.holder = ui::mvc::view::holders::controller;
+            r.type = QString::fromLatin1(type);
+            table.add(r);
+        };
+        using Announce = ForwardedProperty::Announce;
+        row("classLoader", Announce::PropertyChange, "*");
+        for (const char* name : {"classification", "domain"})
+            row(name, Announce::PropertyChange, "String");
+        for (const char* name : {"profile", "version", "state"})
+            row(name, Announce::Holder, "String");
+        for (const char* name : {"principal", "bootstrap", "server"})
+            row(name, Announce::Holder, "*");
+        for (const char* name : {"authentication", "loginView"})
+            row(name, Announce::PropertyChange, "*");
+        row("mode", Announce::Nobody, "String");
+        for (const QString& type :
+             {MobileApplication::APPLICATION_CONTEXT_COMPLETE, MobileApplication::APPLICATION_MODEL_COMPLETE,
+              MobileApplication::COMPLETE, MobileApplication::PROFILE_CHANGE, MobileApplication::VERSION_CHANGE,
+              MobileApplication::PRINCIPAL_CHANGE, MobileApplication::BOOTSTRAP_CHANGE,
+              MobileApplication::SERVER_CHANGE, MobileApplication::STATE_CHANGE})
+            table.addRelay(type, ui::mvc::view::carriers::A);
+        return true;
+    }();
+    (void)added;
+}
+
+rt::Object* asObject(const IControllerPtr& controller)
+{
+    return dynamic_cast<rt::Object*>(controller.get());
+}
+
+} // namespace
+
 RT_DEFINE_CLASS(MobileApplication, "os.mobile.application::MobileApplication", b)
 {
-    b.base<tk::ViewNavigatorApplication>()
-        .implements<kernel::core::IApplication>()
-        .property("controller", &MobileApplication::controller, &MobileApplication::setController)
+    addShellRows();
+    b.base<tk::ViewNavigatorApplication>().implements<kernel::core::IApplication>();
+    ForwardingTable::instance().describe(b, ui::mvc::view::carriers::A);
+    b.property("controller", &MobileApplication::controller, &MobileApplication::setController)
         .property("applicationController", &MobileApplication::applicationController,
                   &MobileApplication::setApplicationController)
-        .property("classLoader", &MobileApplication::classLoader, &MobileApplication::setClassLoader)
-        .property("classification", &MobileApplication::classification, &MobileApplication::setClassification)
-        .property("domain", &MobileApplication::domain, &MobileApplication::setDomain)
-        .property("profile", &MobileApplication::profile, &MobileApplication::setProfile)
-        .property("version", &MobileApplication::version, &MobileApplication::setVersion)
-        .property("principal", &MobileApplication::principal, &MobileApplication::setPrincipal)
-        .property("bootstrap", &MobileApplication::bootstrap, &MobileApplication::setBootstrap)
-        .property("server", &MobileApplication::server, &MobileApplication::setServer)
-        .property("state", &MobileApplication::state, &MobileApplication::setState)
-        .property("authentication", &MobileApplication::authentication, &MobileApplication::setAuthentication)
-        .property("loginView", &MobileApplication::loginView, &MobileApplication::setLoginView)
-        .property("mode", &MobileApplication::mode, &MobileApplication::setMode)
         .property("layerContent", &MobileApplication::layerContent, &MobileApplication::setLayerContent)
         .property("listContent", &MobileApplication::listContent, &MobileApplication::setListContent)
         .property("sideContent", &MobileApplication::sideContent, &MobileApplication::setSideContent)
@@ -41,32 +80,9 @@ RT_DEFINE_CLASS(MobileApplication, "os.mobile.application::MobileApplication", b
         });
 }
 
-namespace {
-
-// The controller's events the shell dispatches again on itself.
-const QStringList& relayedTypes()
-{
-    static const QStringList types{MobileApplication::APPLICATION_CONTEXT_COMPLETE,
-                                   MobileApplication::APPLICATION_MODEL_COMPLETE,
-                                   MobileApplication::COMPLETE,
-                                   MobileApplication::PROFILE_CHANGE,
-                                   MobileApplication::VERSION_CHANGE,
-                                   MobileApplication::PRINCIPAL_CHANGE,
-                                   MobileApplication::BOOTSTRAP_CHANGE,
-                                   MobileApplication::SERVER_CHANGE,
-                                   MobileApplication::STATE_CHANGE};
-    return types;
-}
-
-rt::Object* asObject(const IControllerPtr& controller)
-{
-    return dynamic_cast<rt::Object*>(controller.get());
-}
-
-} // namespace
-
 MobileApplication::MobileApplication()
 {
+    addShellRows();
     setStyleName(rt::Value(QStringLiteral("application")));
     postConstruct();
 }
@@ -92,9 +108,11 @@ IControllerPtr MobileApplication::ensureController() const
         return m_controller;
     auto* self = const_cast<MobileApplication*>(this);
     self->setController(self->createController());
+    // Announced when written: applied to the controller without a word.
     auto early = std::exchange(self->m_earlyWrites, {});
     for (const auto& [name, value] : early)
-        self->writeForwarded(name, value, false);
+        if (rt::Object* holder = asObject(m_controller))
+            holder->writeProperty(name, value);
     return m_controller;
 }
 
@@ -137,15 +155,16 @@ void MobileApplication::controllerChange(const rt::EventPtr& event)
 void MobileApplication::moveRelays(const IControllerPtr& from, const IControllerPtr& to)
 {
     const rt::Listener relay(this, &MobileApplication::relayHandler);
+    const QStringList types = ui::mvc::view::ForwardingTable::instance().relays(carrier());
     if (from)
-        for (const QString& type : relayedTypes())
+        for (const QString& type : types)
             from->removeEventListener(type, relay);
     if (!to)
         return;
     // The application controller calls a listener added after a phase at
     // once; the shell passes on only what happens from now on.
     m_wiring = true;
-    for (const QString& type : relayedTypes())
+    for (const QString& type : types)
         to->addEventListener(type, relay);
     m_wiring = false;
 }
@@ -170,151 +189,149 @@ void MobileApplication::validateView()
 
 // --- Forwarded properties
 
-rt::Value MobileApplication::readForwarded(const QString& name) const
+rt::Value MobileApplication::setting(const QString& name) const
 {
-    if (const auto controller = ensureController()) {
-        const rt::Object* holder = asObject(controller);
-        return holder && holder->containsProperty(name) ? holder->readProperty(name) : rt::Value();
-    }
+    if (ensureController())
+        return readForwarded(name);
     for (auto it = m_earlyWrites.rbegin(); it != m_earlyWrites.rend(); ++it)
         if (it->first == name)
             return it->second;
     return rt::Value();
 }
 
-void MobileApplication::writeForwarded(const QString& name, const rt::Value& value, bool announce)
+void MobileApplication::setSetting(const QString& name, const rt::Value& value)
 {
-    const rt::Value old = readForwarded(name);
-    if (old.strictEquals(value))
+    if (ensureController()) {
+        writeForwarded(name, value);
         return;
-    if (const auto controller = m_controller) {
-        if (rt::Object* holder = asObject(controller); holder && holder->containsProperty(name))
-            holder->writeProperty(name, value);
-    } else {
-        m_earlyWrites.emplace_back(name, value);
     }
-    if (announce)
+    const ForwardedProperty* row = ForwardingTable::instance().find(name, carrier());
+    const rt::Value old = setting(name);
+    if (!row || old.strictEquals(value))
+        return;
+    m_earlyWrites.emplace_back(name, value);
+    if (row->announce == ForwardedProperty::Announce::PropertyChange)
         dispatchPropertyChange(name, old, value);
 }
 
 rt::Value MobileApplication::classLoader() const
 {
-    return readForwarded(QStringLiteral("classLoader"));
+    return setting(QStringLiteral("classLoader"));
 }
 
 void MobileApplication::setClassLoader(const rt::Value& classLoader)
 {
-    writeForwarded(QStringLiteral("classLoader"), classLoader, true);
+    setSetting(QStringLiteral("classLoader"), classLoader);
 }
 
 QString MobileApplication::classification() const
 {
-    return rt::fromValue<QString>(readForwarded(QStringLiteral("classification")));
+    return rt::fromValue<QString>(setting(QStringLiteral("classification")));
 }
 
 void MobileApplication::setClassification(const QString& classification)
 {
-    writeForwarded(QStringLiteral("classification"), rt::toValue(classification), true);
+    setSetting(QStringLiteral("classification"), rt::toValue(classification));
 }
 
 QString MobileApplication::domain() const
 {
-    return rt::fromValue<QString>(readForwarded(QStringLiteral("domain")));
+    return rt::fromValue<QString>(setting(QStringLiteral("domain")));
 }
 
 void MobileApplication::setDomain(const QString& domain)
 {
-    writeForwarded(QStringLiteral("domain"), rt::toValue(domain), true);
+    setSetting(QStringLiteral("domain"), rt::toValue(domain));
 }
 
 QString MobileApplication::profile() const
 {
-    return rt::fromValue<QString>(readForwarded(QStringLiteral("profile")));
+    return rt::fromValue<QString>(setting(QStringLiteral("profile")));
 }
 
 void MobileApplication::setProfile(const QString& profile)
 {
-    writeForwarded(QStringLiteral("profile"), rt::toValue(profile), false);
+    setSetting(QStringLiteral("profile"), rt::toValue(profile));
 }
 
 QString MobileApplication::version() const
 {
-    return rt::fromValue<QString>(readForwarded(QStringLiteral("version")));
+    return rt::fromValue<QString>(setting(QStringLiteral("version")));
 }
 
 void MobileApplication::setVersion(const QString& version)
 {
-    writeForwarded(QStringLiteral("version"), rt::toValue(version), false);
+    setSetting(QStringLiteral("version"), rt::toValue(version));
 }
 
 rt::Value MobileApplication::principal() const
 {
-    return readForwarded(QStringLiteral("principal"));
+    return setting(QStringLiteral("principal"));
 }
 
 void MobileApplication::setPrincipal(const rt::Value& principal)
 {
-    writeForwarded(QStringLiteral("principal"), principal, false);
+    setSetting(QStringLiteral("principal"), principal);
 }
 
 rt::Value MobileApplication::bootstrap() const
 {
-    return readForwarded(QStringLiteral("bootstrap"));
+    return setting(QStringLiteral("bootstrap"));
 }
 
 void MobileApplication::setBootstrap(const rt::Value& bootstrap)
 {
-    writeForwarded(QStringLiteral("bootstrap"), bootstrap, false);
+    setSetting(QStringLiteral("bootstrap"), bootstrap);
 }
 
 rt::Value MobileApplication::server() const
 {
-    return readForwarded(QStringLiteral("server"));
+    return setting(QStringLiteral("server"));
 }
 
 void MobileApplication::setServer(const rt::Value& server)
 {
-    writeForwarded(QStringLiteral("server"), server, false);
+    setSetting(QStringLiteral("server"), server);
 }
 
 QString MobileApplication::state() const
 {
-    return rt::fromValue<QString>(readForwarded(QStringLiteral("state")));
+    return rt::fromValue<QString>(setting(QStringLiteral("state")));
 }
 
 void MobileApplication::setState(const QString& state)
 {
-    writeForwarded(QStringLiteral("state"), rt::toValue(state), false);
+    setSetting(QStringLiteral("state"), rt::toValue(state));
 }
 
 rt::Value MobileApplication::authentication() const
 {
-    return readForwarded(QStringLiteral("authentication"));
+    return setting(QStringLiteral("authentication"));
 }
 
 void MobileApplication::setAuthentication(const rt::Value& authentication)
 {
-    writeForwarded(QStringLiteral("authentication"), authentication, true);
+    setSetting(QStringLiteral("authentication"), authentication);
 }
 
 rt::Value MobileApplication::loginView() const
 {
-    return readForwarded(QStringLiteral("loginView"));
+    return setting(QStringLiteral("loginView"));
 }
 
 void MobileApplication::setLoginView(const rt::Value& loginView)
 {
-    writeForwarded(QStringLiteral("loginView"), loginView, true);
+    setSetting(QStringLiteral("loginView"), loginView);
 }
 
 QString MobileApplication::mode() const
 {
-    return rt::fromValue<QString>(readForwarded(QStringLiteral("mode")));
+    return rt::fromValue<QString>(setting(QStringLiteral("mode")));
 }
 
 void MobileApplication::setMode(const QString& mode)
 {
-    writeForwarded(QStringLiteral("mode"), rt::toValue(mode), false);
+    setSetting(QStringLiteral("mode"), rt::toValue(mode));
 }
 
 // --- Own properties

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "os/kernel/core/IApplication.h"
+#include "os/ui/mvc/view/Forwarding.h"
 #include "rt/core/Array.h"
 #include "tk/navigators/ViewNavigatorApplication.h"
 
@@ -30,12 +31,18 @@ class MobileApplicationController;
 //
 // Forwarded properties (classLoader, classification, domain, profile,
 // version, principal, bootstrap, server, state, authentication, loginView,
-// mode) live on the controller: each getter reads it and each setter writes
-// it, by the controller's property of that name (a property its class does
-// not declare reads undefined and drops writes). classLoader,
-// classification, domain, authentication and loginView announce
-// "propertyChange" from the shell; the others are announced by the
-// controller and reach the shell through the relays.
+// mode) live on the controller: they are the shell's rows of the
+// forwarding table (carrier A), and so are the nine relayed events.
+// classLoader, classification, domain, authentication and loginView
+// announce "propertyChange" from the shell; profile, version, principal,
+// bootstrap, server and state are announced by the controller and reach the
+// shell through the relays; nobody announces mode.
+//
+// The controller slot is the shell's own, not the framework components'
+// (DisplayForwarding): that one makes the controller at any first read,
+// even before a shared_ptr owns the component, when the controller could
+// not be given the shell as its view; and its relays would pass on the
+// phases that a controller replays to a listener added after them.
 //
 // A forwarded write before a shared_ptr owns the shell (from a subclass's
 // constructor) cannot give the controller its view yet: it is kept, and
@@ -52,7 +59,9 @@ class MobileApplicationController;
 // Lifetime. The shell owns its controller; the controller sees the shell
 // weakly, as every controller sees its view. The relays are member listeners
 // of the shell, held weakly by the controller.
-class MobileApplication : public tk::ViewNavigatorApplication, public virtual kernel::core::IApplication {
+class MobileApplication : public tk::ViewNavigatorApplication,
+                          public virtual kernel::core::IApplication,
+                          public virtual ui::mvc::view::Forwarding {
     RT_OBJECT
 public:
     static inline const QString APPLICATION_CONTEXT_COMPLETE = QStringLiteral("applicationContextComplete");
@@ -135,6 +144,11 @@ public:
     // Slides the navigator (MobileApplicationSkin::toggle) when the skin is a MobileApplicationSkin.
     void toggle(const QString& side = QString());
 
+    // --- Forwarding
+    ui::mvc::controller::IControllerPtr forwardingController() const override { return ensureController(); }
+    tk::UIComponent& forwardingComponent() override { return *this; }
+    ui::mvc::view::Carriers carrier() const override { return ui::mvc::view::carriers::A; }
+
 protected:
     // The controller is made first, so that it hears the pre-initialisation.
     void initialize() override;
@@ -147,9 +161,10 @@ protected:
     void preDestroy() {}
 
 private:
-    rt::Value readForwarded(const QString& name) const;
-    // Writes on a real change; `announce`: "propertyChange" from the shell.
-    void writeForwarded(const QString& name, const rt::Value& value, bool announce);
+    // A forwarded property by its row; before the shell is owned, the last
+    // write kept for the controller to come.
+    rt::Value setting(const QString& name) const;
+    void setSetting(const QString& name, const rt::Value& value);
     // The controller, made when missing and the shell is owned.
     std::shared_ptr<ui::mvc::controller::IController> ensureController() const;
     void setContentArray(rt::ArrayPtr& field, const rt::ArrayPtr& content, const QString& name);

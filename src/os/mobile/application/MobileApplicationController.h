@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/device/mvc/DeviceApplicationController.h"
 
 namespace os::ui::mvc {
 class INavigator;
@@ -23,15 +23,15 @@ namespace os::mobile::application {
 // once the application model has arrived it opens the first views
 // (updateView).
 //
-// Its commit pass is held back until the application model phase has
-// passed, so the first views open only once the model is there; every later
-// model phase passes without opening views again (the view is validated
-// only after invalidateView()).
+// Its commit pass is the XML controller's, held back until the application
+// model phase has passed, so the first views open only once the model is
+// there; every later model phase passes without opening views again (the
+// view is validated only after invalidateView()).
 //
 // Lifetime. The shell owns it and it sees the shell weakly, as every
 // controller sees its view; it is also the process's one application
 // controller (ApplicationController::getInstance()).
-class MobileApplicationController : public ui::mvc::ApplicationController {
+class MobileApplicationController : public device::mvc::DeviceApplicationController {
     RT_OBJECT
 public:
     static inline const QString BACKGROUND = QStringLiteral("background");
@@ -58,10 +58,10 @@ public:
     // layer group, then, with the root navigator emptied, the default
     // navigation into it; for a tabbed application, one navigator per
     // top-level navigation after those it has. Entries without a transition
-    // get a VoidTransition, so that the views appear at once.
+    // get a VoidTransition, so that the views appear at once. The XML
+    // controller's opening of the root navigation into the application is
+    // not run: this one serves in its place.
     void updateView(const rt::Value& data = rt::Value()) override;
-
-    void commitProperties() override;
 
 protected:
     void preinitializeHandler(const rt::EventPtr& event) override;
@@ -71,9 +71,6 @@ private:
     // Sets the entry's target, a VoidTransition when it has none, and runs its action.
     static void openInto(ui::navigation::INavigation& entry, const rt::Value& target);
     void openTabs(tk::TabbedViewNavigatorApplication& application);
-    void heldCommitHandler(const rt::EventPtr& event);
-
-    bool m_commitHeld = false;
 };
 
 using MobileApplicationControllerPtr = std::shared_ptr<MobileApplicationController>;

@@ -49,7 +49,7 @@ QStringList namesOf(const QString& list)
 
 rt::Value registered(const QString& name)
 {
-    const auto controller = Surface::applicationController();
+    const auto controller = mvc::ApplicationController::getInstance();
     const rt::Value view = controller ? controller->getView(rt::Value(name)) : rt::Value::null();
     if (view.isNullish())
         logger().error(QStringLiteral("no view is registered as '{0}'"), name);
@@ -148,7 +148,7 @@ rt::Value ViewAction::resolvedView()
     if (const auto variant = shown.as<kernel::lang::Variant>())
         shown = variant->getValue();
     if (shown.isString() && shown.stringValue().contains(QStringLiteral("${"))) {
-        const auto controller = Surface::applicationController();
+        const auto controller = mvc::ApplicationController::getInstance();
         const rt::Value context = controller ? controller->context() : rt::Value::null();
         static const QRegularExpression variable(QStringLiteral("\\$\\{([^}]*)\\}"));
         QString text = shown.stringValue();

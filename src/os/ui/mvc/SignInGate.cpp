@@ -1,7 +1,6 @@
 #include "os/ui/mvc/SignInGate.h"
 
 #include "os/kernel/event/CommandEvent.h"
-#include "os/ui/Surface.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/security/SecurityManager.h"
 #include "rt/core/Class.h"
@@ -22,7 +21,7 @@ rt::Value SignInGate::handle(const rt::EventPtr& event)
 {
     const rt::Value result = Action::handle(event);
     const auto manager = m_manager.lock();
-    const auto controller = Surface::applicationController();
+    const auto controller = ApplicationController::getInstance();
     if (!manager || !controller) {
         rt::Log::getLogger(QStringLiteral("ViewManager"))
             .error(QStringLiteral("a view asks for a sign-in and there is no one to sign in with: nothing is opened"));

@@ -269,7 +269,7 @@ rt::Value ViewManager::_open(const rt::Value& view, const rt::Value& target, con
     if (named == NATIVE_WINDOW)
         return openNativeWindow(view, data, context, home);
     rt::Value resolved = target;
-    const auto controller = Surface::applicationController();
+    const auto controller = ApplicationController::getInstance();
     if (resolved.isNullish() && controller)
         resolved = controller->target();
     if (resolved.isString()) {
@@ -637,7 +637,7 @@ rt::ObjectPtr ViewManager::getPopUp(const rt::Value& view)
 
 std::shared_ptr<tk::DisplayObject> ViewManager::popUpOwner()
 {
-    if (const auto controller = Surface::applicationController())
+    if (const auto controller = ApplicationController::getInstance())
         if (const auto target = controller->target().as<tk::DisplayObject>())
             return target;
     return Surface::application();

@@ -41,7 +41,7 @@ void ApplicationUpdater::setVersionChanged(bool changed)
 
 rt::XmlPtr ApplicationUpdater::applicationXML()
 {
-    const auto controller = Surface::applicationController();
+    const auto controller = mvc::ApplicationController::getInstance();
     const auto model = controller ? controller->applicationModel() : nullptr;
     const rt::XmlPtr xml = model ? model->getXML() : nullptr;
     return xml ? xml->firstChild({QStringLiteral("view"), QStringLiteral("application")}) : nullptr;

@@ -2,7 +2,7 @@
 
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/Surface.h"
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/core/PlainObject.h"

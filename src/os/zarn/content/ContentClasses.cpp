@@ -1,7 +1,7 @@
 #include "os/zarn/content/ContentClasses.h"
 
 #include "os/ui/Surface.h"
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/zarn/content/ContentList.h"
 #include "os/zarn/content/ContentListController.h"
 #include "os/zarn/content/ContentListModel.h"

@@ -2,7 +2,7 @@
 
 #include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/ui/Surface.h"
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/rpc/Service.h"
 #include "os/ui/update/ApplicationUpdater.h"
 #include "rt/core/Class.h"

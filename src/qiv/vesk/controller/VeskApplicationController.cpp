@@ -2,7 +2,7 @@
 
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/Surface.h"
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/window/Alert.h"
 #include "os/ui/window/Notice.h"
 #include "os/zarn/person/PersonService.h"

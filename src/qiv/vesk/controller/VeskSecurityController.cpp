@@ -52,17 +52,12 @@ const rt::Logger& logger()
     return l;
 }
 
-std::shared_ptr<os::ui::mvc::XmlApplicationController> xmlController()
-{
-    return std::dynamic_pointer_cast<os::ui::mvc::XmlApplicationController>(os::ui::Surface::applicationController());
-}
-
 // The application's login view, read once (reading it makes the generic
 // one when the application has installed none); the generic one under an
 // application controller that has no login view.
 rt::Value readLoginView()
 {
-    if (const auto controller = xmlController())
+    if (const auto controller = os::ui::Surface::applicationController())
         return rt::toValue(controller->loginView());
     return rt::toValue(rt::make<os::ui::security::LoginView>());
 }
@@ -177,7 +172,7 @@ void VeskSecurityController::logout()
     // The record names the person; with nobody signed in there is none to send.
     if (!person.isNullish())
         m_records->invoke(SAVE_LOGOUT_USER_RECORD, {createUserRecord(person.get(QStringLiteral("id")))});
-    if (const auto controller = xmlController())
+    if (const auto controller = os::ui::Surface::applicationController())
         controller->logout();
     else
         os::ui::security::SecurityManager::getInstance()->logout();

@@ -4,8 +4,10 @@
 #include "os/mobile/application/MobileApplicationController.h"
 
 #include "MobileTestSupport.h"
+#include "os/device/Device.h"
 #include "os/mobile/application/MobileApplicationClassLoader.h"
 #include "os/mobile/control/date/DateFieldSkin.h"
+#include "os/ui/Ui.h"
 #include "os/ui/application/IApplicationMetamodel.h"
 #include "os/ui/control/DateField.h"
 #include "os/ui/mvc/Navigator.h"
@@ -31,10 +33,10 @@ const char* const MODEL = "<application name=\"vesk\" view=\"os.ui.mvc.view.View
                           "</navigations></application>";
 
 struct MobileControllerTest : ShellTest {
-    void arrive(const std::shared_ptr<os::ui::mvc::ApplicationController>& controller)
+    void arrive()
     {
-        controller->applicationMetamodel()->setXML(uitest::xml(QString::fromUtf8(MODEL)));
-        controller->completeApplicationModel();
+        controller()->applicationMetamodel()->setXML(uitest::xml(QString::fromUtf8(MODEL)));
+        modelArrives();
         frame();
     }
     std::shared_ptr<Navigator> root() const { return std::dynamic_pointer_cast<Navigator>(shell->navigator()); }
@@ -46,6 +48,9 @@ TEST_F(MobileControllerTest, TheShellsControllerIsMobileStylesTheDateFieldAndTar
     const auto controller = this->controller();
     EXPECT_EQ(controller->profile(), QStringLiteral("mobile"));
     EXPECT_TRUE(controller->isMobile());
+    EXPECT_EQ(os::ui::Surface::applicationController(), controller) << "a device controller, seen by every facade";
+    EXPECT_EQ(os::ui::Ui::applicationController(), controller);
+    EXPECT_EQ(os::device::Device::applicationController(), controller);
     EXPECT_EQ(controller->createClassLoader().as<rt::Class>().get(),
               &os::mobile::application::MobileApplicationClassLoader::staticClass());
     EXPECT_TRUE(controller->theme()
@@ -73,7 +78,7 @@ TEST_F(MobileControllerTest, TheFirstViewsOpenOnceTheModelHasArrivedAndOnlyOnce)
 #endif
     show();
     EXPECT_EQ(root()->numViews(), 0) << "the commit waits for the model";
-    arrive(controller());
+    arrive();
 
     const auto layer = shell->layerGroup();
     ASSERT_EQ(layer->numElements(), 1);
@@ -86,7 +91,7 @@ TEST_F(MobileControllerTest, TheFirstViewsOpenOnceTheModelHasArrivedAndOnlyOnce)
         << "the default navigation is the root navigator's first view";
 
     // A later model phase (after a sign-in) passes without opening again.
-    controller()->completeApplicationModel();
+    modelArrives();
     frame();
     EXPECT_EQ(root()->numViews(), 1);
     EXPECT_EQ(layer->numElements(), 1);
@@ -94,10 +99,10 @@ TEST_F(MobileControllerTest, TheFirstViewsOpenOnceTheModelHasArrivedAndOnlyOnce)
 
 TEST_F(MobileControllerTest, AnApplicationWithAFirstViewOfItsOwnOpensNothing)
 {
-    auto own = rt::make<MobileApplication>();
+    auto own = rt::make<ArrivingShell>();
     own->setFirstView(tk::View::staticClass().value());
     show(own);
-    arrive(controller());
+    arrive();
     EXPECT_EQ(shell->layerGroup()->numElements(), 0);
     for (int i = 0; i < root()->numViews(); ++i)
         EXPECT_NE(root()->views().get(QString::number(i)).objectPtr()->getClass().qualifiedName(),

@@ -7,6 +7,7 @@
 #include "os/kernel/event/ChangeEvent.h"
 #include "os/mobile/application/MobileApplicationClassLoader.h"
 #include "os/ui/mvc/Navigator.h"
+#include "os/ui/mvc/view/ForwardingTable.h"
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
 #include "tk/events/TransformGestureEvent.h"
@@ -146,7 +147,7 @@ TEST_F(MobileApplicationTest, SetContentArraysRefillTheirGroupsAndUnsetOnesLeave
 
 TEST_F(MobileApplicationTest, TheControllerIsMadeOnFirstReadAndItsEventsArePassedOnWithoutReplay)
 {
-    auto fresh = rt::make<MobileApplication>();
+    auto fresh = rt::make<ArrivingShell>();
     QStringList heard;
     const auto note = rt::Listener::function([&heard](const rt::EventPtr& e) { heard << e->type(); });
     fresh->addEventListener(MobileApplication::CONTROLLER_CHANGE, rt::Listener::function([&](const rt::EventPtr& e) {
@@ -158,7 +159,7 @@ TEST_F(MobileApplicationTest, TheControllerIsMadeOnFirstReadAndItsEventsArePasse
                                 MobileApplication::MODE_CHANGE})
         fresh->addEventListener(type, note);
 
-    const auto controller = fresh->applicationController();
+    const auto controller = std::dynamic_pointer_cast<ArrivingController>(fresh->applicationController());
     ASSERT_TRUE(controller);
     EXPECT_EQ(fresh->controller(), controller) << "made once";
     EXPECT_EQ(controller->view().objectPtr(), fresh.get());
@@ -166,7 +167,7 @@ TEST_F(MobileApplicationTest, TheControllerIsMadeOnFirstReadAndItsEventsArePasse
 
     fresh->setVersion(QStringLiteral("4.0.3"));
     controller->setMode(QStringLiteral("edit"));
-    controller->completeApplicationModel();
+    controller->arrive();
     EXPECT_EQ(heard, (QStringList{"controllerChange old=none", "versionChange", "applicationModelComplete"}))
         << "the controller's own modeChange is not passed on";
 
@@ -200,6 +201,15 @@ TEST_F(MobileApplicationTest, ForwardedPropertiesLiveOnTheControllerAndTheOwnOne
               &os::mobile::application::MobileApplicationClassLoader::staticClass());
     EXPECT_EQ(log.lines, (QStringList{"propertyChange:classification", "propertyChange:domain",
                                       "propertyChange:padding", "propertyChange:swipe"}));
+
+    // By name, through the shell's rows of the forwarding table.
+    fresh->writeProperty(QStringLiteral("server"), rt::Value(QStringLiteral("http://127.0.0.1:8080/")));
+    EXPECT_EQ(controller->server().toString(), QStringLiteral("http://127.0.0.1:8080/"));
+    EXPECT_EQ(fresh->readProperty(QStringLiteral("domain")).toString(), QStringLiteral("vesk"));
+    EXPECT_EQ(os::ui::mvc::view::ForwardingTable::instance().relays(fresh->carrier()),
+              (QStringList{"applicationContextComplete", "applicationModelComplete", "complete", "profileChange",
+                           "versionChange", "principalChange", "bootstrapChange", "serverChange", "stateChange"}))
+        << "the nine relayed events, and none of the other components'";
 }
 
 // A main class that sets its settings in its constructor, before it is owned.

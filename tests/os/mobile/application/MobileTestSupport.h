@@ -5,8 +5,11 @@
 #include "os/mobile/application/MobileApplicationController.h"
 #include "os/mobile/application/MobileApplicationSkin.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/event/ServiceEvent.h"
+#include "os/ui/rpc/Operation.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
+#include "rt/xml/Xml.h"
 #include "tk/display/StageRoot.h"
 
 namespace mobiletest {
@@ -14,6 +17,30 @@ namespace mobiletest {
 using os::mobile::application::MobileApplication;
 using os::mobile::application::MobileApplicationController;
 using os::mobile::application::MobileApplicationSkin;
+namespace ui_controller = os::ui::mvc::controller;
+
+// The shell's controller, told of the application model's arrival as the
+// security manager's reply to the model request tells it: a user document
+// with no `application` element, so that the metamodel keeps what the case
+// gave it.
+struct ArrivingController : MobileApplicationController {
+    using MobileApplicationController::MobileApplicationController;
+    void arrive()
+    {
+        auto reply = rt::make<os::ui::rpc::Operation>();
+        reply->setResult(rt::Value(rt::Xml::parse(QStringLiteral("<user name=\"tester\"/>"))));
+        applicationModelCompleteHandler(rt::makeEvent<os::ui::event::ServiceEvent>(
+            QStringLiteral("user"), rt::Value::null(), rt::Value::null(), reply));
+    }
+};
+
+// The shell with an ArrivingController.
+struct ArrivingShell : MobileApplication {
+    std::shared_ptr<ui_controller::IController> createController() override
+    {
+        return rt::make<ArrivingController>(toValue());
+    }
+};
 
 // A phone-sized stage on the test clock, and the shell on it once shown.
 struct ShellTest : uitest::UiTest {
@@ -28,7 +55,7 @@ struct ShellTest : uitest::UiTest {
         stage->setStageSize(360, 640);
     }
 
-    void show(const std::shared_ptr<MobileApplication>& application = rt::make<MobileApplication>())
+    void show(const std::shared_ptr<MobileApplication>& application = rt::make<ArrivingShell>())
     {
         shell = application;
         shell->setPercentWidth(100);
@@ -42,6 +69,8 @@ struct ShellTest : uitest::UiTest {
         return std::dynamic_pointer_cast<MobileApplicationSkin>(shell->skin());
     }
     std::shared_ptr<MobileApplicationController> controller() const { return shell->applicationController(); }
+    // The model's arrival at the shown shell's controller.
+    void modelArrives() const { std::dynamic_pointer_cast<ArrivingController>(controller())->arrive(); }
 };
 
 } // namespace mobiletest

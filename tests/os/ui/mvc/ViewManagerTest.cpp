@@ -7,6 +7,7 @@
 #include "os/ui/Ui.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/UiApplicationController.h"
 #include "os/ui/mvc/model/MetamodelFactory.h"
 #include "os/ui/mvc/view/CollectionList.h"
 #include "rt/collections/ArrayList.h"
@@ -155,7 +156,7 @@ using SurfaceTest = uitest::UiTest;
 TEST_F(SurfaceTest, TheFacadesGiveTheLayersSingletons)
 {
     EXPECT_EQ(os::ui::Surface::applicationController(), nullptr);
-    const auto app = rt::make<os::ui::mvc::ApplicationController>();
+    const auto app = rt::make<os::ui::mvc::UiApplicationController>();
     EXPECT_EQ(os::ui::Ui::applicationController(), app);
     EXPECT_EQ(os::ui::Ui::viewManager(), ViewManager::getInstance());
     EXPECT_EQ(os::ui::Ui::application(), tk::Application::topLevelApplication());

@@ -18,8 +18,9 @@ namespace os::ui::mvc::view {
 class Forwarding;
 
 // The components that carry a row: screens (V, with pages and frames),
-// contents (C), lists (L), pop-ups (P), windows (W) and displays (D, with
-// skinnable displays).
+// contents (C), lists (L), pop-ups (P), windows (W), displays (D, with
+// skinnable displays) and application shells (A: the layer that has one
+// adds its rows and relays; none of the others' reach it).
 namespace carriers {
 inline constexpr unsigned V = 1u << 0;
 inline constexpr unsigned C = 1u << 1;
@@ -27,6 +28,7 @@ inline constexpr unsigned L = 1u << 2;
 inline constexpr unsigned P = 1u << 3;
 inline constexpr unsigned W = 1u << 4;
 inline constexpr unsigned D = 1u << 5;
+inline constexpr unsigned A = 1u << 6;
 inline constexpr unsigned ITEMS = V | C | L | P | W;
 inline constexpr unsigned ALL = ITEMS | D;
 } // namespace carriers
