@@ -4,7 +4,9 @@
 #include "os/mobile/MobileClasses.h"
 #include "os/zarn/ZarnClasses.h"
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
+#include "qiv/vesk/components/ComponentsClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
+#include "qiv/vesk/core/view/ViewClasses.h"
 #include "qiv/vesk/home/HomeClasses.h"
 #include "qiv/vesk/information/InformationClasses.h"
 #include "qiv/vesk/live/LiveClasses.h"
@@ -20,7 +22,9 @@ void registerVeskClasses()
     os::device::registerDeviceClasses();
     os::zarn::registerZarnClasses();
     broadcast::registerBroadcastClasses();
+    components::registerComponentsClasses();
     controller::registerControllerClasses();
+    core::view::registerViewClasses();
     home::registerHomeClasses();
     information::registerInformationClasses();
     live::registerLiveClasses();

@@ -1,0 +1,17 @@
+#include "qiv/vesk/core/view/ViewClasses.h"
+
+#include "qiv/vesk/core/view/ContentView.h"
+#include "qiv/vesk/core/view/HtmlView.h"
+#include "qiv/vesk/core/view/RotatedItemRenderer.h"
+#include "qiv/vesk/core/view/SubPageItemRenderer.h"
+#include "qiv/vesk/core/view/SubView.h"
+#include "rt/core/Class.h"
+
+namespace qiv::vesk::core::view {
+
+void registerViewClasses()
+{
+    rt::registerClasses<SubView, ContentView, HtmlView, RotatedItemRenderer, SubPageItemRenderer>();
+}
+
+} // namespace qiv::vesk::core::view
