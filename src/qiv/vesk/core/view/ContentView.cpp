@@ -6,6 +6,7 @@
 #include "os/ui/navigation/INavigation.h"
 #include "os/zarn/content/ContentList.h"
 #include "os/zarn/content/ContentListController.h"
+#include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/ScreenAudit.h"
 #include "qiv/vesk/information/ProjectInformationView.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
@@ -143,7 +144,8 @@ void ContentView::informationList_itemClickHandler(const rt::EventPtr& event)
 void ContentView::openItem(const rt::Value& item)
 {
     const auto manager = os::ui::Surface::viewManager();
-    const rt::Value application(os::ui::mvc::ViewManager::APPLICATION);
+    // "application": the registered view of that name, else the top-level application.
+    const rt::Value application = controller::VeskSecurityController::applicationTarget();
     const QString category = item.get(QStringLiteral("categoryName")).toString();
     const rt::Class* special = category == PROJECT_INFORMATION  ? &information::ProjectInformationView::staticClass()
                                : category == SELF_MEDIA_SPECIAL ? &selfmedia::SelfMediaSpecialView::staticClass()
