@@ -14,6 +14,7 @@
 #include "rt/core/PlainObject.h"
 #include "rt/core/WeakRef.h"
 #include "rt/log/Log.h"
+#include "tk/containers/Group.h"
 #include "tk/events/ComponentEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/navigators/View.h"
@@ -31,6 +32,7 @@ RT_DEFINE_CLASS(HtmlView, "qiv.vesk.core.view::HtmlView", b)
         .property("btn", &HtmlView::btn)
         .property("labelDisplay", &HtmlView::labelDisplay)
         .property("slideViewTransition", &HtmlView::slideViewTransition)
+        .property("coverGroup", &HtmlView::coverGroup)
         .method("openView",
                 [](HtmlView& view, const rt::ValueList& args) {
                     const rt::Value container = rt::argumentOr(args, 1);
@@ -79,6 +81,11 @@ HtmlView::HtmlView()
 HtmlView::~HtmlView()
 {
     stopFollowing();
+}
+
+std::shared_ptr<tk::Group> HtmlView::coverGroup() const
+{
+    return partAs<tk::Group>(QStringLiteral("coverGroup"));
 }
 
 void HtmlView::initialize()

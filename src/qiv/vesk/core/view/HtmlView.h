@@ -5,6 +5,7 @@
 #include "rt/loop/Loop.h"
 
 namespace tk {
+class Group;
 class Label;
 class SlideViewTransition;
 } // namespace tk
@@ -55,6 +56,8 @@ public:
     const std::shared_ptr<os::ui::control::LinkButton>& btn() const { return m_btn; }
     const std::shared_ptr<tk::Label>& labelDisplay() const { return m_labelDisplay; }
     const std::shared_ptr<tk::SlideViewTransition>& slideViewTransition() const { return m_slideViewTransition; }
+    // The skin's cover group, where the share sheet opens (null before the skin).
+    std::shared_ptr<tk::Group> coverGroup() const;
 
     void initialize() override;
 
