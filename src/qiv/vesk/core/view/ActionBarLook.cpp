@@ -55,6 +55,7 @@ void apply(os::ui::mvc::view::View& view, const std::shared_ptr<os::ui::control:
     title->setStyle(QStringLiteral("fontSize"), 18.0);
     title->setStyle(QStringLiteral("fontWeight"), QStringLiteral("bold"));
     title->setStyle(QStringLiteral("color"), static_cast<double>(0x333333));
+    title->setStyle(QStringLiteral("lineBreak"), QStringLiteral("explicit"));
     auto group = rt::make<tk::Group>();
     group->addElement(title);
     view.setTitleContent({group});
@@ -75,6 +76,14 @@ void setStyles(os::ui::mvc::view::View& view, const Styles& styles)
 {
     for (const auto& [name, value] : styles)
         view.setStyle(name, value);
+}
+
+void barAdded(const os::ui::mvc::view::View& view, const QString& partName, const rt::ObjectPtr& part)
+{
+    const auto bar = std::dynamic_pointer_cast<tk::UIComponent>(part);
+    const rt::Value color = view.getStyle(QStringLiteral("actionBarBackgroundColor"));
+    if (partName == QStringLiteral("actionBar") && bar && !color.isNullish())
+        bar->setStyle(QStringLiteral("backgroundColor"), color);
 }
 
 } // namespace qiv::vesk::core::view::actionbar

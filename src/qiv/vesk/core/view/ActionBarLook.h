@@ -43,6 +43,9 @@ void apply(os::ui::mvc::view::View& view, const std::shared_ptr<os::ui::control:
 // image fill mode "clip", no border.
 const Styles& defaultStyles();
 void setStyles(os::ui::mvc::view::View& view, const Styles& styles);
+// Paints the view's "actionBar" skin part in the view's
+// "actionBarBackgroundColor" (for the skin's partAdded).
+void barAdded(const os::ui::mvc::view::View& view, const QString& partName, const rt::ObjectPtr& part);
 
 } // namespace actionbar
 

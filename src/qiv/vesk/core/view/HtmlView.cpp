@@ -88,6 +88,12 @@ std::shared_ptr<tk::Group> HtmlView::coverGroup() const
     return partAs<tk::Group>(QStringLiteral("coverGroup"));
 }
 
+void HtmlView::partAdded(const QString& partName, const rt::ObjectPtr& instance)
+{
+    View::partAdded(partName, instance);
+    actionbar::barAdded(*this, partName, instance);
+}
+
 void HtmlView::initialize()
 {
     actionbar::setStyles(*this, instanceStyles());

@@ -70,6 +70,7 @@ public:
     void share(const rt::Value& content);
 
 protected:
+    void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
     // The view-open audit of every activation; the base ignores `type`.
     virtual void setAudit(const rt::Value& type);
     virtual void closeView();

@@ -24,6 +24,12 @@ SubView::SubView() : m_btn(actionbar::makeBackButton()), m_labelDisplay(rt::make
 
 SubView::~SubView() = default;
 
+void SubView::partAdded(const QString& partName, const rt::ObjectPtr& instance)
+{
+    View::partAdded(partName, instance);
+    actionbar::barAdded(*this, partName, instance);
+}
+
 void SubView::initialize()
 {
     actionbar::setStyles(*this, instanceStyles());

@@ -33,6 +33,7 @@ public:
     void initialize() override;
 
 protected:
+    void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
     // Closes the view through the view manager; the back button's action.
     virtual void closeView();
     virtual actionbar::Styles instanceStyles() const { return actionbar::defaultStyles(); }
