@@ -66,7 +66,9 @@ public:
     void setLiveVisible(bool visible);
 
 protected:
-    // Sets `fetchContext` from the subclass's state; empty in the base.
+    // Sets `fetchContext` from the subclass's state; empty in the base. An
+    // override hides the setter of the same name: it calls
+    // ContentView::setFetchContext(value).
     virtual void setFetchContext() {}
     virtual void setAudit(const rt::Value& view, const rt::Value& type);
     virtual void view1_viewActivateHandler(const rt::EventPtr& event);

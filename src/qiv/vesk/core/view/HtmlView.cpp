@@ -178,7 +178,8 @@ void HtmlView::stopFollowing()
 rt::Value HtmlView::openView(const rt::Value& view, const rt::Value& container, const rt::Value& data,
                              const rt::Value& context, bool restoreOnRemove)
 {
-    const rt::Value record = context.isNullish() ? rt::Value(rt::PlainObject::create()) : context;
+    // The page's own record carries the page onwards; no record (or a plain value) gets a new one.
+    const rt::Value record = context.isObject() ? context : rt::Value(rt::PlainObject::create());
     record.set(PARENT_WEB_VIEW, rt::toValue(m_webView));
     rt::ObjectPtr instance;
     if (view.isString()) {

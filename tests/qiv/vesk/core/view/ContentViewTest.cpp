@@ -251,6 +251,23 @@ TEST_F(SubViewTest, TheTitleShowsTheLabelOrTheTitleAtCreation)
     }
 }
 
+TEST_F(SubViewTest, AScreensOwnInstanceStylesReplaceTheFourAsAWhole)
+{
+    struct OwnLook : SubView {
+        qiv::vesk::core::view::actionbar::Styles instanceStyles() const override
+        {
+            return {{QStringLiteral("backgroundColor"), rt::Value(0xF5F5F5)}};
+        }
+    };
+    const auto view = rt::make<OwnLook>();
+    application->addElement(view);
+    frame();
+    EXPECT_EQ(view->getStyle("backgroundColor").toNumber(), 0xF5F5F5);
+    for (const char* style :
+         {"actionBarBackgroundColor", "actionBarBackgroundAlpha", "actionBarBackgroundImageFillMode", "borderVisible"})
+        EXPECT_TRUE(view->getStyle(QString::fromLatin1(style)).isNullish()) << style;
+}
+
 TEST_F(SubViewTest, TheBackButtonRunsTheScreensOwnCloseView)
 {
     const auto view = rt::make<Closing>();
