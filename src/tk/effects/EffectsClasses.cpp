@@ -9,6 +9,7 @@
 #include "tk/effects/Move.h"
 #include "tk/effects/Parallel.h"
 #include "tk/effects/Power.h"
+#include "tk/effects/Resize.h"
 #include "tk/effects/Rotate3D.h"
 #include "tk/effects/Sine.h"
 
@@ -16,7 +17,7 @@ namespace tk {
 
 void registerEffectsClasses()
 {
-    rt::registerClasses<IEaser, Linear, EaseInOutBase, Sine, Power, Effect, Fade, Move, Rotate3D, Parallel>();
+    rt::registerClasses<IEaser, Linear, EaseInOutBase, Sine, Power, Effect, Fade, Move, Resize, Rotate3D, Parallel>();
 }
 
 } // namespace tk

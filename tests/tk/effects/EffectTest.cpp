@@ -1,15 +1,16 @@
-#include "tk/QStringPrinter.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
-#include "tk/events/EffectEvent.h"
+#include "tk/QStringPrinter.h"
+#include "tk/core/UIComponent.h"
 #include "tk/effects/Fade.h"
 #include "tk/effects/Linear.h"
 #include "tk/effects/Move.h"
 #include "tk/effects/Parallel.h"
 #include "tk/effects/Power.h"
+#include "tk/effects/Resize.h"
 #include "tk/effects/Rotate3D.h"
 #include "tk/effects/Sine.h"
-#include "tk/core/UIComponent.h"
+#include "tk/events/EffectEvent.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,21 @@ TEST_F(EffectTest, ParallelEffectsEndTogetherAfterTheLongest)
     clock.advance(96);
     EXPECT_EQ(target->x(), 30);
     EXPECT_EQ(events, (QStringList{"effectStart", "effectEnd"})) << "children raise nothing of their own";
+}
+
+TEST_F(EffectTest, AResizeChangesOnlyTheSizesItWasGiven)
+{
+    target->setWidth(300);
+    target->setHeight(125);
+    auto resize = rt::make<Resize>(target);
+    resize->setDuration(100);
+    resize->setHeightTo(100);
+    resize->play();
+    clock.advance(48);
+    EXPECT_NEAR(target->height(), 113, 1e-9) << "linear from the height the target had";
+    clock.advance(64);
+    EXPECT_EQ(target->height(), 100);
+    EXPECT_EQ(target->width(), 300) << "a size with neither end set is left alone";
 }
 
 TEST_F(EffectTest, APlayingEffectKeepsItselfAliveUntilItEnds)

@@ -1,6 +1,8 @@
 #include "os/zarn/content/ContentClasses.h"
 
 #include "os/ui/Surface.h"
+#include "os/ui/action/ServiceAction.h"
+#include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/XmlApplicationController.h"
 #include "os/zarn/content/ContentList.h"
 #include "os/zarn/content/ContentListController.h"
@@ -54,8 +56,47 @@ void ContentListController::creationCompleteHandler(const rt::EventPtr& event)
     const auto list = view().as<ContentList>();
     if (!list)
         return;
+    if (const auto action = std::dynamic_pointer_cast<ui::action::ServiceAction>(m_fetchAction); action && m_service)
+        action->setService(rt::toValue(m_service));
     list->setFetchAction(m_fetchAction);
+    if (m_fetchAction)
+        m_fetchAction->addActionListener(rt::Listener(this, &ContentListController::resultHandler));
     list->addEventListener(PRAISE, rt::Listener(this, &ContentListController::praiseHandler));
+}
+
+namespace {
+
+// An answer as a list of items: a list as it is, an array in a new
+// collection, anything else (no answer) as none.
+rt::IListPtr itemsOf(const rt::Value& answer)
+{
+    if (const auto list = answer.as<rt::IList>())
+        return list;
+    if (const auto array = answer.as<rt::Array>())
+        return rt::ArrayCollection::create(array);
+    return nullptr;
+}
+
+} // namespace
+
+void ContentListController::resultHandler(const rt::EventPtr& event)
+{
+    const auto list = view().as<ContentList>();
+    const auto answer = std::dynamic_pointer_cast<rt::DataEvent>(event);
+    if (!list || !answer || !m_contentlistModel)
+        return;
+    const rt::IListPtr items = itemsOf(answer->data());
+    if (list->fetchMode() == ui::control::PageableList::FETCH) {
+        if (!items)
+            return;
+        const rt::IListPtr held = m_contentlistModel->contentList();
+        for (int i = 0, n = items->length(); i < n; ++i)
+            held->addItem(items->getItemAt(i));
+        return;
+    }
+    const rt::IListPtr first = items ? items : rt::make<rt::ArrayCollection>();
+    m_contentlistModel->setContentList(first);
+    list->setDataProvider(first);
 }
 
 void ContentListController::praiseHandler(const rt::EventPtr& event)

@@ -8,10 +8,14 @@
 namespace os::zarn::content {
 
 // The controller of a ContentList (its view). When the list completes
-// creation the controller hands it `fetchAction`, which does the loading;
-// a "praise" event of the list (an event whose data is the item) calls
-// "updateAgreeCount" on `service` with the item's `id` and the signed-in
-// user's name.
+// creation the controller gives `fetchAction` its `service` (when it is a
+// service action), hands it to the list, which does the loading, and hears
+// its answers: the answer to a first page (the list's fetchMode "refresh")
+// becomes the model's `contentList` and the list's data provider, the items
+// of a next page ("fetch") are appended to the model's list; faults are the
+// list's. A "praise" event of the list (an event whose data is the item)
+// calls "updateAgreeCount" on `service` with the item's `id` and the
+// signed-in user's name.
 class ContentListController : public ui::mvc::controller::Controller {
     RT_OBJECT
 public:
@@ -28,6 +32,7 @@ public:
     void setContentlistModel(const IContentListModelPtr& model) { m_contentlistModel = model; }
 
     void praiseHandler(const rt::EventPtr& event);
+    void resultHandler(const rt::EventPtr& event);
 
 protected:
     void creationCompleteHandler(const rt::EventPtr& event) override;

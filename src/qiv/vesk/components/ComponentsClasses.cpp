@@ -1,5 +1,7 @@
 #include "qiv/vesk/components/ComponentsClasses.h"
 
+#include "qiv/vesk/components/CommentBar.h"
+#include "qiv/vesk/components/CommentBarItemRenderer.h"
 #include "qiv/vesk/components/ImageGallery.h"
 #include "qiv/vesk/components/ImageGalleryItemRenderer.h"
 #include "qiv/vesk/components/InformationIcon.h"
@@ -18,7 +20,7 @@ RT_DEFINE_CLASS(PagedListScrollerSkin, "qiv.vesk.components::PagedListScrollerSk
 void registerComponentsClasses()
 {
     rt::registerClasses<ImageGallery, ImageGalleryItemRenderer, PagedListSkin, PagedListScrollerSkin, RadiuPersonIcon,
-                        InformationIcon>();
+                        InformationIcon, CommentBar, CommentBarItemRenderer>();
 }
 
 } // namespace qiv::vesk::components

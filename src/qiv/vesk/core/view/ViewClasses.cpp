@@ -1,5 +1,10 @@
 #include "qiv/vesk/core/view/ViewClasses.h"
 
+#include "qiv/vesk/core/view/ContentView.h"
+#include "qiv/vesk/core/view/HtmlView.h"
+#include "qiv/vesk/core/view/RotatedItemRenderer.h"
+#include "qiv/vesk/core/view/SubPageItemRenderer.h"
+#include "qiv/vesk/core/view/SubView.h"
 #include "qiv/vesk/core/view/UserIcon.h"
 #include "qiv/vesk/core/view/UserIconSkin.h"
 #include "rt/core/Class.h"
@@ -8,7 +13,8 @@ namespace qiv::vesk::core::view {
 
 void registerViewClasses()
 {
-    rt::registerClasses<UserIcon, UserIconSkin>();
+    rt::registerClasses<UserIcon, UserIconSkin, SubView, ContentView, HtmlView, RotatedItemRenderer,
+                        SubPageItemRenderer>();
 }
 
 } // namespace qiv::vesk::core::view
