@@ -16,7 +16,7 @@ set(layers
   "src/tk: src/rt"
   "src/os/kernel: src/rt"
   "src/os/ui: src/tk src/os/kernel"
-  "src/os/mobile: src/os/ui"
+  "src/os/mobile: src/os/ui src/os/device"
   "src/os/device: src/os/ui"
   "src/os/desktop: src/os/ui"
   "src/os/zarn: src/os/ui"

@@ -1,5 +1,6 @@
 #include "os/mobile/MobileClasses.h"
 
+#include "os/device/DeviceClasses.h"
 #include "os/mobile/application/ApplicationClasses.h"
 #include "os/mobile/control/date/DateFieldSkin.h"
 #include "os/mobile/media/MediaClasses.h"
@@ -12,6 +13,8 @@ namespace os::mobile {
 void registerMobileClasses()
 {
     ui::registerUiClasses();
+    // The shell's controller is the device runtime's application controller.
+    device::registerDeviceClasses();
     // Mobile looks of the framework's controls.
     rt::registerClasses<control::date::DateFieldSkin>();
     // The shell.

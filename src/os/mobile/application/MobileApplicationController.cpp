@@ -23,7 +23,7 @@ using ui::navigation::INavigation;
 
 RT_DEFINE_CLASS(MobileApplicationController, "os.mobile.application::MobileApplicationController", b)
 {
-    b.base<ui::mvc::ApplicationController>()
+    b.base<device::mvc::DeviceApplicationController>()
         .property("navigator",
                   [](const MobileApplicationController& c) {
                       return rt::Value(std::dynamic_pointer_cast<rt::Object>(c.navigator()));
@@ -32,7 +32,7 @@ RT_DEFINE_CLASS(MobileApplicationController, "os.mobile.application::MobileAppli
 }
 
 MobileApplicationController::MobileApplicationController(const rt::Value& view, const rt::Value& model)
-    : ApplicationController(view, model)
+    : DeviceApplicationController(view, model)
 {
     setProfile(ui::Surface::MOBILE);
 }
@@ -56,7 +56,7 @@ std::shared_ptr<INavigator> MobileApplicationController::navigator() const
 
 rt::Value MobileApplicationController::target() const
 {
-    const rt::Value own = ApplicationController::target();
+    const rt::Value own = DeviceApplicationController::target();
     return own.isNullish() ? rt::Value(std::dynamic_pointer_cast<rt::Object>(navigator())) : own;
 }
 
@@ -71,35 +71,15 @@ void MobileApplicationController::setStyle()
 
 void MobileApplicationController::preinitializeHandler(const rt::EventPtr& event)
 {
-    ApplicationController::preinitializeHandler(event);
+    DeviceApplicationController::preinitializeHandler(event);
     setStyle();
 }
 
 void MobileApplicationController::initializeHandler(const rt::EventPtr& event)
 {
-    ApplicationController::initializeHandler(event);
+    DeviceApplicationController::initializeHandler(event);
     if (const auto root = std::dynamic_pointer_cast<rt::Object>(navigator()))
         setView(rt::Value(APPLICATION), rt::Value(root));
-}
-
-void MobileApplicationController::commitProperties()
-{
-    if (applicationModelCompleted()) {
-        ApplicationController::commitProperties();
-        return;
-    }
-    if (m_commitHeld)
-        return;
-    m_commitHeld = true;
-    addEventListener(APPLICATION_MODEL_COMPLETE, rt::Listener(this, &MobileApplicationController::heldCommitHandler));
-}
-
-void MobileApplicationController::heldCommitHandler(const rt::EventPtr& /*event*/)
-{
-    removeEventListener(APPLICATION_MODEL_COMPLETE,
-                        rt::Listener(this, &MobileApplicationController::heldCommitHandler));
-    m_commitHeld = false;
-    ApplicationController::commitProperties();
 }
 
 void MobileApplicationController::openInto(INavigation& entry, const rt::Value& target)
@@ -112,7 +92,9 @@ void MobileApplicationController::openInto(INavigation& entry, const rt::Value& 
 
 void MobileApplicationController::updateView(const rt::Value& data)
 {
-    ApplicationController::updateView(data);
+    // In place of the XML controller's opening of the default navigation
+    // into the top-level application: the shell's own first views below.
+    ui::mvc::ApplicationController::updateView(data);
     const auto metamodel = applicationMetamodel();
     const auto application = ui::Surface::application();
     if (!metamodel)

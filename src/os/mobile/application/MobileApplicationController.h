@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os/ui/mvc/ApplicationController.h"
+#include "os/device/mvc/DeviceApplicationController.h"
 
 namespace os::ui::mvc {
 class INavigator;
@@ -23,15 +23,18 @@ namespace os::mobile::application {
 // once the application model has arrived it opens the first views
 // (updateView).
 //
-// Its commit pass is held back until the application model phase has
-// passed, so the first views open only once the model is there; every later
-// model phase passes without opening views again (the view is validated
-// only after invalidateView()).
+// It is the last link of the application controller chain (the device
+// controller, the user-interface and XML controllers under it): it boots,
+// asks for the application model and applies it. The XML controller holds
+// its commit pass back until the application model phase has passed, so the
+// first views open only once the model is there; every later model phase
+// passes without opening views again (the view is validated only after
+// invalidateView()).
 //
 // Lifetime. The shell owns it and it sees the shell weakly, as every
 // controller sees its view; it is also the process's one application
 // controller (ApplicationController::getInstance()).
-class MobileApplicationController : public ui::mvc::ApplicationController {
+class MobileApplicationController : public device::mvc::DeviceApplicationController {
     RT_OBJECT
 public:
     static inline const QString BACKGROUND = QStringLiteral("background");
@@ -61,8 +64,6 @@ public:
     // get a VoidTransition, so that the views appear at once.
     void updateView(const rt::Value& data = rt::Value()) override;
 
-    void commitProperties() override;
-
 protected:
     void preinitializeHandler(const rt::EventPtr& event) override;
     void initializeHandler(const rt::EventPtr& event) override;
@@ -71,9 +72,6 @@ private:
     // Sets the entry's target, a VoidTransition when it has none, and runs its action.
     static void openInto(ui::navigation::INavigation& entry, const rt::Value& target);
     void openTabs(tk::TabbedViewNavigatorApplication& application);
-    void heldCommitHandler(const rt::EventPtr& event);
-
-    bool m_commitHeld = false;
 };
 
 using MobileApplicationControllerPtr = std::shared_ptr<MobileApplicationController>;

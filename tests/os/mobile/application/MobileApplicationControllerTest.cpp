@@ -34,7 +34,7 @@ struct MobileControllerTest : ShellTest {
     void arrive(const std::shared_ptr<os::ui::mvc::ApplicationController>& controller)
     {
         controller->applicationMetamodel()->setXML(uitest::xml(QString::fromUtf8(MODEL)));
-        controller->completeApplicationModel();
+        deliverModel();
         frame();
     }
     std::shared_ptr<Navigator> root() const { return std::dynamic_pointer_cast<Navigator>(shell->navigator()); }
@@ -86,7 +86,7 @@ TEST_F(MobileControllerTest, TheFirstViewsOpenOnceTheModelHasArrivedAndOnlyOnce)
         << "the default navigation is the root navigator's first view";
 
     // A later model phase (after a sign-in) passes without opening again.
-    controller()->completeApplicationModel();
+    deliverModel();
     frame();
     EXPECT_EQ(root()->numViews(), 1);
     EXPECT_EQ(layer->numElements(), 1);

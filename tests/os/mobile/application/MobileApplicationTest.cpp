@@ -166,7 +166,10 @@ TEST_F(MobileApplicationTest, TheControllerIsMadeOnFirstReadAndItsEventsArePasse
 
     fresh->setVersion(QStringLiteral("4.0.3"));
     controller->setMode(QStringLiteral("edit"));
-    controller->completeApplicationModel();
+    // On a stage the controller loads its context and then takes the model's reply.
+    stage->addChild(fresh);
+    frame();
+    deliverModel();
     EXPECT_EQ(heard, (QStringList{"controllerChange old=none", "versionChange", "applicationModelComplete"}))
         << "the controller's own modeChange is not passed on";
 

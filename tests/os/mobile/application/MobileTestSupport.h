@@ -5,6 +5,9 @@
 #include "os/mobile/application/MobileApplicationController.h"
 #include "os/mobile/application/MobileApplicationSkin.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/event/ServiceEvent.h"
+#include "os/ui/rpc/Operation.h"
+#include "os/ui/security/SecurityManager.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
 #include "tk/display/StageRoot.h"
@@ -42,6 +45,18 @@ struct ShellTest : uitest::UiTest {
         return std::dynamic_pointer_cast<MobileApplicationSkin>(shell->skin());
     }
     std::shared_ptr<MobileApplicationController> controller() const { return shell->applicationController(); }
+
+    // The application model's reply as the security manager hands it to a
+    // controller past its context phase: a user document (by default one
+    // that names no application, so the metamodels stay as they are).
+    static void deliverModel(const QString& document = QStringLiteral("<user/>"))
+    {
+        using os::ui::security::SecurityManager;
+        auto operation = rt::make<os::ui::rpc::Operation>(nullptr, QStringLiteral("getUserXML"));
+        operation->setResult(rt::Value(document));
+        SecurityManager::getInstance()->dispatchEvent(rt::makeEvent<os::ui::event::ServiceEvent>(
+            SecurityManager::USER, rt::Value::null(), rt::Value::null(), operation));
+    }
 };
 
 } // namespace mobiletest
