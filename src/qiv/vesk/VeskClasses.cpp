@@ -3,6 +3,7 @@
 #include "os/device/DeviceClasses.h"
 #include "os/mobile/MobileClasses.h"
 #include "os/zarn/ZarnClasses.h"
+#include "qiv/vesk/Vesk.h"
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
 #include "qiv/vesk/home/HomeClasses.h"
@@ -11,6 +12,7 @@
 #include "qiv/vesk/model/ModelClasses.h"
 #include "qiv/vesk/selfmedia/SelfmediaClasses.h"
 #include "qiv/vesk/usercenter/UsercenterClasses.h"
+#include "rt/core/Class.h"
 
 namespace qiv::vesk {
 
@@ -27,6 +29,7 @@ void registerVeskClasses()
     model::registerModelClasses();
     selfmedia::registerSelfmediaClasses();
     usercenter::registerUsercenterClasses();
+    rt::registerClasses<Vesk>();
 }
 
 } // namespace qiv::vesk
