@@ -5,7 +5,9 @@
 #include "os/zarn/ZarnClasses.h"
 #include "qiv/vesk/Vesk.h"
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
+#include "qiv/vesk/components/ComponentsClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
+#include "qiv/vesk/core/view/ViewClasses.h"
 #include "qiv/vesk/home/HomeClasses.h"
 #include "qiv/vesk/information/InformationClasses.h"
 #include "qiv/vesk/live/LiveClasses.h"
@@ -22,7 +24,9 @@ void registerVeskClasses()
     os::device::registerDeviceClasses();
     os::zarn::registerZarnClasses();
     broadcast::registerBroadcastClasses();
+    components::registerComponentsClasses();
     controller::registerControllerClasses();
+    core::view::registerViewClasses();
     home::registerHomeClasses();
     information::registerInformationClasses();
     live::registerLiveClasses();

@@ -2,7 +2,9 @@
 
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
+#include "tk/core/IVisualElement.h"
 #include "tk/core/Setter.h"
+#include "tk/core/UIComponent.h"
 
 namespace tk {
 
@@ -58,30 +60,51 @@ bool given(double v)
 }
 } // namespace
 
-int TileLayout::countElements() const
-{
-    int count = 0;
-    for (int i = 0; i < elementCount(); ++i)
-        if (inLayout(elementAt(i)))
-            ++count;
-    return count;
-}
-
 void TileLayout::computeTileSize()
 {
     double w = 0;
     double h = 0;
     if (!given(m_columnWidth) || !given(m_rowHeight)) {
-        for (int i = 0; i < elementCount(); ++i) {
-            const ILayoutElement* e = elementAt(i);
-            if (!inLayout(e))
-                continue;
-            w = std::max(w, e->getPreferredBoundsWidth());
-            h = std::max(h, e->getPreferredBoundsHeight());
+        QSizeF typical(NaN, NaN);
+        if (virtualActive())
+            typical = target()->typicalElementSize();
+        if (!std::isnan(typical.width()) && !std::isnan(typical.height())) {
+            w = typical.width();
+            h = typical.height();
+        } else {
+            for (int i = 0; i < elementCount(); ++i) {
+                const ILayoutElement* e = elementAt(i);
+                if (!inLayout(e))
+                    continue;
+                w = std::max(w, e->getPreferredBoundsWidth());
+                h = std::max(h, e->getPreferredBoundsHeight());
+            }
         }
+        // Nothing to go by in a virtual pass: a size that keeps it from making every element.
+        if (virtualActive() && w <= 0)
+            w = UIComponent::DEFAULT_MEASURED_MIN_WIDTH;
+        if (virtualActive() && h <= 0)
+            h = UIComponent::DEFAULT_MEASURED_MIN_HEIGHT;
     }
     m_tileWidth = given(m_columnWidth) ? m_columnWidth : std::ceil(w);
     m_tileHeight = given(m_rowHeight) ? m_rowHeight : std::ceil(h);
+}
+
+bool TileLayout::virtualActive() const
+{
+    return useVirtualLayout() && target();
+}
+
+int TileLayout::countElements() const
+{
+    // Under a virtual layout every element takes part: most are not made.
+    if (virtualActive())
+        return target()->numElements();
+    int count = 0;
+    for (int i = 0; i < elementCount(); ++i)
+        if (inLayout(elementAt(i)))
+            ++count;
+    return count;
 }
 
 void TileLayout::measure()
@@ -114,6 +137,42 @@ void TileLayout::measure()
     group->setMeasuredMinHeight(std::ceil((count > 0 ? m_tileHeight : 0) + padY));
 }
 
+void TileLayout::placeInCell(ILayoutElement& e, int index) const
+{
+    const bool byColumns = m_orientation == QStringLiteral("columns");
+    const int row = byColumns ? index % m_rowCount : index / m_columnCount;
+    const int column = byColumns ? index / m_rowCount : index % m_columnCount;
+    const double cellX = m_paddingLeft + column * (m_tileWidth + m_horizontalGap);
+    const double cellY = m_paddingTop + row * (m_tileHeight + m_verticalGap);
+
+    const auto sizeIn = [](const QString& align, double percent, double tile, double preferred, double min,
+                           double max) {
+        if (align == QStringLiteral("justify"))
+            return std::clamp(tile, min, std::max(min, max));
+        if (!std::isnan(percent))
+            return std::clamp(std::round(tile * std::min(percent, 100.0) / 100), min, std::max(min, max));
+        return std::min(preferred, tile);
+    };
+    const double w = sizeIn(m_horizontalAlign, e.percentWidth(), m_tileWidth, e.getPreferredBoundsWidth(),
+                            e.getMinBoundsWidth(), e.getMaxBoundsWidth());
+    const double h = sizeIn(m_verticalAlign, e.percentHeight(), m_tileHeight, e.getPreferredBoundsHeight(),
+                            e.getMinBoundsHeight(), e.getMaxBoundsHeight());
+    e.setLayoutBoundsSize(w, h);
+    const double aw = e.getLayoutBoundsWidth();
+    const double ah = e.getLayoutBoundsHeight();
+    double x = cellX;
+    if (m_horizontalAlign == QStringLiteral("center"))
+        x += std::round((m_tileWidth - aw) / 2);
+    else if (m_horizontalAlign == QStringLiteral("right"))
+        x += m_tileWidth - aw;
+    double y = cellY;
+    if (m_verticalAlign == QStringLiteral("middle"))
+        y += std::round((m_tileHeight - ah) / 2);
+    else if (m_verticalAlign == QStringLiteral("bottom"))
+        y += m_tileHeight - ah;
+    e.setLayoutBoundsPosition(x, y);
+}
+
 void TileLayout::updateDisplayList(double width, double height)
 {
     Group* group = target();
@@ -138,48 +197,47 @@ void TileLayout::updateDisplayList(double width, double height)
         m_rowCount = count > 0 ? (count + m_columnCount - 1) / m_columnCount : 0;
     }
 
-    int index = 0;
-    for (int i = 0; i < elementCount(); ++i) {
-        ILayoutElement* e = elementAt(i);
-        if (!inLayout(e))
-            continue;
-        const int row = byColumns ? index % m_rowCount : index / m_columnCount;
-        const int column = byColumns ? index / m_rowCount : index % m_columnCount;
-        ++index;
-        const double cellX = m_paddingLeft + column * (m_tileWidth + m_horizontalGap);
-        const double cellY = m_paddingTop + row * (m_tileHeight + m_verticalGap);
-
-        const auto sizeIn = [](const QString& align, double percent, double tile, double preferred, double min,
-                               double max) {
-            if (align == QStringLiteral("justify"))
-                return std::clamp(tile, min, std::max(min, max));
-            if (!std::isnan(percent))
-                return std::clamp(std::round(tile * std::min(percent, 100.0) / 100), min, std::max(min, max));
-            return std::min(preferred, tile);
-        };
-        const double w = sizeIn(m_horizontalAlign, e->percentWidth(), m_tileWidth, e->getPreferredBoundsWidth(),
-                                e->getMinBoundsWidth(), e->getMaxBoundsWidth());
-        const double h = sizeIn(m_verticalAlign, e->percentHeight(), m_tileHeight, e->getPreferredBoundsHeight(),
-                                e->getMinBoundsHeight(), e->getMaxBoundsHeight());
-        e->setLayoutBoundsSize(w, h);
-        const double aw = e->getLayoutBoundsWidth();
-        const double ah = e->getLayoutBoundsHeight();
-        double x = cellX;
-        if (m_horizontalAlign == QStringLiteral("center"))
-            x += std::round((m_tileWidth - aw) / 2);
-        else if (m_horizontalAlign == QStringLiteral("right"))
-            x += m_tileWidth - aw;
-        double y = cellY;
-        if (m_verticalAlign == QStringLiteral("middle"))
-            y += std::round((m_tileHeight - ah) / 2);
-        else if (m_verticalAlign == QStringLiteral("bottom"))
-            y += m_tileHeight - ah;
-        e->setLayoutBoundsPosition(x, y);
+    if (virtualActive()) {
+        placeCellsInView(*group, count, width, height);
+    } else {
+        int index = 0;
+        for (int i = 0; i < elementCount(); ++i)
+            if (ILayoutElement* e = elementAt(i); inLayout(e))
+                placeInCell(*e, index++);
     }
     const auto extent = [](int n, double tile, double gap) { return n > 0 ? n * tile + (n - 1) * gap : 0.0; };
     group->setContentSize(
         std::ceil(extent(m_columnCount, m_tileWidth, m_horizontalGap) + m_paddingLeft + m_paddingRight),
         std::ceil(extent(m_rowCount, m_tileHeight, m_verticalGap) + m_paddingTop + m_paddingBottom));
+}
+
+void TileLayout::placeCellsInView(Group& group, int count, double width, double height)
+{
+    // The cells from the first to the last that the window at the scroll positions meets.
+    const auto span = [](double viewStart, double viewSize, double padding, double tile, double gap, int cells) {
+        const double pitch = tile + gap;
+        if (cells <= 0 || pitch <= 0)
+            return std::pair{0, cells - 1};
+        const int first = int(std::floor((viewStart - padding) / pitch));
+        const int last = int(std::ceil((viewStart + viewSize - padding) / pitch)) - 1;
+        return std::pair{std::clamp(first, 0, cells - 1), std::clamp(last, 0, cells - 1)};
+    };
+    const auto [firstColumn, lastColumn] =
+        span(horizontalScrollPosition(), width, m_paddingLeft, m_tileWidth, m_horizontalGap, m_columnCount);
+    const auto [firstRow, lastRow] =
+        span(verticalScrollPosition(), height, m_paddingTop, m_tileHeight, m_verticalGap, m_rowCount);
+    const bool byColumns = m_orientation == QStringLiteral("columns");
+    group.startVirtualLayout();
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const int index = byColumns ? column * m_rowCount + row : row * m_columnCount + column;
+            if (index >= count)
+                continue;
+            const IVisualElementPtr element = group.getVirtualElementAt(index);
+            if (ILayoutElement* e = element.get(); inLayout(e))
+                placeInCell(*e, index);
+        }
+    group.endVirtualLayout();
 }
 
 } // namespace tk

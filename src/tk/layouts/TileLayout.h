@@ -8,6 +8,13 @@ namespace tk {
 // column ("columns"). The cell is as large as the largest element unless
 // columnWidth / rowHeight fix it (NaN or 0: from the elements). Without a
 // requested column count as many columns fit as the width allows.
+//
+// Virtual layout (useVirtualLayout): the target is asked only for the
+// elements whose cells meet the window at the scroll positions; every
+// element counts, so the grid and the content size hold for all. Cells take
+// columnWidth / rowHeight, else the typical element's size. With one row of
+// cells as large as the viewport, a scroller's page scrolling turns one
+// element per page.
 class TileLayout : public LayoutBase {
     RT_OBJECT
 public:
@@ -50,10 +57,15 @@ public:
 
     void measure() override;
     void updateDisplayList(double width, double height) override;
+    bool virtualLayoutSupported() const override { return true; }
 
 private:
+    bool virtualActive() const;
     void computeTileSize();
     int countElements() const;
+    // Sizes and places an element in the cell of its index (the grid is computed).
+    void placeInCell(ILayoutElement& element, int index) const;
+    void placeCellsInView(Group& group, int count, double width, double height);
 
     double m_horizontalGap = 6;
     double m_verticalGap = 6;

@@ -26,6 +26,9 @@ public:
     void styleChanged(const QString& styleProp) override;
 
 protected:
+    // The background rectangle (null before the children are made).
+    const std::shared_ptr<Rect>& background() const { return m_background; }
+
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;

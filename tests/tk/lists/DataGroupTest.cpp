@@ -1,15 +1,16 @@
 #include "tk/lists/DataGroup.h"
 
-#include "tk/QStringPrinter.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
-#include "tk/lists/ItemRenderer.h"
+#include "tk/QStringPrinter.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
+#include "tk/layouts/TileLayout.h"
 #include "tk/layouts/VerticalLayout.h"
+#include "tk/lists/ItemRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -206,6 +207,66 @@ TEST_F(DataGroupTest, VirtualRowsOfVaryingHeightPlaceTheRowsBelowThem)
     EXPECT_EQ(group->getElementAt(2)->getLayoutBoundsY(), 70);
     EXPECT_EQ(group->contentHeight(), 50 * 20 + 30);
     EXPECT_EQ(layout->getVerticalScrollPositionDelta(10), 10 * 20 + 30 + 20 - 100) << "row 10 ends at 250";
+}
+
+TEST_F(DataGroupTest, AVirtualTileLayoutMakesOnlyTheCellsInView)
+{
+    // One row of 200 x 300 pages, as a gallery lays them out, and a grid of
+    // three columns whose cells take the typical row's 100 x 20.
+    struct Case {
+        QString orientation;
+        double columnWidth, rowHeight;
+        int requestedRows, requestedColumns;
+        double width, height, scrollX, scrollY;
+        std::vector<int> inView;
+        QSizeF content;
+    };
+    const std::vector<Case> cases = {
+        {"columns", 200, 300, 1, -1, 200, 300, 0, 0, {0}, {200000, 300}},
+        {"columns", 200, 300, 1, -1, 200, 300, 400, 0, {2}, {200000, 300}},
+        {"columns", 200, 300, 1, -1, 200, 300, 500, 0, {2, 3}, {200000, 300}},
+        {"columns", 200, 300, 1, -1, 200, 300, 199800, 0, {999}, {200000, 300}},
+        {"rows", NAN, NAN, -1, 3, 300, 40, 0, 0, {0, 1, 2, 3, 4, 5}, {300, 6680}},
+        {"rows", NAN, NAN, -1, 3, 300, 40, 0, 50, {6, 7, 8, 9, 10, 11, 12, 13, 14}, {300, 6680}},
+    };
+    for (const Case& c : cases) {
+        auto tiles = rt::make<TileLayout>();
+        tiles->setOrientation(c.orientation);
+        tiles->setHorizontalGap(0);
+        tiles->setVerticalGap(0);
+        tiles->setColumnWidth(c.columnWidth);
+        tiles->setRowHeight(c.rowHeight);
+        tiles->setRequestedRowCount(c.requestedRows);
+        tiles->setRequestedColumnCount(c.requestedColumns);
+        tiles->setUseVirtualLayout(true);
+        group->setLayout(tiles);
+        group->setWidth(c.width);
+        group->setHeight(c.height);
+        group->setDataProvider(numbers(1000));
+        Row::made = 0;
+        validate();
+        group->setHorizontalScrollPosition(c.scrollX);
+        group->setVerticalScrollPosition(c.scrollY);
+        validate();
+        std::vector<int> made;
+        for (const auto& [index, data] : shown()) {
+            made.push_back(index);
+            EXPECT_EQ(data, index);
+        }
+        EXPECT_EQ(made, c.inView) << c.orientation.toStdString() << " at " << c.scrollX << "," << c.scrollY;
+        EXPECT_EQ(QSizeF(group->contentWidth(), group->contentHeight()), c.content);
+        EXPECT_LE(Row::made, int(c.inView.size()) + 2) << "the other cells are never made";
+        const auto last = group->getElementAt(c.inView.back());
+        ASSERT_TRUE(last);
+        const int i = c.inView.back();
+        const bool byColumns = c.orientation == "columns";
+        const double tileW = byColumns ? c.columnWidth : 100, tileH = byColumns ? c.rowHeight : 20;
+        EXPECT_EQ(last->getLayoutBoundsX(), (byColumns ? i : i % 3) * tileW);
+        EXPECT_EQ(last->getLayoutBoundsY(), (byColumns ? 0 : i / 3) * tileH);
+        EXPECT_EQ(last->getLayoutBoundsWidth(), tileW) << "justified into its cell";
+        group->setDataProvider(nullptr);
+        validate();
+    }
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::components {
+
+void registerComponentsClasses();
+
+} // namespace qiv::vesk::components

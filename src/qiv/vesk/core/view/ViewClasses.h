@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::core::view {
+
+void registerViewClasses();
+
+} // namespace qiv::vesk::core::view
