@@ -11,6 +11,7 @@
 #include "os/ui/rpc/Service.h"
 #include "os/ui/update/ApplicationUpdater.h"
 #include "os/zarn/controller/ApplicationController.h"
+#include "qiv/vesk/components/ImageGallery.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Class.h"
@@ -19,7 +20,8 @@
 #include "tk/controls/Button.h"
 #include "tk/events/ComponentEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/lists/List.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/primitives/Rect.h"
 #include "tk/styles/CSSStyleDeclaration.h"
 #include "tk/styles/StyleManager.h"
 
@@ -81,11 +83,18 @@ void Vesk::createCover()
     m_group->setPercentWidth(100);
     m_group->setPercentHeight(100);
     m_group->setVisible(false);
+    // A backdrop while the pictures load.
+    auto backdrop = rt::make<tk::Rect>();
+    backdrop->setPercentWidth(100);
+    backdrop->setPercentHeight(100);
+    backdrop->setFill(rt::make<tk::SolidColor>(0x1E2A36));
+    m_group->addElement(backdrop);
 
-    m_imagePager = rt::make<tk::List>();
+    m_imagePager = rt::make<components::ImageGallery>();
     m_imagePager->setPercentWidth(100);
     m_imagePager->setPercentHeight(100);
-    m_imagePager->addEventListener(SCROLLER_INDEX_CHANGED, rt::Listener(this, &Vesk::scrollerIndexChangedHandler));
+    m_imagePager->addEventListener(components::ImageGallery::SCROLLER_INDEX_CHANGED,
+                                   rt::Listener(this, &Vesk::scrollerIndexChangedHandler));
     m_imagePager->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &Vesk::imagePagerClickHandler));
     m_group->addElement(m_imagePager);
 

@@ -8,8 +8,10 @@ class IService;
 namespace tk {
 class Button;
 class Group;
-class List;
 } // namespace tk
+namespace qiv::vesk::components {
+class ImageGallery;
+}
 
 namespace qiv::vesk {
 
@@ -49,7 +51,6 @@ public:
     static inline const QString DEFAULT_SERVER = QStringLiteral("http://localhost:2391/vesk");
     static inline const QString HOME_PAGE_SERVICE = QStringLiteral("homePageClientServiceRO");
     static inline const QString GET_HOME_PAGE_LIST = QStringLiteral("getHomePageList");
-    static inline const QString SCROLLER_INDEX_CHANGED = QStringLiteral("scrollerIndexChanged");
     static inline const QString SKIP_LABEL = QStringLiteral("跳过");
     static inline const QString SELF_MEDIA_HTML_VIEW = QStringLiteral("qiv.vesk.selfmedia.SelfMediaHtmlView");
     // The font families of the global style, tried in order.
@@ -63,7 +64,7 @@ public:
     void setApplicationDPI(double dpi) { m_applicationDPI = dpi; }
 
     const std::shared_ptr<tk::Group>& group() const { return m_group; }
-    const std::shared_ptr<tk::List>& imagePager() const { return m_imagePager; }
+    const std::shared_ptr<components::ImageGallery>& imagePager() const { return m_imagePager; }
     const std::shared_ptr<tk::Button>& btn() const { return m_btn; }
     const std::shared_ptr<os::ui::rpc::IService>& service() const { return m_service; }
     // The launch pages the pager shows ("sp" entries, in reply order).
@@ -90,7 +91,7 @@ private:
 
     double m_applicationDPI = APPLICATION_DPI;
     std::shared_ptr<tk::Group> m_group;
-    std::shared_ptr<tk::List> m_imagePager;
+    std::shared_ptr<components::ImageGallery> m_imagePager;
     std::shared_ptr<tk::Button> m_btn;
     std::shared_ptr<os::ui::rpc::IService> m_service;
     rt::ArrayPtr m_homePages;

@@ -1,6 +1,7 @@
 #include "qiv/vesk/home/HomeImageItemRenderer.h"
 
 #include "os/ui/control/Icon.h"
+#include "qiv/vesk/components/ImageGalleryItemRenderer.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::home {
@@ -24,9 +25,7 @@ HomeImageItemRenderer::~HomeImageItemRenderer() = default;
 
 rt::Value HomeImageItemRenderer::sourceOf(const rt::Value& item)
 {
-    if (item.isNullish() || item.isString())
-        return item;
-    return item.get(IMAGE);
+    return components::ImageGalleryItemRenderer::pictureOf(item);
 }
 
 void HomeImageItemRenderer::setData(const rt::Value& data)

@@ -9,13 +9,12 @@ class Icon;
 namespace qiv::vesk::home {
 
 // A row of one full-size picture: `bitImg` fills the size given to the row
-// and shows the item: an item that is a text is the picture's address, any
-// other item names it in its IMAGE field (a launch page's "image").
+// and shows the item's picture as the gallery's pages read it: an item that
+// is a text is the picture's address, any other names it in its "image"
+// field (a launch page's).
 class HomeImageItemRenderer : public os::mobile::template_::flat::BaseMobileItemRenderer {
     RT_OBJECT
 public:
-    static inline const QString IMAGE = QStringLiteral("image");
-
     HomeImageItemRenderer();
     ~HomeImageItemRenderer() override;
 
