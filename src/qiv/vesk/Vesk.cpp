@@ -69,6 +69,10 @@ Vesk::Vesk() : m_homePages(rt::Array::create())
     setServer(rt::Value(DEFAULT_SERVER));
     m_service = rt::make<os::ui::rpc::Service>(HOME_PAGE_SERVICE);
     createCover();
+    // The app is the screen: what its content measures (a pager's pages side
+    // by side) must not make it larger.
+    setMinWidth(0);
+    setMinHeight(0);
     setCoverContent(rt::Array::create({rt::Value(m_group)}));
     applyGlobalStyle();
     addEventListener(tk::ComponentEvent::INITIALIZE, rt::Listener(this, &Vesk::initializeHandler));
