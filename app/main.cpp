@@ -1,9 +1,11 @@
-// vesk: the Vesk+ client. For now it starts the runtime's event loop, applies
-// the command line to the capability record, prints its version line and the
-// record it sees, loads the kernel's application context, prints the profile,
+// vesk: the Vesk+ client. It applies the command line to the capability
+// record, prints its version line and the record it sees, and starts the app
+// (the main class Vesk) on a stage in a phone-sized window. Once the app's
+// controller has loaded the application context it prints the profile,
 // operating system and object ids the kernel sees and the classes of the
-// platform's managers it makes, and exits; with --screenshot FILE it also
-// renders the stage to a PNG once the loop settles.
+// platform's managers it makes. --server URL names the application server
+// (kept as the "server" setting); with --screenshot FILE the stage is
+// rendered to a PNG once the app settles, and the program exits.
 
 #include "os/desktop/DesktopClasses.h"
 #include "os/kernel/Kernel.h"
@@ -11,6 +13,8 @@
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/kernel/module/ModuleManager.h"
 #include "os/kernel/net/INetworkManager.h"
+#include "os/kernel/persistence/IPersistenceManager.h"
+#include "qiv/vesk/Vesk.h"
 #include "qiv/vesk/VeskClasses.h"
 #include "rt/core/Error.h"
 #include "rt/events/IOErrorEvent.h"
@@ -21,6 +25,7 @@
 #include "tk/core/Stage.h"
 #include "tk/native/DesktopUrlOpener.h"
 #include "tk/native/WebEngineNativeWebView.h"
+#include "tk/popups/PopUpManager.h"
 #include "tk/text/Fonts.h"
 
 #include <QApplication>
@@ -30,6 +35,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstdlib>
 #include <memory>
@@ -39,8 +45,14 @@ namespace {
 
 struct Options {
     rt::Capabilities::Record capabilities;
+    QString server;
     QString screenshot;
 };
+
+// After the first screen or a question is up, the pictures it loads get this long.
+constexpr int SETTLE_MS = 1200;
+// A screenshot is taken after this long whatever the app is doing.
+constexpr int SCREENSHOT_DEADLINE_MS = 15000;
 
 [[noreturn]] void fail(const QString& message)
 {
@@ -65,10 +77,10 @@ Options parseCommandLine(const QCoreApplication& app)
                                     QStringLiteral("WxH"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
                                  QStringLiteral("Screen density in dots per inch (default 480)."), QStringLiteral("N"));
-    // Taken now so that scripts may pass them already; the app acts on them
-    // once it has a server connection and a stage to render.
-    QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("URL"));
-    server.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption server(
+        QStringLiteral("server"),
+        QStringLiteral("The application server's base URL (http or https), kept as the \"server\" setting."),
+        QStringLiteral("URL"));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QStringLiteral("Render the stage to the PNG file FILE once the app settles, then exit."),
@@ -76,7 +88,7 @@ Options parseCommandLine(const QCoreApplication& app)
     parser.addOptions({os, screen, dpi, server, screenshot});
     parser.process(app);
 
-    Options options{rt::Capabilities::machine(), {}};
+    Options options{rt::Capabilities::machine(), {}, {}};
     if (parser.isSet(os)) {
         const std::optional<rt::Capabilities::Record> record =
             rt::Capabilities::forOs(parser.value(os), options.capabilities);
@@ -102,28 +114,15 @@ Options parseCommandLine(const QCoreApplication& app)
             fail(QStringLiteral("--dpi wants a positive number, not '%1'").arg(parser.value(dpi)));
         options.capabilities.screenDPI = value;
     }
+    if (parser.isSet(server)) {
+        const QUrl url(parser.value(server), QUrl::StrictMode);
+        const QString scheme = url.scheme().toLower();
+        if (!url.isValid() || (scheme != u"http" && scheme != u"https") || url.host().isEmpty())
+            fail(QStringLiteral("--server wants an http or https address, not '%1'").arg(parser.value(server)));
+        options.server = url.toString(QUrl::StripTrailingSlash);
+    }
     options.screenshot = parser.value(screenshot);
     return options;
-}
-
-// The stage as a user would see it, written to a PNG file.
-void writeScreenshot(const QString& path)
-{
-    tk::registerToolkitClasses();
-    tk::Fonts::registerFonts();
-    tk::Stage stage;
-    if (!stage.screenshot(path))
-        fail(QStringLiteral("cannot write the screenshot to '%1'").arg(path));
-    QTextStream(stdout) << "screenshot: " << path << '\n';
-}
-
-// The stage needs a GUI application; everything else runs on the core loop.
-bool wantsStage(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (QByteArrayView(argv[i]).startsWith("--screenshot"))
-            return true;
-    return false;
 }
 
 // The class of a manager, or "none".
@@ -158,66 +157,124 @@ bool reportKernel()
     return true;
 }
 
-// Loads the application context as the application controller will at
-// pre-initialisation, and reports what the kernel sees once it completes.
-void startKernel(const QString& screenshot)
-{
-    using os::kernel::Kernel;
-    const auto context = Kernel::applicationContext();
-    context->addEventListener(rt::Event::COMPLETE, rt::Listener::function([screenshot](const rt::EventPtr&) {
-                                  if (!reportKernel()) {
-                                      QCoreApplication::exit(1);
-                                      return;
-                                  }
-                                  if (!screenshot.isEmpty())
-                                      writeScreenshot(screenshot);
-                                  QCoreApplication::quit();
-                              }));
-    const rt::Listener failed = rt::Listener::function([](const rt::EventPtr& event) {
-        const auto error = std::dynamic_pointer_cast<rt::ErrorEvent>(event);
-        QTextStream(stderr) << QCoreApplication::applicationName()
-                            << ": the application context did not load: " << (error ? error->text() : event->type())
-                            << '\n';
-        QCoreApplication::exit(1);
-    });
-    context->addEventListener(rt::IOErrorEvent::IO_ERROR, failed);
-    context->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, failed);
-    context->load();
-}
+// The app on its stage: the main class, its server, the kernel report once
+// the controller has loaded the application context, and the screenshot.
+class Program {
+public:
+    explicit Program(Options options) : m_options(std::move(options)) {}
+
+    void start()
+    {
+        QTextStream out(stdout);
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n'
+            << rt::Capabilities::current().toString() << '\n';
+        out.flush();
+        tk::Fonts::registerFonts();
+        watchContext();
+        m_vesk = rt::make<qiv::vesk::Vesk>();
+        if (!m_options.server.isEmpty())
+            useServer(m_options.server);
+        m_vesk->setPercentWidth(100);
+        m_vesk->setPercentHeight(100);
+        m_vesk->addEventListener(qiv::vesk::Vesk::APPLICATION_CONTEXT_COMPLETE,
+                                 rt::Listener::function([](const rt::EventPtr&) {
+                                     if (!reportKernel())
+                                         QCoreApplication::exit(1);
+                                 }));
+        m_vesk->addEventListener(qiv::vesk::Vesk::COMPLETE,
+                                 rt::Listener::function([this](const rt::EventPtr&) { m_complete = true; }));
+        m_stage.root()->addChild(m_vesk);
+        if (m_options.screenshot.isEmpty())
+            m_stage.show();
+        else
+            awaitScreenshot();
+    }
+
+private:
+    // The command line's server wins over the persisted one: it becomes the
+    // setting the controller reads at boot.
+    void useServer(const QString& server)
+    {
+        if (const auto settings = os::kernel::Kernel::persistenceManager()) {
+            settings->load();
+            settings->setProperty(QStringLiteral("server"), rt::Value(server));
+        }
+        m_vesk->setServer(rt::Value(server));
+    }
+
+    static void watchContext()
+    {
+        const rt::Listener failed = rt::Listener::function([](const rt::EventPtr& event) {
+            const auto error = std::dynamic_pointer_cast<rt::ErrorEvent>(event);
+            QTextStream(stderr) << QCoreApplication::applicationName()
+                                << ": the application context did not load: " << (error ? error->text() : event->type())
+                                << '\n';
+            QCoreApplication::exit(1);
+        });
+        const auto context = os::kernel::Kernel::applicationContext();
+        context->addEventListener(rt::IOErrorEvent::IO_ERROR, failed);
+        context->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, failed);
+    }
+
+    // Settled: the first screen is up (the application model came) or a
+    // question or notice shows; then the pictures get SETTLE_MS.
+    void awaitScreenshot()
+    {
+        auto* poll = new QTimer(QCoreApplication::instance());
+        poll->setInterval(100);
+        QObject::connect(poll, &QTimer::timeout, [this, poll] {
+            if (!m_complete && tk::PopUpManager::getInstance().popUps().empty())
+                return;
+            poll->stop();
+            QTimer::singleShot(SETTLE_MS, [this] { writeScreenshot(); });
+        });
+        poll->start();
+        QTimer::singleShot(SCREENSHOT_DEADLINE_MS, [this] { writeScreenshot(); });
+    }
+
+    void writeScreenshot()
+    {
+        if (std::exchange(m_screenshotTaken, true))
+            return;
+        if (!m_stage.screenshot(m_options.screenshot))
+            fail(QStringLiteral("cannot write the screenshot to '%1'").arg(m_options.screenshot));
+        QTextStream(stdout) << "screenshot: " << m_options.screenshot << '\n';
+        QCoreApplication::quit();
+    }
+
+    Options m_options;
+    tk::Stage m_stage;
+    qiv::vesk::VeskPtr m_vesk;
+    bool m_complete = false;
+    bool m_screenshotTaken = false;
+};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const bool stage = wantsStage(argc, argv);
-    if (stage)
-        tk::Stage::useOffscreenPlatformIfHeadless();
+    tk::Stage::useOffscreenPlatformIfHeadless();
     // Before the application object: the browser engine's settings and schemes.
     tk::WebEngineNativeWebView::prepareApplication();
-    const std::unique_ptr<QCoreApplication> app =
-        stage ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
-    // Web views are the engine's from now on (stubs while no widget application runs).
+    QApplication app(argc, argv);
+    // Web views are the engine's from now on.
     tk::WebEngineNativeWebView::install();
     QCoreApplication::setApplicationName(QStringLiteral("vesk"));
     QCoreApplication::setApplicationVersion(rt::Capabilities::runtimeVersion());
     rt::Log::setLevel(rt::Log::levelFromEnvironment(rt::LogLevel::Info));
 
-    const Options options = parseCommandLine(*app);
+    const Options options = parseCommandLine(app);
     rt::Capabilities::set(options.capabilities);
     // Before the context is read, so that every class it names resolves:
     // the app's and, through it, the framework layers' under it.
+    tk::registerToolkitClasses();
     qiv::vesk::registerVeskClasses();
     os::desktop::registerDesktopClasses();
     // Addresses opened outside the program go to the desktop's URL handler.
     tk::DesktopUrlOpener::install();
 
-    // The report runs on the event loop, as everything in the app will.
-    QTimer::singleShot(0, app.get(), [screenshot = options.screenshot] {
-        QTextStream out(stdout);
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n'
-            << rt::Capabilities::current().toString() << '\n';
-        out.flush();
-        startKernel(screenshot);
-    });
+    // The app runs on the event loop, as everything in it does.
+    Program program(options);
+    QTimer::singleShot(0, &app, [&program] { program.start(); });
     return QCoreApplication::exec();
 }

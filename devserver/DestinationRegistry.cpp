@@ -2,8 +2,8 @@
 
 #include "devserver/ServiceException.h"
 #include "rt/core/Error.h"
-#include "rt/json/Json.h"
 #include "rt/core/Object.h"
+#include "rt/json/Json.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,7 +77,16 @@ bool DestinationRegistry::loadFixture(const QString& path, const QString& destin
                 continue;
             }
             const rt::Value result = answer.get(QStringLiteral("result"));
-            add(destination, name, [result](const rt::ValueList&, Session&) { return result; });
+            const QString text = rt::Json::stringify(result);
+            if (!text.contains(SERVER_VARIABLE)) {
+                add(destination, name, [result](const rt::ValueList&, Session&) { return result; });
+                continue;
+            }
+            // Addresses of this server (pictures under static/): the port is
+            // known only once the server listens.
+            add(destination, name, [this, text](const rt::ValueList&, Session&) {
+                return rt::Json::parse(QString(text).replace(SERVER_VARIABLE, m_serverUrl));
+            });
         }
     } catch (const rt::Error& e) {
         if (error)

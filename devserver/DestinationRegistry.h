@@ -31,8 +31,14 @@ public:
     //   {"secured": false,
     //    "operations": {"name": {"result": <JSON value>},
     //                   "other": {"fault": {"faultCode": ..., "faultString": ..., "faultDetail": ...}}}}
+    // "${server}" in a result's texts stands for serverUrl() at each answer.
     // false (and the reason) at the first file that cannot be read.
     bool loadFixtures(const QString& folder, QString* error = nullptr);
+
+    static inline const QString SERVER_VARIABLE = QStringLiteral("${server}");
+    // The server's base URL, for fixture results that name it.
+    const QString& serverUrl() const { return m_serverUrl; }
+    void setServerUrl(const QString& url) { m_serverUrl = url; }
 
 private:
     struct Destination {
@@ -42,6 +48,7 @@ private:
     bool loadFixture(const QString& path, const QString& destination, QString* error);
 
     QHash<QString, Destination> m_destinations;
+    QString m_serverUrl;
 };
 
 } // namespace devserver

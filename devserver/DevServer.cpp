@@ -17,6 +17,22 @@ const rt::Logger& logger()
     return l;
 }
 
+// The text of a fixture file into `text` when the file exists (else `text`
+// stays); false, with the reason, when it exists but cannot be read.
+bool readOptional(const QString& path, QString& text, QString* error)
+{
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("cannot read %1").arg(path);
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
 HttpServerResponse methodNotAllowed()
 {
     return HttpServerResponse::text(405, "method not allowed");
@@ -50,21 +66,20 @@ bool DevServer::start(QString* error)
             return false;
         if (!m_destinations.loadFixtures(fixtures.filePath(QStringLiteral("destinations")), error))
             return false;
-        QFile boot(fixtures.filePath(QStringLiteral("bootstrap.xml")));
-        if (boot.exists()) {
-            if (!boot.open(QIODevice::ReadOnly)) {
-                if (error)
-                    *error = QStringLiteral("cannot read %1").arg(boot.fileName());
-                return false;
-            }
-            m_bootDocument = QString::fromUtf8(boot.readAll());
-        }
+        if (!readOptional(fixtures.filePath(QStringLiteral("bootstrap.xml")), m_bootDocument, error))
+            return false;
+        QString userDocument;
+        if (!readOptional(fixtures.filePath(QStringLiteral("user.xml")), userDocument, error))
+            return false;
+        if (!userDocument.isNull())
+            m_security.setUserDocument(userDocument);
     }
     if (!m_http.listen(m_options.port)) {
         if (error)
             *error = QStringLiteral("cannot listen on 127.0.0.1:%1").arg(m_options.port);
         return false;
     }
+    m_destinations.setServerUrl(baseUrl());
     return true;
 }
 

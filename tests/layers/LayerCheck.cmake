@@ -48,6 +48,8 @@ set(others
   "bench/ui_services.cpp: bench devserver"
   # And the start-up benchmark, which asks it for the application model.
   "bench/ui_startup.cpp: bench devserver"
+  # The app's start against the development server's sample content.
+  "bench/vesk_startup.cpp: bench devserver"
   "fuzz: app tests/support")
 # Where sources are looked for; every file found must fall under a line above.
 set(scanned src app devserver tests bench fuzz)

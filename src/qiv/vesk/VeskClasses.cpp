@@ -4,6 +4,7 @@
 #include "os/mobile/MobileClasses.h"
 #include "os/zarn/ZarnClasses.h"
 #include "qiv/vesk/SplashScreenImage.h"
+#include "qiv/vesk/Vesk.h"
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
 #include "qiv/vesk/components/ComponentsClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
@@ -33,7 +34,7 @@ void registerVeskClasses()
     model::registerModelClasses();
     selfmedia::registerSelfmediaClasses();
     usercenter::registerUsercenterClasses();
-    rt::registerClasses<SplashScreenImage>();
+    rt::registerClasses<SplashScreenImage, Vesk>();
 }
 
 } // namespace qiv::vesk

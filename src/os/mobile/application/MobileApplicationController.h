@@ -23,10 +23,13 @@ namespace os::mobile::application {
 // once the application model has arrived it opens the first views
 // (updateView).
 //
-// Its commit pass is the XML controller's, held back until the application
-// model phase has passed, so the first views open only once the model is
-// there; every later model phase passes without opening views again (the
-// view is validated only after invalidateView()).
+// It is the last link of the application controller chain (the device
+// controller, the user-interface and XML controllers under it): it boots,
+// asks for the application model and applies it. The XML controller holds
+// its commit pass back until the application model phase has passed, so the
+// first views open only once the model is there; every later model phase
+// passes without opening views again (the view is validated only after
+// invalidateView()).
 //
 // Lifetime. The shell owns it and it sees the shell weakly, as every
 // controller sees its view; it is also the process's one application

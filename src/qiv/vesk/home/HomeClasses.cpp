@@ -1,6 +1,9 @@
 #include "qiv/vesk/home/HomeClasses.h"
 
+#include "os/kernel/util/CollectionUtils.h"
+#include "qiv/vesk/home/HomeImageItemRenderer.h"
 #include "qiv/vesk/home/HomeModel.h"
+#include "qiv/vesk/home/NewHomeView.h"
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
@@ -14,7 +17,8 @@ RT_DEFINE_CLASS(HomeModel, "qiv.vesk.home::HomeModel", b)
         .property("homeViewCreated", &HomeModel::homeViewCreated, &HomeModel::setHomeViewCreated)
         .property("isImageScale", &HomeModel::isImageScale, &HomeModel::setIsImageScale)
         .property("navigationList", &HomeModel::navigationList, &HomeModel::setNavigationList)
-        .property("homePages", &HomeModel::homePages, &HomeModel::setHomePages);
+        .property("homePages", &HomeModel::homePages, &HomeModel::setHomePages)
+        .method("getNavigationSelectedIndexByInfoType", &HomeModel::getNavigationSelectedIndexByInfoType);
 }
 
 HomeModel::HomeModel() : m_homePages(rt::Value(rt::Array::create())) {}
@@ -51,9 +55,22 @@ void HomeModel::setHomePages(const rt::Value& pages)
                                          rt::PropertyNotifier::Equality::Strict);
 }
 
+int HomeModel::getNavigationSelectedIndexByInfoType(const QString& infoType, const rt::Value& navigations) const
+{
+    static const QHash<QString, QString> names{{QStringLiteral("1"), QStringLiteral("liveRoom")},
+                                               {QStringLiteral("2"), QStringLiteral("topic")},
+                                               {QStringLiteral("3"), QStringLiteral("information")},
+                                               {QStringLiteral("4"), QStringLiteral("selfMedia")}};
+    const auto name = names.constFind(infoType.toLower());
+    if (name == names.cend())
+        return -1;
+    return os::kernel::util::CollectionUtils::getItemIndexByProperty(navigations, QStringLiteral("name"),
+                                                                     rt::Value(*name));
+}
+
 void registerHomeClasses()
 {
-    rt::registerClasses<HomeModel>();
+    rt::registerClasses<HomeModel, NewHomeView, HomeImageItemRenderer>();
 }
 
 } // namespace qiv::vesk::home

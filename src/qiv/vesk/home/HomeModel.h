@@ -6,7 +6,8 @@ namespace qiv::vesk::home {
 
 // The home screen's shared slots, with no behaviour attached. Announced as
 // "propertyChange". getInstance() is the shared one (rt::Singletons); the
-// app's model holds an instance of its own.
+// app's model holds an instance of its own. It also maps an information
+// type to the home tab that shows it.
 class HomeModel : public rt::EventDispatcher {
     RT_OBJECT
 public:
@@ -21,6 +22,12 @@ public:
     void setNavigationList(const rt::Value& list);
     const rt::Value& homePages() const { return m_homePages; }
     void setHomePages(const rt::Value& pages);
+
+    // The index in `navigations` of the first entry named after the
+    // information type (lower-cased: "1" "liveRoom", "2" "topic",
+    // "3" "information", "4" "selfMedia"); -1 for another type or when no
+    // entry bears the name.
+    int getNavigationSelectedIndexByInfoType(const QString& infoType, const rt::Value& navigations) const;
 
 private:
     bool m_homeViewCreated = false;

@@ -7,6 +7,7 @@
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/event/ServiceEvent.h"
 #include "os/ui/rpc/Operation.h"
+#include "os/ui/security/SecurityManager.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
 #include "rt/xml/Xml.h"
@@ -71,6 +72,18 @@ struct ShellTest : uitest::UiTest {
     std::shared_ptr<MobileApplicationController> controller() const { return shell->applicationController(); }
     // The model's arrival at the shown shell's controller.
     void modelArrives() const { std::dynamic_pointer_cast<ArrivingController>(controller())->arrive(); }
+
+    // The application model's reply as the security manager hands it to any
+    // controller past its context phase: a user document (by default one
+    // that names no application, so the metamodels stay as they are).
+    static void deliverModel(const QString& document = QStringLiteral("<user/>"))
+    {
+        using os::ui::security::SecurityManager;
+        auto operation = rt::make<os::ui::rpc::Operation>(nullptr, QStringLiteral("getUserXML"));
+        operation->setResult(rt::Value(document));
+        SecurityManager::getInstance()->dispatchEvent(rt::makeEvent<os::ui::event::ServiceEvent>(
+            SecurityManager::USER, rt::Value::null(), rt::Value::null(), operation));
+    }
 };
 
 } // namespace mobiletest

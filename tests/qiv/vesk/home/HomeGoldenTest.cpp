@@ -1,0 +1,93 @@
+// Screenshots of the app compared with golden images in tests/qiv/vesk/golden:
+// the launch cover with three pages, and the home screen signed out and
+// signed in.
+
+#include "../VeskAppTestSupport.h"
+#include "os/ui/Ui.h"
+#include "os/ui/event/ServiceEvent.h"
+#include "os/ui/mvc/ViewManager.h"
+#include "os/ui/rpc/Operation.h"
+#include "qiv/vesk/components/ImageGallery.h"
+#include "qiv/vesk/controller/VeskApplicationController.h"
+#include "qiv/vesk/home/NewHomeView.h"
+#include "rt/core/PlainObject.h"
+#include "rt/json/Json.h"
+#include "tk/RenderTestSupport.h"
+#include "tk/containers/Group.h"
+#include "tk/core/Stage.h"
+#include "tk/text/Fonts.h"
+
+namespace {
+
+using qiv::vesk::Vesk;
+using qiv::vesk::controller::VeskApplicationController;
+using qiv::vesk::home::NewHomeView;
+
+struct HomeGolden : veskest::VeskAppTest {
+    std::unique_ptr<tk::Stage> screen;
+
+    void SetUp() override
+    {
+        VeskAppTest::SetUp();
+        ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::SANS_FAMILY)) << "fonts-wqy-microhei is not installed";
+        screen = std::make_unique<tk::Stage>(QSizeF(360, 640), 1);
+        vesk = rt::make<Vesk>();
+        vesk->setServer(rt::Value(server.baseUrl()));
+        vesk->setPercentWidth(100);
+        vesk->setPercentHeight(100);
+        screen->root()->addChild(vesk);
+        frame();
+        deliverModel();
+        frame();
+    }
+    void TearDown() override
+    {
+        settle();
+        screen->root()->removeChild(vesk);
+        VeskAppTest::TearDown();
+    }
+    std::shared_ptr<NewHomeView> openHome()
+    {
+        auto home = rt::make<NewHomeView>();
+        os::ui::Ui::viewManager()->open(rt::Value(home), rt::Value(QStringLiteral("application")));
+        settle();
+        return home;
+    }
+    static void expectGolden(const QImage& image, const QString& name)
+    {
+        tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/qiv/vesk/golden"), image, name);
+    }
+};
+
+TEST_F(HomeGolden, TheLaunchCoverWithThreePages)
+{
+    openHome();
+    QStringList entries;
+    for (int page = 1; page <= 3; ++page)
+        entries << QStringLiteral(R"({"contentType": "sp", "contentId": "%1", "image": "%2/%1.png"})")
+                       .arg(page)
+                       .arg(QStringLiteral(VESK_TESTS_SOURCE_DIR "/../devserver/fixtures/static/launch"));
+    entries << QStringLiteral(R"({"contentType": "home"})");
+    auto operation = rt::make<os::ui::rpc::Operation>(nullptr, Vesk::GET_HOME_PAGE_LIST);
+    operation->setResult(rt::Json::parse(u'[' + entries.join(u',') + u']'));
+    vesk->homePageListResultHandler(rt::makeEvent<os::ui::event::ServiceEvent>(
+        os::ui::event::ServiceEvent::RESULT, rt::Value::null(), rt::Value::null(), operation));
+    settle();
+    expectGolden(screen->renderToImage(), "launch_cover_three_pages");
+}
+
+TEST_F(HomeGolden, TheHomeScreenSignedOutAndSignedIn)
+{
+    const auto home = openHome();
+    EXPECT_EQ(home->currentState(), NewHomeView::UNLOGIN_STATE);
+    expectGolden(screen->renderToImage(), "home_unlogin_state");
+
+    VeskApplicationController::getInstance()->setUserPerson(
+        rt::Value(rt::PlainObject::create({{QStringLiteral("owner"), rt::Value(QStringLiteral("demo"))}})));
+    home->dispatchEvent(rt::make<rt::Event>(tk::View::VIEW_ACTIVATE));
+    settle();
+    EXPECT_EQ(home->currentState(), NewHomeView::LOGIN_STATE);
+    expectGolden(screen->renderToImage(), "home_login_state");
+}
+
+} // namespace
