@@ -6,6 +6,7 @@
 // object of the remoting client.
 
 #include "RatioReporter.h"
+#include "UserDocumentBench.h"
 #include "devserver/DevServer.h"
 #include "devserver/SecurityDestination.h"
 #include "os/ui/UiClasses.h"
@@ -27,12 +28,6 @@
 
 namespace {
 
-void waitFor(const bool& done)
-{
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 void BM_StartUpToComplete(benchmark::State& state)
 {
     devserver::DevServer server;
@@ -52,7 +47,7 @@ void BM_StartUpToComplete(benchmark::State& state)
                               rt::Listener::function([&complete](const rt::EventPtr&) { complete = true; }));
         app->completeApplication();
         app->completeApplicationContext();
-        waitFor(complete);
+        bench::waitFor([&complete] { return complete; });
         if (!app->user()) {
             state.SkipWithError("no principal");
             return;
@@ -65,26 +60,7 @@ BENCHMARK(BM_StartUpToComplete)->Unit(benchmark::kMicrosecond);
 
 void BM_BareUserDocumentCall(benchmark::State& state)
 {
-    devserver::DevServer server;
-    if (!server.start()) {
-        state.SkipWithError("the server cannot listen");
-        return;
-    }
-    const QString request =
-        QStringLiteral("<user preference=\"true\" acl=\"true\"><application name=\"vesk\"/></user>");
-    for (auto _ : state) {
-        rt::Singletons::resetAll();
-        auto remote = rt::remoting::RemoteObject::create(devserver::SecurityDestination::NAME);
-        remote->setEndpoint(server.endpoint());
-        bool answered = false;
-        const auto done = [&answered](const rt::Value&) { answered = true; };
-        remote->getOperation(QStringLiteral("getUserXML"))
-            ->send({rt::Value(QString()), rt::Value(QString()), rt::Value(QString()), rt::Value(request)})
-            ->addResponder(rt::remoting::Responder::create(done, done));
-        waitFor(answered);
-    }
-    rt::Singletons::resetAll();
-    state.SetItemsProcessed(state.iterations());
+    bench::bareUserDocumentCall(state);
 }
 BENCHMARK(BM_BareUserDocumentCall)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 // that the start-up also makes.
 
 #include "RatioReporter.h"
+#include "UserDocumentBench.h"
 #include "devserver/DevServer.h"
 #include "devserver/SecurityDestination.h"
 #include "os/ui/mvc/Navigator.h"
@@ -30,13 +31,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-bool waitFor(const std::function<bool()>& done)
-{
-    for (int turns = 0; turns < 100000 && !done(); ++turns)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    return done();
-}
 
 devserver::DevServerOptions sample()
 {
@@ -68,13 +62,13 @@ void BM_StartToHomeFirstFrame(benchmark::State& state)
             const auto root = std::dynamic_pointer_cast<os::ui::mvc::Navigator>(vesk->navigator());
             return root ? std::dynamic_pointer_cast<qiv::vesk::home::NewHomeView>(root->activeView()) : nullptr;
         };
-        if (!waitFor([&] { return home() != nullptr; })) {
+        if (!bench::waitFor([&] { return home() != nullptr; })) {
             state.SkipWithError("no home screen");
             return;
         }
         home()->addEventListener(tk::ComponentEvent::UPDATE_COMPLETE,
                                  rt::Listener::function([&drawn](const rt::EventPtr&) { drawn = true; }));
-        if (!waitFor([&] { return drawn || home()->initialized(); })) {
+        if (!bench::waitFor([&] { return drawn || home()->initialized(); })) {
             state.SkipWithError("the home screen was never laid out");
             return;
         }
@@ -87,26 +81,7 @@ BENCHMARK(BM_StartToHomeFirstFrame)->Unit(benchmark::kMillisecond);
 
 void BM_BareUserDocumentCall(benchmark::State& state)
 {
-    devserver::DevServer server(sample());
-    if (!server.start()) {
-        state.SkipWithError("the server cannot listen");
-        return;
-    }
-    const QString request =
-        QStringLiteral("<user preference=\"true\" acl=\"true\"><application name=\"vesk\"/></user>");
-    for (auto _ : state) {
-        rt::Singletons::resetAll();
-        auto remote = rt::remoting::RemoteObject::create(devserver::SecurityDestination::NAME);
-        remote->setEndpoint(server.endpoint());
-        bool answered = false;
-        const auto done = [&answered](const rt::Value&) { answered = true; };
-        remote->getOperation(QStringLiteral("getUserXML"))
-            ->send({rt::Value(QString()), rt::Value(QString()), rt::Value(QString()), rt::Value(request)})
-            ->addResponder(rt::remoting::Responder::create(done, done));
-        waitFor([&answered] { return answered; });
-    }
-    rt::Singletons::resetAll();
-    state.SetItemsProcessed(state.iterations());
+    bench::bareUserDocumentCall(state, sample());
 }
 BENCHMARK(BM_BareUserDocumentCall)->Unit(benchmark::kMillisecond);
 
