@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devserver/AuditDestination.h"
 #include "devserver/DestinationRegistry.h"
 #include "devserver/DevServerOptions.h"
 #include "devserver/DeviceTokenDestination.h"
@@ -52,6 +53,8 @@ public:
     // "personServiceRO" and "deviceTokenServiceRO", always there.
     PersonDestination& persons() { return m_persons; }
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
+    // "auditServiceRO", always there.
+    AuditDestination& audits() { return m_audits; }
     // The boot document POST "/application/bootstrap" answers: by default
     // (while none is set) the application "vesk" in the category "/" with
     // this server as its server. "${server}" in a document set here is
@@ -80,6 +83,7 @@ private:
     SecurityDestination m_security{m_destinations};
     PersonDestination m_persons{m_destinations};
     DeviceTokenDestination m_deviceTokens{m_destinations};
+    AuditDestination m_audits{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

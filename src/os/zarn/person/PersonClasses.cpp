@@ -2,8 +2,10 @@
 
 #include "os/zarn/person/GetLoggedPersonAction.h"
 #include "os/zarn/person/PersonIcon.h"
+#include "os/zarn/person/PersonIconSkin.h"
 #include "os/zarn/person/PersonService.h"
 #include "rt/core/Class.h"
+#include "tk/styles/StyleManager.h"
 
 namespace os::zarn::person {
 
@@ -14,7 +16,9 @@ RT_DEFINE_CLASS(PersonService, "os.zarn.person::PersonService", b)
 
 void registerPersonClasses()
 {
-    rt::registerClasses<PersonService, GetLoggedPersonAction, PersonIcon>();
+    rt::registerClasses<PersonService, GetLoggedPersonAction, PersonIcon, PersonIconSkin>();
+    tk::StyleManager::getInstance().setDefaultSkinClass(PersonIcon::staticClass().qualifiedName(),
+                                                        PersonIconSkin::staticClass().value());
 }
 
 } // namespace os::zarn::person

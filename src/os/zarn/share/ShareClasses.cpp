@@ -1,6 +1,7 @@
 #include "os/zarn/share/ShareClasses.h"
 
 #include "os/zarn/share/ShareContentVO.h"
+#include "os/zarn/share/ShareListView.h"
 #include "os/zarn/share/ShareViewController.h"
 #include "rt/core/Class.h"
 
@@ -19,7 +20,7 @@ RT_DEFINE_CLASS(ShareContentVO, "os.zarn.share::ShareContentVO", b)
 
 void registerShareClasses()
 {
-    rt::registerClasses<ShareContentVO, ShareViewController>();
+    rt::registerClasses<ShareContentVO, ShareListView, ShareViewController>();
 }
 
 } // namespace os::zarn::share

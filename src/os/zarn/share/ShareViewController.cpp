@@ -2,7 +2,7 @@
 
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/ViewManager.h"
-#include "os/ui/mvc/view/View.h"
+#include "os/zarn/share/ShareListView.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
@@ -28,17 +28,20 @@ rt::Value ShareViewController::share(const rt::Value& content, const rt::Value& 
     const rt::Value cover = host.isNullish() ? rt::Value::null() : host.get(QStringLiteral("coverGroup"));
     if (cover.isNullish())
         return rt::Value::null();
-    const auto list = rt::make<ui::mvc::view::View>();
-    list->setWidth(host.get(QStringLiteral("width")).toNumber());
-    list->setHeight(host.get(QStringLiteral("height")).toNumber());
-    list->setData(content);
-    list->addEventListener(ITEM_CLICK, rt::Listener(this, &ShareViewController::relay));
-    list->addEventListener(CLOSED, rt::Listener(this, &ShareViewController::relay));
-    return ui::Surface::viewManager()->open(rt::toValue(list), cover, content);
+    const auto sheet = rt::make<ShareListView>();
+    sheet->setWidth(host.get(QStringLiteral("width")).toNumber());
+    sheet->setHeight(host.get(QStringLiteral("height")).toNumber());
+    sheet->setShareContent(content);
+    sheet->addEventListener(ITEM_CLICK, rt::Listener(this, &ShareViewController::relay));
+    sheet->addEventListener(CLOSED, rt::Listener(this, &ShareViewController::relay));
+    return ui::Surface::viewManager()->open(rt::toValue(sheet), cover, content);
 }
 
 void ShareViewController::relay(const rt::EventPtr& event)
 {
+    // Each sheet reports one event of each kind.
+    if (const auto sheet = std::dynamic_pointer_cast<rt::IEventDispatcher>(event->currentTarget()))
+        sheet->removeEventListener(event->type(), rt::Listener(this, &ShareViewController::relay));
     dispatchEvent(event);
 }
 

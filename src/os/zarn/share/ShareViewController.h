@@ -4,9 +4,10 @@
 
 namespace os::zarn::share {
 
-// The entry point of sharing. share() opens the share list, sized like the
-// host, in the host's `coverGroup` with the record to share as its data,
-// and passes the list's "itemClick" and "closed" events on.
+// The entry point of sharing. share() opens a new share sheet
+// (ShareListView), sized like the host, in the host's `coverGroup` with the
+// record to share as its `shareContent` and data, and passes the sheet's
+// first "itemClick" and first "closed" on.
 //
 // Lifetime: a singleton until exit (rt::Singletons); the cover group holds
 // the open list, which the controller hears through member listeners.

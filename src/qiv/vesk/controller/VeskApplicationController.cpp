@@ -2,6 +2,8 @@
 
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/Surface.h"
+#include "os/ui/media/MediaManager.h"
+#include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/window/Alert.h"
 #include "os/ui/window/Notice.h"
@@ -28,6 +30,12 @@ RT_DEFINE_CLASS(VeskApplicationController, "qiv.vesk.controller::VeskApplication
                   &VeskApplicationController::setCurrentPlayerMeta)
         .property("audioPlayerDisplay", &VeskApplicationController::audioPlayerDisplay,
                   &VeskApplicationController::setAudioPlayerDisplay)
+        .property("mediaPlayer", &VeskApplicationController::mediaPlayer)
+        .method("play",
+                [](VeskApplicationController& c, const rt::ValueList& a) {
+                    c.play(a.size() > 0 ? a[0] : rt::Value::null(), a.size() > 1 ? a[1] : rt::Value::null());
+                    return rt::Value();
+                })
         .method("login", &VeskApplicationController::login)
         .method("logout", &VeskApplicationController::logout)
         .method("getUserDirectory", &VeskApplicationController::getUserDirectory)
@@ -118,6 +126,20 @@ void VeskApplicationController::setCurrentPlayerMeta(const rt::Value& meta)
     if (rt::PropertyNotifier::propertyChange(*this, m_currentPlayerMeta, meta, QStringLiteral("currentPlayerMeta"),
                                              rt::PropertyNotifier::Equality::Strict))
         mirror(QStringLiteral("metadata"), m_currentPlayerMeta);
+}
+
+const os::ui::media::MediaPlayerPtr& VeskApplicationController::mediaPlayer() const
+{
+    if (!m_mediaPlayer)
+        if (const auto manager = os::ui::Surface::mediaManager())
+            m_mediaPlayer = manager->getMediaPlayer();
+    return m_mediaPlayer;
+}
+
+void VeskApplicationController::play(const rt::Value& source, const rt::Value& metadata)
+{
+    if (const auto& player = mediaPlayer())
+        player->play(source, metadata);
 }
 
 void VeskApplicationController::openOrCloseGlobalAudioPlayer()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/ui/media/MediaPlayer.h"
 #include "os/ui/mvc/controller/Controller.h"
 
 namespace qiv::vesk::controller {
@@ -23,7 +24,8 @@ class VeskSecurityController;
 // loginHandler.
 //
 // Lifetime: a singleton until exit (rt::Singletons); it owns its security
-// controller and holds the audio player bar installed on it.
+// controller and holds the audio player bar installed on it and the
+// player it plays through.
 class VeskApplicationController : public os::ui::mvc::controller::Controller {
     RT_OBJECT
 public:
@@ -62,6 +64,12 @@ public:
     // The global player bar that mirrors the three values above, or null.
     const rt::Value& audioPlayerDisplay() const { return m_audioPlayerDisplay; }
     void setAudioPlayerDisplay(const rt::Value& display) { m_audioPlayerDisplay = display; }
+    // The app-wide player: the media manager's getMediaPlayer(), taken on
+    // first read and kept.
+    const os::ui::media::MediaPlayerPtr& mediaPlayer() const;
+    // Plays through `mediaPlayer`; the player screens report what plays
+    // through `playing`, `playURL` and `currentPlayerMeta`.
+    void play(const rt::Value& source = rt::Value::null(), const rt::Value& metadata = rt::Value::null());
 
     void login(const rt::Value& view);
     void logout();
@@ -89,6 +97,7 @@ private:
     QString m_playURL;
     rt::Value m_currentPlayerMeta = rt::Value::null();
     rt::Value m_audioPlayerDisplay = rt::Value::null();
+    mutable os::ui::media::MediaPlayerPtr m_mediaPlayer;
 };
 
 using VeskApplicationControllerPtr = std::shared_ptr<VeskApplicationController>;

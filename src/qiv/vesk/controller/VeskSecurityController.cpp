@@ -10,7 +10,6 @@
 #include "os/ui/Surface.h"
 #include "os/ui/Ui.h"
 #include "os/ui/application/IApplicationMetamodel.h"
-#include "os/ui/event/ServiceEvent.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ViewManager.h"
@@ -75,10 +74,8 @@ VeskSecurityController::VeskSecurityController(VeskApplicationController* owner)
       m_fetch(rt::make<os::zarn::person::GetLoggedPersonAction>()),
       m_records(rt::make<os::zarn::person::PersonService>())
 {
-    m_fetch->addEventListener(os::ui::event::ServiceEvent::RESULT,
-                              rt::Listener(this, &VeskSecurityController::personResultHandler));
-    m_fetch->addEventListener(os::ui::event::ServiceEvent::FAULT,
-                              rt::Listener(this, &VeskSecurityController::personFaultHandler));
+    m_fetch->addActionListener(rt::Listener(this, &VeskSecurityController::personResultHandler),
+                               rt::Listener(this, &VeskSecurityController::personFaultHandler));
 }
 
 rt::Value VeskSecurityController::applicationTarget()
@@ -133,7 +130,7 @@ void VeskSecurityController::loginResultHandler(const rt::EventPtr& event)
 void VeskSecurityController::loginHandler(const rt::EventPtr&)
 {
     registerPush();
-    m_fetch->setContext(rt::Value(rt::Array::of({rt::Value(userName())})));
+    m_fetch->setActionContext(rt::Value(rt::Array::of({rt::Value(userName())})));
     m_fetch->execute();
 }
 

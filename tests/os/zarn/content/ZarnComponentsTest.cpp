@@ -5,10 +5,18 @@
 #include "os/zarn/content/ContentListModel.h"
 #include "os/zarn/person/PersonIcon.h"
 #include "os/zarn/share/ShareContentVO.h"
+#include "os/zarn/share/ShareListView.h"
 #include "os/zarn/share/ShareViewController.h"
 #include "rt/core/PlainObject.h"
 #include "rt/events/DataEvent.h"
 #include "tk/containers/Group.h"
+#include "tk/controls/Button.h"
+#include "tk/lists/List.h"
+#include "tk/primitives/BitmapImage.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -42,7 +50,7 @@ TEST_F(ZarnComponentsTest, APraiseOfTheListCountsTheItemForTheSignedInUser)
     EXPECT_EQ(praised, QStringList{"9:alice"});
 }
 
-TEST_F(ZarnComponentsTest, TheShareListOpensInTheHostsCoverGroupSizedLikeTheHost)
+TEST_F(ZarnComponentsTest, TheShareSheetOpensInTheHostsCoverGroupSizedLikeTheHost)
 {
     const auto cover = rt::make<tk::Group>();
     application->addElement(cover);
@@ -51,33 +59,100 @@ TEST_F(ZarnComponentsTest, TheShareListOpensInTheHostsCoverGroupSizedLikeTheHost
     const auto content = rt::make<os::zarn::share::ShareContentVO>();
     const rt::Value opened =
         os::zarn::share::ShareViewController::getInstance()->share(rt::toValue(content), rt::Value(host));
-    const auto list = opened.as<tk::UIComponent>();
-    ASSERT_TRUE(list);
-    EXPECT_EQ(list->parent(), cover.get());
-    EXPECT_EQ(list->width(), 320);
-    EXPECT_EQ(opened.get("data").objectPtr(), content.get());
-    int clicks = 0;
-    os::zarn::share::ShareViewController::getInstance()->addEventListener(
-        QStringLiteral("itemClick"), rt::Listener::function([&](const rt::EventPtr&) { ++clicks; }));
-    list->dispatchEvent(rt::make<rt::Event>(QStringLiteral("itemClick")));
-    EXPECT_EQ(clicks, 1);
+    const auto sheet = opened.as<os::zarn::share::ShareListView>();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->parent(), cover.get());
+    EXPECT_EQ(sheet->width(), 320);
+    EXPECT_EQ(sheet->shareContent().objectPtr(), content.get());
     EXPECT_TRUE(os::zarn::share::ShareViewController::getInstance()->share(rt::toValue(content), rt::Value()).isNull());
 }
 
-TEST_F(ZarnComponentsTest, APersonIconShowsTheBrokenPictureWhenThePersonsPictureFails)
+TEST_F(ZarnComponentsTest, EachShareSheetReportsItsPickOrItsCancelOnceAndCloses)
+{
+    const auto cover = rt::make<tk::Group>();
+    application->addElement(cover);
+    const auto host = rt::PlainObject::create(
+        {{"coverGroup", rt::toValue(cover)}, {"width", rt::Value(320)}, {"height", rt::Value(480)}});
+    const auto controller = os::zarn::share::ShareViewController::getInstance();
+    QStringList heard;
+    for (const char* type : {"itemClick", "closed"})
+        controller->addEventListener(QString::fromLatin1(type),
+                                     rt::Listener::function([&](const rt::EventPtr& e) { heard << e->type(); }));
+    const auto content = rt::toValue(rt::make<os::zarn::share::ShareContentVO>());
+    const auto picked = controller->share(content, rt::Value(host)).as<os::zarn::share::ShareListView>();
+    const auto cancelled = controller->share(content, rt::Value(host)).as<os::zarn::share::ShareListView>();
+    ASSERT_TRUE(picked && cancelled);
+    frame();
+    ASSERT_TRUE(picked->shareList() && cancelled->cancelButton());
+    EXPECT_EQ(cancelled->cancelButton()->label(), "取消");
+    picked->shareList()->dispatchEvent(rt::make<os::kernel::event::ActionEvent>(QStringLiteral("itemClick")));
+    EXPECT_EQ(heard, QStringList{"itemClick"});
+    EXPECT_EQ(picked->parent(), nullptr);
+    cancelled->cancelButton()->dispatchEvent(rt::make<rt::Event>(QStringLiteral("click")));
+    EXPECT_EQ(heard, (QStringList{"itemClick", "closed"}));
+    EXPECT_EQ(cancelled->parent(), nullptr);
+    // A sheet reports no second event of a kind.
+    picked->dispatchEvent(rt::make<os::kernel::event::ActionEvent>(QStringLiteral("itemClick")));
+    cancelled->cancel();
+    EXPECT_EQ(heard, (QStringList{"itemClick", "closed"}));
+}
+
+TEST_F(ZarnComponentsTest, APersonIconShowsItsPictureOrInItsPlaceTheDefaultOrTheBrokenPicture)
+{
+    QTemporaryDir pictures;
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    const QString file = pictures.filePath(QStringLiteral("alice.png"));
+    ASSERT_TRUE(red.save(file));
+    const struct {
+        const char* what;
+        QString icon;
+        bool defaultShown;
+        bool brokenShown;
+    } cases[] = {
+        {"a picture that loads", QUrl::fromLocalFile(file).toString(), false, false},
+        {"a picture that fails", server.baseUrl() + "/missing.png", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto icon = rt::make<os::zarn::person::PersonIcon>();
+        EXPECT_EQ(icon->width(), 54);
+        EXPECT_TRUE(icon->smooth());
+        application->addElement(icon);
+        frame();
+        const auto shown = [&](const char* part) {
+            const auto picture = std::dynamic_pointer_cast<tk::BitmapImage>(icon->part(QString::fromLatin1(part)));
+            return picture && picture->visible() && picture->source().strictEquals(icon->personIcon());
+        };
+        EXPECT_TRUE(shown("defaultImageDisplay"));
+        EXPECT_FALSE(shown("brokenImageIcon"));
+        icon->setPersonData(rt::Value(rt::PlainObject::create({{"icon", rt::Value(c.icon)}})));
+        EXPECT_EQ(icon->getPersonIcon(), c.icon);
+        ASSERT_TRUE(devservertest::waitUntil([&] {
+            frame();
+            return !icon->defaultShown();
+        }));
+        EXPECT_EQ(icon->brokenShown(), c.brokenShown);
+        EXPECT_EQ(shown("defaultImageDisplay"), c.defaultShown);
+        EXPECT_EQ(shown("brokenImageIcon"), c.brokenShown);
+        application->removeElement(icon);
+    }
+}
+
+TEST_F(ZarnComponentsTest, APersonIconsOwnPictureReplacesTheBuiltInOneUntilNoneIsGiven)
 {
     const auto icon = rt::make<os::zarn::person::PersonIcon>();
-    EXPECT_EQ(icon->width(), 54);
-    EXPECT_TRUE(icon->smooth());
-    EXPECT_TRUE(icon->defaultShown());
     application->addElement(icon);
-    icon->setPersonData(rt::Value(rt::PlainObject::create({{"icon", rt::Value(server.baseUrl() + "/missing.png")}})));
-    EXPECT_EQ(icon->getPersonIcon(), server.baseUrl() + "/missing.png");
-    ASSERT_TRUE(devservertest::waitUntil([&] {
-        frame();
-        return icon->brokenShown();
-    }));
-    EXPECT_FALSE(icon->defaultShown());
+    frame();
+    const rt::Value builtIn = icon->personIcon();
+    ASSERT_FALSE(builtIn.isNullish());
+    const rt::Value own(QStringLiteral(":/report/avatar.png"));
+    icon->setPersonIcon(own);
+    icon->setPersonIcon(rt::Value::null());
+    EXPECT_TRUE(icon->personIcon().strictEquals(own));
+    const auto picture = std::dynamic_pointer_cast<tk::BitmapImage>(icon->part(QStringLiteral("defaultImageDisplay")));
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->source().strictEquals(own));
 }
 
 } // namespace

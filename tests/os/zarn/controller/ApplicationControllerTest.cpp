@@ -3,9 +3,12 @@
 #include "devserver/ServiceException.h"
 #include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/ui/Surface.h"
+#include "os/ui/security/SecurityManager.h"
 #include "os/ui/update/ApplicationUpdater.h"
 #include "os/zarn/ZarnTestSupport.h"
+#include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
+#include "rt/system/Lifecycle.h"
 #include "tk/core/Application.h"
 
 namespace {
@@ -122,6 +125,109 @@ TEST_F(ZarnApplicationControllerTest, TheAuditRaisesEachOpenedViewOnTheApplicati
     EXPECT_EQ(record.get("classification").toString(), "user");
     EXPECT_EQ(record.get("clientId").toString(), audit->client().get("clientId").toString());
     EXPECT_THROW(audit->dispatchViewOpenEvent(rt::Value("alice"), rt::Value::null(), rt::Value()), rt::Error);
+}
+
+// --- The audit's records
+
+struct AuditTest : ZarnApplicationControllerTest {
+    std::shared_ptr<os::zarn::audit::AuditController> audit;
+
+    void SetUp() override
+    {
+        ZarnApplicationControllerTest::SetUp();
+        const auto zarn = ApplicationController::getInstance();
+        completeModel();
+        audit = zarn->auditManager();
+        ASSERT_TRUE(audit);
+    }
+    void report(const char* name, const rt::Value& context = rt::Value::null())
+    {
+        audit->dispatchViewOpenEvent(rt::Value("alice"),
+                                     rt::Value(rt::PlainObject::create({{"name", rt::Value(name)}})), context,
+                                     rt::Value("vesk"), rt::Value("qiv"));
+    }
+    static QStringList actions(const rt::ValueList& records)
+    {
+        QStringList list;
+        for (const auto& record : records)
+            list << record.get("action").toString();
+        return list;
+    }
+    static rt::ArrayPtr persisted()
+    {
+        return os::ui::Surface::persistenceManager()
+            ->getProperty(os::zarn::audit::AuditController::AUDITS_KEY)
+            .as<rt::Array>();
+    }
+};
+
+TEST_F(AuditTest, EachScreenIsRecordedWhenTheNextIsReportedAndEveryActivationSendsTheRecords)
+{
+    report("home", rt::Value(42));
+    EXPECT_TRUE(audit->records()->isEmpty());
+    clock.advance(1500);
+    report("news");
+    ASSERT_EQ(audit->records()->length(), 1);
+    const rt::Value path = audit->records()->at(0);
+    EXPECT_EQ(path.get("action").toString(), "path");
+    EXPECT_EQ(path.get("uri").toString(), "home");
+    EXPECT_TRUE(path.get("context").isString());
+    EXPECT_EQ(path.get("context").toString(), "42");
+    EXPECT_EQ(path.get("during").toNumber(), 1500);
+    EXPECT_EQ(path.get("domain").toString(), "vesk");
+    EXPECT_EQ(path.get("userId").toString(), "alice");
+    EXPECT_EQ(persisted()->length(), 1);
+
+    rt::Lifecycle::notifyActivate();
+    EXPECT_TRUE(audit->sending());
+    ASSERT_TRUE(waitUntil([&] { return !audit->sending(); }));
+    EXPECT_EQ(actions(server.audits().records()), (QStringList{"path", "launch"}));
+    // What the server kept leaves the stack, in memory and in the settings.
+    EXPECT_TRUE(audit->records()->isEmpty());
+    EXPECT_TRUE(persisted()->isEmpty());
+}
+
+TEST_F(AuditTest, SignInAndSignOutAreRecordedWithThePrincipal)
+{
+    signInAs(QStringLiteral("bob"));
+    const auto security = os::ui::security::SecurityManager::getInstance();
+    security->dispatchEvent(rt::make<rt::Event>(os::ui::security::SecurityManager::LOGIN));
+    security->dispatchEvent(rt::make<rt::Event>(os::ui::security::SecurityManager::LOGOUT));
+    ASSERT_EQ(audit->records()->length(), 2);
+    EXPECT_EQ(actions(audit->records()->items()), (QStringList{"login", "logout"}));
+    EXPECT_EQ(audit->records()->at(1).get("userId").toString(), "bob");
+}
+
+TEST_F(AuditTest, RecordsWaitWhileTheServerKeepsNoneAndAFullStackSendsInsteadOfGrowing)
+{
+    const struct {
+        const char* what;
+        bool fault;
+    } replies[] = {{"a fault", true}, {"an answer naming none", false}};
+    for (const auto& reply : replies) {
+        SCOPED_TRACE(reply.what);
+        server.destinations().add(os::zarn::audit::AuditController::AUDIT_SERVICE, QStringLiteral("saveAudits"),
+                                  [&](const rt::ValueList&, devserver::Session&) -> rt::Value {
+                                      if (reply.fault)
+                                          throw devserver::ServiceException(QStringLiteral("Server.Processing"),
+                                                                            QStringLiteral("down"));
+                                      return rt::Value(rt::Array::create());
+                                  });
+        const auto stored = rt::Array::create();
+        for (int i = 0; i < 51; ++i)
+            stored->push(rt::Value(rt::PlainObject::create({{"id", rt::Value(QString::number(i))}})));
+        os::ui::Surface::persistenceManager()->setProperty(os::zarn::audit::AuditController::AUDITS_KEY,
+                                                           rt::Value(stored));
+        audit->init(audit->client());
+        // The 52nd record starts a send and is not kept; nor is one made while the send is out.
+        report("home");
+        report("news");
+        EXPECT_TRUE(audit->sending());
+        report("live");
+        ASSERT_TRUE(waitUntil([&] { return !audit->sending(); }));
+        EXPECT_EQ(audit->records()->length(), 51);
+        EXPECT_EQ(persisted()->length(), 51);
+    }
 }
 
 } // namespace

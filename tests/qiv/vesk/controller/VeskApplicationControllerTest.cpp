@@ -4,6 +4,7 @@
 #include "os/kernel/notification/NotificationManager.h"
 #include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/ui/Surface.h"
+#include "os/ui/media/MediaManager.h"
 #include "os/ui/window/Alert.h"
 #include "os/ui/window/Notice.h"
 #include "qiv/vesk/VeskTestSupport.h"
@@ -132,6 +133,23 @@ TEST_F(VeskApplicationControllerTest, PlayingAnnouncesOnlyAChange)
     EXPECT_EQ(bar->get("playStatus").toString(), "paused");
     app->setPlayURL(QStringLiteral("http://radio.example/live.m3u8"));
     EXPECT_EQ(bar->get("source").toString(), "http://radio.example/live.m3u8");
+}
+
+TEST_F(VeskApplicationControllerTest, PlayGoesThroughTheMediaManagersPlayer)
+{
+    const auto manager = os::ui::Surface::mediaManager();
+    ASSERT_TRUE(app->mediaPlayer());
+    EXPECT_EQ(app->mediaPlayer(), manager->getMediaPlayer());
+    EXPECT_EQ(manager->mediaPlayer(), manager->streamingMediaPlayer());
+    const auto programme = rt::PlainObject::create({{"label", rt::Value(QStringLiteral("早新闻"))}});
+    app->play(rt::Value(QStringLiteral("http://radio.example/live.m3u8")), rt::Value(programme));
+    // No source or an empty one keeps what plays; a new record replaces the old.
+    app->play(rt::Value(QString()));
+    const auto player = app->mediaPlayer();
+    EXPECT_EQ(player->source().toString(), "http://radio.example/live.m3u8");
+    EXPECT_EQ(player->metadata().objectPtr(), programme.get());
+    // What plays is the player screens' to report.
+    EXPECT_FALSE(app->playing());
 }
 
 // --- Push at sign-in

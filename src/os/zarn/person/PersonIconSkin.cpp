@@ -1,0 +1,36 @@
+#include "os/zarn/person/PersonIconSkin.h"
+
+#include "rt/core/Class.h"
+#include "tk/primitives/BitmapImage.h"
+
+namespace os::zarn::person {
+
+RT_DEFINE_CLASS(PersonIconSkin, "os.zarn.person::PersonIconSkin", b)
+{
+    b.base<tk::ImageSkin>()
+        .property("brokenImageIcon", &PersonIconSkin::brokenImageIcon)
+        .property("defaultImageDisplay", &PersonIconSkin::defaultImageDisplay);
+}
+
+PersonIconSkin::PersonIconSkin() = default;
+PersonIconSkin::~PersonIconSkin() = default;
+
+void PersonIconSkin::createChildren()
+{
+    ImageSkin::createChildren();
+    const auto picture = [this](const char* id) {
+        auto display = rt::make<tk::BitmapImage>();
+        display->setId(QString::fromLatin1(id));
+        display->setLeft(0);
+        display->setRight(0);
+        display->setTop(0);
+        display->setBottom(0);
+        display->setSmooth(true);
+        addElement(display);
+        return display;
+    };
+    m_brokenImageIcon = picture("brokenImageIcon");
+    m_defaultImageDisplay = picture("defaultImageDisplay");
+}
+
+} // namespace os::zarn::person
