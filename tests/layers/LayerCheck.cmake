@@ -46,10 +46,12 @@ set(others
   "bench/remoting.cpp: bench devserver"
   # So does the benchmark of remote calls through services.
   "bench/ui_services.cpp: bench devserver"
+  # The start-up benchmarks' shared anchor, the bare user-document call.
+  "bench/UserDocumentBench.h: bench devserver"
   # And the start-up benchmark, which asks it for the application model.
-  "bench/ui_startup.cpp: bench devserver"
+  "bench/ui_startup.cpp: bench devserver bench/UserDocumentBench.h"
   # The app's start against the development server's sample content.
-  "bench/vesk_startup.cpp: bench devserver"
+  "bench/vesk_startup.cpp: bench devserver bench/UserDocumentBench.h"
   "fuzz: app tests/support")
 # Where sources are looked for; every file found must fall under a line above.
 set(scanned src app devserver tests bench fuzz)
