@@ -2,6 +2,7 @@
 
 #include "os/kernel/Kernel.h"
 #include "os/kernel/action/Action.h"
+#include "os/kernel/core/IApplication.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/extension/IExtensionManager.h"
@@ -110,6 +111,10 @@ RT_DEFINE_CLASS(ViewManager, "os.ui.mvc::ViewManager", b)
         .method("getUiModule",
                 [](ViewManager&, const rt::ValueList& args) {
                     return rt::Value(ViewManager::getUiModule(rt::argumentOr(args, 0)));
+                })
+        .method("getApplication",
+                [](ViewManager&, const rt::ValueList& args) {
+                    return rt::Value(ViewManager::getApplication(rt::argumentOr(args, 0)));
                 })
         .method("getUiModuleFactory",
                 [](ViewManager&, const rt::ValueList& args) {
@@ -1149,6 +1154,13 @@ rt::ObjectPtr ViewManager::getUiModule(const rt::Value& component)
                    std::dynamic_pointer_cast<kernel::module::IModule>(object);
         },
         false);
+}
+
+rt::ObjectPtr ViewManager::getApplication(const rt::Value& component)
+{
+    if (rt::ObjectPtr owner = getOwner(component, {&kernel::core::IApplication::staticClass()}))
+        return owner;
+    return Surface::application();
 }
 
 rt::Value ViewManager::getUiModuleFactory(const rt::Value& component)

@@ -258,6 +258,9 @@ public:
     // toolkit has no module component of its own, so this is getModule
     // narrowed to components.
     static rt::ObjectPtr getUiModule(const rt::Value& component);
+    // The first owner above the component that is an application of the
+    // kernel (an IApplication), else the top-level application.
+    static rt::ObjectPtr getApplication(const rt::Value& component);
     // The module factory of the component or of its first owner that has
     // one (pop-ups and loaded modules make their content through it); null
     // when none has.

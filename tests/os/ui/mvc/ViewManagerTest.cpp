@@ -192,6 +192,9 @@ TEST_F(ViewManagerTest, TreeQueriesWalkTheirLinkWhileTheyReachComponents)
     popUp->setOwner(leaf);
     framed->setOwner(leaf);
     framed->setModuleFactory(rt::Value(own));
+    const auto stage = rt::make<tk::StageRoot>();
+    const auto top = rt::make<tk::Application>();
+    stage->addChild(top);
 
     const rt::Class* group = &tk::Group::staticClass();
     const rt::Class* moduleType = &vmtest::ModuleGroup::staticClass();
@@ -226,6 +229,8 @@ TEST_F(ViewManagerTest, TreeQueriesWalkTheirLinkWhileTheyReachComponents)
         {"module factory of the module itself", ViewManager::getUiModuleFactory(rt::Value(module)), of(factory)},
         {"module factory above the module: none", ViewManager::getUiModuleFactory(rt::Value(app)), rt::Value::null()},
         {"no component", of(ViewManager::getModule(rt::Value(factory))), rt::Value::null()},
+        {"application: the top-level one when no owner is one", of(ViewManager::getApplication(rt::Value(popUp))),
+         of(top)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.answer.objectPtr(), c.expected.objectPtr()) << c.name;
