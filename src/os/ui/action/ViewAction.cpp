@@ -10,6 +10,7 @@
 #include "os/ui/navigation/Navigation.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
+#include "rt/events/PropertyChangeEvent.h"
 #include "rt/log/Log.h"
 #include "tk/display/DisplayObject.h"
 
@@ -106,6 +107,17 @@ rt::Value ViewAction::icon() const
 void ViewAction::setIcon(const rt::Value& icon)
 {
     kernel::event::ChangeNotifier::propertyChange(*this, m_icon, icon, QStringLiteral("icon"));
+}
+
+kernel::command::IAsyncCommandPtr ViewAction::setResult(const rt::Value& result)
+{
+    rt::Value held = m_opened.get();
+    rt::PropertyNotifier::assign(held, result, rt::PropertyNotifier::Equality::Loose, [&](const rt::Value& old) {
+        m_opened = held;
+        if (willTrigger(rt::PropertyChangeEvent::PROPERTY_CHANGE))
+            dispatchEvent(rt::PropertyChangeEvent::createUpdateEvent(toValue(), QStringLiteral("result"), old, held));
+    });
+    return shareAs<kernel::command::IAsyncCommand>(this);
 }
 
 void ViewAction::takeFromNavigation()

@@ -31,7 +31,10 @@ namespace os::ui::action {
 // action's owner; the action itself reads none of them.
 //
 // Lifetime: as DataAction; a module load under way holds it through the
-// load action's listener.
+// load action's listener. A component result (the view opened) is held
+// weakly: the view belongs to where it was opened, and its controller holds
+// the navigation entry that owns this action, so a strong hold would keep
+// the view and the entry alive in a cycle after the view has gone.
 class ViewAction : public DataAction, public virtual IViewAction {
     RT_OBJECT
 public:
@@ -66,6 +69,9 @@ public:
 
     rt::Value handle(const rt::EventPtr& event) override;
 
+    rt::Value result() const override { return m_opened.get(); }
+    kernel::command::IAsyncCommandPtr setResult(const rt::Value& result) override;
+
 private:
     void takeFromNavigation();
     rt::Value resolvedView();
@@ -81,6 +87,7 @@ private:
     double m_height = NaN;
     double m_percentWidth = NaN;
     double m_percentHeight = NaN;
+    util::ComponentRef m_opened;
 };
 
 using ViewActionPtr = std::shared_ptr<ViewAction>;

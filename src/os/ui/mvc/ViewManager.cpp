@@ -2,11 +2,13 @@
 
 #include "os/kernel/Kernel.h"
 #include "os/kernel/action/Action.h"
+#include "os/kernel/core/IApplication.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/IObjectManager.h"
+#include "os/kernel/module/IModule.h"
 #include "os/kernel/module/ModuleManager.h"
 #include "os/kernel/system/IProcessManager.h"
 #include "os/kernel/util/StringUtils.h"
@@ -98,8 +100,34 @@ RT_DEFINE_CLASS(ViewManager, "os.ui.mvc::ViewManager", b)
                     return m.openURL(rt::argumentOr(args, 0), rt::argumentOr(args, 1, rt::Value::null()),
                                      rt::argumentOr(args, 2, rt::Value::null()));
                 })
-        .method("contains", [](ViewManager&, const rt::ValueList& args) {
-            return rt::Value(ViewManager::contains(rt::argumentOr(args, 0), rt::argumentOr(args, 1)));
+        .method("contains",
+                [](ViewManager&, const rt::ValueList& args) {
+                    return rt::Value(ViewManager::contains(rt::argumentOr(args, 0), rt::argumentOr(args, 1)));
+                })
+        .method("getModule",
+                [](ViewManager&, const rt::ValueList& args) {
+                    return rt::Value(ViewManager::getModule(rt::argumentOr(args, 0)));
+                })
+        .method("getUiModule",
+                [](ViewManager&, const rt::ValueList& args) {
+                    return rt::Value(ViewManager::getUiModule(rt::argumentOr(args, 0)));
+                })
+        .method("getApplication",
+                [](ViewManager&, const rt::ValueList& args) {
+                    return rt::Value(ViewManager::getApplication(rt::argumentOr(args, 0)));
+                })
+        .method("getUiModuleFactory",
+                [](ViewManager&, const rt::ValueList& args) {
+                    return ViewManager::getUiModuleFactory(rt::argumentOr(args, 0));
+                })
+        .method("getParentDocument",
+                [](ViewManager&, const rt::ValueList& args) {
+                    const auto type = rt::argumentOr(args, 1).as<rt::Class>();
+                    return rt::Value(ViewManager::getParentDocument(rt::argumentOr(args, 0), type.get()));
+                })
+        .method("getParentApplication", [](ViewManager&, const rt::ValueList& args) {
+            const auto type = rt::argumentOr(args, 1).as<rt::Class>();
+            return rt::Value(ViewManager::getParentApplication(rt::argumentOr(args, 0), type.get()));
         });
 }
 
@@ -197,20 +225,6 @@ void copyProperties(const rt::Value& context, const QString& map, const rt::Valu
         return;
     for (const QString& name : properties.objectPtr()->keys())
         give(onto, name, properties.get(name));
-}
-
-// The module factory of the first owner of the home that has one, else null.
-rt::Value moduleFactoryOf(const rt::Value& home)
-{
-    for (rt::Object* at = home.objectPtr(); at;) {
-        if (at->getClass().findProperty(QStringLiteral("moduleFactory")))
-            if (rt::Value factory = rt::Value(at->self<rt::Object>()).get(QStringLiteral("moduleFactory"));
-                !factory.isNullish())
-                return factory;
-        const auto* component = dynamic_cast<const tk::UIComponent*>(at);
-        at = component ? component->owner() : nullptr;
-    }
-    return rt::Value::null();
 }
 
 bool isBrowserWindow(const QString& target)
@@ -400,7 +414,7 @@ rt::Value ViewManager::load(const QString& module, const QString& view, const rt
         logger().error(QStringLiteral("no module manager: '{0}:{1}' is not loaded"), module, view);
         return rt::Value::null();
     }
-    const rt::Value factory = moduleFactoryOf(home);
+    const rt::Value factory = getUiModuleFactory(home);
     const kernel::action::IActionPtr action =
         modules->loadObject(module, view, applicationDomain, securityDomain, rt::Value::null(), factory);
     if (!action)
@@ -1053,7 +1067,8 @@ rt::Value ViewManager::getChildById(const rt::Value& container, const QString& i
 }
 
 namespace {
-// Follows one link (owner or parent) from a component while the object reached is a component.
+// Follows one link (owner, parent, parent document or parent application)
+// from a component while the object reached is a component.
 rt::ObjectPtr walk(const rt::Value& component, rt::Object* (*next)(const tk::UIComponent&),
                    const std::function<bool(const rt::ObjectPtr&)>& wanted, bool fromSelf)
 {
@@ -1065,7 +1080,8 @@ rt::ObjectPtr walk(const rt::Value& component, rt::Object* (*next)(const tk::UIC
     }
     while (at) {
         rt::Object* reached = next(*at);
-        if (!reached)
+        // A link back to the component itself (a topmost document) ends the walk.
+        if (!reached || reached == at)
             return nullptr;
         const rt::ObjectPtr object = reached->self<rt::Object>();
         if (wanted(object))
@@ -1085,6 +1101,16 @@ rt::Object* parentLink(const tk::UIComponent& component)
     return component.parent();
 }
 
+rt::Object* parentDocumentLink(const tk::UIComponent& component)
+{
+    return component.parentDocument();
+}
+
+rt::Object* parentApplicationLink(const tk::UIComponent& component)
+{
+    return component.parentApplication();
+}
+
 std::function<bool(const rt::ObjectPtr&)> ofTypes(const std::vector<const rt::Class*>& types)
 {
     return [types](const rt::ObjectPtr& object) {
@@ -1102,6 +1128,51 @@ rt::ObjectPtr ViewManager::getOwner(const rt::Value& component, const std::vecto
 rt::ObjectPtr ViewManager::getParent(const rt::Value& component, const std::vector<const rt::Class*>& types)
 {
     return walk(component, &parentLink, ofTypes(types), false);
+}
+
+rt::ObjectPtr ViewManager::getParentDocument(const rt::Value& component, const rt::Class* type)
+{
+    return walk(component, &parentDocumentLink, ofTypes({type}), false);
+}
+
+rt::ObjectPtr ViewManager::getParentApplication(const rt::Value& component, const rt::Class* type)
+{
+    return walk(component, &parentApplicationLink, ofTypes({type}), false);
+}
+
+rt::ObjectPtr ViewManager::getModule(const rt::Value& component)
+{
+    return getOwner(component, {&kernel::module::IModule::staticClass()});
+}
+
+rt::ObjectPtr ViewManager::getUiModule(const rt::Value& component)
+{
+    return walk(
+        component, &ownerLink,
+        [](const rt::ObjectPtr& object) {
+            return std::dynamic_pointer_cast<tk::UIComponent>(object) &&
+                   std::dynamic_pointer_cast<kernel::module::IModule>(object);
+        },
+        false);
+}
+
+rt::ObjectPtr ViewManager::getApplication(const rt::Value& component)
+{
+    if (rt::ObjectPtr owner = getOwner(component, {&kernel::core::IApplication::staticClass()}))
+        return owner;
+    return Surface::application();
+}
+
+rt::Value ViewManager::getUiModuleFactory(const rt::Value& component)
+{
+    const rt::ObjectPtr holder = walk(
+        component, &ownerLink,
+        [](const rt::ObjectPtr& object) {
+            const auto aware = std::dynamic_pointer_cast<tk::UIComponent>(object);
+            return aware && !aware->moduleFactory().isNullish();
+        },
+        true);
+    return holder ? std::static_pointer_cast<tk::UIComponent>(holder)->moduleFactory() : rt::Value::null();
 }
 
 rt::ObjectPtr ViewManager::getNavigatableView(const rt::Value& component)

@@ -247,6 +247,24 @@ public:
     // null when none is.
     static rt::ObjectPtr getOwner(const rt::Value& component, const std::vector<const rt::Class*>& types);
     static rt::ObjectPtr getParent(const rt::Value& component, const std::vector<const rt::Class*>& types);
+    // The same along the parentDocument or parentApplication links, for one type.
+    static rt::ObjectPtr getParentDocument(const rt::Value& component, const rt::Class* type);
+    static rt::ObjectPtr getParentApplication(const rt::Value& component, const rt::Class* type);
+    // The first owner above the component that is the main object of a
+    // typed module (a kernel IModule); null when none is.
+    static rt::ObjectPtr getModule(const rt::Value& component);
+    // The first owner above the component that is a loaded module shown as a
+    // component: a UI component that is a typed module's main object. The
+    // toolkit has no module component of its own, so this is getModule
+    // narrowed to components.
+    static rt::ObjectPtr getUiModule(const rt::Value& component);
+    // The first owner above the component that is an application of the
+    // kernel (an IApplication), else the top-level application.
+    static rt::ObjectPtr getApplication(const rt::Value& component);
+    // The module factory of the component or of its first owner that has
+    // one (pop-ups and loaded modules make their content through it); null
+    // when none has.
+    static rt::Value getUiModuleFactory(const rt::Value& component);
     // The component or its first parent that is a toolkit view in a navigator
     // of the framework; null when there is none.
     static rt::ObjectPtr getNavigatableView(const rt::Value& component);

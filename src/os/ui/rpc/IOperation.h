@@ -38,8 +38,8 @@ public:
                                                   const rt::Listener& progress = {}, const rt::Listener& timeout = {},
                                                   const rt::Listener& cancel = {}, bool useCapture = false) = 0;
 
-    // Puts up the application's waiting window until this operation answers;
-    // nothing when it already has.
+    // Puts up the application's waiting window until this operation answers,
+    // times out or is cancelled; nothing when it has answered already.
     virtual IOperationPtr showWaitingWindow(const QString& text = QString(),
                                             int position = WAITING_WINDOW_POSITION) = 0;
 };

@@ -222,6 +222,10 @@ bool Operation::dispatchEvent(const rt::EventPtr& event)
         m_answered = true;
         stopTimeout();
         releaseWaitingWindow();
+    } else if (event && (event->type() == CommandEvent::TIMEOUT || event->type() == CommandEvent::CANCEL)) {
+        // The caller waits no more: the overlay, which blocks every input,
+        // must not stay up for an answer that may never come.
+        releaseWaitingWindow();
     }
     return AsyncCommand::dispatchEvent(event);
 }

@@ -95,7 +95,8 @@ public:
     bool dispatchFault(const rt::Value& fault = rt::Value()) override;
     bool dispatchInvoke();
     // Sets the answer flags, stops the time-out and lets go of the waiting
-    // window on an answer, then dispatches.
+    // window on an answer (the window also on a time-out or cancel), then
+    // dispatches.
     bool dispatchEvent(const rt::EventPtr& event) override;
 
     // The remoting client's notices: an invoke notice, a ResultEvent (its

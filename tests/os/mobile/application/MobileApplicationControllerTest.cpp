@@ -71,11 +71,6 @@ TEST_F(MobileControllerTest, TheShellsControllerIsMobileStylesTheDateFieldAndTar
 
 TEST_F(MobileControllerTest, TheFirstViewsOpenOnceTheModelHasArrivedAndOnlyOnce)
 {
-#if defined(__SANITIZE_ADDRESS__)
-    // Known leak, to be mended: the background entry's action opening into
-    // the layer group stays alive with what it opened after the case ends.
-    GTEST_SKIP() << "the background opening into the layer group leaks its action";
-#endif
     show();
     EXPECT_EQ(root()->numViews(), 0) << "the commit waits for the model";
     arrive();

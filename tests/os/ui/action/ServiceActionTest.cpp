@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/EventLoopWait.h"
+#include "devserver/HttpServer.h"
 #include "os/ui/action/DataAction.h"
 #include "os/ui/action/ViewAction.h"
 #include "os/ui/mvc/ApplicationController.h"
@@ -12,9 +13,14 @@
 #include "os/ui/mvc/view/View.h"
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/rpc/RpcTestSupport.h"
+#include "os/ui/window/WaitingWindow.h"
 #include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
+#include "rt/log/LogCapture.h"
+#include "rt/modules/BuiltinModules.h"
 #include "tk/containers/Group.h"
+#include "tk/core/Application.h"
+#include "tk/display/StageRoot.h"
 
 namespace {
 
@@ -116,6 +122,43 @@ TEST_F(ServiceActionTest, ATimeOutOrACancelFreesTheAction)
     }
 }
 
+TEST_F(ServiceActionTest, TheWaitingTextShowsUntilTheCallEnds)
+{
+    using os::ui::window::WaitingWindow;
+    const auto stage = rt::make<tk::StageRoot>();
+    const auto application = rt::make<tk::Application>();
+    stage->setStageSize(360, 640);
+    stage->addChild(application);
+    const auto shown = [] { return WaitingWindow::window() && WaitingWindow::window()->isShown(); };
+    // An answer, a time-out and a cancel each take the waiting window down.
+    for (const char* end : {"result", "timeout", "cancel"}) {
+        const auto action = rt::make<WatchedServiceAction>(QString(), QStringLiteral("echoServiceRO.echo"));
+        action->setWaiting(Value(QStringLiteral("正在加载")));
+        bool shownAtTheEnd = true;
+        bool ended = false;
+        action->addEventListener(QString::fromLatin1(end), rt::Listener::function([&](const rt::EventPtr&) {
+                                     shownAtTheEnd = shown();
+                                     ended = true;
+                                 }));
+        action->setActionContext(rt::toValue(rt::Array::create()));
+        action->execute();
+        ASSERT_TRUE(shown()) << end;
+        EXPECT_EQ(WaitingWindow::window()->promptText(), QStringLiteral("正在加载")) << end;
+        ASSERT_TRUE(action->last);
+        if (QString::fromLatin1(end) == "timeout")
+            action->last->dispatchTimeout();
+        else if (QString::fromLatin1(end) == "cancel")
+            action->last->dispatchCancel();
+        ASSERT_TRUE(waitUntil([&] { return ended; })) << end;
+        EXPECT_FALSE(shownAtTheEnd) << end;
+        EXPECT_EQ(WaitingWindow::holds(), 0) << end;
+        // A late answer to an ended call must not leave it up either.
+        ASSERT_TRUE(waitUntil([&] { return !calls.isEmpty(); })) << end;
+        calls.clear();
+    }
+    WaitingWindow::hide();
+}
+
 TEST_F(ServiceActionTest, AViewActionGivesItsTargetAPathOfTheEventAndClearsTheNamedContainers)
 {
     const auto controller = os::ui::mvc::ApplicationController::getInstance();
@@ -164,6 +207,40 @@ TEST_F(ServiceActionTest, AViewActionGivesItsTargetAPathOfTheEventAndClearsTheNa
     bare->setSource(rt::toValue(source));
     source->dispatchEvent(rt::makeEvent<os::kernel::event::ActionEvent>(QStringLiteral("go"), Value(payload)));
     EXPECT_TRUE(untouched->data().isNullish());
+}
+
+TEST_F(ServiceActionTest, AViewOfAModuleOpensAndReportsOnlyOnceItsModuleHasLoaded)
+{
+    devserver::HttpServer files(
+        [](const devserver::HttpServerRequest&) { return devserver::HttpServerResponse::text(200, "module"); });
+    ASSERT_TRUE(files.listen());
+    const QString module = QStringLiteral("http://127.0.0.1:%1/m/news").arg(files.port());
+    rt::BuiltinModules::add(module, {[] { return rt::ObjectPtr(rt::make<tk::Group>()); }, {}});
+    const auto container = rt::make<tk::Group>();
+    const auto old = rt::make<tk::Group>();
+    container->addElement(old);
+    const auto action =
+        rt::make<ViewAction>(Value(module + QStringLiteral(":os.ui.mvc.view.View")), rt::toValue(container));
+    QStringList heard;
+    container->addEventListener(ViewManager::OPEN_VIEW,
+                                rt::Listener::function([&](const rt::EventPtr& e) { heard << e->type(); }));
+    action->addEventListener(
+        QStringLiteral("result"), rt::Listener::function([&](const rt::EventPtr&) {
+            const bool placed =
+                container->numElements() == 1 &&
+                std::dynamic_pointer_cast<rt::Object>(container->getElementAt(0)).get() == action->result().objectPtr();
+            const bool view = action->result().as<os::ui::mvc::view::View>() != nullptr;
+            heard << QStringLiteral("result:%1:%2").arg(view ? "View" : "?", placed ? "placed" : "not placed");
+        }));
+    rt::LogCapture log(rt::LogLevel::Info);
+    action->execute();
+    EXPECT_TRUE(heard.isEmpty()) << "nothing is reported before the module has loaded";
+    EXPECT_EQ(container->getElementAt(0), old);
+    EXPECT_TRUE(log.contains(QStringLiteral("ViewManager.load: ") + module + QStringLiteral(", os.ui.mvc.view.View")));
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (QStringList{"openView", "result:View:placed"}));
+    EXPECT_TRUE(log.contains(QStringLiteral("ViewManager.load: module = ") + module));
+    rt::BuiltinModules::remove(module);
 }
 
 TEST_F(ServiceActionTest, ANavigationEntryAnswersWithAViewAction)

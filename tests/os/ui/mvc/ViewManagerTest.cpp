@@ -3,6 +3,7 @@
 #include "os/kernel/action/IActionManager.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/lang/IObjectManager.h"
+#include "os/kernel/module/IModule.h"
 #include "os/ui/Surface.h"
 #include "os/ui/Ui.h"
 #include "os/ui/UiTestSupport.h"
@@ -12,6 +13,7 @@
 #include "os/ui/mvc/view/CollectionList.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Class.h"
+#include "rt/core/PlainObject.h"
 #include "rt/log/LogCapture.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/SkinnableContainer.h"
@@ -20,6 +22,36 @@
 #include "tk/display/StageRoot.h"
 #include "tk/lists/DataGroup.h"
 #include "tk/lists/List.h"
+
+namespace vmtest {
+
+// A loaded module's main object that is shown as a component.
+class ModuleGroup : public tk::Group, public virtual os::kernel::module::IModule {
+    RT_OBJECT
+public:
+    QString name() const override { return tk::Group::name(); }
+    void setName(const QString& name) override { tk::Group::setName(name); }
+};
+
+// A typed module's main object that is no component.
+class ModuleObject : public rt::EventDispatcher, public virtual os::kernel::module::IModule {
+    RT_OBJECT
+public:
+    QString name() const override { return QString(); }
+    void setName(const QString&) override {}
+};
+
+RT_DEFINE_CLASS(ModuleGroup, "test.vm::ModuleGroup", b)
+{
+    b.base<tk::Group>().implements<os::kernel::module::IModule>();
+}
+
+RT_DEFINE_CLASS(ModuleObject, "test.vm::ModuleObject", b)
+{
+    b.base<rt::EventDispatcher>().implements<os::kernel::module::IModule>();
+}
+
+} // namespace vmtest
 
 namespace {
 
@@ -131,6 +163,83 @@ TEST_F(ViewManagerTest, TheRowsOfAFrameworkListAreItsOwn)
     manager->removeChildren(rt::Value(list));
     EXPECT_EQ(list->numChildren(), before);
     EXPECT_EQ(list->dataGroup()->activeRenderers().size(), 2u);
+}
+
+TEST_F(ViewManagerTest, TreeQueriesWalkTheirLinkWhileTheyReachComponents)
+{
+    // app (its own document, owned by a typed module that is no component)
+    //   module (a module component with a module factory; its own document)
+    //     box (document: module)
+    //       leaf (document: module)
+    // popUp (owned by leaf), shown apart; framed (owned by leaf, a factory of its own)
+    const auto outside = rt::make<vmtest::ModuleObject>();
+    const auto app = named("app");
+    const auto module = rt::make<vmtest::ModuleGroup>();
+    const auto box = named("box");
+    const auto leaf = named("leaf");
+    const auto popUp = named("popUp");
+    const auto framed = named("framed");
+    const auto factory = rt::make<rt::PlainObject>();
+    const auto own = rt::make<rt::PlainObject>();
+    app->setOwner(outside);
+    app->setDocument(app);
+    app->addElement(module);
+    module->setDocument(module);
+    module->setModuleFactory(rt::Value(factory));
+    module->addElement(box);
+    box->setDocument(module);
+    box->addElement(leaf);
+    leaf->setDocument(module);
+    popUp->setOwner(leaf);
+    framed->setOwner(leaf);
+    framed->setModuleFactory(rt::Value(own));
+    const auto stage = rt::make<tk::StageRoot>();
+    const auto top = rt::make<tk::Application>();
+    stage->addChild(top);
+
+    const rt::Class* group = &tk::Group::staticClass();
+    const rt::Class* moduleType = &vmtest::ModuleGroup::staticClass();
+    const rt::Class* list = &tk::List::staticClass();
+    struct Case {
+        const char* name;
+        rt::Value answer;
+        rt::Value expected;
+    };
+    const auto of = [](const auto& object) { return object ? rt::Value(rt::ObjectPtr(object)) : rt::Value::null(); };
+    const std::vector<Case> cases{
+        {"owner: the first module above a pop-up", of(ViewManager::getOwner(rt::Value(popUp), {list, moduleType})),
+         of(module)},
+        {"parent: a pop-up has none", of(ViewManager::getParent(rt::Value(popUp), {group})), rt::Value::null()},
+        {"parent: starts above the component", of(ViewManager::getParent(rt::Value(leaf), {group})), of(box)},
+        {"parent document of the leaf", of(ViewManager::getParentDocument(rt::Value(leaf), group)), of(module)},
+        {"parent document of the module", of(ViewManager::getParentDocument(rt::Value(module), group)), of(app)},
+        {"parent document of another type", of(ViewManager::getParentDocument(rt::Value(leaf), list)),
+         rt::Value::null()},
+        {"the topmost document ends the walk", of(ViewManager::getParentDocument(rt::Value(app), group)),
+         rt::Value::null()},
+        {"parent application of the leaf", of(ViewManager::getParentApplication(rt::Value(leaf), group)), of(app)},
+        {"parent application of no type", of(ViewManager::getParentApplication(rt::Value(leaf), nullptr)),
+         rt::Value::null()},
+        {"module of a pop-up", of(ViewManager::getModule(rt::Value(popUp))), of(module)},
+        {"module of the module: the one owning it", of(ViewManager::getModule(rt::Value(module))), of(outside)},
+        {"ui module of a pop-up", of(ViewManager::getUiModule(rt::Value(popUp))), of(module)},
+        {"ui module: a module that is no component is none", of(ViewManager::getUiModule(rt::Value(module))),
+         rt::Value::null()},
+        {"module factory of a pop-up: its module's", ViewManager::getUiModuleFactory(rt::Value(popUp)), of(factory)},
+        {"module factory: the component's own first", ViewManager::getUiModuleFactory(rt::Value(framed)), of(own)},
+        {"module factory of the module itself", ViewManager::getUiModuleFactory(rt::Value(module)), of(factory)},
+        {"module factory above the module: none", ViewManager::getUiModuleFactory(rt::Value(app)), rt::Value::null()},
+        {"no component", of(ViewManager::getModule(rt::Value(factory))), rt::Value::null()},
+        {"application: the top-level one when no owner is one", of(ViewManager::getApplication(rt::Value(popUp))),
+         of(top)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.answer.objectPtr(), c.expected.objectPtr()) << c.name;
+
+    // The same through the class registry, as declarative code calls them.
+    EXPECT_EQ(manager->invokeMethod(QStringLiteral("getUiModule"), {rt::Value(popUp)}).objectPtr(), module.get());
+    EXPECT_EQ(manager->invokeMethod(QStringLiteral("getParentDocument"), {rt::Value(leaf), group->value()}).objectPtr(),
+              module.get());
 }
 
 TEST_F(ViewManagerTest, TheMetamodelFactoryComesFromTheContextAndCanBeSet)
