@@ -766,8 +766,10 @@ rt::Value ViewManager::openWindow(const rt::Value& view, const rt::Value& data, 
                            if (!window)
                                if (const auto self = manager.lock())
                                    window = self->createWindow(shown, data, context, home);
+                           // A window opened for a module's component makes its classes
+                           // through that module.
                            if (window)
-                               tk::PopUpManager::getInstance().addPopUp(window, owner, modal);
+                               tk::PopUpManager::getInstance().addPopUp(window, owner, modal, getUiModuleFactory(home));
                            return window;
                        });
 }

@@ -124,6 +124,28 @@ TEST_F(ViewManagerWindowTest, AWindowOpensOverTheApplicationAndGivesTheViewItsDa
     EXPECT_NEAR(window->x() + window->width() / 2, 180, 1) << "centred";
 }
 
+TEST_F(ViewManagerWindowTest, AWindowOpenedForAModulesComponentMakesItsClassesThroughThatModule)
+{
+    const auto factory = rt::PlainObject::create();
+    const auto module = rt::make<tk::Group>();
+    module->setModuleFactory(rt::Value(factory));
+    const auto inside = rt::make<tk::Group>();
+    module->addElement(inside);
+    for (const auto& [home, expected] : std::vector<std::pair<rt::Value, rt::Value>>{
+             {rt::Value(inside), rt::Value(factory)}, {rt::Value::null(), rt::Value::null()}}) {
+        const auto view = rt::make<os::ui::mvc::view::Content>();
+        manager->open(rt::Value(view), rt::Value(ViewManager::WINDOW), rt::Value::null(), rt::Value::null(),
+                      rt::Value::null(), home);
+        frame();
+        const auto window = windowOf(rt::Value(view));
+        ASSERT_TRUE(window);
+        if (expected.isNullish())
+            EXPECT_TRUE(window->moduleFactory().isNullish()) << "no home, no module";
+        else
+            EXPECT_TRUE(window->moduleFactory().strictEquals(expected)) << "the home's module";
+    }
+}
+
 TEST_F(ViewManagerWindowTest, ModalOnlyWhenTheContextsModalCountsAsTrue)
 {
     const struct {
