@@ -352,7 +352,9 @@ rt::Value Data::clonePropertyValue(const rt::Value& value, const QString&)
         return rt::Value(cloneable->clone());
     if (const auto list = value.as<rt::IList>()) {
         const auto copyOf = rt::ArrayList::create();
-        for (const rt::Value& item : list->toArray()->items())
+        // Held: the loop would otherwise walk the items of a freed copy.
+        const rt::ArrayPtr items = list->toArray();
+        for (const rt::Value& item : items->items())
             copyOf->addItem(clonePropertyValue(item));
         return rt::Value(copyOf);
     }

@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ChangeEvent.h"
 #include "rt/amf/ByteArray.h"
+#include "rt/collections/ArrayList.h"
 #include "rt/core/Class.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
@@ -29,6 +30,18 @@ private:
 RT_DEFINE_CLASS(Note, "test.data::Note", b)
 {
     b.base<Data>().property("title", &Note::title, &Note::setTitle);
+}
+
+// Data with its copying of property values open to the tests.
+class Copier : public Data {
+    RT_OBJECT
+public:
+    using Data::clonePropertyValue;
+};
+
+RT_DEFINE_CLASS(Copier, "test.data::Copier", b)
+{
+    b.base<Data>();
 }
 
 QString markup(const rt::XmlPtr& xml)
@@ -177,6 +190,27 @@ TEST(Data, ClonesCopyTheWritableDeclaredProperties)
     EXPECT_EQ(blank->title(), QString());
     blank->copyFrom(rt::Value(note));
     EXPECT_EQ(blank->title(), "Hello");
+}
+
+TEST(Data, AClonedListIsANewListOfClonedItems)
+{
+    const auto inner = rt::ArrayList::create();
+    inner->addItem(2);
+    const auto list = rt::ArrayList::create();
+    list->addItem(1);
+    list->addItem("x");
+    list->addItem(rt::Value(inner));
+    const rt::Value copy = rt::make<Copier>()->clonePropertyValue(rt::Value(list));
+    const auto copied = copy.as<rt::ArrayList>();
+    ASSERT_TRUE(copied);
+    EXPECT_NE(copied, list);
+    ASSERT_EQ(copied->length(), 3);
+    EXPECT_EQ(copied->getItemAt(0).toNumber(), 1);
+    EXPECT_EQ(copied->getItemAt(1).toString(), "x");
+    const auto copiedInner = copied->getItemAt(2).as<rt::ArrayList>();
+    ASSERT_TRUE(copiedInner);
+    EXPECT_NE(copiedInner, inner) << "nested lists are copied too";
+    EXPECT_EQ(copiedInner->getItemAt(0).toNumber(), 2);
 }
 
 TEST(Data, EqualityComparesContentNotMachinery)
