@@ -12,7 +12,6 @@
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
-#include "rt/core/WeakRef.h"
 #include "rt/log/Log.h"
 #include "tk/containers/Group.h"
 #include "tk/events/ComponentEvent.h"
@@ -149,23 +148,19 @@ void HtmlView::closeView()
     os::ui::Surface::viewManager()->close(toValue());
     if (!m_webView || m_follow)
         return;
-    const rt::WeakRef<HtmlView> weak(this);
-    m_follow = rt::Loop::addFrameListener(this, [weak] {
-        if (const auto view = weak.lock())
-            view->followSlide();
-    });
+    // The loop calls the view only while it lives, holding it for the call.
+    m_follow = rt::Loop::addFrameListener(this, [this] { followSlide(); });
 }
 
 void HtmlView::followSlide()
 {
     // The stage is drawn at the runtime's density: one unit is one pixel.
-    constexpr double scale = 1;
     const QRectF port = m_webView->viewPort();
-    if (!m_closing || !stage() || port.x() > width() * scale) {
+    if (!m_closing || !stage() || port.x() > width()) {
         m_closing = false;
         return stopFollowing();
     }
-    m_webView->setViewPort(QRectF(x() * scale, port.y(), port.width(), port.height()));
+    m_webView->setViewPort(QRectF(x(), port.y(), port.width(), port.height()));
 }
 
 void HtmlView::stopFollowing()
@@ -206,12 +201,11 @@ rt::Value HtmlView::openView(const rt::Value& view, const rt::Value& container, 
 void HtmlView::openedViewRemovedHandler(const rt::EventPtr& /*event*/)
 {
     // One frame later, when the leaving screen has made room for the page.
-    const rt::WeakRef<HtmlView> weak(this);
     auto handle = std::make_shared<rt::Loop::Handle>(0);
-    *handle = rt::Loop::addFrameListener(this, [weak, handle] {
+    *handle = rt::Loop::addFrameListener(this, [this, handle] {
         rt::Loop::removeFrameListener(*handle);
-        if (const auto view = weak.lock(); view && view->m_webView)
-            view->m_webView->setWebViewVisible(true);
+        if (m_webView)
+            m_webView->setWebViewVisible(true);
     });
 }
 

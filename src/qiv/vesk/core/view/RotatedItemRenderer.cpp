@@ -2,7 +2,6 @@
 
 #include "os/kernel/event/ActionEvent.h"
 #include "rt/core/Class.h"
-#include "rt/core/WeakRef.h"
 #include "tk/effects/Parallel.h"
 #include "tk/effects/Resize.h"
 #include "tk/effects/Rotate3D.h"
@@ -87,13 +86,9 @@ void RotatedItemRenderer::creationCompleteHandler(const rt::EventPtr& /*event*/)
     m_rotateEffect2->setTarget(turned);
     m_resize1->setTarget(row);
     m_resize2->setTarget(row);
-    if (!m_frame) {
-        const rt::WeakRef<RotatedItemRenderer> weak(this);
-        m_frame = rt::Loop::addFrameListener(this, [weak] {
-            if (const auto row = weak.lock())
-                row->checkAngle();
-        });
-    }
+    // The loop runs the check only while the row lives, holding it for the call.
+    if (!m_frame)
+        m_frame = rt::Loop::addFrameListener(this, [this] { checkAngle(); });
     if (auto* list = dynamic_cast<rt::IEventDispatcher*>(owner()))
         list->addEventListener(QStringLiteral("verticalScrollPositionChanged"),
                                rt::Listener(this, &RotatedItemRenderer::scrollPositionChangedHandler));
