@@ -2,7 +2,6 @@
 
 #include "os/kernel/core/IResolver.h"
 #include "os/kernel/event/ActionEvent.h"
-#include "os/kernel/event/ChangeEvent.h"
 #include "os/kernel/event/SelectionEvent.h"
 #include "os/kernel/lang/IFactory.h"
 #include "os/ui/graphic/GraphicEditor.h"
@@ -165,19 +164,9 @@ void GraphicAdapter::controllerChange(const rt::EventPtr& event)
     ControllerAdapter::controllerChange(event);
     m_container.reset();
     m_containerLooked = false;
-    const auto change = std::dynamic_pointer_cast<kernel::event::ChangeEvent>(event);
-    if (!change)
-        return;
-    const rt::Listener created(this, &GraphicAdapter::creationCompleteHandler);
-    const rt::Listener mode(this, &GraphicAdapter::modeChange);
-    if (const auto old = change->oldValue.as<rt::IEventDispatcher>()) {
-        old->removeEventListener(Controller::CREATION_COMPLETE, created);
-        old->removeEventListener(Controller::MODE_CHANGE, mode);
-    }
-    if (const auto next = change->newValue.as<rt::IEventDispatcher>()) {
-        next->addEventListener(Controller::CREATION_COMPLETE, created);
-        next->addEventListener(Controller::MODE_CHANGE, mode);
-    }
+    moveControllerListeners<GraphicAdapter>(event,
+                                            {{Controller::CREATION_COMPLETE, &GraphicAdapter::creationCompleteHandler},
+                                             {Controller::MODE_CHANGE, &GraphicAdapter::modeChange}});
 }
 
 void GraphicAdapter::creationCompleteHandler(const rt::EventPtr& event)

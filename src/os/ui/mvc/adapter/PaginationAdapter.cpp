@@ -552,10 +552,13 @@ void PaginationAdapter::dataProviderChangeHandler(const rt::EventPtr& event)
 {
     const auto change = std::dynamic_pointer_cast<kernel::event::ChangeEvent>(event);
     const rt::IListPtr list = change ? change->newValue.as<rt::IList>() : nullptr;
+    const rt::Listener listener(this, &PaginationAdapter::collectionChangeHandler);
+    // The list replaced no longer moves the size of the one shown.
+    if (const rt::IListPtr previous = m_dataProvider.lock(); previous && previous != list)
+        previous->removeEventListener(rt::CollectionEvent::COLLECTION_CHANGE, listener);
     m_dataProvider = list;
     if (list && m_pageable) {
-        list->addEventListener(rt::CollectionEvent::COLLECTION_CHANGE,
-                               rt::Listener(this, &PaginationAdapter::collectionChangeHandler));
+        list->addEventListener(rt::CollectionEvent::COLLECTION_CHANGE, listener);
         updateSize(list);
     }
     dispatchEvent(event);

@@ -1,7 +1,6 @@
 #include "os/ui/mvc/adapter/RotationAdapter.h"
 
 #include "os/kernel/event/ActionEvent.h"
-#include "os/kernel/event/ChangeEvent.h"
 #include "os/ui/mvc/controller/Controller.h"
 #include "os/ui/util/Changes.h"
 #include "rt/core/Class.h"
@@ -127,14 +126,8 @@ void RotationAdapter::setBackView(const std::shared_ptr<tk::UIComponent>& view)
 void RotationAdapter::controllerChange(const rt::EventPtr& event)
 {
     ControllerAdapter::controllerChange(event);
-    const auto change = std::dynamic_pointer_cast<kernel::event::ChangeEvent>(event);
-    if (!change)
-        return;
-    const rt::Listener listener(this, &RotationAdapter::creationCompleteHandler);
-    if (const auto old = change->oldValue.as<rt::IEventDispatcher>())
-        old->removeEventListener(controller::Controller::CREATION_COMPLETE, listener);
-    if (const auto next = change->newValue.as<rt::IEventDispatcher>())
-        next->addEventListener(controller::Controller::CREATION_COMPLETE, listener);
+    moveControllerListeners<RotationAdapter>(
+        event, {{controller::Controller::CREATION_COMPLETE, &RotationAdapter::creationCompleteHandler}});
 }
 
 void RotationAdapter::creationCompleteHandler(const rt::EventPtr& event)

@@ -166,6 +166,20 @@ TEST_F(PagingTest, OnlyTheAnswerToTheLatestRequestIsPlacedOnce)
     EXPECT_TRUE(reports.isEmpty());
 }
 
+TEST_F(PagingTest, AReplacedListNoLongerMovesTheSize)
+{
+    const rt::IListPtr replaced = page(0, 20);
+    controller->setDataProvider(replaced);
+    const rt::IListPtr shown = page(0, 5);
+    controller->setDataProvider(shown);
+    EXPECT_EQ(pages->size(), 5);
+    pages->setPageOffset(3);
+    replaced->addItem(rt::Value(99));
+    EXPECT_EQ(pages->size(), 5) << "a change of the list no longer shown";
+    shown->addItem(rt::Value(5));
+    EXPECT_EQ(pages->size(), 66) << "a short page of 6 on page 3";
+}
+
 TEST_F(PagingTest, AppendingNeverAddsTheListToItself)
 {
     const auto action = served();

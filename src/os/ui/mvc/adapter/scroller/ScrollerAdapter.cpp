@@ -115,27 +115,21 @@ void ScrollerAdapter::setScroller(const std::shared_ptr<tk::Scroller>& scroller)
 void ScrollerAdapter::controllerChange(const rt::EventPtr& event)
 {
     ControllerAdapter::controllerChange(event);
+    moveControllerListeners<ScrollerAdapter>(event,
+                                             {{Controller::CREATION_COMPLETE, &ScrollerAdapter::creationComplete}});
     const auto change = std::dynamic_pointer_cast<kernel::event::ChangeEvent>(event);
     if (!change)
         return;
-    const rt::Listener creation(this, &ScrollerAdapter::creationComplete);
+    // The answers to its fetches come through the controller's pagination adapter.
     const rt::Listener result(this, &ScrollerAdapter::handleFetchResult);
     const rt::Listener fault(this, &ScrollerAdapter::handleFetchFault);
-    if (const auto old = change->oldValue.as<controller::IController>()) {
-        if (const auto source = change->oldValue.as<rt::IEventDispatcher>())
-            source->removeEventListener(Controller::CREATION_COMPLETE, creation);
-        if (const auto pages = paginationOf(old)) {
-            pages->removeEventListener(PaginationAdapter::FETCH_RESULT, result);
-            pages->removeEventListener(PaginationAdapter::FETCH_FAULT, fault);
-        }
+    if (const auto pages = paginationOf(change->oldValue.as<controller::IController>())) {
+        pages->removeEventListener(PaginationAdapter::FETCH_RESULT, result);
+        pages->removeEventListener(PaginationAdapter::FETCH_FAULT, fault);
     }
-    if (const auto next = change->newValue.as<controller::IController>()) {
-        if (const auto source = change->newValue.as<rt::IEventDispatcher>())
-            source->addEventListener(Controller::CREATION_COMPLETE, creation);
-        if (const auto pages = paginationOf(next)) {
-            pages->addEventListener(PaginationAdapter::FETCH_RESULT, result);
-            pages->addEventListener(PaginationAdapter::FETCH_FAULT, fault);
-        }
+    if (const auto pages = paginationOf(change->newValue.as<controller::IController>())) {
+        pages->addEventListener(PaginationAdapter::FETCH_RESULT, result);
+        pages->addEventListener(PaginationAdapter::FETCH_FAULT, fault);
     }
 }
 
