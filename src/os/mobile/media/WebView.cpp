@@ -64,9 +64,7 @@ RT_DEFINE_CLASS(WebView, "os.mobile.media::WebView", b)
 
 namespace {
 
-const QString HEAD = QStringLiteral("<head>");
 const QString CONTENT_MARK = QStringLiteral("[content]");
-const QString SCRIPT_PREFIX = QStringLiteral("javascript:");
 const QString FILE_PATHS = QStringLiteral("___getFilePaths");
 const QString DEVICE_READY = QStringLiteral("___onDeviceReady");
 const QString DOM_READY = QStringLiteral("___onDomReady");
