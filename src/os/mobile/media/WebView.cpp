@@ -531,7 +531,7 @@ bool WebView::setNativeViewVisible(bool requested)
     logger().debug(QStringLiteral("IFrame with id '{0}' visibility set to '{1}'"), id(), requested);
     m_displayValid = checkDisplay();
     if (requested && m_displayValid && m_ancestorsVisible && m_onStage &&
-        (!m_overlayDetection || m_overlapCount == 0)) {
+        (!m_overlayDetection || m_overlapping.empty())) {
         showOwnContent(false);
         attachNative(true);
         return true;
@@ -633,20 +633,14 @@ void WebView::stageChildRemoved(const rt::EventPtr& event)
         return;
     if (m_overlapping.contains(object.get())) {
         logger().debug(QStringLiteral("iframe {0} heard REMOVE for {1}"), id(), describe(object.get()));
-        forgetOverlap(object.get());
-        if (m_overlapCount == 0)
+        m_overlapping.erase(object.get());
+        if (m_overlapping.empty())
             setNativeViewVisible(true);
     }
     if (m_watched.erase(object.get())) {
         object->removeEventListener(tk::ComponentEvent::SHOW, rt::Listener(this, &WebView::popUpShowHide));
         object->removeEventListener(tk::ComponentEvent::HIDE, rt::Listener(this, &WebView::popUpShowHide));
     }
-}
-
-void WebView::forgetOverlap(const tk::DisplayObject* object)
-{
-    if (m_overlapping.erase(object))
-        --m_overlapCount;
 }
 
 void WebView::checkExistingPopUps()
@@ -669,7 +663,6 @@ void WebView::checkOverlay(const tk::DisplayObjectPtr& object)
     logger().debug(QStringLiteral("iframe {0} detected overlap of {1}"), id(), describe(object.get()));
     if (object->visible() && !m_overlapping.contains(object.get())) {
         m_overlapping.emplace(object.get(), rt::WeakRef<tk::DisplayObject>(object.get()));
-        ++m_overlapCount;
         setNativeViewVisible(false);
     }
     if (dynamic_cast<tk::UIComponent*>(object.get()) && !m_watched.contains(object.get())) {
@@ -687,12 +680,11 @@ void WebView::popUpShowHide(const rt::EventPtr& event)
     if (event->type() == tk::ComponentEvent::SHOW && !m_overlapping.contains(object.get())) {
         logger().debug(QStringLiteral("iframe {0} heard SHOW for {1}"), id(), describe(object.get()));
         m_overlapping.emplace(object.get(), rt::WeakRef<tk::DisplayObject>(object.get()));
-        ++m_overlapCount;
         setNativeViewVisible(false);
     } else if (event->type() == tk::ComponentEvent::HIDE && m_overlapping.contains(object.get())) {
         logger().debug(QStringLiteral("iframe {0} heard HIDE for {1}"), id(), describe(object.get()));
-        forgetOverlap(object.get());
-        if (m_overlapCount == 0)
+        m_overlapping.erase(object.get());
+        if (m_overlapping.empty())
             setNativeViewVisible(true);
     }
 }
