@@ -432,12 +432,10 @@ void WebView::commitProperties()
         return;
     if (!m_nativeView) {
         createNativeView();
+        // An address goes first; content set with it is shown over it, by the rule below.
         if (m_autoLoad && !m_uri.isEmpty()) {
             m_nativeView->loadURL(m_uri);
             m_uriChanged = false;
-        } else if (!m_content.isEmpty()) {
-            m_nativeView->loadString(m_content, m_mimeType, stringBase());
-            m_contentChanged = false;
         }
     }
     if (m_contentChanged) {
