@@ -660,11 +660,11 @@ void WebView::checkOverlay(const tk::DisplayObjectPtr& object)
         return;
     logger().debug(QStringLiteral("iframe {0} detected overlap of {1}"), id(), describe(object.get()));
     if (object->visible() && !m_overlapping.contains(object.get())) {
-        m_overlapping.emplace(object.get(), rt::WeakRef<tk::DisplayObject>(object.get()));
+        m_overlapping.insert(object.get());
         setNativeViewVisible(false);
     }
     if (dynamic_cast<tk::UIComponent*>(object.get()) && !m_watched.contains(object.get())) {
-        m_watched.emplace(object.get(), rt::WeakRef<tk::DisplayObject>(object.get()));
+        m_watched.insert(object.get());
         object->addEventListener(tk::ComponentEvent::SHOW, rt::Listener(this, &WebView::popUpShowHide), false, 0, true);
         object->addEventListener(tk::ComponentEvent::HIDE, rt::Listener(this, &WebView::popUpShowHide), false, 0, true);
     }
@@ -677,7 +677,7 @@ void WebView::popUpShowHide(const rt::EventPtr& event)
         return;
     if (event->type() == tk::ComponentEvent::SHOW && !m_overlapping.contains(object.get())) {
         logger().debug(QStringLiteral("iframe {0} heard SHOW for {1}"), id(), describe(object.get()));
-        m_overlapping.emplace(object.get(), rt::WeakRef<tk::DisplayObject>(object.get()));
+        m_overlapping.insert(object.get());
         setNativeViewVisible(false);
     } else if (event->type() == tk::ComponentEvent::HIDE && m_overlapping.contains(object.get())) {
         logger().debug(QStringLiteral("iframe {0} heard HIDE for {1}"), id(), describe(object.get()));

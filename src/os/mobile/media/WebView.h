@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QImage>
 
-#include <map>
+#include <set>
 
 namespace tk {
 class BitmapImage;
@@ -178,9 +178,9 @@ private:
 
     std::vector<Group> m_groups;
     int m_rootIndex = -1;
-    // The overlapping top-level objects, held weakly (keyed by address while they live).
-    std::map<const tk::DisplayObject*, rt::WeakRef<tk::DisplayObject>> m_overlapping;
-    std::map<const tk::DisplayObject*, rt::WeakRef<tk::DisplayObject>> m_watched;
+    // The overlapping top-level objects and those whose showing is watched, by address (never dereferenced).
+    std::set<const tk::DisplayObject*> m_overlapping;
+    std::set<const tk::DisplayObject*> m_watched;
 
     tk::INativeWebViewPtr m_nativeView;
     WebViewExternalPtr m_external;
