@@ -527,8 +527,7 @@ void WebView::attachNative(bool attach)
 bool WebView::setNativeViewVisible(bool requested)
 {
     logger().debug(QStringLiteral("IFrame with id '{0}' visibility set to '{1}'"), id(), requested);
-    m_displayValid = checkDisplay();
-    if (requested && m_displayValid && m_ancestorsVisible && m_onStage &&
+    if (requested && checkDisplay() && m_ancestorsVisible && m_onStage &&
         (!m_overlayDetection || m_overlapping.empty())) {
         showOwnContent(false);
         attachNative(true);

@@ -186,7 +186,6 @@ private:
     WebViewExternalPtr m_external;
     bool m_requestedVisible = true;
     bool m_onStage = false;
-    bool m_displayValid = true;
     bool m_ancestorsVisible = true;
     bool m_uriChanged = false;
     bool m_contentChanged = false;
