@@ -168,7 +168,8 @@
         for (var i = 0; i < extensions.length; i++) {
             escaped.push(String(extensions[i]).replace(/[^A-Za-z0-9]/g, '\\$&'));
         }
-        return new RegExp('^[A-Za-z0-9_\\-./%]+(' + escaped.join('|') + ')', 'i').test(name);
+        /* As the app's own rewriting has it: the name ends in a dot and the extension. */
+        return new RegExp('^[A-Za-z0-9_\\-./%]+\\.(' + escaped.join('|') + ')(?![A-Za-z0-9_\\-%])', 'i').test(name);
     }
 
     function getFilePath(name) {

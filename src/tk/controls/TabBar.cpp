@@ -21,7 +21,7 @@ TabBar::~TabBar() = default;
 
 void TabBar::setLabels(const QStringList& labels)
 {
-    if (labels == m_labels && static_cast<int>(m_tabs.size()) == labels.size())
+    if (labels == m_labels)
         return;
     m_labels = labels;
     removeAllElements();

@@ -436,7 +436,7 @@ void List::listenForDrag(bool listen)
 {
     const rt::Listener move(this, &List::dragMouseMoveHandler);
     const rt::Listener up(this, &List::dragMouseUpHandler);
-    if (const auto old = std::static_pointer_cast<StageRoot>(m_dragStage.lock())) {
+    if (StageRoot* old = m_dragStage.get()) {
         old->removeEventListener(MouseEvent::MOUSE_MOVE, move);
         old->removeEventListener(MouseEvent::MOUSE_UP, up);
     }
@@ -444,7 +444,7 @@ void List::listenForDrag(bool listen)
     if (listen && stage()) {
         stage()->addEventListener(MouseEvent::MOUSE_MOVE, move);
         stage()->addEventListener(MouseEvent::MOUSE_UP, up);
-        m_dragStage = stage()->weak_from_this();
+        m_dragStage = rt::WeakRef<StageRoot>(stage());
     }
 }
 

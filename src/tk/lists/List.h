@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/collections/IList.h"
+#include "rt/core/WeakRef.h"
 #include "tk/layouts/LayoutBase.h"
 #include "tk/lists/IItemRendererOwner.h"
 #include "tk/skins/SkinnableComponent.h"
@@ -12,6 +13,7 @@ namespace tk {
 class DataGroup;
 class MouseEvent;
 class Scroller;
+class StageRoot;
 
 // A scrolling list of items drawn by item renderers. The skin's parts:
 // "dataGroup" (the data group that makes the rows), "scroller" (its
@@ -160,7 +162,7 @@ private:
     bool m_dragEnabled = false;
     int m_dragIndex = NO_SELECTION;
     QPointF m_dragPressPoint;
-    std::weak_ptr<rt::Object> m_dragStage;
+    rt::WeakRef<StageRoot> m_dragStage;
 };
 
 using ListPtr = std::shared_ptr<List>;

@@ -146,6 +146,17 @@ TEST_F(WebViewEngineTest, ALocalPageReportsItselfAndAppAndPageCallEachOther)
     EXPECT_EQ(view->title(), "null? true");
 }
 
+TEST_F(WebViewEngineTest, APageFileIsTakenFromTheCacheOnlyWhenItsNameEndsInAProcessedExtension)
+{
+    view->loadString(page(""));
+    ASSERT_TRUE(waitFor([&] { return heard.contains("DEVICE_READY"); }));
+    const QString cached = WebViewLocal::getRootPath();
+    const QString source = WebViewLocal::getSourceRootPath();
+    EXPECT_EQ(evaluate("WebView.getFilePath('jsfile:/pages/b.HTML')"), cached + "/pages/b.HTML");
+    EXPECT_EQ(evaluate("WebView.getFilePath('jsfile:/a.json')"), source + "/a.json");
+    EXPECT_EQ(evaluate("WebView.getFilePath('jsfile:/xhtml')"), source + "/xhtml");
+}
+
 TEST_F(WebViewEngineTest, QuickPageCallsLeaveOneCallDelayApart)
 {
     view->loadString(page("<script>WebView.setCallDelay(300);</script>"));

@@ -64,9 +64,7 @@ RT_DEFINE_CLASS(WebView, "os.mobile.media::WebView", b)
 
 namespace {
 
-const QString HEAD = QStringLiteral("<head>");
 const QString CONTENT_MARK = QStringLiteral("[content]");
-const QString SCRIPT_PREFIX = QStringLiteral("javascript:");
 const QString FILE_PATHS = QStringLiteral("___getFilePaths");
 const QString DEVICE_READY = QStringLiteral("___onDeviceReady");
 const QString DOM_READY = QStringLiteral("___onDomReady");
@@ -434,12 +432,10 @@ void WebView::commitProperties()
         return;
     if (!m_nativeView) {
         createNativeView();
+        // An address goes first; content set with it is shown over it, by the rule below.
         if (m_autoLoad && !m_uri.isEmpty()) {
             m_nativeView->loadURL(m_uri);
             m_uriChanged = false;
-        } else if (!m_content.isEmpty()) {
-            m_nativeView->loadString(m_content, m_mimeType, stringBase());
-            m_contentChanged = false;
         }
     }
     if (m_contentChanged) {
@@ -531,9 +527,8 @@ void WebView::attachNative(bool attach)
 bool WebView::setNativeViewVisible(bool requested)
 {
     logger().debug(QStringLiteral("IFrame with id '{0}' visibility set to '{1}'"), id(), requested);
-    m_displayValid = checkDisplay();
-    if (requested && m_displayValid && m_ancestorsVisible && m_onStage &&
-        (!m_overlayDetection || m_overlapCount == 0)) {
+    if (requested && checkDisplay() && m_ancestorsVisible && m_onStage &&
+        (!m_overlayDetection || m_overlapping.empty())) {
         showOwnContent(false);
         attachNative(true);
         return true;
@@ -635,20 +630,14 @@ void WebView::stageChildRemoved(const rt::EventPtr& event)
         return;
     if (m_overlapping.contains(object.get())) {
         logger().debug(QStringLiteral("iframe {0} heard REMOVE for {1}"), id(), describe(object.get()));
-        forgetOverlap(object.get());
-        if (m_overlapCount == 0)
+        m_overlapping.erase(object.get());
+        if (m_overlapping.empty())
             setNativeViewVisible(true);
     }
     if (m_watched.erase(object.get())) {
         object->removeEventListener(tk::ComponentEvent::SHOW, rt::Listener(this, &WebView::popUpShowHide));
         object->removeEventListener(tk::ComponentEvent::HIDE, rt::Listener(this, &WebView::popUpShowHide));
     }
-}
-
-void WebView::forgetOverlap(const tk::DisplayObject* object)
-{
-    if (m_overlapping.erase(object))
-        --m_overlapCount;
 }
 
 void WebView::checkExistingPopUps()
@@ -670,12 +659,11 @@ void WebView::checkOverlay(const tk::DisplayObjectPtr& object)
         return;
     logger().debug(QStringLiteral("iframe {0} detected overlap of {1}"), id(), describe(object.get()));
     if (object->visible() && !m_overlapping.contains(object.get())) {
-        m_overlapping.emplace(object.get(), rt::WeakRef<tk::DisplayObject>(object.get()));
-        ++m_overlapCount;
+        m_overlapping.insert(object.get());
         setNativeViewVisible(false);
     }
     if (dynamic_cast<tk::UIComponent*>(object.get()) && !m_watched.contains(object.get())) {
-        m_watched.emplace(object.get(), rt::WeakRef<tk::DisplayObject>(object.get()));
+        m_watched.insert(object.get());
         object->addEventListener(tk::ComponentEvent::SHOW, rt::Listener(this, &WebView::popUpShowHide), false, 0, true);
         object->addEventListener(tk::ComponentEvent::HIDE, rt::Listener(this, &WebView::popUpShowHide), false, 0, true);
     }
@@ -688,13 +676,12 @@ void WebView::popUpShowHide(const rt::EventPtr& event)
         return;
     if (event->type() == tk::ComponentEvent::SHOW && !m_overlapping.contains(object.get())) {
         logger().debug(QStringLiteral("iframe {0} heard SHOW for {1}"), id(), describe(object.get()));
-        m_overlapping.emplace(object.get(), rt::WeakRef<tk::DisplayObject>(object.get()));
-        ++m_overlapCount;
+        m_overlapping.insert(object.get());
         setNativeViewVisible(false);
     } else if (event->type() == tk::ComponentEvent::HIDE && m_overlapping.contains(object.get())) {
         logger().debug(QStringLiteral("iframe {0} heard HIDE for {1}"), id(), describe(object.get()));
-        forgetOverlap(object.get());
-        if (m_overlapCount == 0)
+        m_overlapping.erase(object.get());
+        if (m_overlapping.empty())
             setNativeViewVisible(true);
     }
 }

@@ -7,7 +7,7 @@
 #include <QHash>
 #include <QImage>
 
-#include <map>
+#include <set>
 
 namespace tk {
 class BitmapImage;
@@ -81,7 +81,7 @@ public:
     const QImage& snapshotBitmapData() const { return m_snapshotData; }
     std::shared_ptr<tk::BitmapImage> snapshotBitmap() const { return m_snapshotBitmap; }
     int rootIndex() const { return m_rootIndex; }
-    int overlapCount() const { return m_overlapCount; }
+    int overlapCount() const { return static_cast<int>(m_overlapping.size()); }
     // The recorded branch index / selected index of an ancestor group; NaN for another object.
     double lookupIndex(const tk::DisplayObject* group) const;
     double lookupSetting(const tk::DisplayObject* group) const;
@@ -162,7 +162,6 @@ private:
     QString stringBase() const;
     const Group* recorded(const tk::DisplayObject* group) const;
     void listenToStage(tk::StageRoot* stage, bool listen);
-    void forgetOverlap(const tk::DisplayObject* object);
 
     bool m_autoLoad = true;
     QString m_uri;
@@ -179,16 +178,14 @@ private:
 
     std::vector<Group> m_groups;
     int m_rootIndex = -1;
-    int m_overlapCount = 0;
-    // The overlapping top-level objects, held weakly (keyed by address while they live).
-    std::map<const tk::DisplayObject*, rt::WeakRef<tk::DisplayObject>> m_overlapping;
-    std::map<const tk::DisplayObject*, rt::WeakRef<tk::DisplayObject>> m_watched;
+    // The overlapping top-level objects and those whose showing is watched, by address (never dereferenced).
+    std::set<const tk::DisplayObject*> m_overlapping;
+    std::set<const tk::DisplayObject*> m_watched;
 
     tk::INativeWebViewPtr m_nativeView;
     WebViewExternalPtr m_external;
     bool m_requestedVisible = true;
     bool m_onStage = false;
-    bool m_displayValid = true;
     bool m_ancestorsVisible = true;
     bool m_uriChanged = false;
     bool m_contentChanged = false;

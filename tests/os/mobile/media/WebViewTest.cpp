@@ -142,6 +142,15 @@ TEST_F(WebViewTest, EachCommitLoadsByTheRules)
     EXPECT_FALSE(stub()->calls().contains("loadURL http://pages.test/b")) << "autoLoad off";
 }
 
+TEST_F(WebViewTest, ContentSetBeforeTheFirstCommitGoesIntoTheWrapperToo)
+{
+    view->setContent("文字");
+    group->addElement(view);
+    settle();
+    EXPECT_EQ(stub()->loadedString(), "<!DOCTYPE HTML><html><body>文字</body></html>");
+    EXPECT_EQ(stub()->calls().filter("loadString").size(), 1);
+}
+
 TEST_F(WebViewTest, OnIPhonesANewNativeViewVisitsTheStageOnceBeforeTheDecision)
 {
     for (const char* os : {"ios", "android"}) {
