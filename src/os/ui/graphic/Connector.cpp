@@ -134,8 +134,7 @@ bool Connector::hitTestLocal(const QPointF& local) const
     // Over an end, the end takes the pointer.
     const QPointF inParent = local + QPointF(x(), y());
     for (const rt::ObjectPtr& end : {source(), target()})
-        if (const auto* display = dynamic_cast<const tk::DisplayObject*>(end.get());
-            display && QRectF(display->x(), display->y(), display->width(), display->height()).contains(inParent))
+        if (const auto box = boxOf(end); box && box->contains(inParent))
             return false;
     return true;
 }

@@ -11,10 +11,7 @@ RT_DEFINE_CLASS(MediaPlayer, "os.ui.media::MediaPlayer", b)
         .property("source", &MediaPlayer::source, &MediaPlayer::setSource)
         .property("metadata", &MediaPlayer::metadata, &MediaPlayer::setMetadata)
         .property("state", &MediaPlayer::state)
-        .method("play", [](MediaPlayer& player, const rt::ValueList& a) {
-            player.play(a.size() > 0 ? a[0] : rt::Value::null(), a.size() > 1 ? a[1] : rt::Value::null());
-            return rt::Value();
-        });
+        .method("play", &MediaPlayer::play);
 }
 
 using kernel::event::ChangeNotifier;

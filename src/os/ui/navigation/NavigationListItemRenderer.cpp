@@ -136,6 +136,8 @@ void NavigationListItemRenderer::showChildren()
 {
     if (!m_list)
         return;
+    // A pending change of childrenVisible is shown by this pass too.
+    m_childrenChanged = false;
     const auto entry = data().as<INavigation>();
     const auto owner = navigationList();
     const bool shown = m_childrenVisible && entry;
