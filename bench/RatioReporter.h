@@ -46,3 +46,19 @@ private:
     std::map<std::string, double> m_times;
     std::map<std::string, bool> m_fromMedian;
 };
+
+// The body of a benchmark program's main: runs the benchmarks the command line
+// names (an argument it does not know ends the program with 1) on a
+// RatioReporter, then report(reporter) prints the lines after the table.
+template <typename Report>
+int runBenchmarks(int argc, char** argv, Report report)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    report(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -55,13 +55,8 @@ BENCHMARK(BM_DispatchThroughThreeForwardingHops)->Iterations(1000000);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printTimeOf("1M dispatches through three forwarding hops",
-                         "BM_DispatchThroughThreeForwardingHops/iterations:1000000", 1e6);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printTimeOf("1M dispatches through three forwarding hops",
+                             "BM_DispatchThroughThreeForwardingHops/iterations:1000000", 1e6);
+    });
 }

@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 namespace {
 
 using os::mobile::media::WebViewLocal;
@@ -42,15 +44,25 @@ const QTemporaryDir& package()
     return dir;
 }
 
+// An empty directory for the next iteration, the last one's removed with it
+// (called while the timing is paused: the removal is no part of either case).
+void fresh(std::optional<QTemporaryDir>& storage)
+{
+    storage.reset();
+    storage.emplace();
+}
+
 void BM_PageCacheBuild(benchmark::State& state)
 {
     const auto stage = rt::make<tk::StageRoot>();
+    std::optional<QTemporaryDir> storage;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir storage;
+        fresh(storage);
         rt::Singletons::resetAll();
         WebViewLocal::resetForTests();
-        WebViewLocal::setFolders({storage.path(), storage.path(), storage.path(), package().path(), storage.path()});
+        const QString cache = storage->path();
+        WebViewLocal::setFolders({cache, cache, cache, package().path(), cache});
         state.ResumeTiming();
         WebViewLocal::initialize(stage.get());
     }
@@ -60,14 +72,15 @@ BENCHMARK(BM_PageCacheBuild)->Unit(benchmark::kMillisecond);
 
 void BM_PlainCopyAnchor(benchmark::State& state)
 {
+    std::optional<QTemporaryDir> storage;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir storage;
+        fresh(storage);
         state.ResumeTiming();
         const QDir source(package().filePath(QStringLiteral("www")));
         for (int i = 0; i < PAGES; ++i) {
             const QString relative = QStringLiteral("section%1/page%2.html").arg(i % 10).arg(i);
-            const QString target = QDir(storage.path()).filePath(relative);
+            const QString target = QDir(storage->path()).filePath(relative);
             QDir().mkpath(QFileInfo(target).absolutePath());
             QFile::copy(source.filePath(relative), target);
         }

@@ -140,12 +140,9 @@ BENCHMARK(BM_ReadLargeApplication)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("getNavigation first / over XML only", "BM_GetNavigationFirst", "BM_PathsOverXmlOnly");
-    reporter.printRatio("getNavigation cached / over XML only", "BM_GetNavigationCached", "BM_PathsOverXmlOnly");
-    reporter.printRatio("read 1 MB element / parse only", "BM_ReadLargeApplication", "BM_ParseLargeOnly");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("getNavigation first / over XML only", "BM_GetNavigationFirst", "BM_PathsOverXmlOnly");
+        reporter.printRatio("getNavigation cached / over XML only", "BM_GetNavigationCached", "BM_PathsOverXmlOnly");
+        reporter.printRatio("read 1 MB element / parse only", "BM_ReadLargeApplication", "BM_ParseLargeOnly");
+    });
 }

@@ -114,13 +114,8 @@ BENCHMARK(BM_RebuildContent)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("build of 500 items vs bare groups", "BM_BuildContent", "BM_AddBareGroups");
-    reporter.printRatio("rebuild of 500 items vs bare groups", "BM_RebuildContent", "BM_AddBareGroups");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("build of 500 items vs bare groups", "BM_BuildContent", "BM_AddBareGroups");
+        reporter.printRatio("rebuild of 500 items vs bare groups", "BM_RebuildContent", "BM_AddBareGroups");
+    });
 }

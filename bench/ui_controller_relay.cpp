@@ -78,13 +78,8 @@ BENCHMARK(BM_RelayMetamodelToComponent);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("controller relay / bare dispatchers", "BM_RelayMetamodelToComponent",
-                        "BM_RelayOverBareDispatchers");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("controller relay / bare dispatchers", "BM_RelayMetamodelToComponent",
+                            "BM_RelayOverBareDispatchers");
+    });
 }

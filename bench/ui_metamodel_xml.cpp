@@ -96,11 +96,8 @@ BENCHMARK(BM_MetamodelTreeWrite)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("read (parse + records) / parse", "BM_MetamodelTreeRead", "BM_XmlParseOnly");
-    reporter.printRatio("write / parse", "BM_MetamodelTreeWrite", "BM_XmlParseOnly");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("read (parse + records) / parse", "BM_MetamodelTreeRead", "BM_XmlParseOnly");
+        reporter.printRatio("write / parse", "BM_MetamodelTreeWrite", "BM_XmlParseOnly");
+    });
 }

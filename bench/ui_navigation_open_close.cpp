@@ -90,11 +90,8 @@ BENCHMARK(BM_OpenCloseOnContainer)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("open/close on a navigator / group add/remove", "BM_OpenCloseOnNavigator", "BM_GroupOnly");
-    reporter.printRatio("open/close on a container / group add/remove", "BM_OpenCloseOnContainer", "BM_GroupOnly");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("open/close on a navigator / group add/remove", "BM_OpenCloseOnNavigator", "BM_GroupOnly");
+        reporter.printRatio("open/close on a container / group add/remove", "BM_OpenCloseOnContainer", "BM_GroupOnly");
+    });
 }

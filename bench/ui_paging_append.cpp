@@ -82,13 +82,8 @@ BENCHMARK(BM_AppendFiftyPagesThroughTheAdapter);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("paged appending / bare list", "BM_AppendFiftyPagesThroughTheAdapter",
-                        "BM_AppendIntoABareList");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("paged appending / bare list", "BM_AppendFiftyPagesThroughTheAdapter",
+                            "BM_AppendIntoABareList");
+    });
 }

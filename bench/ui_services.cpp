@@ -187,15 +187,10 @@ int main(int argc, char** argv)
     os::ui::registerUiClasses();
     rt::remoting::registerRemotingClasses();
     rt::registerClasses<BenchServiceObject>();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("local invoke/result pairs / bare asynchronous commands", "BM_LocalInvokeResultPairs",
-                        "BM_LocalPairsOfBareAsyncCommands");
-    reporter.printRatio("remote call through Service / bare remote object", "BM_RemoteCallsThroughService",
-                        "BM_RemoteCallsOfABareRemoteObject");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("local invoke/result pairs / bare asynchronous commands", "BM_LocalInvokeResultPairs",
+                            "BM_LocalPairsOfBareAsyncCommands");
+        reporter.printRatio("remote call through Service / bare remote object", "BM_RemoteCallsThroughService",
+                            "BM_RemoteCallsOfABareRemoteObject");
+    });
 }

@@ -35,10 +35,7 @@ BENCHMARK(BM_VerifierOneIteration)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("entry count vs one iteration", "BM_VerifierAtTheEntryCount", "BM_VerifierOneIteration");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("entry count vs one iteration", "BM_VerifierAtTheEntryCount", "BM_VerifierOneIteration");
+    });
 }

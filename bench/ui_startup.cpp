@@ -78,13 +78,8 @@ int main(int argc, char** argv)
     const rt::Capabilities::Override platform(web);
     os::ui::registerUiClasses();
     rt::remoting::registerRemotingClasses();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("start-up to complete / bare user-document call", "BM_StartUpToComplete",
-                        "BM_BareUserDocumentCall");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("start-up to complete / bare user-document call", "BM_StartUpToComplete",
+                            "BM_BareUserDocumentCall");
+    });
 }

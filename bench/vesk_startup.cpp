@@ -95,13 +95,8 @@ int main(int argc, char** argv)
     rt::ApplicationStorage::setDirectory(storage.path());
     tk::registerToolkitClasses();
     qiv::vesk::registerVeskClasses();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("start to the home screen's first frame / bare user-document call", "BM_StartToHomeFirstFrame",
-                        "BM_BareUserDocumentCall");
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("start to the home screen's first frame / bare user-document call",
+                            "BM_StartToHomeFirstFrame", "BM_BareUserDocumentCall");
+    });
 }

@@ -108,14 +108,9 @@ BENCHMARK(BM_CheckFiftyStillRows);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatio("per-frame tilt check / bare layout reads", "BM_CheckFiftyStillRows",
-                        "BM_ReadTheLayoutNumbersOfFiftyRows");
-    still().reset();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
+        reporter.printRatio("per-frame tilt check / bare layout reads", "BM_CheckFiftyStillRows",
+                            "BM_ReadTheLayoutNumbersOfFiftyRows");
+        still().reset();
+    });
 }

@@ -105,7 +105,7 @@ QString DevServer::bootDocument() const
             ? QStringLiteral("<applications><application category=\"/\" name=\"vesk\" server=\"${server}\"/>"
                              "</applications>")
             : m_bootDocument;
-    return QString(document).replace(QStringLiteral("${server}"), baseUrl());
+    return QString(document).replace(DestinationRegistry::SERVER_VARIABLE, baseUrl());
 }
 
 HttpServerResponse DevServer::bootstrap(const HttpServerRequest& request)

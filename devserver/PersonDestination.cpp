@@ -5,13 +5,6 @@
 
 namespace devserver {
 
-namespace {
-rt::Value argument(const rt::ValueList& arguments, std::size_t index)
-{
-    return index < arguments.size() ? arguments[index] : rt::Value::null();
-}
-} // namespace
-
 PersonDestination::PersonDestination(DestinationRegistry& destinations)
 {
     setPerson(QStringLiteral("alice"), createPerson(rt::Value(1), QStringLiteral("alice"), rt::Value::null()));
@@ -22,11 +15,11 @@ PersonDestination::PersonDestination(DestinationRegistry& destinations)
     for (const QString operation : {QStringLiteral("saveLoginUserRecord"), QStringLiteral("saveLogoutUserRecord"),
                                     QStringLiteral("saveApplicationOpenRecord")})
         destinations.add(NAME, operation, [this, operation](const rt::ValueList& arguments, Session&) {
-            m_records.append({operation, argument(arguments, 0)});
+            m_records.append({operation, rt::argumentOr(arguments, 0, rt::Value::null())});
             return rt::Value(true);
         });
     destinations.add(NAME, QStringLiteral("savePersonNotify"), [this](const rt::ValueList& arguments, Session&) {
-        const rt::Value id = argument(arguments, 0);
+        const rt::Value id = rt::argumentOr(arguments, 0, rt::Value::null());
         const QString flag = rt::textArgument(arguments, 1);
         m_notifies << id.toString() + u':' + flag;
         for (const rt::Value& person : std::as_const(m_persons))

@@ -57,15 +57,22 @@ class FakeExtensionManager : public rt::EventDispatcher, public os::kernel::exte
     RT_OBJECT
 public:
     static inline int made = 0;
-    FakeExtensionManager() { ++made; }
+    FakeExtensionManager() : FakeExtensionManager(rt::make<FakeSystemContext>()) {}
 
     os::kernel::extension::IExtensionPtr getExtension(const QString& = QString()) override { return nullptr; }
     os::kernel::extension::IExtensionContextPtr getContext(const QString&) override { return m_system; }
     os::kernel::extension::ISystemContextPtr systemContext() override { return m_system; }
     os::kernel::extension::IContactContextPtr contactContext() override { return nullptr; }
 
+protected:
+    // A manager whose native layer is `system` (a test's own kind).
+    explicit FakeExtensionManager(os::kernel::extension::ISystemContextPtr system) : m_system(std::move(system))
+    {
+        ++made;
+    }
+
 private:
-    std::shared_ptr<FakeSystemContext> m_system = rt::make<FakeSystemContext>();
+    os::kernel::extension::ISystemContextPtr m_system;
 };
 
 // The device layer's network manager extends the kernel's.
