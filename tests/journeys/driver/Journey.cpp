@@ -24,8 +24,6 @@ namespace journeys {
 
 namespace {
 
-// A turn of the loop waits at most this long for something to arrive.
-constexpr int TURN_WAKE_MS = 4;
 // Moves of a swipe, one frame apart: well within the stage's swipe time.
 constexpr int SWIPE_MOVES = 8;
 // Pixels whose channels differ by more than this count as different; at most
@@ -417,11 +415,15 @@ void Journey::frame()
 
 void Journey::turnLoop()
 {
+    if (m_options.turnWakeMs <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
     // Wakes the loop if nothing else does: replies, paints and sockets come
     // as they come, and the wait never sleeps longer than this.
     QTimer wake;
     wake.setSingleShot(true);
-    wake.start(TURN_WAKE_MS);
+    wake.start(m_options.turnWakeMs);
     QEventLoop().processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -72,6 +72,9 @@ public:
         int waitLimitMs = 60000;
         // The least virtual time a step's screen gets to settle before its picture.
         int settleMs = 800;
+        // The longest a turn of the loop waits for something to arrive, in
+        // real milliseconds (0: it only runs what is there, as a benchmark wants).
+        int turnWakeMs = 4;
     };
 
     // How long a press is held for a long press, in virtual milliseconds.
