@@ -3,6 +3,7 @@
 // input reaches the components through the window.
 
 #include "driver/Journey.h"
+#include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
 #include "tk/containers/Group.h"
 #include "tk/controls/Button.h"
@@ -10,8 +11,10 @@
 #include "tk/core/Stage.h"
 #include "tk/core/UIComponent.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/events/TransformGestureEvent.h"
+#include "tk/input/Keyboard.h"
 #include "tk/layouts/VerticalLayout.h"
 #include "tk/popups/PopUpManager.h"
 #include "tk/text/Label.h"
@@ -120,6 +123,21 @@ TEST_F(JourneyDriver, ATapReachesTheComponentThroughTheWindowAndTypingReachesThe
                              }));
     journey->swipe(Journey::Direction::Right);
     EXPECT_EQ(swiped, 1) << "a stroke to the right";
+
+    std::int64_t downAt = -1, upAt = -1;
+    go->addEventListener(tk::MouseEvent::MOUSE_DOWN,
+                         rt::Listener::function([&](const rt::EventPtr&) { downAt = rt::Loop::now(); }));
+    go->addEventListener(tk::MouseEvent::MOUSE_UP,
+                         rt::Listener::function([&](const rt::EventPtr&) { upAt = rt::Loop::now(); }));
+    journey->longPress(Target::id(QStringLiteral("go")));
+    EXPECT_GE(upAt - downAt, Journey::LONG_PRESS_MS) << "held on the clock";
+
+    std::uint32_t key = 0;
+    stage.root()->addEventListener(tk::KeyboardEvent::KEY_DOWN, rt::Listener::function([&](const rt::EventPtr& e) {
+                                       key = std::static_pointer_cast<tk::KeyboardEvent>(e)->keyCode;
+                                   }));
+    journey->back();
+    EXPECT_EQ(key, tk::Keyboard::BACK);
 }
 
 TEST_F(JourneyDriver, AMissListsWhatTheStageShows)

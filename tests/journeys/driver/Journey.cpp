@@ -114,36 +114,35 @@ void Journey::fail(const QString& message) const
 void Journey::step(const QString& name, const std::function<void()>& actions, Pin pin)
 {
     Step next;
-    next.number = static_cast<int>(m_steps.size()) + 1;
     next.name = name;
     next.pin = pin;
-    m_current = QStringLiteral("step %1 \"%2\"").arg(number(next.number), name);
-    if (actions)
-        actions();
-    run(m_options.settleMs);
-    takePicture(next);
-    m_steps.push_back(next);
-    writeReport();
+    const Step& taken = take(next, actions);
     if (pin == Pin::Golden)
-        compareWithGolden(m_steps.back(), QImage(m_steps.back().picture));
+        compareWithGolden(taken, QImage(taken.picture));
 }
 
 void Journey::pending(const QString& name, const QString& reason, const std::function<void()>& actions)
 {
     Step next;
-    next.number = static_cast<int>(m_steps.size()) + 1;
     next.name = name;
     next.pending = true;
     next.reason = reason;
-    m_current = QStringLiteral("step %1 \"%2\"").arg(number(next.number), name);
+    const Step& taken = take(next, actions);
+    QTextStream(stdout) << "[ PENDING  ] " << m_name << ' ' << number(taken.number) << '-' << name << ": " << reason
+                        << '\n';
+}
+
+const Journey::Step& Journey::take(Step next, const std::function<void()>& actions)
+{
+    next.number = static_cast<int>(m_steps.size()) + 1;
+    m_current = QStringLiteral("step %1 \"%2\"").arg(number(next.number), next.name);
     if (actions)
         actions();
     run(m_options.settleMs);
     takePicture(next);
     m_steps.push_back(next);
     writeReport();
-    QTextStream(stdout) << "[ PENDING  ] " << m_name << ' ' << number(next.number) << '-' << name << ": " << reason
-                        << '\n';
+    return m_steps.back();
 }
 
 void Journey::between(const QString& what, const std::function<void()>& actions)

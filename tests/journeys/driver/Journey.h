@@ -145,6 +145,8 @@ private:
     QWidget* window() const;
     QWidget* keyboardFor(tk::TextInput* input) const;
     QString where() const;
+    // Runs the step's actions, lets its screen settle and keeps its picture.
+    const Step& take(Step next, const std::function<void()>& actions);
     void takePicture(Step& step);
     void compareWithGolden(const Step& step, const QImage& image);
     void writeReport() const;
