@@ -23,6 +23,7 @@
 #include "rt/system/Capabilities.h"
 #include "tk/ToolkitClasses.h"
 #include "tk/core/Stage.h"
+#include "tk/native/DesktopFilePicker.h"
 #include "tk/native/DesktopUrlOpener.h"
 #include "tk/native/WebEngineNativeWebView.h"
 #include "tk/popups/PopUpManager.h"
@@ -272,6 +273,8 @@ int main(int argc, char** argv)
     os::desktop::registerDesktopClasses();
     // Addresses opened outside the program go to the desktop's URL handler.
     tk::DesktopUrlOpener::install();
+    // Files the user picks come from the desktop's file dialog.
+    tk::DesktopFilePicker::install();
 
     // The app runs on the event loop, as everything in it does.
     Program program(options);

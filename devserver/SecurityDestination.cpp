@@ -53,10 +53,13 @@ SecurityDestination::SecurityDestination(DestinationRegistry& destinations) : m_
 {
     destinations.add(NAME, QStringLiteral("isAuthenticated"),
                      [](const rt::ValueList&, Session& session) { return rt::Value(session.authenticated()); });
-    destinations.add(NAME, QStringLiteral("getUserXML"), [this](const rt::ValueList& arguments, Session& session) {
-        m_lastGetUserXML = textOf(arguments, 3);
-        return rt::Value(session.authenticated() ? asPrincipal(m_userDocument, session.principal) : m_userDocument);
-    });
+    destinations.add(
+        NAME, QStringLiteral("getUserXML"), [this, &destinations](const rt::ValueList& arguments, Session& session) {
+            m_lastGetUserXML = textOf(arguments, 3);
+            const QString document =
+                QString(m_userDocument).replace(DestinationRegistry::SERVER_VARIABLE, destinations.serverUrl());
+            return rt::Value(session.authenticated() ? asPrincipal(document, session.principal) : document);
+        });
     destinations.add(NAME, QStringLiteral("setUserXML"), [this](const rt::ValueList& arguments, Session&) {
         m_lastSetUserXML = textOf(arguments, 3);
         return rt::Value(true);
