@@ -9,8 +9,10 @@
 #include "os/ui/control/ControlClasses.h"
 #include "os/ui/control/audio/AudioClasses.h"
 #include "os/ui/control/audio/view/ViewClasses.h"
+#include "os/ui/control/button/ButtonClasses.h"
 #include "os/ui/control/date/DateClasses.h"
 #include "os/ui/control/file/FileClasses.h"
+#include "os/ui/control/icon/IconClasses.h"
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
@@ -29,6 +31,7 @@
 #include "os/ui/rpc/remoting/RemotingClasses.h"
 #include "os/ui/security/SecurityClasses.h"
 #include "os/ui/skin/SkinClasses.h"
+#include "os/ui/template/flat/FlatClasses.h"
 #include "os/ui/transition/TransitionClasses.h"
 #include "os/ui/update/UpdateClasses.h"
 #include "os/ui/window/WindowClasses.h"
@@ -50,6 +53,8 @@ void registerUiClasses()
     control::file::registerFileClasses();
     control::audio::view::registerViewClasses();
     control::date::registerDateClasses();
+    control::button::registerButtonClasses();
+    control::icon::registerIconClasses();
     core::registerCoreClasses();
     domain::registerDomainClasses();
     event::registerEventClasses();
@@ -68,6 +73,7 @@ void registerUiClasses()
     rpc::remoting::registerRemotingClasses();
     security::registerSecurityClasses();
     skin::registerSkinClasses();
+    template_::flat::registerFlatClasses();
     transition::registerTransitionClasses();
     update::registerUpdateClasses();
     APNS::registerAPNSClasses();
