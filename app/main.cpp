@@ -23,6 +23,8 @@
 #include "rt/system/Capabilities.h"
 #include "tk/ToolkitClasses.h"
 #include "tk/core/Stage.h"
+#include "tk/media/AudioSinkSoundChannel.h"
+#include "tk/media/QtMediaEngine.h"
 #include "tk/native/DesktopUrlOpener.h"
 #include "tk/native/WebEngineNativeWebView.h"
 #include "tk/popups/PopUpManager.h"
@@ -272,6 +274,9 @@ int main(int argc, char** argv)
     os::desktop::registerDesktopClasses();
     // Addresses opened outside the program go to the desktop's URL handler.
     tk::DesktopUrlOpener::install();
+    // Players and clips play on Qt Multimedia's output.
+    tk::QtMediaEngine::install();
+    tk::AudioSinkSoundChannel::install();
 
     // The app runs on the event loop, as everything in it does.
     Program program(options);

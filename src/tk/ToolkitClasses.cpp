@@ -20,6 +20,7 @@
 #include "tk/lists/List.h"
 #include "tk/lists/ListsClasses.h"
 #include "tk/lists/Scroller.h"
+#include "tk/media/MediaClasses.h"
 #include "tk/native/NativeClasses.h"
 #include "tk/navigators/NavigatorsClasses.h"
 #include "tk/navigators/TabbedViewNavigatorApplication.h"
@@ -74,6 +75,7 @@ void registerToolkitClasses()
     registerTransitionsClasses();
     registerInputClasses();
     registerNativeClasses();
+    registerMediaClasses();
 
     // The theme's standard skins and the global style defaults.
     StyleManager& styles = StyleManager::getInstance();

@@ -125,6 +125,10 @@ struct FakeConnection : OnDemandEventDispatcher, virtual transport::IConnection 
         memberships.push_back(rt::make<FakeMembership>());
         return memberships.back();
     }
+    void call(const QString& command, rt::remoting::IResponderPtr responder, const rt::ValueList& args) override
+    {
+        calls.push_back({command, std::move(responder), args});
+    }
 
     void succeed()
     {
@@ -143,6 +147,12 @@ struct FakeConnection : OnDemandEventDispatcher, virtual transport::IConnection 
     QStringList joined;
     std::vector<std::shared_ptr<FakeStream>> streams;
     std::vector<std::shared_ptr<FakeMembership>> memberships;
+    struct Call {
+        QString command;
+        rt::remoting::IResponderPtr responder;
+        rt::ValueList args;
+    };
+    std::vector<Call> calls;
 
 private:
     bool m_connected = false;
