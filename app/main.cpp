@@ -25,6 +25,7 @@
 #include "tk/core/Stage.h"
 #include "tk/media/AudioSinkSoundChannel.h"
 #include "tk/media/QtMediaEngine.h"
+#include "tk/native/DesktopFilePicker.h"
 #include "tk/native/DesktopUrlOpener.h"
 #include "tk/native/WebEngineNativeWebView.h"
 #include "tk/popups/PopUpManager.h"
@@ -277,6 +278,8 @@ int main(int argc, char** argv)
     // Players and clips play on Qt Multimedia's output.
     tk::QtMediaEngine::install();
     tk::AudioSinkSoundChannel::install();
+    // Files the user picks come from the desktop's file dialog.
+    tk::DesktopFilePicker::install();
 
     // The app runs on the event loop, as everything in it does.
     Program program(options);

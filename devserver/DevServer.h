@@ -21,13 +21,23 @@ namespace devserver {
 
 // The development application server on 127.0.0.1: the message broker at
 // "/messagebroker/amf" (sessions by cookie), multipart uploads at
-// "/file/put" (the file in the field "Filedata"), the boot document at
+// "/file/put" and, for clients that address the file server at "/file",
+// "/file/file/put" (the file in the field "Filedata", its folder in the
+// field "path"; taken only from a signed-in session whose user owns the
+// folder), the uploaded files at "/file/<path>/<name>", the boot document at
 // "/application/bootstrap" (POST), the app's page script at "/WebViewLocal_EMBEDJS.js", and static files for every
 // other GET. Runs on the thread's event loop; tests start it in the process beside the client.
 class DevServer {
 public:
     static inline const QString BROKER_PATH = QStringLiteral("/messagebroker/amf");
     static inline const QString UPLOAD_PATH = QStringLiteral("/file/put");
+    // The file server's own address below this server: its uploads go to
+    // FILE_SERVER_PATH + UPLOAD_PATH, its files are served below it.
+    static inline const QString FILE_SERVER_PATH = QStringLiteral("/file");
+    static inline const QString FILE_SERVER_UPLOAD_PATH = FILE_SERVER_PATH + UPLOAD_PATH;
+    // The application whose folders the users own: "vesk/<name>/..." and
+    // "vesk/<domain>/<name>/..." belong to the user "<domain>/<name>".
+    static inline const QString APPLICATION_NAME = QStringLiteral("vesk");
     static inline const QString BOOTSTRAP_PATH = QStringLiteral("/application/bootstrap");
     // The app's own page script, so that the server's pages carry the same page side of the page bridge.
     static inline const QString PAGE_SCRIPT_PATH = QStringLiteral("/WebViewLocal_EMBEDJS.js");
@@ -76,6 +86,7 @@ private:
     HttpServerResponse pageScript();
     HttpServerResponse amf(const HttpServerRequest& request);
     HttpServerResponse upload(const HttpServerRequest& request);
+    static bool owns(const QString& principal, const QStringList& path);
     HttpServerResponse bootstrap(const HttpServerRequest& request);
 
     DevServerOptions m_options;

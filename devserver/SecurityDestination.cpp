@@ -28,10 +28,12 @@ SecurityDestination::SecurityDestination(DestinationRegistry& destinations) : m_
 {
     destinations.add(NAME, QStringLiteral("isAuthenticated"),
                      [](const rt::ValueList&, Session& session) { return rt::Value(session.authenticated()); });
-    destinations.add(NAME, QStringLiteral("getUserXML"), [this](const rt::ValueList& arguments, Session&) {
-        m_lastGetUserXML = textOf(arguments, 3);
-        return rt::Value(m_userDocument);
-    });
+    destinations.add(
+        NAME, QStringLiteral("getUserXML"), [this, &destinations](const rt::ValueList& arguments, Session&) {
+            m_lastGetUserXML = textOf(arguments, 3);
+            return rt::Value(
+                QString(m_userDocument).replace(DestinationRegistry::SERVER_VARIABLE, destinations.serverUrl()));
+        });
     destinations.add(NAME, QStringLiteral("setUserXML"), [this](const rt::ValueList& arguments, Session&) {
         m_lastSetUserXML = textOf(arguments, 3);
         return rt::Value(true);

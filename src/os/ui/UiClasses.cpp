@@ -10,6 +10,7 @@
 #include "os/ui/control/audio/AudioClasses.h"
 #include "os/ui/control/audio/view/ViewClasses.h"
 #include "os/ui/control/date/DateClasses.h"
+#include "os/ui/control/file/FileClasses.h"
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
@@ -46,6 +47,7 @@ void registerUiClasses()
     container::registerContainerClasses();
     control::registerControlClasses();
     control::audio::registerAudioClasses();
+    control::file::registerFileClasses();
     control::audio::view::registerViewClasses();
     control::date::registerDateClasses();
     core::registerCoreClasses();

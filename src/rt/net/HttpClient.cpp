@@ -1,6 +1,7 @@
 #include "rt/net/HttpClient.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -35,7 +36,18 @@ QHttpMultiPart* multipartOf(const HttpRequest& request)
     part.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=" + quotedParameter(file.fieldName) +
                                                                   "; filename=" + quotedParameter(file.fileName));
     part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType.toUtf8());
-    part.setBody(file.data);
+    if (file.filePath.isEmpty()) {
+        part.setBody(file.data);
+    } else {
+        // The file goes out as it is read: an upload of any size takes a
+        // buffer's worth of memory.
+        auto* device = new QFile(file.filePath, multipart);
+        if (!device->open(QIODevice::ReadOnly)) {
+            delete multipart;
+            return nullptr;
+        }
+        part.setBodyDevice(device);
+    }
     multipart->append(part);
     return multipart;
 }
@@ -89,6 +101,8 @@ QNetworkReply* HttpClient::send(const HttpRequest& request, QNetworkRequest& net
         return nam.head(network);
     if (method == "POST" && request.upload) {
         QHttpMultiPart* multipart = multipartOf(request);
+        if (!multipart)
+            return nullptr;
         QNetworkReply* reply = nam.post(network, multipart);
         multipart->setParent(reply);
         return reply;

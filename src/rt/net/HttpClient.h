@@ -31,7 +31,7 @@ private:
     ~HttpClient();
     friend class HttpLoader;
     // Sends the request as its method and body say; the reply's parent is
-    // the manager.
+    // the manager. Null when an upload's file cannot be opened.
     QNetworkReply* send(const HttpRequest& request, QNetworkRequest& network);
 
     std::unique_ptr<QNetworkAccessManager> m_manager;

@@ -134,6 +134,11 @@ void HttpLoader::start(const HttpRequest& request)
     m_uploading = method == HttpRequest::POST && request.upload.has_value();
 
     QNetworkReply* reply = HttpClient::instance().send(request, network);
+    if (!reply) {
+        logger().info(QStringLiteral("{0}: the file to upload cannot be read"), request.url);
+        failLater(IOErrorEvent::IO_ERROR, streamError(request.url), STREAM_ERROR);
+        return;
+    }
     m_reply = reply;
     const std::weak_ptr<HttpLoader> weak = self<HttpLoader>();
     // Qt's signals are entry points of the loop: what a listener throws stops there.

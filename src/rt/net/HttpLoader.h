@@ -22,7 +22,7 @@ namespace rt {
 // (ProgressEvent: bytes of the upload while a file goes up, of the response
 // otherwise), "httpStatus" (HttpStatusEvent) when a status arrived, then
 // exactly one of "complete", "ioError" (no connection, a status of 400 or
-// more, the time-out) and "securityError" (an address other than http or
+// more, the time-out, an upload's file that cannot be read) and "securityError" (an address other than http or
 // https, a failed TLS handshake). The response body stays readable after
 // "complete" and "ioError" alike.
 //

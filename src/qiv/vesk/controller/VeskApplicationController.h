@@ -74,11 +74,8 @@ public:
     void login(const rt::Value& view);
     void logout();
     // "/" + the application's name + "/" + the signed-in person's `owner`
-    // (one path component, see userDirectoryComponent), or "others".
+    // (one path component, rt::ApplicationStorage::pathComponent), or "others".
     QString getUserDirectory() const;
-    // The owner as one path component: "%", "/", "\", NUL and the other
-    // control characters percent-encoded, and "." and ".." encoded whole.
-    static QString userDirectoryComponent(const QString& owner);
     void openOrCloseGlobalAudioPlayer();
     void saveApplicationOpenRecord();
 
