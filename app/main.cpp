@@ -23,6 +23,9 @@
 #include "rt/system/Capabilities.h"
 #include "tk/ToolkitClasses.h"
 #include "tk/core/Stage.h"
+#include "tk/media/AudioSinkSoundChannel.h"
+#include "tk/media/QtMediaEngine.h"
+#include "tk/media/QtMicrophone.h"
 #include "tk/native/DesktopFilePicker.h"
 #include "tk/native/DesktopUrlOpener.h"
 #include "tk/native/WebEngineNativeWebView.h"
@@ -273,6 +276,10 @@ int main(int argc, char** argv)
     os::desktop::registerDesktopClasses();
     // Addresses opened outside the program go to the desktop's URL handler.
     tk::DesktopUrlOpener::install();
+    // Players and clips play on Qt Multimedia's output; recordings come from its inputs.
+    tk::QtMediaEngine::install();
+    tk::AudioSinkSoundChannel::install();
+    tk::QtMicrophone::install();
     // Files the user picks come from the desktop's file dialog.
     tk::DesktopFilePicker::install();
 

@@ -99,7 +99,9 @@ struct WebViewEngineTest : ::testing::Test {
     // Runs a script in the page and waits for the title it sets.
     QString evaluate(const QString& expression)
     {
-        const QString marker = QString::number(QDateTime::currentMSecsSinceEpoch());
+        // A new marker for every call: two calls within one millisecond must not read each other's answer.
+        static int calls = 0;
+        const QString marker = QStringLiteral("m%1").arg(++calls);
         view->loadURL("javascript:document.title='" + marker + ":'+(" + expression + ")");
         QString title;
         waitFor([&] { return (title = view->title()).startsWith(marker + ":"); });
