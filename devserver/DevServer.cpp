@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/DeferredResponse.h"
 #include "devserver/MultipartForm.h"
 #include "rt/amf/AmfError.h"
 #include "rt/log/Log.h"
@@ -52,6 +53,7 @@ DevServer::DevServer(DevServerOptions options)
     }
     m_files = std::make_unique<FileStore>(data);
     m_sessions.setIdleTimeout(m_options.sessionIdleMs);
+    m_sessions.setMaxSessions(m_options.maxSessions);
     m_users.setIterations(m_options.passwordIterations);
 }
 
@@ -148,23 +150,30 @@ HttpServerResponse DevServer::pageScript()
 
 HttpServerResponse DevServer::amf(const HttpServerRequest& request)
 {
-    HttpServerResponse response;
     const QByteArray cookie = request.cookie(SessionStore::COOKIE_NAME);
     std::shared_ptr<Session> session = m_sessions.find(cookie);
     if (!session)
         session = m_sessions.create();
+    // Answered when the broker is done: at once, or after its logins.
+    HttpServerResponse later;
+    later.deferred = std::make_shared<DeferredResponse>();
     try {
-        response.body = m_broker.handle(request.content(), *session);
+        m_broker.handle(
+            request.content(), session, [deferred = later.deferred, session, cookie](const QByteArray& envelope) {
+                HttpServerResponse response;
+                response.body = envelope;
+                // A new session, or a new id of this one (a login).
+                if (session->id.toLatin1() != cookie)
+                    response.headers.emplace_back("Set-Cookie", SessionStore::COOKIE_NAME + '=' +
+                                                                    session->id.toLatin1() + "; Path=/; HttpOnly");
+                response.headers.emplace_back("Content-Type", "application/x-amf");
+                deferred->answer(std::move(response));
+            });
     } catch (const rt::Error& e) {
         logger().info(QStringLiteral("unreadable AMF request: {0}"), e.message());
         return HttpServerResponse::text(400, "unreadable AMF request");
     }
-    // A new session, or a new id of this one (a login).
-    if (session->id.toLatin1() != cookie)
-        response.headers.emplace_back("Set-Cookie",
-                                      SessionStore::COOKIE_NAME + '=' + session->id.toLatin1() + "; Path=/; HttpOnly");
-    response.headers.emplace_back("Content-Type", "application/x-amf");
-    return response;
+    return later;
 }
 
 HttpServerResponse DevServer::upload(const HttpServerRequest& request)

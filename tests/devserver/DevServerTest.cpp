@@ -4,14 +4,19 @@
 #include "devserver/DevServer.h"
 
 #include "EventLoopWait.h"
+#include "RawClient.h"
 #include "devserver/FileStore.h"
 #include "devserver/UserTable.h"
+#include "rt/amf/AmfPacket.h"
+#include "rt/core/Array.h"
 #include "rt/core/Singletons.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/net/HttpClient.h"
+#include "rt/remoting/CommandMessage.h"
 #include "rt/remoting/FaultEvent.h"
 #include "rt/remoting/Operation.h"
 #include "rt/remoting/RemoteObject.h"
+#include "rt/remoting/RemotingMessage.h"
 #include "rt/remoting/Responder.h"
 #include "rt/remoting/ResultEvent.h"
 
@@ -106,6 +111,64 @@ TEST_F(DevServerTest, DestinationsAndUsersComeFromFixtureFiles)
     DevServer broken(options);
     EXPECT_FALSE(broken.start(&error));
     EXPECT_TRUE(error.contains(u"zzzServiceRO.json")) << error.toStdString();
+}
+
+// A POST of a one-body envelope to the broker, as a client sends it.
+QByteArray brokerPost(const rt::remoting::AbstractMessagePtr& message)
+{
+    rt::AmfPacket packet;
+    packet.bodies.append({QStringLiteral("null"), QStringLiteral("/1"), Value(rt::Array::of({Value(message)}))});
+    const QByteArray body = packet.encode();
+    return "POST " + DevServer::BROKER_PATH.toLatin1() +
+           " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-amf\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST_F(DevServerTest, WhileASlowLoginIsCheckedAnotherClientsCallIsAnswered)
+{
+    // A user whose password takes long to check: many iterations.
+    const QString fixtures = m_folder.filePath(QStringLiteral("fixtures"));
+    writeFile(fixtures + QStringLiteral("/users.json"),
+              "{\"users\": [{\"name\": \"slow\", \"salt\": \"00112233445566778899aabbccddeeff\", "
+              "\"iterations\": 400000, \"pbkdf2-sha256\": \"" +
+                  QByteArray(64, '0') + "\"}]}");
+    DevServerOptions options;
+    options.fixtures = fixtures;
+    DevServer server(options);
+    server.destinations().add(QStringLiteral("mathServiceRO"), QStringLiteral("add"),
+                              [](const rt::ValueList& args, devserver::Session&) {
+                                  return Value(args.at(0).toNumber() + args.at(1).toNumber());
+                              });
+    ASSERT_TRUE(server.start());
+
+    auto login = rt::make<rt::remoting::CommandMessage>();
+    login->operation = rt::remoting::CommandMessage::LOGIN_OPERATION;
+    login->body = QString::fromLatin1(QByteArray("slow:wrong").toBase64());
+    RawClient signingIn(server.port());
+    ASSERT_TRUE(signingIn.send(brokerPost(login)));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount() == 1; })) << "the login is being checked";
+
+    auto add = rt::make<rt::remoting::RemotingMessage>();
+    add->destination = QStringLiteral("mathServiceRO");
+    add->operation = QStringLiteral("add");
+    add->body = Value(rt::Array::of({1, 2}));
+    RawClient other(server.port());
+    ASSERT_TRUE(other.send(brokerPost(add)));
+    QByteArray otherAnswer;
+    ASSERT_TRUE(waitUntil([&] {
+        otherAnswer += other.receive();
+        return otherAnswer.contains("onResult");
+    }));
+    EXPECT_TRUE(otherAnswer.startsWith("HTTP/1.1 200"));
+    QByteArray loginAnswer = signingIn.receive();
+    EXPECT_TRUE(loginAnswer.isEmpty()) << "the other call is answered while the login is out";
+
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            loginAnswer += signingIn.receive();
+            return loginAnswer.contains("Bad credentials");
+        },
+        120000));
 }
 
 TEST_F(DevServerTest, TheBootDocumentIsPostedForAndNamesTheServer)

@@ -1,6 +1,7 @@
 #include "os/ui/layout/LayoutClasses.h"
 
 #include "os/ui/layout/Constraint.h"
+#include "os/ui/layout/FlowLayout.h"
 #include "os/ui/layout/IConstrainable.h"
 #include "os/ui/layout/IConstraint.h"
 #include "os/ui/layout/ILayout.h"
@@ -11,7 +12,7 @@ namespace os::ui::layout {
 
 void registerLayoutClasses()
 {
-    rt::registerClasses<IConstrainable, IConstraint, Constraint, ILayout, LayoutManager>();
+    rt::registerClasses<IConstrainable, IConstraint, Constraint, ILayout, LayoutManager, FlowLayout>();
 }
 
 } // namespace os::ui::layout
