@@ -24,6 +24,8 @@
 #include "os/ui/mvc/model/ModelClasses.h"
 #include "os/ui/mvc/view/ViewClasses.h"
 #include "os/ui/navigation/NavigationClasses.h"
+#include "os/ui/persistence/meta/service/ServiceClasses.h"
+#include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
 #include "os/ui/rpc/local/LocalClasses.h"
 #include "os/ui/rpc/remoting/RemotingClasses.h"
@@ -63,6 +65,8 @@ void registerUiClasses()
     mvc::model::registerModelClasses();
     mvc::view::registerViewClasses();
     navigation::registerNavigationClasses();
+    persistence::meta::service::registerServiceClasses();
+    query::registerQueryClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();
     rpc::remoting::registerRemotingClasses();
