@@ -2,6 +2,7 @@
 // query action, against parsing the same text alone (the anchor).
 
 #include "RatioReporter.h"
+#include "ReplyParseAnchor.h"
 #include "os/kernel/event/CommandEvent.h"
 #include "os/ui/UiClasses.h"
 #include "os/ui/query/QueryAction.h"
@@ -47,9 +48,7 @@ BENCHMARK(BM_QueryReplyToItems)->Unit(benchmark::kMillisecond);
 
 void BM_ParseReplyAlone(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(rt::Xml::parse(reply()).get());
-    state.SetItemsProcessed(state.iterations() * ENTITIES);
+    parseReplyAlone(state, reply(), ENTITIES);
 }
 BENCHMARK(BM_ParseReplyAlone)->Unit(benchmark::kMillisecond);
 

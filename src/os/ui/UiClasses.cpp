@@ -24,6 +24,8 @@
 #include "os/ui/mvc/model/ModelClasses.h"
 #include "os/ui/mvc/view/ViewClasses.h"
 #include "os/ui/navigation/NavigationClasses.h"
+#include "os/ui/olap/OlapClasses.h"
+#include "os/ui/olap/chart/ChartClasses.h"
 #include "os/ui/persistence/meta/service/ServiceClasses.h"
 #include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
@@ -65,6 +67,8 @@ void registerUiClasses()
     mvc::model::registerModelClasses();
     mvc::view::registerViewClasses();
     navigation::registerNavigationClasses();
+    olap::registerOlapClasses();
+    olap::chart::registerChartClasses();
     persistence::meta::service::registerServiceClasses();
     query::registerQueryClasses();
     rpc::registerRpcClasses();
