@@ -26,6 +26,10 @@
 #include "os/ui/mvc/model/ModelClasses.h"
 #include "os/ui/mvc/view/ViewClasses.h"
 #include "os/ui/navigation/NavigationClasses.h"
+#include "os/ui/olap/OlapClasses.h"
+#include "os/ui/olap/chart/ChartClasses.h"
+#include "os/ui/persistence/meta/service/ServiceClasses.h"
+#include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
 #include "os/ui/rpc/local/LocalClasses.h"
 #include "os/ui/rpc/remoting/RemotingClasses.h"
@@ -68,6 +72,10 @@ void registerUiClasses()
     mvc::model::registerModelClasses();
     mvc::view::registerViewClasses();
     navigation::registerNavigationClasses();
+    olap::registerOlapClasses();
+    olap::chart::registerChartClasses();
+    persistence::meta::service::registerServiceClasses();
+    query::registerQueryClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();
     rpc::remoting::registerRemotingClasses();

@@ -77,7 +77,7 @@ rt::Value ServiceAction::handle(const rt::EventPtr& event)
         return toValue();
     m_executing = true;
     handleTarget(event ? rt::toValue(event) : rt::Value::null());
-    const rpc::IOperationPtr call = invoke(getActionContext());
+    const rpc::IOperationPtr call = invoke(getActionContext(), properties());
     if (!call) {
         m_executing = false;
         dispatchFault(QStringLiteral("no service to call"));
