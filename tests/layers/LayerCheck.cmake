@@ -52,6 +52,8 @@ set(others
   "bench/ui_startup.cpp: bench devserver bench/UserDocumentBench.h"
   # The app's start against the development server's sample content.
   "bench/vesk_startup.cpp: bench devserver bench/UserDocumentBench.h"
+  # The session store's benchmark runs the server's own store.
+  "bench/devserver_sessions.cpp: bench devserver"
   "fuzz: app tests/support")
 # Where sources are looked for; every file found must fall under a line above.
 set(scanned src app devserver tests bench fuzz)

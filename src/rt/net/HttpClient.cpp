@@ -1,11 +1,15 @@
 #include "rt/net/HttpClient.h"
 
+#include "rt/core/Singletons.h"
+
 #include <QCoreApplication>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <utility>
 
 namespace rt {
 
@@ -40,6 +44,31 @@ QHttpMultiPart* multipartOf(const HttpRequest& request)
     return multipart;
 }
 } // namespace
+
+namespace {
+HttpClient::Limits& currentLimits()
+{
+    static HttpClient::Limits limits;
+    return limits;
+}
+} // namespace
+
+const HttpClient::Limits& HttpClient::limits()
+{
+    return currentLimits();
+}
+
+void HttpClient::setLimits(const Limits& limits)
+{
+    // Set limits last until the next reset of the process's singletons.
+    static bool registered = false;
+    if (!std::exchange(registered, true))
+        Singletons::onCreated([] {
+            registered = false;
+            currentLimits() = {};
+        });
+    currentLimits() = limits;
+}
 
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;

@@ -96,10 +96,13 @@ struct WebViewEngineTest : ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rt::Singletons::resetAll();
     }
-    // Runs a script in the page and waits for the title it sets.
+    // Runs a script in the page and waits for the title it sets. Each call
+    // has a marker of its own (two calls may fall within one millisecond), so
+    // that the title of the one before is never taken for its answer.
     QString evaluate(const QString& expression)
     {
-        const QString marker = QString::number(QDateTime::currentMSecsSinceEpoch());
+        static int evaluations = 0;
+        const QString marker = QStringLiteral("eval%1").arg(++evaluations);
         view->loadURL("javascript:document.title='" + marker + ":'+(" + expression + ")");
         QString title;
         waitFor([&] { return (title = view->title()).startsWith(marker + ":"); });
