@@ -5,6 +5,7 @@
 #include "os/mobile/application/MobileTestSupport.h"
 #include "qiv/vesk/Vesk.h"
 #include "qiv/vesk/VeskClasses.h"
+#include "rt/net/HttpClient.h"
 #include "rt/storage/ApplicationStorage.h"
 #include "rt/system/ApplicationInfo.h"
 
@@ -44,6 +45,12 @@ struct VeskAppTest : mobiletest::ShellTest {
     // Makes the app against the server and shows it; it has initialised.
     void start()
     {
+        // The clock moves a frame at every turn of the loop while a test waits
+        // for the server, so that its time runs ahead of the network's: the
+        // idle limit would end transfers that are only slow in real time.
+        rt::HttpClient::Limits limits;
+        limits.idleTimeoutMs = 0;
+        rt::HttpClient::setLimits(limits);
         vesk = rt::make<qiv::vesk::Vesk>();
         vesk->setServer(rt::Value(server.baseUrl()));
         show(vesk);
