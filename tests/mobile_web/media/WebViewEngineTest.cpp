@@ -176,9 +176,11 @@ TEST_F(WebViewEngineTest, QuickPageCallsLeaveOneCallDelayApart)
     const qint64 sent = QDateTime::currentMSecsSinceEpoch();
     view->loadURL("javascript:WebView.call('tick');WebView.call('tick');WebView.call('tick')");
     ASSERT_TRUE(waitFor([&] { return arrivals.size() == 3; }));
+    // Lower bounds from the moment the calls were made: a loaded machine
+    // delivers late, never early. (The gap between two arrivals is no bound:
+    // the one before may be delivered late and the next on time.)
     EXPECT_GE(arrivals[1] - sent, 300 - 20) << "one call delay";
     EXPECT_GE(arrivals[2] - sent, 600 - 20) << "two call delays";
-    EXPECT_GE(arrivals[2] - arrivals[1], 300 - 40);
 }
 
 TEST_F(WebViewEngineTest, APageElsewhereCannotTalkToTheApp)

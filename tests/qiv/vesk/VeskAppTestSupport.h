@@ -11,13 +11,25 @@
 
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace veskest {
 
 // The app itself (the main class and its controller, the process's one
 // application controller) on a phone-sized stage on the test clock, against
 // the development server, with settings in a folder of their own.
 struct VeskAppTest : mobiletest::ShellTest {
-    devserver::DevServer server;
+    // The clock moves a frame at every turn of the loop while a test waits
+    // for the server, so that its time runs ahead of the network's: neither
+    // side's idle limit may end a connection that is only slow in real time.
+    static devserver::DevServerOptions serverOptions()
+    {
+        devserver::DevServerOptions options;
+        options.http.idleTimeoutMs = std::numeric_limits<int>::max() / 2;
+        return options;
+    }
+
+    devserver::DevServer server{serverOptions()};
     QTemporaryDir storage;
     std::shared_ptr<qiv::vesk::Vesk> vesk;
 
@@ -45,9 +57,7 @@ struct VeskAppTest : mobiletest::ShellTest {
     // Makes the app against the server and shows it; it has initialised.
     void start()
     {
-        // The clock moves a frame at every turn of the loop while a test waits
-        // for the server, so that its time runs ahead of the network's: the
-        // idle limit would end transfers that are only slow in real time.
+        // Set again after each reset of the process's singletons (runOn).
         rt::HttpClient::Limits limits;
         limits.idleTimeoutMs = 0;
         rt::HttpClient::setLimits(limits);
