@@ -547,7 +547,8 @@ void HttpServer::scheduleIdleCheck(const ConnectionPtr& connection)
 void HttpServer::checkIdle(const ConnectionPtr& connection)
 {
     connection->idleCheck = 0;
-    if (rt::Loop::now() - connection->lastActivity < m_limits.idleTimeoutMs) {
+    // A connection waiting for the server's own answer is not idle.
+    if (connection->waiting || rt::Loop::now() - connection->lastActivity < m_limits.idleTimeoutMs) {
         scheduleIdleCheck(connection);
         return;
     }

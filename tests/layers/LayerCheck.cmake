@@ -56,6 +56,8 @@ set(others
   "bench/vesk_startup.cpp: bench devserver bench/UserDocumentBench.h"
   # The journeys' benchmark drives the app through the journeys' driver.
   "bench/journeys.cpp: bench tests/journeys"
+  # The session store's benchmark runs the server's own store.
+  "bench/devserver_sessions.cpp: bench devserver"
   "fuzz: app tests/support")
 # Where sources are looked for; every file found must fall under a line above.
 set(scanned src app devserver tests bench fuzz)
