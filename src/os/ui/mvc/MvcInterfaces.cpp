@@ -1,4 +1,5 @@
 // The class records of this folder's interfaces.
+#include "os/ui/mvc/IApplicationController.h"
 #include "os/ui/mvc/IModuleController.h"
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ITheme.h"
@@ -16,6 +17,11 @@ RT_DEFINE_INTERFACE(ITheme, "os.ui.mvc::ITheme", b)
 RT_DEFINE_INTERFACE(IModuleController, "os.ui.mvc::IModuleController", b)
 {
     b.implements<controller::IController>();
+}
+
+RT_DEFINE_INTERFACE(IApplicationController, "os.ui.mvc::IApplicationController", b)
+{
+    b.implements<IModuleController>();
 }
 
 } // namespace os::ui::mvc
