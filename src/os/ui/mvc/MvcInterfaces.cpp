@@ -3,6 +3,7 @@
 #include "os/ui/mvc/IModuleController.h"
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ITheme.h"
+#include "os/ui/mvc/IViewManager.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::mvc {
@@ -18,6 +19,8 @@ RT_DEFINE_INTERFACE(IModuleController, "os.ui.mvc::IModuleController", b)
 {
     b.implements<controller::IController>();
 }
+
+RT_DEFINE_INTERFACE(IViewManager, "os.ui.mvc::IViewManager", b) {}
 
 RT_DEFINE_INTERFACE(IApplicationController, "os.ui.mvc::IApplicationController", b)
 {

@@ -6,9 +6,11 @@
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/ModuleController.h"
 #include "os/ui/mvc/Theme.h"
+#include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/view/Frame.h"
 #include "os/ui/rpc/ServiceFactory.h"
 #include "rt/core/Class.h"
+#include "tk/containers/Group.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ TEST_F(InterfacesTest, TheRegistryAnswersThatEachClassImplementsItsContract)
         {"os.ui.mvc::ApplicationController", "os.ui.mvc::IApplicationController"},
         {"os.ui.mvc::XmlApplicationController", "os.ui.mvc::IApplicationController"},
         {"os.ui.mvc::IApplicationController", "os.ui.mvc::IModuleController"},
+        {"os.ui.mvc::ViewManager", "os.ui.mvc::IViewManager"},
         {"os.ui.mvc.view::Page", "os.ui.mvc.view::IPage"},
         {"os.ui.mvc.view::IPage", "os.ui.mvc.view::IView"},
         {"os.ui.mvc.view::Frame", "os.ui.mvc.view::IFrame"},
@@ -62,6 +65,20 @@ TEST_F(InterfacesTest, TheServicesReadTheApplicationControllerThroughItsContract
     EXPECT_EQ(dynamic_cast<os::ui::mvc::ApplicationController*>(seen.get()), controller.get());
     seen->setServer(rt::Value(QStringLiteral("http://127.0.0.1:1")));
     EXPECT_EQ(os::ui::rpc::ServiceFactory::applicationServer().toString(), "http://127.0.0.1:1");
+}
+
+// Whoever is handed the view manager as its contract opens and closes with it.
+TEST_F(InterfacesTest, TheViewManagerOpensAndClosesThroughItsContract)
+{
+    const os::ui::mvc::IViewManagerPtr manager = os::ui::mvc::ViewManager::getInstance();
+    ASSERT_TRUE(manager);
+    const auto container = rt::make<tk::Group>();
+    const auto view = rt::make<tk::Group>();
+    manager->open(rt::toValue(view), rt::toValue(container));
+    EXPECT_EQ(manager->getChildren(rt::toValue(container)).size(), 1u);
+    manager->close(rt::toValue(view));
+    EXPECT_TRUE(manager->getChildren(rt::toValue(container)).empty());
+    EXPECT_TRUE(manager->viewFactory());
 }
 
 // A frame is a page and a navigator, and its frame controller is its contract's.
