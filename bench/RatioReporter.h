@@ -42,6 +42,16 @@ public:
             std::printf("%s: %.3f s\n", label, a->second * count * 1e-9);
     }
 
+    // The time of `countA` iterations of case `a` over that of `countB` of `b`
+    // (a run eight times as long against one: 8 when linear).
+    void printScaled(const char* label, const std::string& a, double countA, const std::string& b, double countB) const
+    {
+        const auto x = m_times.find(a);
+        const auto y = m_times.find(b);
+        if (x != m_times.end() && y != m_times.end() && y->second > 0)
+            std::printf("%s: %.2f\n", label, (x->second * countA) / (y->second * countB));
+    }
+
 private:
     std::map<std::string, double> m_times;
     std::map<std::string, bool> m_fromMedian;

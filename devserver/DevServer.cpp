@@ -1,5 +1,6 @@
 #include "devserver/DevServer.h"
 
+#include "devserver/DeferredResponse.h"
 #include "devserver/MultipartForm.h"
 #include "rt/amf/AmfError.h"
 #include "rt/log/Log.h"
@@ -52,6 +53,7 @@ DevServer::DevServer(DevServerOptions options)
     }
     m_files = std::make_unique<FileStore>(data);
     m_sessions.setIdleTimeout(m_options.sessionIdleMs);
+    m_sessions.setMaxSessions(m_options.maxSessions);
     m_users.setIterations(m_options.passwordIterations);
 }
 
@@ -123,12 +125,15 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
     const QString path = QString::fromUtf8(request.path);
     if (path == BROKER_PATH)
         return request.method == "POST" ? amf(request) : methodNotAllowed();
-    if (path == UPLOAD_PATH)
+    if (path == UPLOAD_PATH || path == FILE_SERVER_UPLOAD_PATH)
         return request.method == "POST" ? upload(request) : methodNotAllowed();
     if (path == BOOTSTRAP_PATH)
         return request.method == "POST" ? bootstrap(request) : methodNotAllowed();
-    if (request.method == "GET" || request.method == "HEAD")
+    if (request.method == "GET" || request.method == "HEAD") {
+        if (path.startsWith(FILE_SERVER_PATH + u'/'))
+            return m_files->serve(request.path.mid(FILE_SERVER_PATH.size()));
         return path == PAGE_SCRIPT_PATH ? pageScript() : m_static.serve(request.path);
+    }
     return methodNotAllowed();
 }
 
@@ -145,23 +150,30 @@ HttpServerResponse DevServer::pageScript()
 
 HttpServerResponse DevServer::amf(const HttpServerRequest& request)
 {
-    HttpServerResponse response;
     const QByteArray cookie = request.cookie(SessionStore::COOKIE_NAME);
     std::shared_ptr<Session> session = m_sessions.find(cookie);
     if (!session)
         session = m_sessions.create();
+    // Answered when the broker is done: at once, or after its logins.
+    HttpServerResponse later;
+    later.deferred = std::make_shared<DeferredResponse>();
     try {
-        response.body = m_broker.handle(request.content(), *session);
+        m_broker.handle(
+            request.content(), session, [deferred = later.deferred, session, cookie](const QByteArray& envelope) {
+                HttpServerResponse response;
+                response.body = envelope;
+                // A new session, or a new id of this one (a login).
+                if (session->id.toLatin1() != cookie)
+                    response.headers.emplace_back("Set-Cookie", SessionStore::COOKIE_NAME + '=' +
+                                                                    session->id.toLatin1() + "; Path=/; HttpOnly");
+                response.headers.emplace_back("Content-Type", "application/x-amf");
+                deferred->answer(std::move(response));
+            });
     } catch (const rt::Error& e) {
         logger().info(QStringLiteral("unreadable AMF request: {0}"), e.message());
         return HttpServerResponse::text(400, "unreadable AMF request");
     }
-    // A new session, or a new id of this one (a login).
-    if (session->id.toLatin1() != cookie)
-        response.headers.emplace_back("Set-Cookie",
-                                      SessionStore::COOKIE_NAME + '=' + session->id.toLatin1() + "; Path=/; HttpOnly");
-    response.headers.emplace_back("Content-Type", "application/x-amf");
-    return response;
+    return later;
 }
 
 HttpServerResponse DevServer::upload(const HttpServerRequest& request)
@@ -172,11 +184,31 @@ HttpServerResponse DevServer::upload(const HttpServerRequest& request)
     const MultipartForm::Part* file = form ? form->part(QStringLiteral("Filedata")) : nullptr;
     if (!file || file->fileName.isNull())
         return HttpServerResponse::text(400, "no file in the field Filedata");
-    const std::optional<QString> stored = m_files->store(file->fileName, file->data);
+    const MultipartForm::Part* pathPart = form->part(QStringLiteral("path"));
+    const std::optional<QStringList> path =
+        FileStore::segmentsOf(pathPart ? QString::fromUtf8(pathPart->data) : QString());
+    if (!path)
+        return HttpServerResponse::text(400, "the path must be a relative folder path");
+    const std::shared_ptr<Session> session = m_sessions.find(request.cookie(SessionStore::COOKIE_NAME));
+    if (!session || !session->authenticated() || !owns(session->principal, *path))
+        return HttpServerResponse::text(403, "the path is not the signed-in user's");
+    const std::optional<QString> stored = m_files->store(*path, file->fileName, file->data);
     if (!stored)
         return HttpServerResponse::text(500, "the file cannot be stored");
     logger().info(QStringLiteral("stored upload {0} ({1} bytes)"), *stored, static_cast<double>(file->data.size()));
     return HttpServerResponse::text(200, stored->toUtf8());
+}
+
+bool DevServer::owns(const QString& principal, const QStringList& path)
+{
+    // "user:vesk/demo": the domain, then the name.
+    const QString qualified = principal.mid(principal.indexOf(u':') + 1);
+    const qsizetype slash = qualified.lastIndexOf(u'/');
+    const QString domain = slash < 0 ? QString() : qualified.left(slash);
+    const QString name = qualified.mid(slash + 1);
+    if (path.size() < 2 || path[0] != APPLICATION_NAME || name.isEmpty())
+        return false;
+    return path[1] == name || (path.size() >= 3 && !domain.isEmpty() && path[1] == domain && path[2] == name);
 }
 
 } // namespace devserver

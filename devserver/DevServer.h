@@ -8,6 +8,7 @@
 #include "devserver/HttpServer.h"
 #include "devserver/MessageBroker.h"
 #include "devserver/PersonDestination.h"
+#include "devserver/QueryDestination.h"
 #include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
 #include "devserver/StaticFiles.h"
@@ -21,13 +22,23 @@ namespace devserver {
 
 // The development application server on 127.0.0.1: the message broker at
 // "/messagebroker/amf" (sessions by cookie), multipart uploads at
-// "/file/put" (the file in the field "Filedata"), the boot document at
+// "/file/put" and, for clients that address the file server at "/file",
+// "/file/file/put" (the file in the field "Filedata", its folder in the
+// field "path"; taken only from a signed-in session whose user owns the
+// folder), the uploaded files at "/file/<path>/<name>", the boot document at
 // "/application/bootstrap" (POST), the app's page script at "/WebViewLocal_EMBEDJS.js", and static files for every
 // other GET. Runs on the thread's event loop; tests start it in the process beside the client.
 class DevServer {
 public:
     static inline const QString BROKER_PATH = QStringLiteral("/messagebroker/amf");
     static inline const QString UPLOAD_PATH = QStringLiteral("/file/put");
+    // The file server's own address below this server: its uploads go to
+    // FILE_SERVER_PATH + UPLOAD_PATH, its files are served below it.
+    static inline const QString FILE_SERVER_PATH = QStringLiteral("/file");
+    static inline const QString FILE_SERVER_UPLOAD_PATH = FILE_SERVER_PATH + UPLOAD_PATH;
+    // The application whose folders the users own: "vesk/<name>/..." and
+    // "vesk/<domain>/<name>/..." belong to the user "<domain>/<name>".
+    static inline const QString APPLICATION_NAME = QStringLiteral("vesk");
     static inline const QString BOOTSTRAP_PATH = QStringLiteral("/application/bootstrap");
     // The app's own page script, so that the server's pages carry the same page side of the page bridge.
     static inline const QString PAGE_SCRIPT_PATH = QStringLiteral("/WebViewLocal_EMBEDJS.js");
@@ -52,6 +63,7 @@ public:
     SecurityDestination& security() { return m_security; }
     // "personServiceRO" and "deviceTokenServiceRO", always there.
     PersonDestination& persons() { return m_persons; }
+    QueryDestination& queries() { return m_queries; }
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
     // "auditServiceRO", always there.
     AuditDestination& audits() { return m_audits; }
@@ -76,6 +88,7 @@ private:
     HttpServerResponse pageScript();
     HttpServerResponse amf(const HttpServerRequest& request);
     HttpServerResponse upload(const HttpServerRequest& request);
+    static bool owns(const QString& principal, const QStringList& path);
     HttpServerResponse bootstrap(const HttpServerRequest& request);
 
     DevServerOptions m_options;
@@ -84,6 +97,7 @@ private:
     PersonDestination m_persons{m_destinations};
     DeviceTokenDestination m_deviceTokens{m_destinations};
     AuditDestination m_audits{m_destinations};
+    QueryDestination m_queries{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

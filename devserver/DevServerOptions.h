@@ -23,6 +23,8 @@ struct DevServerOptions {
     QString dataFolder;
     // A session unused for this long is gone.
     std::int64_t sessionIdleMs = SessionStore::DEFAULT_IDLE_MS;
+    // The sessions held at most; a new one beyond them drops the one unused the longest.
+    qsizetype maxSessions = SessionStore::DEFAULT_MAX_SESSIONS;
     // The PBKDF2 iteration count of users added in code.
     int passwordIterations = UserTable::DEFAULT_ITERATIONS;
     // What the HTTP server lets its clients hold: connections, time-outs, memory.

@@ -1,14 +1,15 @@
 #include "devserver/FileStore.h"
 
+#include "devserver/StaticFiles.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace devserver {
 
 namespace {
 constexpr qsizetype MAX_NAME = 100;
-constexpr int MAX_ATTEMPTS = 1000;
 } // namespace
 
 FileStore::FileStore(QString folder) : m_folder(std::move(folder)) {}
@@ -29,28 +30,38 @@ QString FileStore::sanitise(const QString& clientFileName)
     return clean.isEmpty() ? QStringLiteral("upload") : clean;
 }
 
-std::optional<QString> FileStore::store(const QString& clientFileName, const QByteArray& data)
+std::optional<QStringList> FileStore::segmentsOf(const QString& path)
 {
-    if (!QDir().mkpath(m_folder))
+    if (path.isEmpty() || path.startsWith(u'/') || path.contains(u'\\') || path.contains(QChar(0)) ||
+        QDir::isAbsolutePath(path))
         return std::nullopt;
-    const QString name = sanitise(clientFileName);
-    const QFileInfo info(name);
-    const QString stem = info.completeBaseName();
-    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
-    const QDir dir(m_folder);
-    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        const QString candidate = attempt == 0 ? name : QStringLiteral("%1-%2%3").arg(stem).arg(attempt).arg(suffix);
-        QFile file(dir.filePath(candidate));
-        // NewOnly: an existing file is never opened, not even by a race.
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            continue;
-        if (file.write(data) != data.size()) {
-            file.remove();
+    const QStringList segments = path.split(u'/');
+    for (const QString& segment : segments)
+        if (segment.isEmpty() || segment == u"." || segment == u"..")
             return std::nullopt;
-        }
-        return candidate;
-    }
-    return std::nullopt;
+    return segments;
+}
+
+std::optional<QString> FileStore::store(const QStringList& path, const QString& clientFileName, const QByteArray& data)
+{
+    const QString relative = path.join(u'/') + u'/' + sanitise(clientFileName);
+    const QString target = QDir(m_folder).filePath(relative);
+    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
+        return std::nullopt;
+    // The real folder, links resolved, must still lie below the store.
+    const QString root = QFileInfo(m_folder).canonicalFilePath();
+    const QString real = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
+    if (root.isEmpty() || !(real + u'/').startsWith(root + u'/'))
+        return std::nullopt;
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        return std::nullopt;
+    return relative;
+}
+
+HttpServerResponse FileStore::serve(const QByteArray& encodedPath) const
+{
+    return StaticFiles(m_folder).serve(encodedPath);
 }
 
 } // namespace devserver

@@ -1,16 +1,23 @@
 #include "devserver/HttpServer.h"
 
+#include "devserver/DeferredResponse.h"
 #include "rt/log/Log.h"
 #include "rt/loop/Loop.h"
 
 #include <QDir>
 #include <QHostAddress>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryFile>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 
 namespace devserver {
@@ -111,6 +118,8 @@ struct HttpServer::Connection {
     bool keepAlive = true;
     // Refused or answered for the last time: nothing more is read.
     bool closing = false;
+    // A handler answers the last request later: nothing more is read until then.
+    bool waiting = false;
     // On the runtime loop's clock: the last byte received or sent.
     std::int64_t lastActivity = 0;
     rt::Loop::Handle idleCheck = 0;
@@ -129,12 +138,16 @@ HttpServer::~HttpServer()
 
 bool HttpServer::listen(quint16 port)
 {
-    if (!m_server) {
+    if (!m_server)
         m_server = std::make_unique<QTcpServer>();
-        QObject::connect(m_server.get(), &QTcpServer::newConnection, m_server.get(), [this] { accept(); });
-        QObject::connect(m_server.get(), &QTcpServer::acceptError, m_server.get(), [this] { acceptFailed(); });
-    }
-    return m_server->listen(QHostAddress::LocalHost, port);
+    if (!m_server->listen(QHostAddress::LocalHost, port))
+        return false;
+    // Qt only listens; the accepting is ours.
+    m_server->pauseAccepting();
+    m_acceptPaused = false;
+    m_acceptNotifier = std::make_unique<QSocketNotifier>(m_server->socketDescriptor(), QSocketNotifier::Read);
+    QObject::connect(m_acceptNotifier.get(), &QSocketNotifier::activated, m_acceptNotifier.get(), [this] { accept(); });
+    return true;
 }
 
 quint16 HttpServer::port() const
@@ -149,6 +162,8 @@ bool HttpServer::isListening() const
 
 void HttpServer::stop()
 {
+    // The notifier goes before the descriptor it watches.
+    m_acceptNotifier.reset();
     if (m_server)
         m_server->close();
     rt::Loop::cancel(m_acceptRetry);
@@ -172,10 +187,25 @@ HttpServer::Usage HttpServer::usage() const
 
 void HttpServer::accept()
 {
+    const int listening = static_cast<int>(m_server->socketDescriptor());
     while (m_connections.size() < m_limits.maxConnections) {
-        QTcpSocket* socket = m_server->nextPendingConnection();
-        if (!socket)
+        const int descriptor = ::accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (descriptor < 0) {
+            const int error = errno;
+            if (error == EAGAIN || error == EWOULDBLOCK)
+                return;
+            // The client left before it was taken, or a signal came: the next one.
+            if (error == EINTR || error == ECONNABORTED || error == EPROTO)
+                continue;
+            acceptFailed(error);
             return;
+        }
+        auto* socket = new QTcpSocket;
+        if (!socket->setSocketDescriptor(descriptor)) {
+            ::close(descriptor);
+            delete socket;
+            continue;
+        }
         auto connection = std::make_shared<Connection>();
         connection->socket = socket;
         touch(*connection);
@@ -203,17 +233,23 @@ void HttpServer::accept()
         scheduleIdleCheck(connection);
     }
     // At the cap: further clients wait in the listen queue until one closes.
-    m_server->pauseAccepting();
+    pauseAccepting();
+}
+
+void HttpServer::pauseAccepting()
+{
+    m_acceptNotifier->setEnabled(false);
     m_acceptPaused = true;
 }
 
-void HttpServer::acceptFailed()
+void HttpServer::acceptFailed(int error)
 {
-    // Out of descriptors, most likely; Qt has stopped accepting. Try again
-    // when a connection of ours closes, or after a while, never in a loop.
-    logger().info(QStringLiteral("cannot accept a connection: {0}"), m_server->errorString());
-    m_server->pauseAccepting();
-    m_acceptPaused = true;
+    // Out of descriptors or memory, most likely. The clients stay queued, so
+    // the listening socket stays readable: trying again at once would fail
+    // again at once, round after round. Try again when a connection of ours
+    // closes, or after a while.
+    logger().info(QStringLiteral("cannot accept a connection: {0}"), QString::fromLocal8Bit(std::strerror(error)));
+    pauseAccepting();
     if (!m_acceptRetry)
         m_acceptRetry = rt::Loop::schedule(m_limits.acceptRetryMs, [this] {
             m_acceptRetry = 0;
@@ -228,14 +264,13 @@ void HttpServer::resumeAccepting()
     m_acceptPaused = false;
     rt::Loop::cancel(m_acceptRetry);
     m_acceptRetry = 0;
-    m_server->resumeAccepting();
-    // Those Qt took in before the pause are announced no more.
+    m_acceptNotifier->setEnabled(true);
     accept();
 }
 
 bool HttpServer::readable(Connection& connection)
 {
-    if (connection.closing || connection.socket->bytesToWrite() > m_limits.maxUnsentBytes)
+    if (connection.closing || connection.waiting || connection.socket->bytesToWrite() > m_limits.maxUnsentBytes)
         return false;
     // A body on its way to disk passes through memory one chunk at a time.
     if (connection.request.bodyFile || usage().bufferedBytes < m_limits.maxBufferedBytes)
@@ -266,7 +301,7 @@ void HttpServer::read(const ConnectionPtr& connection)
 void HttpServer::written(const ConnectionPtr& connection)
 {
     touch(*connection);
-    if (connection->closing || connection->socket->bytesToWrite() > m_limits.maxUnsentBytes)
+    if (connection->closing || connection->waiting || connection->socket->bytesToWrite() > m_limits.maxUnsentBytes)
         return;
     // The client took enough of its replies: answer what it sent meanwhile.
     if (handleNext(connection))
@@ -296,8 +331,9 @@ bool HttpServer::handleNext(const ConnectionPtr& connection)
             return body == Step::NeedMore;
         if (!dispatch(connection))
             return false;
-        // Back-pressure: the next requests wait until the client reads.
-        if (connection->socket->bytesToWrite() > m_limits.maxUnsentBytes)
+        // Back-pressure: the next requests wait until the client reads, or
+        // until the handler has answered this one.
+        if (connection->waiting || connection->socket->bytesToWrite() > m_limits.maxUnsentBytes)
             return true;
     }
 }
@@ -431,8 +467,37 @@ bool HttpServer::dispatch(const ConnectionPtr& connection)
         return false;
     if (request.method == "HEAD")
         response.omitBody = true;
+    if (const std::shared_ptr<DeferredResponse> deferred = response.deferred) {
+        if (!deferred->m_answered) {
+            connection->waiting = true;
+            const bool head = response.omitBody;
+            deferred->m_deliver = [this, weak = std::weak_ptr<Connection>(connection), head](HttpServerResponse later) {
+                // A connection that lives belongs to a server that does.
+                if (const ConnectionPtr c = weak.lock()) {
+                    later.omitBody = later.omitBody || head;
+                    answerLater(c, std::move(later));
+                }
+            };
+            return true;
+        }
+        const bool head = response.omitBody;
+        response = std::move(*deferred->m_early);
+        response.omitBody = response.omitBody || head;
+    }
     respond(*connection, response, !connection->keepAlive);
     return connection->keepAlive;
+}
+
+void HttpServer::answerLater(const ConnectionPtr& connection, HttpServerResponse response)
+{
+    if (!m_connections.contains(connection->socket))
+        return;
+    connection->waiting = false;
+    touch(*connection);
+    respond(*connection, response, !connection->keepAlive);
+    // What the client sent meanwhile.
+    if (connection->keepAlive && handleNext(connection))
+        read(connection);
 }
 
 void HttpServer::respond(Connection& connection, const HttpServerResponse& response, bool close)
@@ -442,9 +507,13 @@ void HttpServer::respond(Connection& connection, const HttpServerResponse& respo
         head += name + ": " + value + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    connection.socket->write(head);
+    // One write, sent at once: a head and a body written apart, with Nagle's
+    // algorithm holding the second until the first is acknowledged, wait on
+    // the client's delayed acknowledgement (tens of milliseconds a reply).
     if (!response.omitBody)
-        connection.socket->write(response.body);
+        head += response.body;
+    connection.socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connection.socket->write(head);
     if (close) {
         connection.closing = true;
         connection.socket->disconnectFromHost();
@@ -478,7 +547,8 @@ void HttpServer::scheduleIdleCheck(const ConnectionPtr& connection)
 void HttpServer::checkIdle(const ConnectionPtr& connection)
 {
     connection->idleCheck = 0;
-    if (rt::Loop::now() - connection->lastActivity < m_limits.idleTimeoutMs) {
+    // A connection waiting for the server's own answer is not idle.
+    if (connection->waiting || rt::Loop::now() - connection->lastActivity < m_limits.idleTimeoutMs) {
         scheduleIdleCheck(connection);
         return;
     }

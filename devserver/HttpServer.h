@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QSocketNotifier;
 class QTcpServer;
 class QTcpSocket;
 
@@ -17,7 +18,9 @@ namespace devserver {
 
 // A small HTTP/1.1 server on the loopback address: persistent and pipelined
 // connections, requests with a Content-Length body (no chunked uploads), one
-// handler for every request, all on the thread's event loop. It holds what
+// handler for every request, all on the thread's event loop. A handler may
+// answer later (DeferredResponse); meanwhile the other connections are
+// served. It holds what
 // its limits allow (HttpServerLimits): a request beyond them is refused and
 // its connection closed; a client too slow with its headers, or silent for
 // the idle time, is closed; a client that takes its replies too slowly is
@@ -58,7 +61,8 @@ private:
     enum class Step { NeedMore, Ready, Closed };
 
     void accept();
-    void acceptFailed();
+    void acceptFailed(int error);
+    void pauseAccepting();
     void resumeAccepting();
 
     void read(const ConnectionPtr& connection);
@@ -72,6 +76,7 @@ private:
     Step readBody(Connection& connection);
     bool dispatch(const ConnectionPtr& connection);
     void written(const ConnectionPtr& connection);
+    void answerLater(const ConnectionPtr& connection, HttpServerResponse response);
 
     void respond(Connection& connection, const HttpServerResponse& response, bool close);
     void refuse(Connection& connection, int status, const QByteArray& reason);
@@ -86,6 +91,10 @@ private:
     Handler m_handler;
     HttpServerLimits m_limits;
     std::unique_ptr<QTcpServer> m_server;
+    // The server takes its connections itself, on this notifier of the
+    // listening socket, so that it sees each failed accept (Qt keeps them to
+    // itself) and can stop trying while they would fail.
+    std::unique_ptr<QSocketNotifier> m_acceptNotifier;
     QHash<QTcpSocket*, ConnectionPtr> m_connections;
     bool m_acceptPaused = false;
     std::uint64_t m_acceptRetry = 0;

@@ -3,9 +3,12 @@
 #include <QByteArray>
 #include <QList>
 
+#include <memory>
 #include <utility>
 
 namespace devserver {
+
+class DeferredResponse;
 
 // What a handler answers; the server adds the length and connection headers.
 struct HttpServerResponse {
@@ -14,6 +17,9 @@ struct HttpServerResponse {
     QByteArray body;
     // Set for a HEAD request: the headers say what a GET would send.
     bool omitBody = false;
+    // Set by a handler that answers later, through this (DeferredResponse.h);
+    // the other fields are then not used.
+    std::shared_ptr<DeferredResponse> deferred;
 
     static HttpServerResponse text(int status, const QByteArray& text)
     {

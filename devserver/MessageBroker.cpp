@@ -58,6 +58,13 @@ QByteArray encodeBody(std::uint16_t version, rt::AmfBody body)
     return packet.encode().mid(ENVELOPE_HEAD_BYTES);
 }
 
+// A messaging client sends its message as the one argument of the body.
+rt::Value messageOf(const rt::AmfBody& body)
+{
+    const auto arguments = body.data.as<rt::Array>();
+    return arguments && arguments->length() > 0 ? arguments->at(0) : body.data;
+}
+
 // Clients of messaging version 1 read the small forms of the messages.
 bool announcesMessagingVersion1(const rt::AmfPacket& packet)
 {
@@ -68,44 +75,136 @@ bool announcesMessagingVersion1(const rt::AmfPacket& packet)
 }
 } // namespace
 
+// One envelope being answered: its bodies in order, the answers so far.
+struct MessageBroker::Envelope {
+    rt::AmfPacket in;
+    std::shared_ptr<Session> session;
+    Answer answer;
+    bool smallForms = false;
+    qsizetype next = 0;
+    int logins = 0;
+    QByteArray out;
+    // Of the login being checked.
+    QString user;
+};
+
 MessageBroker::MessageBroker(DestinationRegistry& destinations, UserTable& users, SessionStore& sessions)
-    : m_destinations(destinations), m_users(users), m_sessions(sessions)
+    : m_destinations(destinations),
+      m_users(users),
+      m_sessions(sessions),
+      m_home(std::make_unique<QObject>()),
+      m_hashing(std::make_unique<QThreadPool>())
 {
     rt::remoting::registerRemotingClasses();
+    m_hashing->setMaxThreadCount(HASHING_THREADS);
 }
 
-QByteArray MessageBroker::handle(const QByteArray& request, Session& session)
+MessageBroker::~MessageBroker()
 {
-    const rt::AmfPacket in = rt::AmfPacket::decode(request);
-    m_smallForms = announcesMessagingVersion1(in);
-    QByteArray bodies;
-    for (const rt::AmfBody& body : in.bodies)
-        bodies += answerBody(body, in.version, session);
-    return envelopeHead(in.version, in.bodies.size()) + bodies;
+    // Checks not begun are dropped; those under way end before the results'
+    // way home closes (a result posted to it goes with it).
+    m_hashing->clear();
+    m_hashing->waitForDone();
+    m_hashing.reset();
+    m_home.reset();
 }
 
-QByteArray MessageBroker::answerBody(const rt::AmfBody& body, std::uint16_t version, Session& session)
+void MessageBroker::handle(const QByteArray& request, const std::shared_ptr<Session>& session, Answer answer)
 {
-    // A messaging client sends its message as the one argument of the body.
-    const auto arguments = body.data.as<rt::Array>();
-    const rt::Value message = arguments && arguments->length() > 0 ? arguments->at(0) : body.data;
-    AcknowledgeMessagePtr reply;
-    try {
-        reply = answer(message, session);
-    } catch (...) {
-        // Whatever a handler throws stays within its own body.
-        logger().error(QStringLiteral("a request failed with an unknown exception"));
-        reply = fault(QStringLiteral("Server.Processing"), QStringLiteral("The request failed."));
+    auto envelope = std::make_shared<Envelope>();
+    envelope->in = rt::AmfPacket::decode(request);
+    envelope->session = session;
+    envelope->answer = std::move(answer);
+    envelope->smallForms = announcesMessagingVersion1(envelope->in);
+    proceed(envelope);
+}
+
+void MessageBroker::proceed(const EnvelopePtr& envelope)
+{
+    Envelope& e = *envelope;
+    m_smallForms = e.smallForms;
+    while (e.next < e.in.bodies.size()) {
+        const rt::AmfBody& body = e.in.bodies[e.next];
+        const rt::Value message = messageOf(body);
+        AcknowledgeMessagePtr reply;
+        if (const auto command = message.as<CommandMessage>();
+            command && command->operation == CommandMessage::LOGIN_OPERATION) {
+            if (startLogin(envelope, *command))
+                return;
+            reply = fault(QStringLiteral("Server.Processing"), QStringLiteral("Too many logins at once."));
+        } else {
+            try {
+                reply = answer(message, *e.session);
+            } catch (...) {
+                // Whatever a handler throws stays within its own body.
+                logger().error(QStringLiteral("a request failed with an unknown exception"));
+                reply = fault(QStringLiteral("Server.Processing"), QStringLiteral("The request failed."));
+            }
+        }
+        e.out += encodeAnswer(e, body, message, reply);
+        ++e.next;
     }
+    const QByteArray answer = envelopeHead(e.in.version, e.in.bodies.size()) + e.out;
+    std::exchange(e.answer, {})(answer);
+}
+
+bool MessageBroker::startLogin(const EnvelopePtr& envelope, const CommandMessage& message)
+{
+    if (++envelope->logins > MAX_LOGINS_PER_ENVELOPE || m_waiting.size() >= MAX_PENDING_LOGINS) {
+        logger().info(QStringLiteral("login refused: too many at once"));
+        return false;
+    }
+    // "user:password", Base64 of the bytes in the charset the header names.
+    const QByteArray raw = QByteArray::fromBase64(message.body.toString().toLatin1());
+    const rt::Value charset = message.header(CommandMessage::CREDENTIALS_CHARSET_HEADER);
+    const QString credentials =
+        !charset.isPresentString() || charset.stringValue().compare(u"UTF-8", Qt::CaseInsensitive) == 0
+            ? QString::fromUtf8(raw)
+            : QString::fromLatin1(raw);
+    const qsizetype colon = credentials.indexOf(QLatin1Char(':'));
+    const QString name = colon < 0 ? credentials : credentials.left(colon);
+    const QString password = colon < 0 ? QString() : credentials.mid(colon + 1);
+    // Clients send the sign-in name percent-encoded; the table holds it plain.
+    const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
+    envelope->user = m_users.contains(decoded) ? decoded : name;
+
+    const std::uint64_t id = ++m_lastCheck;
+    m_waiting.insert(id, envelope);
+    // The pool sees copies only: the entry, the password, the way home.
+    m_hashing->start([check = m_users.checkOf(envelope->user), password, id, home = m_home.get(), this] {
+        const bool passed = UserTable::passes(check, password);
+        QMetaObject::invokeMethod(
+            home, [this, id, passed] { loginChecked(id, passed); }, Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void MessageBroker::loginChecked(std::uint64_t id, bool passed)
+{
+    const EnvelopePtr envelope = m_waiting.take(id);
+    if (!envelope)
+        return;
+    Envelope& e = *envelope;
+    const rt::AmfBody& body = e.in.bodies[e.next];
+    const rt::Value message = messageOf(body);
+    m_smallForms = e.smallForms;
+    e.out += encodeAnswer(e, body, message, loggedIn(passed, e.user, *e.session));
+    ++e.next;
+    proceed(envelope);
+}
+
+QByteArray MessageBroker::encodeAnswer(const Envelope& envelope, const rt::AmfBody& body, const rt::Value& message,
+                                       AcknowledgeMessagePtr reply)
+{
     try {
-        return encodeBody(version, responseOf(body, message, reply, session));
+        return encodeBody(envelope.in.version, responseOf(body, message, reply, *envelope.session));
     } catch (const rt::Error& e) {
         // A result the writer refuses (too deep, externalizable without an
         // alias) fails its own body; the other bodies keep their answers.
         logger().info(QStringLiteral("unwritable result: {0}"), e.message());
         reply =
             fault(QStringLiteral("Server.Processing"), QStringLiteral("The result cannot be encoded."), e.message());
-        return encodeBody(version, responseOf(body, message, reply, session));
+        return encodeBody(envelope.in.version, responseOf(body, message, reply, *envelope.session));
     }
 }
 
@@ -146,8 +245,6 @@ AcknowledgeMessagePtr MessageBroker::command(const CommandMessage& message, Sess
             session.clientId = id.stringValue();
         return acknowledge(rt::Value::null());
     }
-    case CommandMessage::LOGIN_OPERATION:
-        return login(message, session);
     case CommandMessage::LOGOUT_OPERATION:
         logger().info(QStringLiteral("logout of {0}"), session.principal);
         session.principal.clear();
@@ -158,22 +255,9 @@ AcknowledgeMessagePtr MessageBroker::command(const CommandMessage& message, Sess
     }
 }
 
-AcknowledgeMessagePtr MessageBroker::login(const CommandMessage& message, Session& session)
+AcknowledgeMessagePtr MessageBroker::loggedIn(bool passed, const QString& user, Session& session)
 {
-    // "user:password", Base64 of the bytes in the charset the header names.
-    const QByteArray raw = QByteArray::fromBase64(message.body.toString().toLatin1());
-    const rt::Value charset = message.header(CommandMessage::CREDENTIALS_CHARSET_HEADER);
-    const QString credentials =
-        !charset.isPresentString() || charset.stringValue().compare(u"UTF-8", Qt::CaseInsensitive) == 0
-            ? QString::fromUtf8(raw)
-            : QString::fromLatin1(raw);
-    const qsizetype colon = credentials.indexOf(QLatin1Char(':'));
-    const QString name = colon < 0 ? credentials : credentials.left(colon);
-    const QString password = colon < 0 ? QString() : credentials.mid(colon + 1);
-    // Clients send the sign-in name percent-encoded; the table holds it plain.
-    const QString decoded = QUrl::fromPercentEncoding(name.toUtf8());
-    const QString user = m_users.contains(decoded) ? decoded : name;
-    if (!m_users.verify(user, password)) {
+    if (!passed) {
         logger().info(QStringLiteral("login refused"));
         session.principal.clear();
         return fault(ErrorMessage::CLIENT_AUTHENTICATION, QStringLiteral("Bad credentials"),

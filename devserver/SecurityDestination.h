@@ -13,7 +13,10 @@ namespace devserver {
 // - "isAuthenticated": whether the caller's session is signed in;
 // - "getUserXML" (classification, domain, name, request text): the user
 //   document, a `user` element holding the principal and the application
-//   model (`application name="vesk"`);
+//   model (`application name="vesk"`), "${server}" in it standing for the
+//   server's base URL; on a signed-in session the `user` element names that
+//   session's user (classification, domain and name of
+//   "classification:domain/name"), so that each user signs in as themself;
 // - "setUserXML" (classification, domain, name, request text): keeps the
 //   request text, answers true;
 // - "getUsersXML" (classification, domain, request text): a `users` element

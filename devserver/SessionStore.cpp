@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace devserver {
 
 namespace {
@@ -16,6 +18,13 @@ QByteArray freshId()
 }
 } // namespace
 
+void SessionStore::setMaxSessions(qsizetype count)
+{
+    m_maxSessions = std::max<qsizetype>(1, count);
+    while (m_sessions.size() > m_maxSessions)
+        dropOldest();
+}
+
 bool SessionStore::expired(const Session& session, std::int64_t now) const
 {
     return now - session.lastUsed >= m_idleMs;
@@ -27,38 +36,54 @@ std::shared_ptr<Session> SessionStore::find(const QByteArray& cookie)
     if (cookie.isEmpty() || it == m_sessions.end())
         return nullptr;
     const std::int64_t now = rt::Loop::now();
-    if (expired(**it, now)) {
+    if (expired(*it->session, now)) {
+        m_order.erase(it->place);
         m_sessions.erase(it);
         return nullptr;
     }
-    (*it)->lastUsed = now;
-    return *it;
+    it->session->lastUsed = now;
+    m_order.splice(m_order.end(), m_order, it->place);
+    return it->session;
 }
 
 std::shared_ptr<Session> SessionStore::create()
 {
     dropExpired();
+    while (m_sessions.size() >= m_maxSessions)
+        dropOldest();
     const QByteArray id = freshId();
     auto session = std::make_shared<Session>();
     session->id = QString::fromLatin1(id);
     session->lastUsed = rt::Loop::now();
-    m_sessions.insert(id, session);
+    m_sessions.insert(id, {session, m_order.insert(m_order.end(), id)});
     return session;
 }
 
 void SessionStore::renew(Session& session)
 {
-    std::shared_ptr<Session> held = m_sessions.take(session.id.toLatin1());
+    const auto it = m_sessions.find(session.id.toLatin1());
     const QByteArray id = freshId();
     session.id = QString::fromLatin1(id);
-    if (held)
-        m_sessions.insert(id, std::move(held));
+    if (it == m_sessions.end())
+        return;
+    Slot slot = std::move(*it);
+    m_sessions.erase(it);
+    *slot.place = id;
+    m_sessions.insert(id, std::move(slot));
 }
 
 void SessionStore::dropExpired()
 {
+    // The least recently used come first: the walk stops at the first one in time.
     const std::int64_t now = rt::Loop::now();
-    m_sessions.removeIf([this, now](const auto& entry) { return expired(*entry.value(), now); });
+    while (!m_order.empty() && expired(*m_sessions.constFind(m_order.front())->session, now))
+        dropOldest();
+}
+
+void SessionStore::dropOldest()
+{
+    m_sessions.remove(m_order.front());
+    m_order.pop_front();
 }
 
 } // namespace devserver

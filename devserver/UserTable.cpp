@@ -68,14 +68,24 @@ void UserTable::add(const QString& name, const QString& password)
 
 bool UserTable::verify(const QString& name, const QString& password) const
 {
+    return passes(checkOf(name), password);
+}
+
+UserTable::Check UserTable::checkOf(const QString& name) const
+{
     const auto it = m_users.constFind(name);
     if (it == m_users.cend()) {
         // The same work as for a user that exists: the time of an answer
         // does not tell which names are users.
-        digestOf({QByteArray(SALT_BYTES, '\0'), {}, m_iterations}, password);
-        return false;
+        return {{QByteArray(SALT_BYTES, '\0'), {}, m_iterations}, false};
     }
-    return sameBytes(digestOf(*it, password), it->digest);
+    return {*it, true};
+}
+
+bool UserTable::passes(const Check& check, const QString& password)
+{
+    const QByteArray digest = digestOf(check.entry, password);
+    return check.known && sameBytes(digest, check.entry.digest);
 }
 
 bool UserTable::load(const QString& path, QString* error)

@@ -22,6 +22,13 @@ public:
         int iterations = 0;
     };
 
+    // What checking a password against a user takes, copied out of the table
+    // so that the check may run on another thread.
+    struct Check {
+        Entry entry;
+        bool known = false;
+    };
+
     // The iteration count of the users added from now on (tests keep it low).
     void setIterations(int iterations) { m_iterations = iterations; }
     int iterations() const { return m_iterations; }
@@ -31,6 +38,10 @@ public:
     // The password is the user's; false for an unknown user. Takes as long
     // for an unknown user as for a known one and compares in constant time.
     bool verify(const QString& name, const QString& password) const;
+    // verify() in two steps: the user's entry, then the check of a password
+    // against it (which touches no table, and so runs on any thread).
+    Check checkOf(const QString& name) const;
+    static bool passes(const Check& check, const QString& password);
     bool contains(const QString& name) const { return m_users.contains(name); }
     qsizetype size() const { return m_users.size(); }
 

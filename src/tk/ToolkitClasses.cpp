@@ -8,7 +8,11 @@
 #include "tk/controls/Button.h"
 #include "tk/controls/CheckBox.h"
 #include "tk/controls/ControlsClasses.h"
+#include "tk/controls/FormItem.h"
 #include "tk/controls/Image.h"
+#include "tk/controls/NumericStepper.h"
+#include "tk/controls/RadioButton.h"
+#include "tk/controls/TextArea.h"
 #include "tk/controls/TextInput.h"
 #include "tk/core/CoreClasses.h"
 #include "tk/display/DisplayClasses.h"
@@ -20,6 +24,7 @@
 #include "tk/lists/List.h"
 #include "tk/lists/ListsClasses.h"
 #include "tk/lists/Scroller.h"
+#include "tk/media/MediaClasses.h"
 #include "tk/native/NativeClasses.h"
 #include "tk/navigators/NavigatorsClasses.h"
 #include "tk/navigators/TabbedViewNavigatorApplication.h"
@@ -33,13 +38,17 @@
 #include "tk/skins/AlertSkin.h"
 #include "tk/skins/ButtonSkin.h"
 #include "tk/skins/CheckBoxSkin.h"
+#include "tk/skins/FormItemSkin.h"
 #include "tk/skins/ImageSkin.h"
 #include "tk/skins/ListSkin.h"
+#include "tk/skins/NumericStepperSkin.h"
 #include "tk/skins/PanelSkin.h"
+#include "tk/skins/RadioButtonSkin.h"
 #include "tk/skins/ScrollerSkin.h"
 #include "tk/skins/SkinnableContainerSkin.h"
 #include "tk/skins/SkinsClasses.h"
 #include "tk/skins/TabbedViewNavigatorApplicationSkin.h"
+#include "tk/skins/TextAreaSkin.h"
 #include "tk/skins/TextInputSkin.h"
 #include "tk/skins/TitleWindowSkin.h"
 #include "tk/skins/ViewNavigatorApplicationSkin.h"
@@ -74,6 +83,7 @@ void registerToolkitClasses()
     registerTransitionsClasses();
     registerInputClasses();
     registerNativeClasses();
+    registerMediaClasses();
 
     // The theme's standard skins and the global style defaults.
     StyleManager& styles = StyleManager::getInstance();
@@ -98,6 +108,11 @@ void registerToolkitClasses()
     styles.setDefaultSkinClass(List::staticClass().qualifiedName(), ListSkin::staticClass().value());
     styles.setDefaultSkinClass(TextInput::staticClass().qualifiedName(), TextInputSkin::staticClass().value());
     styles.setDefaultSkinClass(CheckBox::staticClass().qualifiedName(), CheckBoxSkin::staticClass().value());
+    styles.setDefaultSkinClass(RadioButton::staticClass().qualifiedName(), RadioButtonSkin::staticClass().value());
+    styles.setDefaultSkinClass(TextArea::staticClass().qualifiedName(), TextAreaSkin::staticClass().value());
+    styles.setDefaultSkinClass(NumericStepper::staticClass().qualifiedName(),
+                               NumericStepperSkin::staticClass().value());
+    styles.setDefaultSkinClass(FormItem::staticClass().qualifiedName(), FormItemSkin::staticClass().value());
 
     // The standard skin of skinnable containers.
     StyleManager::getInstance().setDefaultSkinClass(SkinnableContainer::staticClass().qualifiedName(),

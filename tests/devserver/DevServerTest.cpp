@@ -4,15 +4,19 @@
 #include "devserver/DevServer.h"
 
 #include "EventLoopWait.h"
+#include "RawClient.h"
 #include "devserver/FileStore.h"
 #include "devserver/UserTable.h"
+#include "rt/amf/AmfPacket.h"
 #include "rt/core/Array.h"
 #include "rt/core/Singletons.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/net/HttpClient.h"
+#include "rt/remoting/CommandMessage.h"
 #include "rt/remoting/FaultEvent.h"
 #include "rt/remoting/Operation.h"
 #include "rt/remoting/RemoteObject.h"
+#include "rt/remoting/RemotingMessage.h"
 #include "rt/remoting/Responder.h"
 #include "rt/remoting/ResultEvent.h"
 
@@ -109,6 +113,64 @@ TEST_F(DevServerTest, DestinationsAndUsersComeFromFixtureFiles)
     EXPECT_TRUE(error.contains(u"zzzServiceRO.json")) << error.toStdString();
 }
 
+// A POST of a one-body envelope to the broker, as a client sends it.
+QByteArray brokerPost(const rt::remoting::AbstractMessagePtr& message)
+{
+    rt::AmfPacket packet;
+    packet.bodies.append({QStringLiteral("null"), QStringLiteral("/1"), Value(rt::Array::of({Value(message)}))});
+    const QByteArray body = packet.encode();
+    return "POST " + DevServer::BROKER_PATH.toLatin1() +
+           " HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-amf\r\nContent-Length: " +
+           QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+TEST_F(DevServerTest, WhileASlowLoginIsCheckedAnotherClientsCallIsAnswered)
+{
+    // A user whose password takes long to check: many iterations.
+    const QString fixtures = m_folder.filePath(QStringLiteral("fixtures"));
+    writeFile(fixtures + QStringLiteral("/users.json"),
+              "{\"users\": [{\"name\": \"slow\", \"salt\": \"00112233445566778899aabbccddeeff\", "
+              "\"iterations\": 400000, \"pbkdf2-sha256\": \"" +
+                  QByteArray(64, '0') + "\"}]}");
+    DevServerOptions options;
+    options.fixtures = fixtures;
+    DevServer server(options);
+    server.destinations().add(QStringLiteral("mathServiceRO"), QStringLiteral("add"),
+                              [](const rt::ValueList& args, devserver::Session&) {
+                                  return Value(args.at(0).toNumber() + args.at(1).toNumber());
+                              });
+    ASSERT_TRUE(server.start());
+
+    auto login = rt::make<rt::remoting::CommandMessage>();
+    login->operation = rt::remoting::CommandMessage::LOGIN_OPERATION;
+    login->body = QString::fromLatin1(QByteArray("slow:wrong").toBase64());
+    RawClient signingIn(server.port());
+    ASSERT_TRUE(signingIn.send(brokerPost(login)));
+    ASSERT_TRUE(waitUntil([&] { return server.requestCount() == 1; })) << "the login is being checked";
+
+    auto add = rt::make<rt::remoting::RemotingMessage>();
+    add->destination = QStringLiteral("mathServiceRO");
+    add->operation = QStringLiteral("add");
+    add->body = Value(rt::Array::of({1, 2}));
+    RawClient other(server.port());
+    ASSERT_TRUE(other.send(brokerPost(add)));
+    QByteArray otherAnswer;
+    ASSERT_TRUE(waitUntil([&] {
+        otherAnswer += other.receive();
+        return otherAnswer.contains("onResult");
+    }));
+    EXPECT_TRUE(otherAnswer.startsWith("HTTP/1.1 200"));
+    QByteArray loginAnswer = signingIn.receive();
+    EXPECT_TRUE(loginAnswer.isEmpty()) << "the other call is answered while the login is out";
+
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            loginAnswer += signingIn.receive();
+            return loginAnswer.contains("Bad credentials");
+        },
+        120000));
+}
+
 // A paged fixture answers the page its call asks for by its last two
 // arguments, and every call is recorded with its arguments.
 TEST_F(DevServerTest, APagedFixtureAnswersByOffsetAndSizeAndCallsAreRecorded)
@@ -190,46 +252,86 @@ TEST_F(DevServerTest, TheBootDocumentIsPostedForAndNamesTheServer)
         QStringLiteral("category=\"/\" name=\"vesk\" server=\"%1\"").arg(plain.baseUrl())));
 }
 
-TEST_F(DevServerTest, UploadsLandInTheDataFolderUnderCleanNames)
+TEST_F(DevServerTest, UploadsLandUnderTheirOwnersFolderAndAreServedBack)
 {
     DevServerOptions options;
     options.dataFolder = m_folder.filePath(QStringLiteral("data"));
     DevServer server(options);
     ASSERT_TRUE(server.start());
+    const auto signedIn = [&](const QString& principal) {
+        const auto session = server.sessions().create();
+        session->principal = principal;
+        return session->id.toLatin1();
+    };
+    const QByteArray demo = signedIn(QStringLiteral("user:vesk/demo"));
+    const QByteArray anonymous = server.sessions().create()->id.toLatin1();
 
-    const auto upload = [&](const QString& fileName, const QString& field = QStringLiteral("Filedata")) {
+    const auto upload = [&](const QString& fileName, const QString& path, const QByteArray& session = {},
+                            const QString& at = DevServer::UPLOAD_PATH,
+                            const QString& field = QStringLiteral("Filedata")) {
         rt::HttpRequest request;
-        request.url = server.baseUrl() + DevServer::UPLOAD_PATH;
+        request.url = server.baseUrl() + at;
         request.method = rt::HttpRequest::POST;
-        request.variables = {{QStringLiteral("user"), QStringLiteral("x")}};
+        if (!path.isNull())
+            request.variables = {{QStringLiteral("path"), path}};
+        request.useCookieStore = false;
+        if (!session.isEmpty())
+            request.requestHeaders.append({"Cookie", devserver::SessionStore::COOKIE_NAME + '=' + session});
         request.upload =
-            rt::HttpUploadFile{field, fileName, QStringLiteral("text/plain"), "content of " + fileName.toUtf8()};
+            rt::HttpUploadFile{field, fileName, QStringLiteral("text/plain"), "content of " + fileName.toUtf8(), {}};
         return fetch(request);
     };
     const struct {
         QString clientName;
+        QString path;
         QString stored;
-    } cases[] = {
-        {QString::fromUtf8("照片.jpg"), QString::fromUtf8("照片.jpg")},
-        {QStringLiteral("../../outside.txt"), QStringLiteral("outside.txt")},
-        {QStringLiteral("..\\..\\win.txt"), QStringLiteral("win.txt")},
-        {QStringLiteral(".hidden"), QStringLiteral("hidden")},
-        {QStringLiteral("a b;c$(rm).txt"), QStringLiteral("a_b_c__rm_.txt")},
-        {QStringLiteral(".."), QStringLiteral("upload")},
-        {QStringLiteral("outside.txt"), QStringLiteral("outside-1.txt")},
-        {QString(10, u'x') + QStringLiteral(".") + QString(99, u'y'), QString(99, u'y')},
+    } taken[] = {
+        {QString::fromUtf8("照片.jpg"), QStringLiteral("vesk/demo/photo"),
+         QString::fromUtf8("vesk/demo/photo/照片.jpg")},
+        {QStringLiteral("../../outside.txt"), QStringLiteral("vesk/vesk/demo"),
+         QStringLiteral("vesk/vesk/demo/outside.txt")},
+        {QStringLiteral("..\\..\\win.txt"), QStringLiteral("vesk/demo"), QStringLiteral("vesk/demo/win.txt")},
+        {QStringLiteral(".hidden"), QStringLiteral("vesk/demo"), QStringLiteral("vesk/demo/hidden")},
+        {QStringLiteral("a b;c$(rm).txt"), QStringLiteral("vesk/demo"), QStringLiteral("vesk/demo/a_b_c__rm_.txt")},
+        {QStringLiteral(".."), QStringLiteral("vesk/demo"), QStringLiteral("vesk/demo/upload")},
     };
-    for (const auto& c : cases) {
-        const auto loader = upload(c.clientName);
+    for (const auto& c : taken) {
+        const auto loader = upload(c.clientName, c.path, demo);
         EXPECT_EQ(loader->status(), 200) << c.clientName.toStdString();
         EXPECT_EQ(QString::fromUtf8(loader->data()), c.stored) << c.clientName.toStdString();
-        QFile stored(QDir(options.dataFolder).filePath(c.stored));
-        ASSERT_TRUE(stored.open(QIODevice::ReadOnly)) << c.stored.toStdString();
-        EXPECT_EQ(stored.readAll(), "content of " + c.clientName.toUtf8());
+        // Served back at the file server's address, path and name.
+        const auto back = get(server.baseUrl() + QStringLiteral("/file/") +
+                              QString::fromLatin1(QUrl::toPercentEncoding(c.stored, "/")));
+        EXPECT_EQ(back->status(), 200) << c.stored.toStdString();
+        EXPECT_EQ(back->data(), "content of " + c.clientName.toUtf8()) << c.stored.toStdString();
     }
+    // The same path and name again replaces the file; the file server's own address takes uploads too.
+    EXPECT_EQ(upload(QStringLiteral("win.txt"), QStringLiteral("vesk/demo"), demo, DevServer::FILE_SERVER_UPLOAD_PATH)
+                  ->data(),
+              "vesk/demo/win.txt");
+    EXPECT_EQ(get(server.baseUrl() + QStringLiteral("/file/vesk/demo/win.txt"))->data(), "content of win.txt");
+    EXPECT_FALSE(QFile::exists(QDir(options.dataFolder).filePath(QStringLiteral("vesk/demo/win-1.txt"))));
     EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("outside.txt"))));
-    EXPECT_EQ(QDir(options.dataFolder).entryList(QDir::Files | QDir::Hidden).size(), std::size(cases));
-    EXPECT_EQ(upload(QStringLiteral("a.txt"), QStringLiteral("other"))->status(), 400) << "no Filedata field";
+
+    const struct {
+        QString path;
+        QByteArray session;
+        int status;
+    } refused[] = {
+        {QStringLiteral("vesk/demo"), {}, 403},    {QStringLiteral("vesk/demo"), anonymous, 403},
+        {QStringLiteral("vesk/other"), demo, 403}, {QStringLiteral("vesk/qiv/demo"), demo, 403},
+        {QStringLiteral("other/demo"), demo, 403}, {QStringLiteral("vesk/demo/../../escape"), demo, 400},
+        {QStringLiteral("../escape"), demo, 400},  {QStringLiteral("/vesk/demo"), demo, 400},
+        {QStringLiteral("vesk//demo"), demo, 400}, {QString(), demo, 400},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(upload(QStringLiteral("x.txt"), c.path, c.session)->status(), c.status) << c.path.toStdString();
+    EXPECT_FALSE(QFile::exists(m_folder.filePath(QStringLiteral("escape"))));
+    EXPECT_EQ(upload(QStringLiteral("a.txt"), QStringLiteral("vesk/demo"), demo, DevServer::UPLOAD_PATH,
+                     QStringLiteral("other"))
+                  ->status(),
+              400)
+        << "no Filedata field";
 }
 
 TEST_F(DevServerTest, StaticFilesStayInsideTheirFolder)

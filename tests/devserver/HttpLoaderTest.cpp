@@ -12,8 +12,10 @@
 #include "rt/loop/TestClock.h"
 #include "rt/net/HttpClient.h"
 #include "rt/net/HttpStatusEvent.h"
+#include "rt/storage/File.h"
 
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -162,13 +164,59 @@ TEST_F(HttpLoaderTest, UploadsAFileWithItsFieldsAndQuotedNames)
     upload.url = url(QStringLiteral("/upload"));
     upload.method = rt::HttpRequest::POST;
     upload.variables = {{QStringLiteral("user"), QString::fromUtf8("张三")}};
-    upload.upload = rt::HttpUploadFile{QStringLiteral("Filedata"), QStringLiteral("a\"b\r\n.jpg"),
-                                       QStringLiteral("image/jpeg"), QByteArray("\xff\xd8 jpeg", 7)};
+    upload.upload = rt::HttpUploadFile{QStringLiteral("Filedata"),
+                                       QStringLiteral("a\"b\r\n.jpg"),
+                                       QStringLiteral("image/jpeg"),
+                                       QByteArray("\xff\xd8 jpeg", 7),
+                                       {}};
     rt::HttpLoaderPtr loader;
     std::unique_ptr<Recorder> recorder(loadAndWait(upload, loader));
     EXPECT_EQ(loader->data(), QString::fromUtf8("user|||张三\nFiledata|a%22b.jpg|image/jpeg|").toUtf8() +
                                   QByteArray("\xff\xd8 jpeg\n", 8));
     EXPECT_GE(recorder->progress, 1) << "upload progress";
+
+    // A file named by its path goes out as it is read from disk; one that
+    // cannot be read fails before anything is sent.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clip.wav"));
+    const QByteArray content = QByteArray(300000, 'w') + "end";
+    rt::File::create(path)->write(content);
+    upload.upload = rt::HttpUploadFile{
+        QStringLiteral("Filedata"), QStringLiteral("clip.wav"), QStringLiteral("application/octet-stream"), {}, path};
+    recorder.reset(loadAndWait(upload, loader));
+    EXPECT_EQ(loader->data(),
+              QString::fromUtf8("user|||张三\nFiledata|clip.wav|application/octet-stream|").toUtf8() + content + '\n');
+    upload.upload->filePath = folder.filePath(QStringLiteral("missing.wav"));
+    recorder.reset(loadAndWait(upload, loader));
+    EXPECT_EQ(recorder->types, QStringList{QStringLiteral("ioError")}) << "nothing opened, no status";
+}
+
+TEST_F(HttpLoaderTest, AFileUploadsItselfAndIsCancelledWithoutAWord)
+{
+    QTemporaryDir folder;
+    const rt::FilePtr file = rt::File::create(folder.filePath(QStringLiteral("a.jpg")));
+    file->write("jpeg");
+    QStringList heard;
+    for (const QString& type : {QStringLiteral("open"), QStringLiteral("complete"), QStringLiteral("ioError")})
+        file->addEventListener(type, rt::Listener::function([&heard](const rt::EventPtr& e) { heard << e->type(); }));
+    rt::HttpRequest request;
+    request.url = url(QStringLiteral("/upload"));
+    request.variables = {{QStringLiteral("path"), QStringLiteral("p")}};
+    file->upload(request);
+    EXPECT_TRUE(file->uploading());
+    ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("open"), QStringLiteral("complete")}));
+    EXPECT_FALSE(file->uploading());
+
+    heard.clear();
+    request.url = url(QStringLiteral("/missing"));
+    file->upload(request);
+    file->cancel();
+    EXPECT_FALSE(file->uploading());
+    file->upload(request);
+    ASSERT_TRUE(waitUntil([&] { return heard.contains(QStringLiteral("ioError")); }));
+    EXPECT_EQ(heard, (QStringList{QStringLiteral("open"), QStringLiteral("open"), QStringLiteral("ioError")}))
+        << "the cancelled transfer says nothing more";
 }
 
 TEST_F(HttpLoaderTest, FailuresArriveAsEvents)

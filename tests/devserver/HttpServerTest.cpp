@@ -12,14 +12,21 @@
 #include "rt/loop/TestClock.h"
 #include "rt/net/HttpClient.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace httpservertest {
@@ -229,6 +236,114 @@ TEST_F(HttpServerTest, OutOfDescriptorsTheServerTriesAgainLater)
         answer += client.receive();
         return answer.startsWith("HTTP/1.1 200");
     })) << "accepting again";
+}
+
+// A flood of connections at a server whose descriptors run out, in a child
+// process of its own (a low descriptor limit there and nowhere else): while
+// it cannot accept, it waits instead of failing at once again and again, and
+// it takes connections again once some close. The child reports the processor
+// time it used against the time it ran.
+TEST(DescriptorLimitTest, AFloodOfConnectionsAtTheLimitCostsLittleProcessorTime)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VESK_HTTP_SERVER_CHILD"), QStringLiteral("flood"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=HttpServerChild.DISABLED_Run"),
+                                                          QStringLiteral("--gtest_also_run_disabled_tests")});
+    QByteArray output;
+    const auto line = [&](const QByteArray& prefix) {
+        const QRegularExpression pattern(QStringLiteral("^%1 (\\d+)(?: (\\d+))?$").arg(QString::fromLatin1(prefix)),
+                                         QRegularExpression::MultilineOption);
+        QRegularExpressionMatch match;
+        waitUntil(
+            [&] {
+                child.waitForReadyRead(20);
+                output += child.readAllStandardOutput();
+                match = pattern.match(QString::fromLatin1(output));
+                return match.hasMatch() || child.state() == QProcess::NotRunning;
+            },
+            30000);
+        return match;
+    };
+    const QRegularExpressionMatch listening = line("port");
+    ASSERT_TRUE(listening.hasMatch()) << output.constData();
+    const auto port = static_cast<quint16>(listening.captured(1).toUInt());
+
+    std::vector<int> flood;
+    for (int i = 0; i < 200; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        flood.push_back(fd);
+    }
+    // The child meets the flood for a while; a server that retried at once
+    // would keep a processor busy all along.
+    QDeadlineTimer window(1500);
+    waitUntil([&] { return window.hasExpired(); }, 5000);
+    child.write("report\n");
+    const QRegularExpressionMatch report = line("cpu");
+    ASSERT_TRUE(report.hasMatch()) << output.constData();
+    const double cpuMs = report.captured(1).toDouble();
+    const double ranMs = report.captured(2).toDouble();
+    EXPECT_GE(ranMs, 1500);
+    EXPECT_LT(cpuMs, ranMs / 10) << "processor time " << cpuMs << " ms in " << ranMs << " ms";
+
+    for (const int fd : flood)
+        ::close(fd);
+    RawClient client(port);
+    ASSERT_TRUE(client.connected());
+    ASSERT_TRUE(client.send(get("/")));
+    QByteArray answer;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            answer += client.receive();
+            return answer.startsWith("HTTP/1.1 200");
+        },
+        30000))
+        << "accepting again once the flood closed";
+    child.closeWriteChannel();
+    EXPECT_TRUE(child.waitForFinished(30000));
+}
+
+// The child program of the test above, run only as a separate process.
+TEST(HttpServerChild, DISABLED_Run)
+{
+    ASSERT_EQ(qEnvironmentVariable("VESK_HTTP_SERVER_CHILD"), QStringLiteral("flood"));
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    HttpServer server([](const HttpServerRequest&) { return HttpServerResponse::text(200, "ok"); });
+    ASSERT_TRUE(server.listen());
+    const auto cpuMs = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+               (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    };
+    const double cpuBefore = cpuMs();
+    QElapsedTimer ran;
+    ran.start();
+    std::printf("port %u\n", server.port());
+    std::fflush(stdout);
+    // Commands on standard input; its end ends the child.
+    QEventLoop loop;
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &loop, [&] {
+        char buffer[64];
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            loop.quit();
+            return;
+        }
+        std::printf("cpu %.0f %lld\n", cpuMs() - cpuBefore, static_cast<long long>(ran.elapsed()));
+        std::fflush(stdout);
+    });
+    loop.exec();
 }
 
 // Slow headers, stalled uploads and unread pipelined replies against the

@@ -3,6 +3,7 @@
 
 #include "devserver/MessageBroker.h"
 
+#include "EventLoopWait.h"
 #include "rt/amf/AmfPacket.h"
 #include "rt/amf/IExternalizable.h"
 #include "rt/core/Array.h"
@@ -45,6 +46,14 @@ Value tooDeep()
     return value;
 }
 
+Value login(const QString& user, const QString& password)
+{
+    auto message = rt::make<CommandMessage>();
+    message->operation = CommandMessage::LOGIN_OPERATION;
+    message->body = QString::fromLatin1((user + u':' + password).toUtf8().toBase64());
+    return Value(rt::Array::of({Value(message)}));
+}
+
 Value remoting(const QString& operation)
 {
     auto message = rt::make<RemotingMessage>();
@@ -68,18 +77,25 @@ protected:
                            [](const ValueList&, Session&) { return Value(rt::make<Unaliased>()); });
         m_destinations.add(QStringLiteral("testServiceRO"), QStringLiteral("throws"),
                            [](const ValueList&, Session&) -> Value { throw 42; });
+        m_destinations.add(QStringLiteral("testServiceRO"), QStringLiteral("whoami"),
+                           [](const ValueList&, Session& s) { return Value(s.principal); });
+        m_users.setIterations(10);
+        m_users.add(QStringLiteral("bo"), QStringLiteral("pw"));
     }
 
     rt::AmfPacket exchange(const rt::AmfPacket& request)
     {
-        return rt::AmfPacket::decode(m_broker.handle(request.encode(), m_session));
+        QByteArray answer;
+        m_broker.handle(request.encode(), m_session, [&answer](const QByteArray& envelope) { answer = envelope; });
+        EXPECT_TRUE(devservertest::waitUntil([&] { return !answer.isEmpty(); }));
+        return rt::AmfPacket::decode(answer);
     }
 
     devserver::DestinationRegistry m_destinations;
     devserver::UserTable m_users;
     devserver::SessionStore m_sessions;
     MessageBroker m_broker{m_destinations, m_users, m_sessions};
-    Session m_session;
+    std::shared_ptr<Session> m_session = std::make_shared<Session>();
 };
 
 TEST_F(MessageBrokerTest, ABodyThatFailsGetsItsOwnErrorAndTheOthersTheirResults)
@@ -144,6 +160,42 @@ TEST_F(MessageBrokerTest, SmallFormsGoOnlyToClientsOfMessagingVersion1)
             EXPECT_EQ(static_cast<bool>(body.data.as<AcknowledgeMessageExt>()), c.small) << c.what;
         }
     }
+}
+
+TEST_F(MessageBrokerTest, LoginsAreAnsweredInTheirPlaceAndThoseBeyondTheBoundFault)
+{
+    // A wrong password, then the right one (the call after it sees the
+    // user), then wrong ones up to the bound and past it.
+    const int logins = MessageBroker::MAX_LOGINS_PER_ENVELOPE + 2;
+    rt::AmfPacket request;
+    const auto add = [&](const Value& data) {
+        request.bodies.append({QStringLiteral("null"), QStringLiteral("/%1").arg(request.bodies.size() + 1), data});
+    };
+    add(login(QStringLiteral("bo"), QStringLiteral("wrong")));
+    add(remoting(QStringLiteral("whoami")));
+    add(login(QStringLiteral("bo"), QStringLiteral("pw")));
+    add(remoting(QStringLiteral("whoami")));
+    for (int i = 2; i < logins; ++i)
+        add(login(QStringLiteral("nobody"), QStringLiteral("pw")));
+    const rt::AmfPacket answer = exchange(request);
+    ASSERT_EQ(answer.bodies.size(), request.bodies.size());
+
+    const auto faultOf = [&](qsizetype i) {
+        const auto error = answer.bodies[i].data.as<ErrorMessage>();
+        return error ? error->faultCode : QString();
+    };
+    const auto resultOf = [&](qsizetype i) {
+        const auto reply = answer.bodies[i].data.as<AcknowledgeMessage>();
+        return reply ? reply->body.toString() : QString();
+    };
+    EXPECT_EQ(faultOf(0), ErrorMessage::CLIENT_AUTHENTICATION);
+    EXPECT_EQ(resultOf(1), u"");
+    EXPECT_EQ(resultOf(2), u"success");
+    EXPECT_EQ(resultOf(3), u"bo") << "the call after the login sees its user";
+    for (int i = 2; i < logins; ++i)
+        EXPECT_EQ(faultOf(2 + i), i < MessageBroker::MAX_LOGINS_PER_ENVELOPE ? ErrorMessage::CLIENT_AUTHENTICATION
+                                                                             : QStringLiteral("Server.Processing"))
+            << "login " << i;
 }
 
 } // namespace brokertest

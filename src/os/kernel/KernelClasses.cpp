@@ -50,6 +50,69 @@
 #include "os/kernel/event/PeerEvent.h"
 #include "os/kernel/event/SelectionEvent.h"
 #include "os/kernel/event/TimeoutEvent.h"
+#include "os/kernel/expression/BooleanOperator.h"
+#include "os/kernel/expression/CompositeExpression.h"
+#include "os/kernel/expression/ConstantExpression.h"
+#include "os/kernel/expression/Expression.h"
+#include "os/kernel/expression/ExpressionFactory.h"
+#include "os/kernel/expression/FunctionExpression.h"
+#include "os/kernel/expression/IBooleanOperator.h"
+#include "os/kernel/expression/ICompositeExpression.h"
+#include "os/kernel/expression/IConstantExpression.h"
+#include "os/kernel/expression/IExpression.h"
+#include "os/kernel/expression/IExpressionFactory.h"
+#include "os/kernel/expression/IFunctionExpression.h"
+#include "os/kernel/expression/ILiteralExpression.h"
+#include "os/kernel/expression/ILogicalOperator.h"
+#include "os/kernel/expression/IOperator.h"
+#include "os/kernel/expression/IRelationalOperator.h"
+#include "os/kernel/expression/IVariableExpression.h"
+#include "os/kernel/expression/LiteralExpression.h"
+#include "os/kernel/expression/LogicalOperator.h"
+#include "os/kernel/expression/Operator.h"
+#include "os/kernel/expression/RelationalOperator.h"
+#include "os/kernel/expression/VariableExpression.h"
+#include "os/kernel/expression/functional/AVG.h"
+#include "os/kernel/expression/functional/COUNT.h"
+#include "os/kernel/expression/functional/MAX.h"
+#include "os/kernel/expression/functional/MIN.h"
+#include "os/kernel/expression/functional/SUM.h"
+#include "os/kernel/expression/logical/AND.h"
+#include "os/kernel/expression/logical/NOT.h"
+#include "os/kernel/expression/logical/OR.h"
+#include "os/kernel/expression/relational/EQ.h"
+#include "os/kernel/expression/relational/GT.h"
+#include "os/kernel/expression/relational/GTE.h"
+#include "os/kernel/expression/relational/LT.h"
+#include "os/kernel/expression/relational/LTE.h"
+#include "os/kernel/expression/relational/NEQ.h"
+#include "os/kernel/expression/sql/AND.h"
+#include "os/kernel/expression/sql/AVG.h"
+#include "os/kernel/expression/sql/COLUMN.h"
+#include "os/kernel/expression/sql/COUNT.h"
+#include "os/kernel/expression/sql/ConditionClause.h"
+#include "os/kernel/expression/sql/EQ.h"
+#include "os/kernel/expression/sql/EXISTS.h"
+#include "os/kernel/expression/sql/ExistenceOperator.h"
+#include "os/kernel/expression/sql/GROUP_BY.h"
+#include "os/kernel/expression/sql/HAVING.h"
+#include "os/kernel/expression/sql/IN.h"
+#include "os/kernel/expression/sql/LIKE.h"
+#include "os/kernel/expression/sql/MAX.h"
+#include "os/kernel/expression/sql/MIN.h"
+#include "os/kernel/expression/sql/MembershipOperator.h"
+#include "os/kernel/expression/sql/NEQ.h"
+#include "os/kernel/expression/sql/NOT.h"
+#include "os/kernel/expression/sql/NOT_EXISTS.h"
+#include "os/kernel/expression/sql/NOT_IN.h"
+#include "os/kernel/expression/sql/NOT_LIKE.h"
+#include "os/kernel/expression/sql/OR.h"
+#include "os/kernel/expression/sql/ORDER_BY.h"
+#include "os/kernel/expression/sql/SELECT.h"
+#include "os/kernel/expression/sql/SUM.h"
+#include "os/kernel/expression/sql/SqlExpressionFactory.h"
+#include "os/kernel/expression/sql/TABLE.h"
+#include "os/kernel/expression/sql/WHERE.h"
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/kernel/lang/Attribute.h"
@@ -208,6 +271,28 @@ void registerKernelClasses()
     rt::registerClasses<lang::IMetaValue, lang::IMetaObject, lang::IVariable, lang::IProperty, lang::IReturn,
                         lang::IParameter, lang::MetaValue, lang::MetaObject, lang::Variable, lang::Property,
                         lang::Return, lang::Parameter, lang::Properties, lang::PropertiesPropertyHandler>();
+    // Expression trees and their SQL family.
+    rt::registerClasses<expression::IExpression, expression::ICompositeExpression, expression::IFunctionExpression,
+                        expression::IOperator, expression::IBooleanOperator, expression::IRelationalOperator,
+                        expression::ILogicalOperator, expression::IVariableExpression, expression::ILiteralExpression,
+                        expression::IConstantExpression, expression::IExpressionFactory>();
+    rt::registerClasses<expression::Expression, expression::VariableExpression, expression::LiteralExpression,
+                        expression::ConstantExpression, expression::CompositeExpression, expression::FunctionExpression,
+                        expression::Operator, expression::BooleanOperator, expression::RelationalOperator,
+                        expression::LogicalOperator, expression::ExpressionFactory>();
+    rt::registerClasses<expression::relational::EQ, expression::relational::NEQ, expression::relational::GT,
+                        expression::relational::GTE, expression::relational::LT, expression::relational::LTE,
+                        expression::logical::AND, expression::logical::OR, expression::logical::NOT,
+                        expression::functional::SUM, expression::functional::AVG, expression::functional::MIN,
+                        expression::functional::MAX, expression::functional::COUNT>();
+    rt::registerClasses<expression::sql::EQ, expression::sql::NEQ, expression::sql::LIKE, expression::sql::NOT_LIKE,
+                        expression::sql::IN, expression::sql::NOT_IN, expression::sql::EXISTS,
+                        expression::sql::NOT_EXISTS, expression::sql::AND, expression::sql::OR, expression::sql::NOT,
+                        expression::sql::SUM, expression::sql::AVG, expression::sql::MIN, expression::sql::MAX,
+                        expression::sql::COUNT, expression::sql::MembershipOperator, expression::sql::ExistenceOperator,
+                        expression::sql::ConditionClause, expression::sql::WHERE, expression::sql::HAVING,
+                        expression::sql::GROUP_BY, expression::sql::ORDER_BY, expression::sql::TABLE,
+                        expression::sql::COLUMN, expression::sql::SELECT, expression::sql::SqlExpressionFactory>();
     // Module loading: the runtime's module records and events, descriptors,
     // loaders, module lists and the manager.
     rt::registerClasses<rt::IModuleInfo, rt::ModuleEvent, rt::ModuleFactory, rt::ModuleFileLoader, rt::ModuleInfo,

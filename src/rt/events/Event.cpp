@@ -48,12 +48,15 @@ ObjectPtr Event::currentTarget() const
 
 Object* Event::targetObject() const
 {
-    return aliveOrNull(m_target, m_targetToken);
+    return aliveOrNull(m_state.target, m_state.lentTargetToken ? *m_state.lentTargetToken : m_state.targetToken);
 }
 
 Object* Event::currentTargetObject() const
 {
-    return aliveOrNull(m_currentTarget, m_currentTarget == m_target ? m_targetToken : m_currentTargetToken);
+    const DispatchState& s = m_state;
+    if (s.currentTarget == s.target)
+        return targetObject();
+    return aliveOrNull(s.currentTarget, s.currentTargetToken);
 }
 
 Event::Event(const CloneOf& from)
@@ -89,25 +92,42 @@ QString Event::formatToString(const QString& className, const QStringList& field
 void Event::beginDispatch(Object* target)
 {
     m_dispatched = true;
-    m_target = target;
-    m_targetToken = target ? target->lifeToken() : std::weak_ptr<void>();
+    m_state.inFlight = true;
+    m_state.target = target;
+    m_state.targetToken = target ? target->lifeToken() : std::weak_ptr<void>();
+    m_state.lentTargetToken = nullptr;
+}
+
+void Event::beginDispatch(Object* target, const std::weak_ptr<void>& token)
+{
+    m_dispatched = true;
+    m_state.inFlight = true;
+    m_state.target = target;
+    m_state.lentTargetToken = &token;
 }
 
 void Event::setCurrentTarget(Object* currentTarget, EventPhase phase)
 {
-    if (currentTarget != m_currentTarget) {
-        m_currentTarget = currentTarget;
-        if (currentTarget && currentTarget != m_target)
-            m_currentTargetToken = currentTarget->lifeToken();
+    DispatchState& s = m_state;
+    if (currentTarget != s.currentTarget) {
+        s.currentTarget = currentTarget;
+        if (currentTarget && currentTarget != s.target)
+            s.currentTargetToken = currentTarget->lifeToken();
         else
-            m_currentTargetToken.reset();
+            s.currentTargetToken.reset();
     }
-    m_phase = phase;
+    s.phase = phase;
 }
 
 void Event::endDispatch()
 {
-    m_phase = EventPhase::None;
+    if (m_state.lentTargetToken) {
+        // The event may be read after the dispatch, when the lender has gone.
+        m_state.targetToken = *m_state.lentTargetToken;
+        m_state.lentTargetToken = nullptr;
+    }
+    m_state.phase = EventPhase::None;
+    m_state.inFlight = false;
 }
 
 } // namespace rt

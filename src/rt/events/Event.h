@@ -4,6 +4,7 @@
 #include "rt/events/EventType.h"
 
 #include <memory>
+#include <utility>
 
 namespace rt {
 
@@ -43,7 +44,7 @@ public:
     }
     bool bubbles() const { return m_bubbles; }
     bool cancelable() const { return m_cancelable; }
-    EventPhase eventPhase() const { return m_phase; }
+    EventPhase eventPhase() const { return m_state.phase; }
 
     // Null before the first dispatch (and when the target has died).
     ObjectPtr target() const;
@@ -55,16 +56,16 @@ public:
     // Subclasses override it so that forwarding keeps every field.
     virtual EventPtr clone() const;
 
-    void stopPropagation() { m_stopped = true; }
-    void stopImmediatePropagation() { m_stopped = m_stoppedImmediately = true; }
-    bool isPropagationStopped() const { return m_stopped; }
-    bool isImmediatePropagationStopped() const { return m_stoppedImmediately; }
+    void stopPropagation() { m_state.stopped = true; }
+    void stopImmediatePropagation() { m_state.stopped = m_state.stoppedImmediately = true; }
+    bool isPropagationStopped() const { return m_state.stopped; }
+    bool isImmediatePropagationStopped() const { return m_state.stoppedImmediately; }
     void preventDefault()
     {
         if (m_cancelable)
-            m_defaultPrevented = true;
+            m_state.defaultPrevented = true;
     }
-    bool isDefaultPrevented() const { return m_defaultPrevented; }
+    bool isDefaultPrevented() const { return m_state.defaultPrevented; }
 
     // [Event type="x" bubbles=false cancelable=false eventPhase=2]
     QString toString() const override;
@@ -74,10 +75,23 @@ public:
     // Dispatch bookkeeping, used by dispatchers. An event that has been
     // dispatched once keeps its target; dispatching it again sends a clone.
     bool isDispatched() const { return m_dispatched; }
+    // Between beginDispatch and endDispatch.
+    bool isInFlight() const { return m_state.inFlight; }
     void beginDispatch(Object* target);
+    // As beginDispatch(target), reading the target's life from `token` (which
+    // must outlive the dispatch, as a dispatcher's own member does) until
+    // endDispatch takes a copy: a hop that travels in place copies nothing.
+    void beginDispatch(Object* target, const std::weak_ptr<void>& token);
     void setCurrentTarget(Object* currentTarget, EventPhase phase);
     // Back to no phase; target and current target stay readable.
     void endDispatch();
+
+    // Lets an event in flight travel on through one more dispatcher in place
+    // of its clone: while the scope lasts the event is fresh (no target, no
+    // flags), and when it ends the event reads again as the outer dispatch
+    // left it. Only for a hop where nobody can keep the event or tell it
+    // from a clone (see EventDispatcher::dispatchEvent).
+    class NestedDispatch;
 
 protected:
     // For clone(): the type (already interned) and the flags of `source`,
@@ -90,20 +104,40 @@ protected:
     explicit Event(const CloneOf& from);
 
 private:
+    // What one dispatch sets on the event.
+    struct DispatchState {
+        bool inFlight = false;
+        bool stopped = false;
+        bool stoppedImmediately = false;
+        bool defaultPrevented = false;
+        EventPhase phase = EventPhase::None;
+        Object* target = nullptr;
+        std::weak_ptr<void> targetToken;
+        // Read in place of targetToken while a dispatch lends it.
+        const std::weak_ptr<void>* lentTargetToken = nullptr;
+        Object* currentTarget = nullptr;
+        // Empty while the current target is the target (its token tells).
+        std::weak_ptr<void> currentTargetToken;
+    };
+
     QString m_type;
     mutable const EventType* m_interned;
     bool m_bubbles;
     bool m_cancelable;
     bool m_dispatched = false;
-    bool m_stopped = false;
-    bool m_stoppedImmediately = false;
-    bool m_defaultPrevented = false;
-    EventPhase m_phase = EventPhase::None;
-    Object* m_target = nullptr;
-    std::weak_ptr<void> m_targetToken;
-    Object* m_currentTarget = nullptr;
-    // Empty while the current target is the target (its token tells).
-    std::weak_ptr<void> m_currentTargetToken;
+    DispatchState m_state;
+};
+
+class Event::NestedDispatch {
+public:
+    explicit NestedDispatch(Event& event) : m_event(event), m_outer(std::exchange(event.m_state, {})) {}
+    ~NestedDispatch() { m_event.m_state = std::move(m_outer); }
+    NestedDispatch(const NestedDispatch&) = delete;
+    NestedDispatch& operator=(const NestedDispatch&) = delete;
+
+private:
+    Event& m_event;
+    DispatchState m_outer;
 };
 
 // Makes an event of type E in shared ownership.

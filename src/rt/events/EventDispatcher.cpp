@@ -147,14 +147,50 @@ bool EventDispatcher::dispatchEvent(const EventPtr& event)
             m_self = weak_from_this();
         keepAlive = m_self.lock();
     }
-    EventPtr clone;
-    if (event->isDispatched())
-        clone = event->clone();
-    const EventPtr& e = clone ? clone : event;
-    e->beginDispatch(eventTarget());
-    notifyListeners(e, EventPhase::AtTarget);
-    e->endDispatch();
-    return !e->isDefaultPrevented();
+    if (!event->isDispatched())
+        return dispatchAsIs(event);
+    if (mayTravelInPlace(event)) {
+        const Event::NestedDispatch nested(*event);
+        beginDispatch(*event);
+        notifyListeners(event, EventPhase::AtTarget);
+        // The outer dispatch's state comes back: nothing of this one is kept.
+        return !event->isDefaultPrevented();
+    }
+    return dispatchAsIs(event->clone());
+}
+
+void EventDispatcher::beginDispatch(Event& event)
+{
+    Object* target = eventTarget();
+    if (!target) {
+        event.beginDispatch(nullptr);
+        return;
+    }
+    if (!m_target && m_selfToken.expired())
+        m_selfToken = lifeToken();
+    event.beginDispatch(target, m_target ? m_targetToken : m_selfToken);
+}
+
+bool EventDispatcher::dispatchAsIs(const EventPtr& event)
+{
+    beginDispatch(*event);
+    notifyListeners(event, EventPhase::AtTarget);
+    event->endDispatch();
+    return !event->isDefaultPrevented();
+}
+
+bool EventDispatcher::mayTravelInPlace(const EventPtr& event) const
+{
+    // Under way, and held by nobody but the dispatch that hands it here (a
+    // caller or listener holding it may read it afterwards). This
+    // dispatcher's own listeners of its type must only hand it on: any
+    // other may keep it, and then has to have an object of its own.
+    if (!event->isInFlight() || event.use_count() != 1)
+        return false;
+    const EventType* type = event->interned();
+    const ListenerList* list = type ? find(m_bubbleListeners, type) : nullptr;
+    return !list || std::all_of(list->items.begin(), list->items.end(),
+                                [](const auto& r) { return r->removed || r->listener.forwards(); });
 }
 
 void EventDispatcher::notifyListeners(const EventPtr& event, EventPhase phase)

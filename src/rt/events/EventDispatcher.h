@@ -9,8 +9,13 @@ namespace rt {
 // The plain event dispatcher. Its events name its target (an external object
 // given at construction, held weakly, or the dispatcher itself).
 //
-// An event dispatched again while under way (already carrying a target)
-// travels as its clone(). A listener added during a dispatch is first called
+// An event dispatched again (already carrying a target) travels as its
+// clone(), so that whoever holds the first one still reads it as it was.
+// There is one exception, which nobody can tell apart: an event under way
+// that only the dispatch holds, handed to a dispatcher whose listeners of
+// its type all forward it to another dispatcher's dispatchEvent, travels on
+// itself and reads as before once that hop returns. A chain of forwarding
+// dispatchers thus clones once, at the hop whose listeners use it. A listener added during a dispatch is first called
 // by a later dispatch; one removed during a dispatch is not called again.
 // Adding a registered listener again, with any priority, keeps the first
 // registration. Member-function listeners never keep their owner alive (so
@@ -67,12 +72,18 @@ private:
     std::vector<std::shared_ptr<Registration>>& writableList(const EventType* type, bool capture);
     void erase(const EventType* type, bool capture, const Registration* registration);
     bool hasLiveListener(const ListenerTable& listeners, const EventType* type) const;
+    bool dispatchAsIs(const EventPtr& event);
+    // Targets the event at eventTarget(), lending it this dispatcher's token.
+    void beginDispatch(Event& event);
+    bool mayTravelInPlace(const EventPtr& event) const;
 
     const Object* m_target;
     std::weak_ptr<void> m_targetToken;
     // This dispatcher, resolved once a shared_ptr owns it: a dispatch keeps
     // it alive for its length.
     std::weak_ptr<Object> m_self;
+    // The life token of this dispatcher, lent to the events it targets.
+    std::weak_ptr<void> m_selfToken;
     ListenerTable m_bubbleListeners;
     ListenerTable m_captureListeners;
 };

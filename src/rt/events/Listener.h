@@ -58,6 +58,10 @@ public:
         setOwner(owner);
         setMethodKey(method);
         m_call = [owner, method](const EventPtr& e) { (owner->*method)(e); };
+        // Comparing pointers to virtual members is left to the compiler by
+        // the language; a wrong "no" only costs a clone.
+        if constexpr (requires { static_cast<bool (T::*)(const EventPtr&)>(&T::dispatchEvent); })
+            m_forwards = method == static_cast<bool (T::*)(const EventPtr&)>(&T::dispatchEvent);
     }
     template <class T>
     Listener(const std::shared_ptr<T>& owner, void (T::*method)(const EventPtr&)) : Listener(owner.get(), method)
@@ -84,6 +88,9 @@ public:
 
     // The object or Function value the listener belongs to (null for a plain callable).
     const void* owner() const { return m_identity; }
+    // True for an owner's own dispatchEvent: the listener hands the event on
+    // and keeps nothing of it.
+    bool forwards() const { return m_forwards; }
 
     // The owner that the innermost listener call under way holds alive (null
     // when none does): a dispatcher forwarding from its own registration
@@ -107,6 +114,7 @@ private:
     OwnerRef m_owner;
     std::array<unsigned char, 2 * sizeof(void*)> m_key{};
     std::uint64_t m_id = 0;
+    bool m_forwards = false;
     std::shared_ptr<void> m_keepAlive; // a Function value
     Callback m_call;
 };

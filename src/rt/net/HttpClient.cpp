@@ -1,11 +1,16 @@
 #include "rt/net/HttpClient.h"
 
+#include "rt/core/Singletons.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <utility>
 
 namespace rt {
 
@@ -35,11 +40,47 @@ QHttpMultiPart* multipartOf(const HttpRequest& request)
     part.setHeader(QNetworkRequest::ContentDispositionHeader, "form-data; name=" + quotedParameter(file.fieldName) +
                                                                   "; filename=" + quotedParameter(file.fileName));
     part.setHeader(QNetworkRequest::ContentTypeHeader, file.contentType.toUtf8());
-    part.setBody(file.data);
+    if (file.filePath.isEmpty()) {
+        part.setBody(file.data);
+    } else {
+        // The file goes out as it is read: an upload of any size takes a
+        // buffer's worth of memory.
+        auto* device = new QFile(file.filePath, multipart);
+        if (!device->open(QIODevice::ReadOnly)) {
+            delete multipart;
+            return nullptr;
+        }
+        part.setBodyDevice(device);
+    }
     multipart->append(part);
     return multipart;
 }
 } // namespace
+
+namespace {
+HttpClient::Limits& currentLimits()
+{
+    static HttpClient::Limits limits;
+    return limits;
+}
+} // namespace
+
+const HttpClient::Limits& HttpClient::limits()
+{
+    return currentLimits();
+}
+
+void HttpClient::setLimits(const Limits& limits)
+{
+    // Set limits last until the next reset of the process's singletons.
+    static bool registered = false;
+    if (!std::exchange(registered, true))
+        Singletons::onCreated([] {
+            registered = false;
+            currentLimits() = {};
+        });
+    currentLimits() = limits;
+}
 
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;
@@ -89,6 +130,8 @@ QNetworkReply* HttpClient::send(const HttpRequest& request, QNetworkRequest& net
         return nam.head(network);
     if (method == "POST" && request.upload) {
         QHttpMultiPart* multipart = multipartOf(request);
+        if (!multipart)
+            return nullptr;
         QNetworkReply* reply = nam.post(network, multipart);
         multipart->setParent(reply);
         return reply;

@@ -12,7 +12,10 @@ struct HttpUploadFile {
     // The name the server is told; the server must not trust it as a path.
     QString fileName;
     QString contentType = QStringLiteral("application/octet-stream");
+    // The content: the file at `filePath` when one is named (read from disk
+    // while it is sent, never whole in memory), else `data`.
     QByteArray data;
+    QString filePath;
 };
 
 } // namespace rt

@@ -18,6 +18,10 @@ public:
 
     // The Cookie header for a request to the endpoint (empty when none).
     QByteArray cookieHeader(const QString& endpoint) const;
+    // The Cookie header for another request of the channels' servers (an
+    // upload): the cookies of every endpoint of the address's scheme, host
+    // and port; a request to any other origin gets none (empty).
+    QByteArray cookieHeaderForOrigin(const QString& url) const;
     // Keeps what a response set: a cookie replaces the one of the same name,
     // path and domain; an expired one removes it.
     void store(const QString& endpoint, const QList<QNetworkCookie>& cookies);

@@ -51,6 +51,21 @@ QString ApplicationStorage::resolve(const QString& relativePath)
     return QDir(directory()).filePath(segments.join(u'/'));
 }
 
+QString ApplicationStorage::pathComponent(const QString& name)
+{
+    if (name == u"." || name == u"..")
+        return QString(name).replace(u'.', QStringLiteral("%2E"));
+    QString component;
+    component.reserve(name.size());
+    for (const QChar c : name) {
+        if (c == u'%' || c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            component += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            component += c;
+    }
+    return component;
+}
+
 void ApplicationStorage::reset()
 {
     overridden().clear();

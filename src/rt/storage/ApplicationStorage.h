@@ -22,6 +22,14 @@ public:
     // reach files elsewhere.
     static QString resolve(const QString& relativePath);
 
+    // One path component made of a name from outside (an application, domain
+    // or user name): "%", "/", "\\", NUL and the other control characters
+    // become "%XX" (upper-case hex), and "." and ".." are encoded whole
+    // ("%2E", "%2E%2E"), so that the name can neither separate nor climb;
+    // two names never give one component. The empty name stays empty (no
+    // component): callers supply their own fallback.
+    static QString pathComponent(const QString& name);
+
     // Forget a directory set by setDirectory (tests).
     static void reset();
 };

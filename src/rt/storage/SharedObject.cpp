@@ -82,6 +82,12 @@ Logger logger()
     return Log::getLogger(QStringLiteral("SharedObject"));
 }
 
+SharedObject::FileFaults& fileFaults()
+{
+    static SharedObject::FileFaults faults;
+    return faults;
+}
+
 using Stores = QHash<QString, SharedObjectPtr>;
 
 // The open stores by file, for the rest of the process (tests reset them,
@@ -181,6 +187,11 @@ SharedObjectPtr SharedObject::getLocal(const QString& name, const QString& local
     return store;
 }
 
+void SharedObject::injectFileFaults(FileFaults faults)
+{
+    fileFaults() = faults;
+}
+
 void SharedObject::flushAll()
 {
     // Copied: a store's write must not see the table change under it.
@@ -226,8 +237,10 @@ void SharedObject::read()
     QFile file(m_filePath);
     if (!file.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        logger().warn("Shared object {0} cannot be read and starts empty: {1}", m_filePath, file.errorString());
+    if (fileFaults().open || !file.open(QIODevice::ReadOnly)) {
+        // Unreadable is not empty: what it holds may come back once it can
+        // be read, so the next write must not take its place.
+        setAside(fileFaults().open ? QStringLiteral("cannot be opened") : file.errorString());
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -258,13 +271,15 @@ void SharedObject::setAside(const QString& why)
     QString aside = m_filePath + QStringLiteral(".corrupt");
     for (int n = 2; QFile::exists(aside); ++n)
         aside = m_filePath + QStringLiteral(".corrupt.%1").arg(n);
-    if (QFile::rename(m_filePath, aside))
+    if (!fileFaults().move && QFile::rename(m_filePath, aside)) {
         logger().warn("Shared object {0} is unreadable and starts empty ({1}); the file is kept as {2}", m_filePath,
                       why, aside);
-    else
-        logger().warn("Shared object {0} is unreadable and starts empty ({1}); it cannot be set aside and the next "
-                      "write replaces it",
-                      m_filePath, why);
+        return;
+    }
+    m_writesHeld = true;
+    logger().warn("Shared object {0} is unreadable and starts empty ({1}); it cannot be set aside, so nothing is "
+                  "written to it in this run",
+                  m_filePath, why);
 }
 
 void SharedObject::removeLeftovers() const
@@ -280,6 +295,9 @@ void SharedObject::removeLeftovers() const
 
 bool SharedObject::write()
 {
+    // Told once, when the file could not be set aside.
+    if (m_writesHeld)
+        return false;
     ByteArray payload;
     try {
         Amf3Writer writer(payload);

@@ -22,9 +22,12 @@ namespace rt {
 // a half-written store: each reader sees one complete version; temporary
 // files that an interrupted write left behind are removed when the store is
 // next opened. The file carries a checksum. A file that cannot be read back
-// (corrupt, truncated, from another program) gives an empty store and a
-// warning naming where it was set aside ("<file>.corrupt"), so that the next
-// write does not take it.
+// (it cannot be opened, or it is corrupt, truncated, from another program)
+// gives an empty store and a warning naming where it was set aside
+// ("<file>.corrupt"), so that the next write does not take it. When it cannot
+// even be moved, the store holds back its writes for the rest of the process
+// (one warning says so): the entries it is given stay in memory, the file
+// stays as it is.
 class SharedObject final : public Object {
     RT_OBJECT
 public:
@@ -52,6 +55,18 @@ public:
     bool flush();
     // Entries changed since the last write.
     bool isDirty() const { return m_dirty; }
+    // The file could be neither read nor set aside: nothing is written.
+    bool writesHeld() const { return m_writesHeld; }
+
+    // Faults of the stores' own file operations, as a permission or an I/O
+    // error would cause them, for tests (which may run as root, whom
+    // permission bits do not stop): opening a file to read it, and moving it
+    // aside. They hold until set again.
+    struct FileFaults {
+        bool open = false;
+        bool move = false;
+    };
+    static void injectFileFaults(FileFaults faults);
 
 private:
     friend class SharedObjectData;
@@ -69,6 +84,7 @@ private:
     bool m_dirty = false;
     bool m_writeScheduled = false;
     bool m_writeFailing = false;
+    bool m_writesHeld = false;
 };
 
 using SharedObjectPtr = std::shared_ptr<SharedObject>;

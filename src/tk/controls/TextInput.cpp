@@ -9,6 +9,7 @@
 #include "tk/input/Keyboard.h"
 #include "tk/native/NativeOverlay.h"
 #include "tk/native/NativeOverlayHost.h"
+#include "tk/native/NativeTextStyle.h"
 #include "tk/text/Label.h"
 
 #include <QApplication>
@@ -158,15 +159,7 @@ void TextInput::applyFont()
         return;
     // The editor stands where the text is painted; its own margin would push the text aside.
     m_editor->setTextMargins(-EDITOR_MARGIN, 0, -EDITOR_MARGIN, 0);
-    const NativeOverlayHost* host = stage() ? stage()->overlayHost() : nullptr;
-    const double scale = host ? host->scale() : 1;
-    QFont font = display->font();
-    if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * scale))));
-    m_editor->setFont(font);
-    QPalette palette = m_editor->palette();
-    palette.setColor(QPalette::Text, QColor::fromRgb(display->textColor()));
-    m_editor->setPalette(palette);
+    applyNativeTextStyle(*m_editor, *display, stage());
 }
 
 void TextInput::setText(const QString& text)

@@ -30,6 +30,9 @@ protected:
     void measure() override;
     void updateDisplayList(double width, double height) override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
+    // The box and its mark, for skins of the same build (null before the children are made).
+    const std::shared_ptr<Rect>& box() const { return m_box; }
+    const std::shared_ptr<Path>& tick() const { return m_tick; }
 
 private:
     std::shared_ptr<Rect> m_box;

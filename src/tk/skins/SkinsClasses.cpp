@@ -5,14 +5,18 @@
 #include "tk/skins/AlertSkin.h"
 #include "tk/skins/ButtonSkin.h"
 #include "tk/skins/CheckBoxSkin.h"
+#include "tk/skins/FormItemSkin.h"
 #include "tk/skins/ImageSkin.h"
 #include "tk/skins/ListSkin.h"
+#include "tk/skins/NumericStepperSkin.h"
 #include "tk/skins/PanelSkin.h"
+#include "tk/skins/RadioButtonSkin.h"
 #include "tk/skins/ScrollerSkin.h"
 #include "tk/skins/Skin.h"
 #include "tk/skins/SkinnableComponent.h"
 #include "tk/skins/SkinnableContainerSkin.h"
 #include "tk/skins/TabbedViewNavigatorApplicationSkin.h"
+#include "tk/skins/TextAreaSkin.h"
 #include "tk/skins/TextInputSkin.h"
 #include "tk/skins/TitleWindowSkin.h"
 #include "tk/skins/ViewNavigatorApplicationSkin.h"
@@ -25,7 +29,7 @@ void registerSkinsClasses()
     rt::registerClasses<Skin, SkinnableComponent, SkinnableContainerSkin, ViewNavigatorSkin,
                         ViewNavigatorApplicationSkin, TabbedViewNavigatorApplicationSkin, ActionBarSkin,
                         TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin, ButtonSkin, PanelSkin, ImageSkin,
-                        TextInputSkin, CheckBoxSkin>();
+                        TextInputSkin, CheckBoxSkin, RadioButtonSkin, TextAreaSkin, NumericStepperSkin, FormItemSkin>();
 }
 
 } // namespace tk

@@ -34,14 +34,19 @@ TextInputSkin::TextInputSkin()
 
 TextInputSkin::~TextInputSkin() = default;
 
-std::shared_ptr<Label> TextInputSkin::makeLine(const QString& id)
+std::shared_ptr<Label> TextInputSkin::makeLine(const QString& id) const
 {
     auto line = rt::make<Label>();
     line->setId(id);
-    line->setMaxDisplayedLines(1);
     line->setLeft(PADDING_X);
     line->setRight(PADDING_X);
-    line->setVerticalCenter(0);
+    if (lineCount() == 1) {
+        line->setMaxDisplayedLines(1);
+        line->setVerticalCenter(0);
+    } else {
+        line->setTop(PADDING_Y);
+        line->setBottom(PADDING_Y);
+    }
     return line;
 }
 
@@ -67,10 +72,11 @@ void TextInputSkin::createChildren()
 void TextInputSkin::measure()
 {
     Skin::measure();
-    // One line of the field's font, whether or not there is text yet.
+    // Its lines of the field's font, whether or not there is text yet.
     const double line = m_textDisplay ? QFontMetricsF(m_textDisplay->font()).height() : 0;
+    const int lines = lineCount() == 1 ? 1 : TEXT_AREA_LINES;
     setMeasuredWidth(std::max(measuredWidth(), DEFAULT_WIDTH));
-    setMeasuredHeight(std::max(measuredHeight(), std::ceil(line + 2 * PADDING_Y)));
+    setMeasuredHeight(std::max(measuredHeight(), std::ceil(lines * line + 2 * PADDING_Y)));
 }
 
 void TextInputSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)

@@ -17,6 +17,7 @@ public:
     static constexpr double DEFAULT_WIDTH = 160;
     static constexpr double PADDING_X = 6;
     static constexpr double PADDING_Y = 6;
+    static constexpr int TEXT_AREA_LINES = 3;
 
     TextInputSkin();
     ~TextInputSkin() override;
@@ -25,12 +26,15 @@ public:
     const std::shared_ptr<Label>& promptDisplay() const { return m_promptDisplay; }
 
 protected:
+    // 1: the text is one line, centred vertically; 0: it takes every line,
+    // from the top padding down, and the skin measures TEXT_AREA_LINES lines.
+    virtual int lineCount() const { return 1; }
     void createChildren() override;
     void measure() override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
 
 private:
-    std::shared_ptr<Label> makeLine(const QString& id);
+    std::shared_ptr<Label> makeLine(const QString& id) const;
 
     std::shared_ptr<Rect> m_background;
     std::shared_ptr<Label> m_textDisplay;

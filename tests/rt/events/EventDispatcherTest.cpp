@@ -188,6 +188,44 @@ TEST(EventDispatcher, ForwardedEventTravelsAsCloneWithAllFields)
     EXPECT_EQ(received->source.toObject(), source);
 }
 
+// Through dispatchers that only forward, an event travels on itself; what
+// each hop did is gone when it returns, as it would be with a clone.
+TEST(EventDispatcher, ForwardingHopsLeaveTheOuterDispatchAsItWas)
+{
+    std::vector<rt::EventDispatcherPtr> chain;
+    for (int i = 0; i < 3; ++i)
+        chain.push_back(rt::make<EventDispatcher>());
+    for (int i = 0; i < 2; ++i)
+        chain[i]->addEventListener(X, Listener(chain[i + 1].get(), &EventDispatcher::dispatchEvent));
+    EventPtr atEnd;
+    chain[2]->addEventListener(X, Listener::function([&](const EventPtr& e) {
+                                   atEnd = e;
+                                   e->preventDefault();
+                                   e->stopImmediatePropagation();
+                               }));
+    QStringList after;
+    chain[0]->addEventListener(X, Listener::function([&](const EventPtr& e) {
+                                   after << QStringLiteral("%1 %2 %3")
+                                                .arg(e->target() == chain[0])
+                                                .arg(e->currentTarget() == chain[0])
+                                                .arg(e->isDefaultPrevented());
+                               }));
+
+    const EventPtr sent = rt::makeEvent(X, false, true);
+    EXPECT_TRUE(chain[0]->dispatchEvent(sent));
+    EXPECT_EQ(after, QStringList({"1 1 0"}));
+    EXPECT_EQ(sent->target(), chain[0]);
+    EXPECT_FALSE(sent->isPropagationStopped());
+    // The listener that kept it holds an object of its own, as the last hop left it.
+    ASSERT_NE(atEnd, nullptr);
+    EXPECT_NE(atEnd, sent);
+    EXPECT_EQ(atEnd->target(), chain[2]);
+    EXPECT_TRUE(atEnd->isDefaultPrevented());
+    // Once the chain is gone, the kept event's target reads null.
+    chain.clear();
+    EXPECT_EQ(atEnd->target(), nullptr);
+}
+
 TEST(EventDispatcher, EventDispatchedAgainIsCloned)
 {
     auto dispatcher = rt::make<EventDispatcher>();

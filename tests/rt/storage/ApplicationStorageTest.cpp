@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +21,28 @@ TEST_F(ApplicationStorageTest, ResolvesOnlyPathsThatStayInside)
     EXPECT_EQ(rt::ApplicationStorage::resolve("a//b"), root + "/a/b");
     for (const char* bad : {"", "/etc/passwd", "../x", "a/../../x", "a\\..\\x", "\\x"})
         EXPECT_TRUE(rt::ApplicationStorage::resolve(bad).isNull()) << bad;
+}
+
+TEST(PathComponentTest, ANameFromOutsideIsOneComponentThatCannotClimb)
+{
+    const struct {
+        QString name;
+        const char* component;
+    } cases[] = {
+        {QStringLiteral("demo"), "demo"},
+        {QStringLiteral("../x"), "..%2Fx"},
+        {QStringLiteral("a/b"), "a%2Fb"},
+        {QStringLiteral("a\\b"), "a%5Cb"},
+        {QStringLiteral("50%"), "50%25"},
+        {QString::fromUtf8("a\nb\0c\x7f", 6), "a%0Ab%00c%7F"},
+        {QStringLiteral(""), ""},
+        {QStringLiteral("."), "%2E"},
+        {QStringLiteral(".."), "%2E%2E"},
+        {QStringLiteral("..."), "..."},
+        {QString::fromUtf8("张三"), "张三"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(rt::ApplicationStorage::pathComponent(c.name), QString::fromUtf8(c.component)) << c.component;
 }
 
 TEST_F(ApplicationStorageTest, CreatesTheDirectoryOnFirstUse)

@@ -3,6 +3,9 @@
 #include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/core/Singletons.h"
+#include "rt/log/Log.h"
+#include "rt/storage/ApplicationStorage.h"
+#include "rt/storage/File.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +16,21 @@
 
 namespace os::device::persistence {
 
+namespace {
+const rt::Logger& logger()
+{
+    static const rt::Logger l = rt::Log::getLogger(QStringLiteral("FileManager"));
+    return l;
+}
+} // namespace
+
 RT_DEFINE_CLASS(FileManager, "os.device.persistence::FileManager", b)
 {
     b.base<rt::EventDispatcher>()
         .noFactory()
         .property("tempDirectory", [](const FileManager& m) { return const_cast<FileManager&>(m).tempDirectory(); })
         .method("deleteTempDirectory", &FileManager::deleteTempDirectory)
+        .method("deleteTempFile", &FileManager::deleteTempFile)
         .method("readFileUTFBytes", &FileManager::readFileUTFBytes)
         .method("writeFileUTFBytes", &FileManager::writeFileUTFBytes)
         .staticMethod("getInstance", [](const rt::ValueList&) { return rt::Value(FileManager::getInstance()); });
@@ -56,6 +68,39 @@ void FileManager::deleteTempDirectory(bool async)
         QThreadPool::globalInstance()->start(remove);
     else
         remove();
+}
+
+void FileManager::deleteTempFile(const rt::Value& file, bool async)
+{
+    const auto entry = file.as<rt::File>();
+    const QString path = entry ? entry->nativePath() : (file.isString() ? file.stringValue() : QString());
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return;
+    // Where the entry really lies: its folder with every link resolved, and
+    // its own name (a link stays the link).
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const auto inside = [&folder](const QString& root) {
+        const QString base = root.isEmpty() ? QString() : QFileInfo(root).canonicalFilePath();
+        return !base.isEmpty() && (folder == base || folder.startsWith(base + u'/'));
+    };
+    if (!inside(rt::ApplicationStorage::directory()) && !inside(m_tempDirectory)) {
+        logger().warn(QStringLiteral("deleteTempFile: {0} is no file of the app's own and stays"),
+                      QDir::toNativeSeparators(path));
+        return;
+    }
+    if (info.isDir() && !info.isSymLink())
+        throw rt::IOError(QStringLiteral("Cannot delete %1: it is a folder").arg(path));
+    const QString real = QDir(folder).filePath(info.fileName());
+    if (async) {
+        QThreadPool::globalInstance()->start([real] { QFile::remove(real); });
+        return;
+    }
+    QFile doomed(real);
+    if (!doomed.remove())
+        throw rt::IOError(QStringLiteral("Cannot delete %1: %2").arg(path, doomed.errorString()));
 }
 
 QString FileManager::readFileUTFBytes(const QString& file) const

@@ -46,7 +46,7 @@ QString MetaValue::label() const
         return m_label;
     if (const ITypePtr type = dataType())
         return type->label();
-    return m_name;
+    return name();
 }
 
 void MetaValue::setLabel(const QString& label)
@@ -99,8 +99,8 @@ rt::Value MetaValue::createMetadata()
 
 void MetaValue::marshal(const rt::XmlPtr& xml)
 {
-    if (!m_name.isEmpty())
-        xml->setAttribute(QStringLiteral("name"), m_name);
+    if (const QString text = name(); !text.isEmpty())
+        xml->setAttribute(QStringLiteral("name"), text);
     if (const QString text = label(); !text.isEmpty())
         xml->setAttribute(QStringLiteral("label"), text);
     if (!m_type.isEmpty())

@@ -10,7 +10,9 @@ namespace os::kernel::lang {
 // record's metadata seen as a type, made on first read by the type manager
 // for `type` (no data type for a primitive one) and dropped when `type`
 // changes. The data type is never written or read as XML; the meta value's
-// own attributes come before the data-object part.
+// own attributes come before the data-object part. The name is written (and
+// serves as the label's last resort) as name() answers it, so a subclass that
+// gives a name of its own also writes it.
 class MetaValue : public DataObject, public virtual IMetaValue {
     RT_OBJECT
 public:
@@ -23,7 +25,7 @@ public:
     QString name() const override { return m_name; }
     void setName(const QString& name) override;
     // The own label; otherwise the data type's (even empty) when there is
-    // one; otherwise the name.
+    // one; otherwise name().
     QString label() const override;
     void setLabel(const QString& label) override;
     QString type() const override { return m_type; }

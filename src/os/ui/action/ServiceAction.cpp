@@ -77,7 +77,7 @@ rt::Value ServiceAction::handle(const rt::EventPtr& event)
         return toValue();
     m_executing = true;
     handleTarget(event ? rt::toValue(event) : rt::Value::null());
-    const rpc::IOperationPtr call = invoke(context());
+    const rpc::IOperationPtr call = invoke(context(), properties());
     if (!call) {
         m_executing = false;
         dispatchFault(QStringLiteral("no service to call"));

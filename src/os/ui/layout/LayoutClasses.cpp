@@ -1,9 +1,11 @@
 #include "os/ui/layout/LayoutClasses.h"
 
 #include "os/ui/layout/Constraint.h"
+#include "os/ui/layout/FlowLayout.h"
 #include "os/ui/layout/IConstrainable.h"
 #include "os/ui/layout/IConstraint.h"
 #include "os/ui/layout/ILayout.h"
+#include "os/ui/layout/LabelAndIconLayout.h"
 #include "os/ui/layout/LayoutManager.h"
 #include "rt/core/Class.h"
 
@@ -11,7 +13,8 @@ namespace os::ui::layout {
 
 void registerLayoutClasses()
 {
-    rt::registerClasses<IConstrainable, IConstraint, Constraint, ILayout, LayoutManager>();
+    rt::registerClasses<IConstrainable, IConstraint, Constraint, ILayout, LayoutManager, FlowLayout,
+                        LabelAndIconLayout>();
 }
 
 } // namespace os::ui::layout

@@ -12,6 +12,7 @@
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 #include "rt/events/PropertyNotifier.h"
+#include "rt/storage/ApplicationStorage.h"
 #include "tk/events/CloseEvent.h"
 
 #include <QUrl>
@@ -128,7 +129,7 @@ void VeskApplicationController::setCurrentPlayerMeta(const rt::Value& meta)
         mirror(QStringLiteral("metadata"), m_currentPlayerMeta);
 }
 
-const os::ui::media::MediaPlayerPtr& VeskApplicationController::mediaPlayer() const
+const os::ui::media::IMediaPlayerPtr& VeskApplicationController::mediaPlayer() const
 {
     if (!m_mediaPlayer)
         if (const auto manager = os::ui::Surface::mediaManager())
@@ -189,26 +190,13 @@ void VeskApplicationController::consentHandler(const rt::EventPtr& event)
                                                         {m_userPerson.get(QStringLiteral("id")), rt::Value(flag)});
 }
 
-QString VeskApplicationController::userDirectoryComponent(const QString& owner)
-{
-    if (owner == QStringLiteral(".") || owner == QStringLiteral(".."))
-        return QString(owner).replace(u'.', QStringLiteral("%2E"));
-    QString component;
-    for (const QChar c : owner) {
-        if (c == u'%' || c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F)
-            component += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            component += c;
-    }
-    return component;
-}
-
 QString VeskApplicationController::getUserDirectory() const
 {
     const auto app = os::ui::Surface::applicationController();
     const QString name = app ? app->name() : QString();
     const rt::Value owner = m_userPerson.isNullish() ? rt::Value::null() : m_userPerson.get(QStringLiteral("owner"));
-    const QString folder = owner.isNullish() ? QStringLiteral("others") : userDirectoryComponent(owner.toString());
+    const QString folder =
+        owner.isNullish() ? QStringLiteral("others") : rt::ApplicationStorage::pathComponent(owner.toString());
     return u'/' + name + u'/' + folder;
 }
 

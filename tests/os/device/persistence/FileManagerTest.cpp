@@ -4,9 +4,13 @@
 #include "os/device/Device.h"
 #include "os/ui/mvc/UiApplicationController.h"
 #include "rt/core/Error.h"
+#include "rt/log/LogCapture.h"
+#include "rt/storage/File.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThreadPool>
 
 namespace {
@@ -71,6 +75,43 @@ TEST_F(FileManagerTest, ReadsAndWritesTextAsUtf8AndRaisesFileErrors)
     EXPECT_THROW(files->readFileUTFBytes(storage.filePath(QStringLiteral("none.xml"))), rt::IOError);
     // A file where a folder has to be.
     EXPECT_THROW(files->writeFileUTFBytes(file + QStringLiteral("/inner.xml"), QStringLiteral("x")), rt::IOError);
+}
+
+TEST_F(FileManagerTest, DeletesOnlyTheAppsOwnFilesAndNeverALinksTarget)
+{
+    const auto made = [](const QString& path) {
+        const rt::FilePtr file = rt::File::create(path);
+        file->write("x");
+        return file;
+    };
+    QTemporaryDir outside;
+    const rt::FilePtr own = made(outside.filePath(QStringLiteral("mine.jpg")));
+    const rt::FilePtr inTemp = made(files->tempDirectory() + QStringLiteral("/cap.jpg"));
+    const rt::FilePtr inUser = made(storage.filePath(QStringLiteral("vesk/vesk/demo/report/a.wav")));
+    const rt::FilePtr asyncTemp = made(files->tempDirectory() + QStringLiteral("/later.jpg"));
+    ASSERT_TRUE(QFile::link(own->nativePath(), storage.filePath(QStringLiteral("link.jpg"))));
+    // A folder of the storage that is a link to elsewhere is elsewhere.
+    ASSERT_TRUE(QFile::link(outside.path(), storage.filePath(QStringLiteral("away"))));
+
+    rt::LogCapture log;
+    files->deleteTempFile(rt::Value::null());
+    files->deleteTempFile(rt::Value(rt::File::create(storage.filePath(QStringLiteral("missing.jpg")))));
+    files->deleteTempFile(rt::Value(inTemp));
+    files->deleteTempFile(rt::Value(inUser->nativePath()));
+    files->deleteTempFile(rt::Value(asyncTemp), true);
+    files->deleteTempFile(rt::Value(own));
+    files->deleteTempFile(rt::Value(rt::File::create(storage.filePath(QStringLiteral("away/mine.jpg")))));
+    files->deleteTempFile(rt::Value(rt::File::create(storage.filePath(QStringLiteral("link.jpg")))));
+    QThreadPool::globalInstance()->waitForDone();
+
+    EXPECT_FALSE(inTemp->exists());
+    EXPECT_FALSE(inUser->exists());
+    EXPECT_FALSE(asyncTemp->exists());
+    EXPECT_TRUE(own->exists()) << "a user's own file stays";
+    EXPECT_FALSE(QFileInfo(storage.filePath(QStringLiteral("link.jpg"))).isSymLink()) << "the link goes";
+    EXPECT_EQ(own->read(), "x") << "its target stays";
+    EXPECT_EQ(log.messages().filter(QStringLiteral("stays")).size(), 2);
+    EXPECT_THROW(files->deleteTempFile(rt::Value(storage.filePath(QStringLiteral("vesk")))), rt::IOError);
 }
 
 } // namespace

@@ -161,31 +161,20 @@ TEST_F(SecurityServiceObjectTest, UserNamesFromOutsideStayOneFileInsideTheStorag
         {"d", QString::fromUtf8("a\nb\0c", 5), "application/d/a%0Ab%00c.xml"},
         {"../..", QStringLiteral("u"), "application/..%2F../u.xml"},
         {"d", QStringLiteral(".x"), "application/d/.x.xml"},
+        // The folder itself and its parent are names like others, encoded whole.
+        {".", QStringLiteral("u"), "application/%2E/u.xml"},
+        {"d", QStringLiteral(".."), "application/d/%2E%2E.xml"},
     };
     for (const auto& c : cases) {
         const QString file = SecurityServiceObject::cacheFile(QString::fromLatin1(c.domain), c.user);
         EXPECT_EQ(file, path(QString::fromUtf8(c.file))) << c.file;
     }
-    for (const char* name : {".", ".."}) {
-        EXPECT_THROW(SecurityServiceObject::cacheFile(QString::fromLatin1(name), QStringLiteral("u")),
-                     rt::ArgumentError)
-            << name;
-        EXPECT_THROW(SecurityServiceObject::cacheFile(QStringLiteral("d"), QString::fromLatin1(name)),
-                     rt::ArgumentError)
-            << name;
-    }
-
     // Through the service: the file of "../x" is written where it belongs.
     const IOperationPtr set = service->invokeLocal(
         QStringLiteral("setUserXML"), {QStringLiteral(""), QStringLiteral("d"), QStringLiteral("../x"), reply});
     EXPECT_TRUE(set->fault().isNullish());
     EXPECT_EQ(read(QStringLiteral("application/d/..%2Fx.xml")), reply);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("application/x.xml"))));
-    EXPECT_FALSE(service
-                     ->invokeLocal(QStringLiteral("setUserXML"),
-                                   {QStringLiteral(""), QStringLiteral(".."), QStringLiteral("u"), reply})
-                     ->fault()
-                     .isNullish());
 }
 
 } // namespace

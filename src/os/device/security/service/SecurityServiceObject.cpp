@@ -23,22 +23,11 @@ const rt::Logger& log()
     return logger;
 }
 
-// One path component made of a name from outside: never a separator, a
-// parent or the folder itself, and one name for one component only.
+// One path component made of a name from outside, or of the fallback when
+// there is no name.
 QString component(const QString& name, const QString& fallback)
 {
-    const QString text = name.isEmpty() ? fallback : name;
-    if (text == QLatin1String(".") || text == QLatin1String(".."))
-        throw rt::ArgumentError(QStringLiteral("\"%1\" cannot name a file.").arg(text));
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == u'%' || c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7f)
-            escaped += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
-        else
-            escaped += c;
-    }
-    return escaped;
+    return rt::ApplicationStorage::pathComponent(name.isEmpty() ? fallback : name);
 }
 
 QString text(const rt::Value& value)

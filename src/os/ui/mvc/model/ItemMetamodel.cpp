@@ -10,8 +10,9 @@ using util::XmlAttributes;
 
 RT_DEFINE_CLASS(ItemMetamodel, "os.ui.mvc.model::ItemMetamodel", b)
 {
-    b.base<Metamodel>().implements<IItemMetamodel>().property("classifier", &ItemMetamodel::classifier,
-                                                              &ItemMetamodel::setClassifier);
+    // Dynamic as its base: the item controllers read entries of their own (maxChars, multiline, ...).
+    b.base<Metamodel>().dynamic().implements<IItemMetamodel>().property("classifier", &ItemMetamodel::classifier,
+                                                                        &ItemMetamodel::setClassifier);
 }
 
 namespace {

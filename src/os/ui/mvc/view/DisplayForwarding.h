@@ -34,6 +34,8 @@ public:
     void setEditable(bool editable) override;
 
     controller::IControllerPtr forwardingController() const override { return controller(); }
+    // The controller held now, or null: reading it makes none.
+    const controller::IControllerPtr& heldController() const { return m_controller; }
 
     // The one-shot handler of the slot's own "controllerChange".
     virtual void controllerChange(const rt::EventPtr& event);

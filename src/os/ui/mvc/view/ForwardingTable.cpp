@@ -101,22 +101,22 @@ ForwardingTable::ForwardingTable()
     constexpr Announce PC = Announce::PropertyChange;
     constexpr Announce HOLDER = Announce::Holder;
 
-    add(slotRow("controller", ALL, readController));
+    add(slotRow("controller", ALL | BOUND, readController));
     add(slotRow("itemController", ITEMS, readControllerAs<controller::IItemController>));
     add(slotRow("contentController", ITEMS, readControllerAs<controller::IContentController>));
 
     for (const char* name : {"buildable", "configurable", "editable"})
-        add(row(name, ALL, PC, holders::controller, "Boolean"));
+        add(row(name, ALL | BOUND, PC, holders::controller, "Boolean"));
 
     add(row("classifier", ITEMS, PC, holders::contentController, "String"));
-    for (const char* name : {"type", "label"})
-        add(row(name, ITEMS, PC, holders::metamodel, "String"));
+    add(row("type", ITEMS, PC, holders::metamodel, "String"));
+    add(row("label", ITEMS | T, PC, holders::metamodel, "String"));
     add(row("uri", ITEMS, HOLDER, holders::metamodel));
     add(row("profile", ITEMS, HOLDER, holders::metamodel, "String"));
 
     add(row("model", ITEMS, HOLDER, holders::controller));
     for (const char* name : {"metamodel", "metadata", "data", "context", "properties"})
-        add(row(name, ITEMS, HOLDER, holders::model));
+        add(row(name, ITEMS | BOUND, HOLDER, holders::model));
     for (const char* name : {"metadataFactory", "dataFactory"})
         add(row(name, ITEMS, PC, holders::model));
 
@@ -131,9 +131,11 @@ ForwardingTable::ForwardingTable()
     add(row("editorFactory", ITEMS, Announce::Nobody, holders::controller));
     add(row("editor", ITEMS, Announce::Nobody, holders::controller));
 
-    add(row("itemIndex", V | C | L, PC, holders::rendererAdapter, "int"));
+    add(row("itemIndex", V | C | L | BOUND, PC, holders::rendererAdapter, "int"));
     for (const char* name : {"dragging", "selected", "showsCaret"})
-        add(row(name, V | C | L, PC, holders::rendererAdapter, "Boolean"));
+        add(row(name, V | C | L | BOUND, PC, holders::rendererAdapter, "Boolean"));
+    // A bound control announces its host itself, as any other of its flags.
+    add(row("host", BOUND, PC, holders::controller));
     for (const char* name : {"draggable", "droppable"})
         add(row(name, ITEMS, PC, holders::dragDropAdapter, "Boolean"));
     add(row("dragData", ITEMS, PC, holders::dragDropAdapter));

@@ -19,8 +19,10 @@ class Forwarding;
 
 // The components that carry a row: screens (V, with pages and frames),
 // contents (C), lists (L), pop-ups (P), windows (W), displays (D, with
-// skinnable displays) and application shells (A: the layer that has one
-// adds its rows and relays; none of the others' reach it).
+// skinnable displays), application shells (A: the layer that has one
+// adds its rows and relays; none of the others' reach it) and the bound
+// controls (B, and T for the text controls among them, whose `label` and
+// `editable` are their own; no controller event is relayed to either).
 namespace carriers {
 inline constexpr unsigned V = 1u << 0;
 inline constexpr unsigned C = 1u << 1;
@@ -29,6 +31,9 @@ inline constexpr unsigned P = 1u << 3;
 inline constexpr unsigned W = 1u << 4;
 inline constexpr unsigned D = 1u << 5;
 inline constexpr unsigned A = 1u << 6;
+inline constexpr unsigned B = 1u << 7;
+inline constexpr unsigned T = 1u << 8;
+inline constexpr unsigned BOUND = B | T;
 inline constexpr unsigned ITEMS = V | C | L | P | W;
 inline constexpr unsigned ALL = ITEMS | D;
 } // namespace carriers

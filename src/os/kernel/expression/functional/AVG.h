@@ -1,0 +1,20 @@
+#pragma once
+
+#include "os/kernel/expression/FunctionExpression.h"
+
+namespace os::kernel::expression::functional {
+
+// The average of its parameters. An aggregate takes one parameter or more.
+class AVG : public FunctionExpression {
+    RT_OBJECT
+public:
+    static inline const QString NAME = QStringLiteral("avg");
+
+    explicit AVG(const rt::ArrayPtr& parameters = nullptr) : FunctionExpression(NAME, parameters)
+    {
+        setText(NAME);
+        setSizes(1, -1);
+    }
+};
+
+} // namespace os::kernel::expression::functional

@@ -1,0 +1,14 @@
+#include "os/ui/control/file/FileClasses.h"
+
+#include "os/ui/control/file/controller/FileUploadController.h"
+#include "os/ui/control/file/vo/UploadFileVO.h"
+#include "rt/core/Class.h"
+
+namespace os::ui::control::file {
+
+void registerFileClasses()
+{
+    rt::registerClasses<controller::FileUploadController, vo::UploadFileVO>();
+}
+
+} // namespace os::ui::control::file
