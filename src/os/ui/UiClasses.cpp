@@ -11,6 +11,7 @@
 #include "os/ui/control/audio/view/ViewClasses.h"
 #include "os/ui/control/date/DateClasses.h"
 #include "os/ui/control/file/FileClasses.h"
+#include "os/ui/control/stepper/StepperClasses.h"
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
@@ -50,6 +51,7 @@ void registerUiClasses()
     control::file::registerFileClasses();
     control::audio::view::registerViewClasses();
     control::date::registerDateClasses();
+    control::stepper::registerStepperClasses();
     core::registerCoreClasses();
     domain::registerDomainClasses();
     event::registerEventClasses();
