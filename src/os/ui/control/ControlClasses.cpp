@@ -26,11 +26,15 @@
 #include "os/ui/control/RadioButtonGroup.h"
 #include "os/ui/control/RadioButtonGroupController.h"
 #include "os/ui/control/ScrollerAwareVerticalLayout.h"
+#include "os/ui/control/SelectorPopUp.h"
 #include "os/ui/control/TextArea.h"
 #include "os/ui/control/TextController.h"
 #include "os/ui/control/TextInput.h"
+#include "os/ui/control/TimeField.h"
+#include "os/ui/control/TimeSelector.h"
 #include "os/ui/control/TimerField.h"
 #include "os/ui/control/VerticalStepper.h"
+#include "os/ui/control/date/TimeFieldSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "rt/core/Class.h"
 #include "tk/styles/CSSStyleDeclaration.h"
@@ -42,10 +46,14 @@ void registerControlClasses()
 {
     rt::registerClasses<Image, Button, CalloutButton, DateField, ScrollerAwareVerticalLayout, PageableList, Icon,
                         LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox, RadioButton, FormItem,
-                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField, VerticalStepper, DateSelector,
-                        PeriodField>();
+                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField, VerticalStepper,
+                        SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector>();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
+    // The time field's style declaration names its skin.
+    tk::StyleManager::getInstance()
+        .getOrCreateStyleDeclaration(TimeField::staticClass().qualifiedName())
+        .setDefault(QStringLiteral("skinClass"), date::TimeFieldSkin::staticClass().value());
     // The groups draw neither the list's border nor its decorator unless a style sheet says otherwise.
     for (const rt::Class* group : {&CheckBoxGroup::staticClass(), &RadioButtonGroup::staticClass()}) {
         tk::CSSStyleDeclaration& styles =

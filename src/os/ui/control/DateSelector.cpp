@@ -5,16 +5,13 @@
 #include "os/ui/control/date/DateSelectorSkin.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Class.h"
-#include "tk/controls/Button.h"
-#include "tk/display/StageRoot.h"
 #include "tk/events/IndexChangeEvent.h"
-#include "tk/events/MouseEvent.h"
 
 namespace os::ui::control {
 
 RT_DEFINE_CLASS(DateSelector, "os.ui.control::DateSelector", b)
 {
-    b.base<tk::SkinnablePopUpContainer>()
+    b.base<SelectorPopUp>()
         .property("date", &DateSelector::date, &DateSelector::setDate)
         .property("yearsArray", &DateSelector::yearsArray)
         .property("monthsArray", &DateSelector::monthsArray)
@@ -43,7 +40,7 @@ DateSelector::DateSelector()
       m_monthsArray(VerticalStepper::entries(numbers(1, 12))),
       m_daysArray(rt::ArrayList::create())
 {
-    for (const QString& part : {YEAR_STEPPER, MONTH_STEPPER, DAY_STEPPER, OK_BUTTON, CANCEL_BUTTON})
+    for (const QString& part : {YEAR_STEPPER, MONTH_STEPPER, DAY_STEPPER})
         declareSkinPart(part, true);
     setStyle(QStringLiteral("skinClass"), date::DateSelectorSkin::staticClass().value());
 }
@@ -77,19 +74,9 @@ int DateSelector::chosenYear() const
     return m_date ? m_date->toDateTime().date().year() : currentYear();
 }
 
-void DateSelector::stageChanged(tk::StageRoot* oldStage)
-{
-    tk::SkinnablePopUpContainer::stageChanged(oldStage);
-    if (m_sized || !stage())
-        return;
-    m_sized = true;
-    setWidth(stage()->stageWidth());
-    setHeight(stage()->stageHeight());
-}
-
 void DateSelector::partAdded(const QString& partName, const rt::ObjectPtr& instance)
 {
-    tk::SkinnablePopUpContainer::partAdded(partName, instance);
+    SelectorPopUp::partAdded(partName, instance);
     const QDate opening = (m_date ? m_date->toDateTime() : rt::Date::create()->toDateTime()).date();
     if (partName == YEAR_STEPPER) {
         buildYears();
@@ -110,9 +97,6 @@ void DateSelector::partAdded(const QString& partName, const rt::ObjectPtr& insta
         stepper->setData(m_daysArray);
         stepper->setIndex(opening.day() - 1);
         m_daysChanged = false;
-    } else if (partName == OK_BUTTON || partName == CANCEL_BUTTON) {
-        std::static_pointer_cast<tk::Button>(instance)->addEventListener(
-            tk::MouseEvent::CLICK, rt::Listener(this, &DateSelector::onButtonClick));
     }
 }
 
@@ -121,10 +105,7 @@ void DateSelector::partRemoved(const QString& partName, const rt::ObjectPtr& ins
     if (partName == YEAR_STEPPER || partName == MONTH_STEPPER)
         std::static_pointer_cast<VerticalStepper>(instance)->removeEventListener(
             tk::IndexChangeEvent::CHANGE, rt::Listener(this, &DateSelector::onMonthOrYearChange));
-    else if (partName == OK_BUTTON || partName == CANCEL_BUTTON)
-        std::static_pointer_cast<tk::Button>(instance)->removeEventListener(
-            tk::MouseEvent::CLICK, rt::Listener(this, &DateSelector::onButtonClick));
-    tk::SkinnablePopUpContainer::partRemoved(partName, instance);
+    SelectorPopUp::partRemoved(partName, instance);
 }
 
 void DateSelector::onMonthOrYearChange(const rt::EventPtr&)
@@ -142,7 +123,7 @@ void DateSelector::onMonthOrYearChange(const rt::EventPtr&)
 
 void DateSelector::commitProperties()
 {
-    tk::SkinnablePopUpContainer::commitProperties();
+    SelectorPopUp::commitProperties();
     const auto days = partAs<VerticalStepper>(DAY_STEPPER);
     if (!days || !m_daysChanged)
         return;
@@ -153,19 +134,14 @@ void DateSelector::commitProperties()
         days->setIndex(last);
 }
 
-void DateSelector::onButtonClick(const rt::EventPtr& event)
+rt::Value DateSelector::accepted() const
 {
-    const bool ok = event->currentTarget().get() == partAs<tk::Button>(OK_BUTTON).get();
-    if (!ok) {
-        close(false, rt::Value::null());
-        return;
-    }
     const int year = chosenYear();
     const int month = partAs<VerticalStepper>(MONTH_STEPPER)->index();
     const int day = partAs<VerticalStepper>(DAY_STEPPER)->index() + 1;
     // Days past the end of the month count on into the next.
     const QDate chosen = QDate(year, month + 1, 1).addDays(day - 1);
-    close(true, rt::Value(rt::Date::fromDateTime(QDateTime(chosen, QTime(0, 0)))));
+    return rt::Value(rt::Date::fromDateTime(QDateTime(chosen, QTime(0, 0))));
 }
 
 } // namespace os::ui::control

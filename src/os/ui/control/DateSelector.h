@@ -1,8 +1,8 @@
 #pragma once
 
+#include "os/ui/control/SelectorPopUp.h"
 #include "rt/collections/IList.h"
 #include "rt/dates/Date.h"
-#include "tk/popups/SkinnablePopUpContainer.h"
 
 namespace os::ui::control {
 
@@ -23,14 +23,12 @@ class VerticalStepper;
 // Skin parts (required): "_yearStepper", "_monthStepper", "_dayStepper",
 // "_okButton", "_cancelButton". It sizes itself to the stage once, when
 // first added to it. Default skin: os.ui.control.date.DateSelectorSkin.
-class DateSelector : public tk::SkinnablePopUpContainer {
+class DateSelector : public SelectorPopUp {
     RT_OBJECT
 public:
     static inline const QString YEAR_STEPPER = QStringLiteral("_yearStepper");
     static inline const QString MONTH_STEPPER = QStringLiteral("_monthStepper");
     static inline const QString DAY_STEPPER = QStringLiteral("_dayStepper");
-    static inline const QString OK_BUTTON = QStringLiteral("_okButton");
-    static inline const QString CANCEL_BUTTON = QStringLiteral("_cancelButton");
     static constexpr int FIRST_YEAR = 1970;
     static constexpr int YEARS_AHEAD = 10;
 
@@ -48,13 +46,13 @@ public:
     void updateDaysArray(int month, int year);
 
 protected:
+    // The chosen day at 00:00 local time.
+    rt::Value accepted() const override;
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
     void partRemoved(const QString& partName, const rt::ObjectPtr& instance) override;
     void commitProperties() override;
-    void stageChanged(tk::StageRoot* oldStage) override;
 
 private:
-    void onButtonClick(const rt::EventPtr& event);
     void onMonthOrYearChange(const rt::EventPtr& event);
     int chosenYear() const;
     void buildYears();
@@ -63,7 +61,6 @@ private:
     rt::IListPtr m_yearsArray;
     rt::IListPtr m_monthsArray;
     rt::IListPtr m_daysArray;
-    bool m_sized = false;
     bool m_daysChanged = false;
 };
 

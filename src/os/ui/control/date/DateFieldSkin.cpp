@@ -26,7 +26,7 @@ RT_DEFINE_CLASS(DateFieldSkin, "os.ui.control.date::DateFieldSkin", b)
 
 DateFieldSkin::DateFieldSkin() : DateFieldSkin(true) {}
 
-DateFieldSkin::DateFieldSkin(bool withIcon) : m_withIcon(withIcon)
+DateFieldSkin::DateFieldSkin(bool withIcon, QString glyph) : m_withIcon(withIcon), m_glyph(std::move(glyph))
 {
     setStates({rt::make<tk::State>(QStringLiteral("disabled")), rt::make<tk::State>(QStringLiteral("normal"))});
     auto row = rt::make<tk::HorizontalLayout>();
@@ -49,7 +49,7 @@ void DateFieldSkin::createChildren()
     m_icon = rt::make<Icon>();
     m_icon->setFontFamily(tk::Fonts::ICON_FAMILY);
     m_icon->setFontSize(GLYPH_SIZE);
-    m_icon->setText(CALENDAR_GLYPH);
+    m_icon->setText(m_glyph);
     m_icon->setStyle(QStringLiteral("color"), GLYPH_COLOR);
     m_icon->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &DateFieldSkin::iconClicked));
     addElement(m_icon);
@@ -57,7 +57,7 @@ void DateFieldSkin::createChildren()
 
 void DateFieldSkin::iconClicked(const rt::EventPtr&)
 {
-    showDateSelector();
+    openSelector();
 }
 
 void DateFieldSkin::showDateSelector()

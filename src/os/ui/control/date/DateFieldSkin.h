@@ -38,8 +38,10 @@ public:
     const std::shared_ptr<DateSelector>& dateSelector() const { return m_selector; }
 
 protected:
-    // `withIcon` false: the input alone (the mobile look).
-    explicit DateFieldSkin(bool withIcon);
+    // `withIcon` false: the input alone (the mobile look); `glyph`: the icon's.
+    explicit DateFieldSkin(bool withIcon, QString glyph = CALENDAR_GLYPH);
+    // What a click on the glyph opens.
+    virtual void openSelector() { showDateSelector(); }
 
     void createChildren() override;
 
@@ -47,6 +49,7 @@ private:
     void iconClicked(const rt::EventPtr& event);
 
     bool m_withIcon = true;
+    QString m_glyph;
     std::shared_ptr<tk::TextInput> m_input;
     std::shared_ptr<Icon> m_icon;
     std::shared_ptr<DateSelector> m_selector;

@@ -1,113 +1,45 @@
 #include "os/ui/control/date/DateSelectorSkin.h"
 
 #include "os/ui/control/DateSelector.h"
-#include "os/ui/control/Icon.h"
 #include "os/ui/control/VerticalStepper.h"
 #include "os/ui/control/date/DateFieldSkin.h"
 #include "rt/core/Class.h"
-#include "tk/containers/HGroup.h"
-#include "tk/containers/VGroup.h"
-#include "tk/controls/Button.h"
-#include "tk/graphics/SolidColor.h"
-#include "tk/primitives/Rect.h"
-#include "tk/states/SetProperty.h"
-#include "tk/states/State.h"
-#include "tk/text/Fonts.h"
 
 namespace os::ui::control::date {
 
 RT_DEFINE_CLASS(DateSelectorSkin, "os.ui.control.date::DateSelectorSkin", b)
 {
-    b.base<tk::Skin>().property("chrome", &DateSelectorSkin::chrome);
+    b.base<SelectorSkin>();
 }
-
-namespace {
-constexpr std::uint32_t BACKDROP = 0x000000;
-constexpr double BACKDROP_ALPHA = 0.4;
-constexpr std::uint32_t PANEL = 0xFFFFFF;
-constexpr double STEPPER_WIDTH = 64;
-} // namespace
 
 DateSelectorSkin::DateSelectorSkin() = default;
 DateSelectorSkin::~DateSelectorSkin() = default;
 
-void DateSelectorSkin::createChildren()
+std::shared_ptr<VerticalStepper> DateSelectorSkin::yearStepper() const
 {
-    tk::Skin::createChildren();
-    m_bgFill = rt::make<tk::SolidColor>(BACKDROP, BACKDROP_ALPHA);
-    m_background = rt::make<tk::Rect>();
-    m_background->setFill(m_bgFill);
-    addElement(m_background);
-
-    // The panel: a white card under a column of the glyph, the steppers and the buttons.
-    m_chrome = rt::make<tk::Group>();
-    auto card = rt::make<tk::Rect>();
-    card->setFill(rt::make<tk::SolidColor>(PANEL));
-    card->setRadiusX(6);
-    card->setPercentWidth(100);
-    card->setPercentHeight(100);
-    m_chrome->addElement(card);
-    auto column = rt::make<tk::VGroup>();
-    auto& chrome = *column;
-    chrome.setGap(10);
-    chrome.setPaddings(16, 16, 16, 16);
-    chrome.setHorizontalAlign(QStringLiteral("center"));
-    m_chrome->addElement(column);
-
-    m_icon = rt::make<Icon>();
-    m_icon->setFontFamily(tk::Fonts::ICON_FAMILY);
-    m_icon->setFontSize(24);
-    m_icon->setText(DateFieldSkin::CALENDAR_GLYPH);
-    m_icon->setStyle(QStringLiteral("color"), 0x666666);
-    chrome.addElement(m_icon);
-
-    auto columns = rt::make<tk::HGroup>();
-    columns->setGap(8);
-    const auto stepper = [&](const QString& id, const QString& suffix) {
-        auto made = rt::make<VerticalStepper>();
-        made->setId(id);
-        made->setSuffix(suffix);
-        made->setWidth(STEPPER_WIDTH);
-        columns->addElement(made);
-        return made;
-    };
-    m_yearStepper = stepper(DateSelector::YEAR_STEPPER, QStringLiteral("年"));
-    m_monthStepper = stepper(DateSelector::MONTH_STEPPER, QStringLiteral("月"));
-    m_dayStepper = stepper(DateSelector::DAY_STEPPER, QStringLiteral("日"));
-    chrome.addElement(columns);
-
-    auto buttons = rt::make<tk::HGroup>();
-    buttons->setGap(12);
-    const auto button = [&](const QString& id, const QString& label) {
-        auto made = rt::make<tk::Button>();
-        made->setId(id);
-        made->setLabel(label);
-        buttons->addElement(made);
-        return made;
-    };
-    m_okButton = button(DateSelector::OK_BUTTON, OK_LABEL);
-    m_cancelButton = button(DateSelector::CANCEL_BUTTON, CANCEL_LABEL);
-    chrome.addElement(buttons);
-    addElement(m_chrome);
-
-    const auto hideChrome = [this] {
-        return std::vector<tk::IOverridePtr>{
-            rt::make<tk::SetProperty>(tk::OverrideTarget(m_chrome), QStringLiteral("visible"), rt::Value(false))};
-    };
-    setStates({rt::make<tk::State>(QStringLiteral("normal")), rt::make<tk::State>(QStringLiteral("disabled")),
-               rt::make<tk::State>(QStringLiteral("closed"), hideChrome(), QStringList{CLOSED_GROUP}),
-               rt::make<tk::State>(QStringLiteral("disabledAndClosed"), hideChrome(), QStringList{CLOSED_GROUP})});
+    return stepper(DateSelector::YEAR_STEPPER);
 }
 
-void DateSelectorSkin::updateDisplayList(double width, double height)
+std::shared_ptr<VerticalStepper> DateSelectorSkin::monthStepper() const
 {
-    tk::Skin::updateDisplayList(width, height);
-    m_background->setLayoutBoundsSize(width, height);
-    m_background->setLayoutBoundsPosition(0, 0);
-    const double panelWidth = m_chrome->getPreferredBoundsWidth();
-    const double panelHeight = m_chrome->getPreferredBoundsHeight();
-    m_chrome->setLayoutBoundsSize(panelWidth, panelHeight);
-    m_chrome->setLayoutBoundsPosition(std::round((width - panelWidth) / 2), std::round((height - panelHeight) / 2));
+    return stepper(DateSelector::MONTH_STEPPER);
+}
+
+std::shared_ptr<VerticalStepper> DateSelectorSkin::dayStepper() const
+{
+    return stepper(DateSelector::DAY_STEPPER);
+}
+
+std::vector<SelectorSkin::Column> DateSelectorSkin::columns() const
+{
+    return {{DateSelector::YEAR_STEPPER, QStringLiteral("年")},
+            {DateSelector::MONTH_STEPPER, QStringLiteral("月")},
+            {DateSelector::DAY_STEPPER, QStringLiteral("日")}};
+}
+
+QString DateSelectorSkin::glyph() const
+{
+    return DateFieldSkin::CALENDAR_GLYPH;
 }
 
 } // namespace os::ui::control::date
