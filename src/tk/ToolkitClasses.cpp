@@ -24,6 +24,7 @@
 #include "tk/lists/List.h"
 #include "tk/lists/ListsClasses.h"
 #include "tk/lists/Scroller.h"
+#include "tk/media/MediaClasses.h"
 #include "tk/native/NativeClasses.h"
 #include "tk/navigators/NavigatorsClasses.h"
 #include "tk/navigators/TabbedViewNavigatorApplication.h"
@@ -82,6 +83,7 @@ void registerToolkitClasses()
     registerTransitionsClasses();
     registerInputClasses();
     registerNativeClasses();
+    registerMediaClasses();
 
     // The theme's standard skins and the global style defaults.
     StyleManager& styles = StyleManager::getInstance();

@@ -18,12 +18,15 @@ RT_DEFINE_CLASS(RemoteCallGate, "os.kernel.net::RemoteCallGate", b)
     b.base<rt::Object>().implements<transport::IRemoteCallReceiver>().noFactory();
 }
 
-RemoteCallGate::RemoteCallGate(const rt::ObjectPtr& target) : m_target(target) {}
+RemoteCallGate::RemoteCallGate(const rt::ObjectPtr& target, QStringList allowed)
+    : m_target(target), m_allowed(std::move(allowed))
+{
+}
 
 rt::Value RemoteCallGate::receiveCall(const QString& name, const rt::ValueList& args)
 {
     // Only the name is logged: the arguments come from outside.
-    if (!ALLOWED.contains(name)) {
+    if (!m_allowed.contains(name)) {
         log().warn(QStringLiteral("Refused remote call: {0} ({1} argument(s))"), name.left(64),
                    static_cast<int>(args.size()));
         return {};

@@ -9,6 +9,7 @@
 #include "os/ui/control/CheckBoxGroupController.h"
 #include "os/ui/control/ChoiceGroup.h"
 #include "os/ui/control/DateField.h"
+#include "os/ui/control/DateSelector.h"
 #include "os/ui/control/FormItem.h"
 #include "os/ui/control/FormItemController.h"
 #include "os/ui/control/Header.h"
@@ -19,14 +20,21 @@
 #include "os/ui/control/NumberController.h"
 #include "os/ui/control/NumericStepper.h"
 #include "os/ui/control/PageableList.h"
+#include "os/ui/control/PeriodField.h"
 #include "os/ui/control/RadioButton.h"
 #include "os/ui/control/RadioButtonController.h"
 #include "os/ui/control/RadioButtonGroup.h"
 #include "os/ui/control/RadioButtonGroupController.h"
 #include "os/ui/control/ScrollerAwareVerticalLayout.h"
+#include "os/ui/control/SelectorPopUp.h"
 #include "os/ui/control/TextArea.h"
 #include "os/ui/control/TextController.h"
 #include "os/ui/control/TextInput.h"
+#include "os/ui/control/TimeField.h"
+#include "os/ui/control/TimeSelector.h"
+#include "os/ui/control/TimerField.h"
+#include "os/ui/control/VerticalStepper.h"
+#include "os/ui/control/date/TimeFieldSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "rt/core/Class.h"
 #include "tk/styles/CSSStyleDeclaration.h"
@@ -38,9 +46,14 @@ void registerControlClasses()
 {
     rt::registerClasses<Image, Button, CalloutButton, DateField, ScrollerAwareVerticalLayout, PageableList, Icon,
                         LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox, RadioButton, FormItem,
-                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header>();
+                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField, VerticalStepper,
+                        SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector>();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
+    // The time field's style declaration names its skin.
+    tk::StyleManager::getInstance()
+        .getOrCreateStyleDeclaration(TimeField::staticClass().qualifiedName())
+        .setDefault(QStringLiteral("skinClass"), date::TimeFieldSkin::staticClass().value());
     // The groups draw neither the list's border nor its decorator unless a style sheet says otherwise.
     for (const rt::Class* group : {&CheckBoxGroup::staticClass(), &RadioButtonGroup::staticClass()}) {
         tk::CSSStyleDeclaration& styles =

@@ -129,7 +129,7 @@ void VeskApplicationController::setCurrentPlayerMeta(const rt::Value& meta)
         mirror(QStringLiteral("metadata"), m_currentPlayerMeta);
 }
 
-const os::ui::media::MediaPlayerPtr& VeskApplicationController::mediaPlayer() const
+const os::ui::media::IMediaPlayerPtr& VeskApplicationController::mediaPlayer() const
 {
     if (!m_mediaPlayer)
         if (const auto manager = os::ui::Surface::mediaManager())

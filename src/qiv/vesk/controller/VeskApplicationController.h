@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os/ui/media/MediaPlayer.h"
+#include "os/ui/media/IMediaPlayer.h"
 #include "os/ui/mvc/controller/Controller.h"
 
 namespace qiv::vesk::controller {
@@ -66,7 +66,7 @@ public:
     void setAudioPlayerDisplay(const rt::Value& display) { m_audioPlayerDisplay = display; }
     // The app-wide player: the media manager's getMediaPlayer(), taken on
     // first read and kept.
-    const os::ui::media::MediaPlayerPtr& mediaPlayer() const;
+    const os::ui::media::IMediaPlayerPtr& mediaPlayer() const;
     // Plays through `mediaPlayer`; the player screens report what plays
     // through `playing`, `playURL` and `currentPlayerMeta`.
     void play(const rt::Value& source = rt::Value::null(), const rt::Value& metadata = rt::Value::null());
@@ -94,7 +94,7 @@ private:
     QString m_playURL;
     rt::Value m_currentPlayerMeta = rt::Value::null();
     rt::Value m_audioPlayerDisplay = rt::Value::null();
-    mutable os::ui::media::MediaPlayerPtr m_mediaPlayer;
+    mutable os::ui::media::IMediaPlayerPtr m_mediaPlayer;
 };
 
 using VeskApplicationControllerPtr = std::shared_ptr<VeskApplicationController>;

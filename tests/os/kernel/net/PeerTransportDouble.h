@@ -35,7 +35,15 @@ struct FakeMicrophone : rt::Object, transport::IMicrophone {
 
 struct FakeCamera : rt::Object, transport::ICamera {
     void configure(const Settings& s) override { settings = s; }
+    // A camera without the exact mode keeps the size and runs at `maxFps` at most.
+    Settings currentSettings() const override
+    {
+        Settings current = settings.value_or(Settings{});
+        current.fps = std::min(current.fps, maxFps);
+        return current;
+    }
     std::optional<Settings> settings;
+    double maxFps = 1000;
 };
 
 struct FakeStream : OnDemandEventDispatcher, virtual transport::IStream {
@@ -48,7 +56,16 @@ struct FakeStream : OnDemandEventDispatcher, virtual transport::IStream {
     {
         published.append(name + QLatin1Char(':') + type);
     }
+    void send(const QString& handler, const rt::ValueList& arguments) override { sent.push_back({handler, arguments}); }
+    QString videoCodec() const override { return codec; }
     void dispose() override { disposed = true; }
+
+    struct Message {
+        QString handler;
+        rt::ValueList arguments;
+    };
+    std::vector<Message> sent;
+    QString codec = QStringLiteral("H264Avc");
 
     QString target;
     transport::IRemoteCallReceiverPtr client;
@@ -125,6 +142,10 @@ struct FakeConnection : OnDemandEventDispatcher, virtual transport::IConnection 
         memberships.push_back(rt::make<FakeMembership>());
         return memberships.back();
     }
+    void call(const QString& command, rt::remoting::IResponderPtr responder, const rt::ValueList& args) override
+    {
+        calls.push_back({command, std::move(responder), args});
+    }
 
     void succeed()
     {
@@ -143,6 +164,12 @@ struct FakeConnection : OnDemandEventDispatcher, virtual transport::IConnection 
     QStringList joined;
     std::vector<std::shared_ptr<FakeStream>> streams;
     std::vector<std::shared_ptr<FakeMembership>> memberships;
+    struct Call {
+        QString command;
+        rt::remoting::IResponderPtr responder;
+        rt::ValueList args;
+    };
+    std::vector<Call> calls;
 
 private:
     bool m_connected = false;
@@ -175,6 +202,16 @@ struct FakeTransport : transport::IPeerTransport {
     }
     transport::IMicrophonePtr enhancedMicrophone() override { return microphone; }
     transport::ICameraPtr defaultCamera() override { return camera; }
+    transport::ICameraPtr getCamera(const QString& name) override
+    {
+        cameraNames.append(name);
+        return camera;
+    }
+    transport::IMicrophonePtr getMicrophone(int index) override
+    {
+        microphoneIndexes.append(index);
+        return microphone;
+    }
 
     std::shared_ptr<FakeConnection> connection() const { return connections.empty() ? nullptr : connections.back(); }
 
@@ -182,6 +219,8 @@ struct FakeTransport : transport::IPeerTransport {
     std::vector<std::shared_ptr<FakeSharedObject>> sharedObjects;
     std::shared_ptr<FakeMicrophone> microphone;
     std::shared_ptr<FakeCamera> camera;
+    QStringList cameraNames;
+    QList<int> microphoneIndexes;
 };
 
 // The application controller as far as the peer layer reads it: the principal.

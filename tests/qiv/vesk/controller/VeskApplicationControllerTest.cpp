@@ -146,7 +146,8 @@ TEST_F(VeskApplicationControllerTest, PlayGoesThroughTheMediaManagersPlayer)
     // No source or an empty one keeps what plays; a new record replaces the old.
     app->play(rt::Value(QString()));
     const auto player = app->mediaPlayer();
-    EXPECT_EQ(player->source().toString(), "http://radio.example/live.m3u8");
+    EXPECT_EQ(player->source().get("url").toString(), "http://radio.example/live.m3u8")
+        << "a text source plays as a streaming resource";
     EXPECT_EQ(player->metadata().objectPtr(), programme.get());
     // What plays is the player screens' to report.
     EXPECT_FALSE(app->playing());

@@ -18,11 +18,15 @@ public:
         int bandwidth = 0; // bytes per second; 0: as much as the quality needs
         int quality = 0;   // 0: whatever the bandwidth allows
         int keyFrameInterval = 0;
+        // Where the camera has no mode of the size asked, keep the size and let the frame rate give way.
+        bool favorArea = true;
     };
 
     virtual ~ICamera() = default;
 
     virtual void configure(const Settings& settings) = 0;
+    // What the camera runs at after configure: the mode it found for the size and rate asked.
+    virtual Settings currentSettings() const = 0;
 };
 
 using ICameraPtr = std::shared_ptr<ICamera>;

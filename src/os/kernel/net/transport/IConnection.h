@@ -3,6 +3,7 @@
 #include "os/kernel/net/transport/IGroupMembership.h"
 #include "os/kernel/net/transport/IRemoteCallReceiver.h"
 #include "os/kernel/net/transport/IStream.h"
+#include "rt/remoting/IResponder.h"
 
 namespace os::kernel::net::transport {
 
@@ -27,6 +28,9 @@ public:
     virtual IStreamPtr createStream(const QString& connectionTarget) = 0;
     // Joins the group that the descriptor text describes.
     virtual IGroupMembershipPtr joinGroup(const QString& groupDescriptor) = 0;
+    // Calls a procedure of the server; its answer, later, goes to the
+    // responder's result (a failure to its fault). No responder: no answer wanted.
+    virtual void call(const QString& command, rt::remoting::IResponderPtr responder, const rt::ValueList& args) = 0;
 };
 
 using IConnectionPtr = std::shared_ptr<IConnection>;

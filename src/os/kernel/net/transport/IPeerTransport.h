@@ -22,6 +22,10 @@ public:
     virtual IMicrophonePtr enhancedMicrophone() = 0;
     // Null when the device has no camera.
     virtual ICameraPtr defaultCamera() = 0;
+    // The camera of that name (empty: the default one); null when there is none.
+    virtual ICameraPtr getCamera(const QString& name) = 0;
+    // The microphone of that index (-1: the default one); null when there is none.
+    virtual IMicrophonePtr getMicrophone(int index) = 0;
 };
 
 using IPeerTransportPtr = std::shared_ptr<IPeerTransport>;

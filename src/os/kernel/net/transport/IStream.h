@@ -3,6 +3,7 @@
 #include "os/kernel/net/transport/ICamera.h"
 #include "os/kernel/net/transport/IMicrophone.h"
 #include "os/kernel/net/transport/IRemoteCallReceiver.h"
+#include "rt/core/Value.h"
 #include "rt/events/IEventDispatcher.h"
 
 namespace os::kernel::net::transport {
@@ -26,8 +27,12 @@ public:
     virtual void configure(const Settings& settings) = 0;
     virtual void attachAudio(IMicrophonePtr microphone) = 0;
     virtual void attachCamera(ICameraPtr camera) = 0;
-    // Publishes under the name; `type` is LIVE.
+    // Publishes under the name; `type` is LIVE, or a publishing type handed to the server as it is.
     virtual void publish(const QString& name, const QString& type) = 0;
+    // A data message on the stream: the handler the far end runs ("@setDataFrame") and its arguments.
+    virtual void send(const QString& handler, const rt::ValueList& arguments) = 0;
+    // The stream's video codec setting ("H264Avc", "SorensonSpark").
+    virtual QString videoCodec() const = 0;
     // Stops the stream and releases what it holds.
     virtual void dispose() = 0;
 };

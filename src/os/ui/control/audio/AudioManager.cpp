@@ -1,5 +1,6 @@
 #include "os/ui/control/audio/AudioManager.h"
 
+#include "os/ui/control/audio/UiMediaDisplay.h"
 #include "os/ui/util/Changes.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
@@ -9,6 +10,9 @@ namespace os::ui::control::audio {
 RT_DEFINE_CLASS(AudioManager, "os.ui.control.audio::AudioManager", b)
 {
     b.base<kernel::event::OnDemandEventDispatcher>()
+        .property("mediaPlayer", &AudioManager::mediaPlayer, &AudioManager::setMediaPlayer)
+        .property("uiMediaPlayer", &AudioManager::uiMediaPlayer)
+        .property("externalMediaPlayer", &AudioManager::externalMediaPlayer)
         .property("mediaType", &AudioManager::mediaType, &AudioManager::setMediaType)
         .property("streamType", &AudioManager::streamType, &AudioManager::setStreamType)
         .staticMethod("getInstance", [](const rt::ValueList&) { return rt::toValue(AudioManager::getInstance()); });
@@ -25,6 +29,27 @@ std::shared_ptr<AudioManager> AudioManager::getInstance()
         rt::Singletons::onCreated([] { instance.reset(); });
     }
     return instance;
+}
+
+void AudioManager::setMediaPlayer(const rt::Value& player)
+{
+    if (player.objectPtr() && player.objectPtr() == dynamic_cast<rt::Object*>(m_mediaPlayer.get()))
+        return;
+    if (const auto display = player.as<UiVideoDisplay>()) {
+        m_mediaPlayer = createVideoPlayer(display);
+        return;
+    }
+    m_mediaPlayer = player.as<media::IMediaPlayer>();
+    m_externalMediaPlayer = player.isUndefined() ? rt::Value::null() : player;
+}
+
+media::IMediaPlayerPtr AudioManager::createVideoPlayer(const std::shared_ptr<UiVideoDisplay>& display)
+{
+    if (!m_uiMediaPlayer) {
+        m_uiMediaPlayer = rt::make<UiMediaDisplay>();
+        m_uiMediaPlayer->setMediaPlayer(display);
+    }
+    return m_uiMediaPlayer;
 }
 
 void AudioManager::setMediaType(const QString& type)

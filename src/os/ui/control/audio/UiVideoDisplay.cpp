@@ -6,7 +6,9 @@ namespace os::ui::control::audio {
 
 RT_DEFINE_CLASS(UiVideoDisplay, "os.ui.control.audio::UiVideoDisplay", b)
 {
-    b.base<tk::UIComponent>().property("mediaPlayer", &UiVideoDisplay::mediaPlayer);
+    b.base<tk::VideoDisplay>()
+        .property("mediaPlayer", &UiVideoDisplay::mediaPlayer)
+        .property("mediaContainer", &UiVideoDisplay::mediaContainer);
 }
 
 UiVideoDisplay::UiVideoDisplay() = default;
