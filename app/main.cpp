@@ -5,7 +5,9 @@
 // operating system and object ids the kernel sees and the classes of the
 // platform's managers it makes. --server URL names the application server
 // (kept as the "server" setting); with --screenshot FILE the stage is
-// rendered to a PNG once the app settles, and the program exits.
+// rendered to a PNG once the app settles (its first screen or a question
+// is up, nothing is left to lay out and no picture is still coming), and the
+// program exits.
 
 #include "os/desktop/DesktopClasses.h"
 #include "os/kernel/Kernel.h"
@@ -22,6 +24,8 @@
 #include "rt/log/Log.h"
 #include "rt/system/Capabilities.h"
 #include "tk/ToolkitClasses.h"
+#include "tk/controls/ContentCache.h"
+#include "tk/core/LayoutManager.h"
 #include "tk/core/Stage.h"
 #include "tk/media/AudioSinkSoundChannel.h"
 #include "tk/media/QtMediaEngine.h"
@@ -53,8 +57,8 @@ struct Options {
     QString screenshot;
 };
 
-// After the first screen or a question is up, the pictures it loads get this long.
-constexpr int SETTLE_MS = 1200;
+// How often the screenshot looks whether the app has settled.
+constexpr int SETTLE_POLL_MS = 10;
 // A screenshot is taken after this long whatever the app is doing.
 constexpr int SCREENSHOT_DEADLINE_MS = 15000;
 
@@ -221,16 +225,32 @@ private:
     }
 
     // Settled: the first screen is up (the application model came) or a
-    // question or notice shows; then the pictures get SETTLE_MS.
+    // question or notice shows, nothing waits to be laid out, and no picture
+    // is on its way.
+    bool settled() const
+    {
+        return (m_complete || !tk::PopUpManager::getInstance().popUps().empty()) &&
+               !tk::LayoutManager::getInstance().isInvalid() && tk::ContentCache::transfersUnderWay() == 0;
+    }
+
+    // Once settled, the events already posted run first (a picture that came
+    // is placed, a load they start counts): the app must still be settled
+    // after them.
     void awaitScreenshot()
     {
         auto* poll = new QTimer(QCoreApplication::instance());
-        poll->setInterval(100);
+        poll->setInterval(SETTLE_POLL_MS);
         QObject::connect(poll, &QTimer::timeout, [this, poll] {
-            if (!m_complete && tk::PopUpManager::getInstance().popUps().empty())
+            if (!settled() || m_confirming)
                 return;
-            poll->stop();
-            QTimer::singleShot(SETTLE_MS, [this] { writeScreenshot(); });
+            m_confirming = true;
+            QTimer::singleShot(0, [this, poll] {
+                m_confirming = false;
+                if (!settled())
+                    return;
+                poll->stop();
+                writeScreenshot();
+            });
         });
         poll->start();
         QTimer::singleShot(SCREENSHOT_DEADLINE_MS, [this] { writeScreenshot(); });
@@ -250,6 +270,7 @@ private:
     tk::Stage m_stage;
     qiv::vesk::VeskPtr m_vesk;
     bool m_complete = false;
+    bool m_confirming = false;
     bool m_screenshotTaken = false;
 };
 

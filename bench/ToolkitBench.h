@@ -57,6 +57,15 @@ public:
         for (const auto& [name, ms] : m_ms)
             std::printf("%s: %.3f ms = %.0f%% of the 16.7 ms frame budget\n", name.c_str(), ms,
                         100 * ms / FRAME_BUDGET_MS);
+        // A case run at x1 and x8 (eight times the screen): linear is 8.
+        for (const auto& [name, ms] : m_ms) {
+            const auto at = name.find("/x:8");
+            if (at == std::string::npos)
+                continue;
+            const auto x1 = m_ms.find(std::string(name).replace(at, 4, "/x:1"));
+            if (x1 != m_ms.end() && x1->second > 0)
+                std::printf("%s: x8 over x1 = %.2f\n", name.substr(0, at).c_str(), ms / x1->second);
+        }
         for (const auto& [name, bytes] : m_bytes)
             std::printf("%s: %.1f KiB\n", name.c_str(), bytes / 1024);
     }

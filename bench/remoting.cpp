@@ -1,10 +1,12 @@
 // The remoting envelope as a large result arrives: an acknowledgement in its
 // small form holding a collection of 10,000 typed records, decoded and
 // encoded (MB/s); and calls over loopback to the development server in this
-// process, a small one and one answered with the 10,000 records. The small
-// call has its floor: the same POST (the same envelope, content type and
-// session cookie) sent by a bare Qt network client to the same server; the
-// program ends with the ratio of the two.
+// process, a small one, one answered with 1,000 records (and 8,000, x8) and
+// one with the 10,000. The small call has its floor: the same POST (the same
+// envelope, content type and session cookie) sent by a bare Qt network client
+// to the same server. The 1,000-record call has its own: the same request
+// bytes written on a raw socket, the reply read to its length and its
+// envelope decoded. The program ends with the ratios.
 
 #include "RatioReporter.h"
 #include "devserver/DevServer.h"
@@ -24,13 +26,16 @@
 #include "rt/remoting/Responder.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -58,11 +63,11 @@ RT_DEFINE_CLASS(ProgrammeRecord, "bench.remoting::ProgrammeRecord", b)
         .field("start", &ProgrammeRecord::start);
 }
 
-rt::Value records()
+rt::Value records(int count = RECORDS)
 {
     static const QString channels[] = {QStringLiteral("新闻"), QStringLiteral("音乐"), QStringLiteral("交通")};
     auto list = rt::Array::create();
-    for (int i = 0; i < RECORDS; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto r = rt::make<ProgrammeRecord>();
         r->id = i;
         r->title = QStringLiteral("城市之声 第%1期").arg(i);
@@ -154,6 +159,16 @@ struct BenchServer {
         });
         server.destinations().add(SERVICE, QStringLiteral("records"),
                                   [](const rt::ValueList&, devserver::Session&) { return data(); });
+        // As many records as the one argument asks, made once per count.
+        server.destinations().add(SERVICE, QStringLiteral("someRecords"),
+                                  [](const rt::ValueList& args, devserver::Session&) {
+                                      static std::map<int, rt::Value> made;
+                                      const int count = args.empty() ? 0 : args[0].toInt();
+                                      auto it = made.find(count);
+                                      if (it == made.end())
+                                          it = made.emplace(count, records(count)).first;
+                                      return it->second;
+                                  });
         listening = server.start();
     }
     devserver::DevServer server;
@@ -181,13 +196,21 @@ void BM_LoopbackSmallCall(benchmark::State& state)
 }
 BENCHMARK(BM_LoopbackSmallCall)->Unit(benchmark::kMicrosecond);
 
-// The envelope the channel posts for the small call.
-QByteArray smallCallEnvelope()
+void BM_LoopbackCallOfRecords(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    loopback(state, QStringLiteral("someRecords"), {rt::Value(count)});
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_LoopbackCallOfRecords)->Arg(1000)->Arg(8000)->Unit(benchmark::kMillisecond);
+
+// The envelope the channel posts for a call of `operation`.
+QByteArray callEnvelope(const QString& operation, const rt::ValueList& arguments)
 {
     auto message = rt::make<rt::remoting::RemotingMessage>();
     message->destination = SERVICE;
-    message->operation = QStringLiteral("echo");
-    message->body = rt::Value(rt::Array::create(smallCallArguments()));
+    message->operation = operation;
+    message->body = rt::Value(rt::Array::create(arguments));
     message->messageId = rt::remoting::AbstractMessage::createUID();
     rt::AmfPacket packet;
     packet.bodies.append(
@@ -207,7 +230,7 @@ void BM_LoopbackSmallPostBareQt(benchmark::State& state)
     QNetworkAccessManager network;
     QNetworkRequest request{QUrl(bench.server.endpoint())};
     request.setHeader(QNetworkRequest::ContentTypeHeader, rt::remoting::AmfChannel::CONTENT_TYPE);
-    const QByteArray envelope = smallCallEnvelope();
+    const QByteArray envelope = callEnvelope(QStringLiteral("echo"), smallCallArguments());
     const auto post = [&] {
         QNetworkReply* reply = network.post(request, envelope);
         while (!reply->isFinished())
@@ -233,6 +256,59 @@ void BM_LoopbackSmallPostBareQt(benchmark::State& state)
 }
 BENCHMARK(BM_LoopbackSmallPostBareQt)->Unit(benchmark::kMicrosecond);
 
+// The floor of the 1,000-record call: the same request on a raw socket, one
+// write each way, the reply read to its length and its envelope decoded.
+void BM_LoopbackRecordsRawSocket(benchmark::State& state)
+{
+    BenchServer bench;
+    if (!bench.listening) {
+        state.SkipWithError("the server cannot listen");
+        return;
+    }
+    const QUrl url(bench.server.endpoint());
+    const QByteArray body = callEnvelope(QStringLiteral("someRecords"), {rt::Value(1000)});
+    const QByteArray request = "POST " + url.path().toUtf8() + " HTTP/1.1\r\nHost: " + url.host().toUtf8() +
+                               "\r\nContent-Type: " + rt::remoting::AmfChannel::CONTENT_TYPE.toUtf8() +
+                               "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+    QTcpSocket socket;
+    socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket.connectToHost(url.host(), static_cast<quint16>(url.port()));
+    const auto wait = [&] { QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50); };
+    QElapsedTimer connecting;
+    connecting.start();
+    while (socket.state() != QAbstractSocket::ConnectedState && connecting.elapsed() < 5000)
+        wait();
+    const auto call = [&]() -> bool {
+        socket.write(request);
+        QByteArray reply;
+        qsizetype headEnd = -1;
+        qsizetype length = -1;
+        while (socket.state() == QAbstractSocket::ConnectedState) {
+            reply += socket.readAll();
+            if (headEnd < 0 && (headEnd = reply.indexOf("\r\n\r\n")) >= 0) {
+                const qsizetype at = reply.toLower().indexOf("content-length:");
+                length = at < 0 ? -1 : reply.mid(at + 15, reply.indexOf('\r', at) - at - 15).trimmed().toLongLong();
+            }
+            if (headEnd >= 0 && length >= 0 && reply.size() >= headEnd + 4 + length)
+                break;
+            wait();
+        }
+        if (headEnd < 0 || length < 0)
+            return false;
+        const rt::AmfPacket packet = rt::AmfPacket::decode(reply.mid(headEnd + 4, length));
+        return packet.bodies.size() == 1 && packet.bodies[0].targetURI.endsWith(QStringLiteral("/onResult"));
+    };
+    if (!call()) {
+        state.SkipWithError("the server did not answer the raw request with a result");
+        return;
+    }
+    for (auto _ : state)
+        if (!call())
+            state.SkipWithError("the server did not answer the raw request");
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_LoopbackRecordsRawSocket)->Unit(benchmark::kMillisecond);
+
 void BM_LoopbackCallOf10kRecords(benchmark::State& state)
 {
     loopback(state, QStringLiteral("records"), {});
@@ -257,6 +333,10 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatio("small call / the same POST from a bare Qt client", "BM_LoopbackSmallCall",
                         "BM_LoopbackSmallPostBareQt");
+    reporter.printRatio("1,000-record call / the same bytes over a raw socket", "BM_LoopbackCallOfRecords/1000",
+                        "BM_LoopbackRecordsRawSocket");
+    reporter.printRatio("8,000-record call / 1,000-record call", "BM_LoopbackCallOfRecords/8000",
+                        "BM_LoopbackCallOfRecords/1000");
     benchmark::Shutdown();
     return 0;
 }

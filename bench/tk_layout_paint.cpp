@@ -7,7 +7,7 @@
 // units painted at 3x (a 480 dpi phone: 1080 x 1920 pixels). The layout
 // cases also run on a screen eight times as long (x8), which should cost
 // eight times as much. The program ends by printing each case against the
-// 16.7 ms budget of a 60 Hz frame.
+// 16.7 ms budget of a 60 Hz frame, and the x8 cases over their x1 ones.
 
 #include "ToolkitBench.h"
 #include "tk/containers/Group.h"
@@ -212,6 +212,27 @@ void BM_NewTextsMeasureArrangeAndPaint2000(benchmark::State& state)
     }
 }
 BENCHMARK(BM_NewTextsMeasureArrangeAndPaint2000)->Unit(benchmark::kMillisecond);
+
+// The usual frame: one label shows a new text (a clock ticking in row 3),
+// then the screen is laid out again and painted.
+void BM_OneLabelChangedLayoutAndPaint(benchmark::State& state)
+{
+    Screen& s = screen();
+    const SettleCheck check(state);
+    // Each row lists its eight components in order; the fifth is its time.
+    auto* clock = dynamic_cast<tk::Label*>(s.components[3 * 8 + 4]);
+    if (!clock) {
+        state.SkipWithError("no time label in row 3");
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        clock->setText(QStringLiteral("12:%1").arg(++round % 60, 2, 10, QLatin1Char('0')));
+        tk::LayoutManager::getInstance().validateNow();
+        s.paint();
+    }
+}
+BENCHMARK(BM_OneLabelChangedLayoutAndPaint)->Unit(benchmark::kMillisecond);
 
 // Every row painted (nothing culled), into a recording: the traversal and
 // the components' drawing calls without rasterisation.

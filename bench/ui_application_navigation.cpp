@@ -1,9 +1,11 @@
 // The application element as screens use it: 1,000 getNavigation calls on a
 // tree of 500 entries (20 menus of 24 entries), first on a freshly read
-// metamodel (every first lookup of a path writes the metamodel back and
-// builds an entry) and then again (every call answered by the cache); the
-// same paths resolved over the XML alone are the anchor. And reading an
-// application element of about 1 MB, against parsing its markup alone.
+// metamodel (every first lookup of a path builds an entry; the lookups share
+// one writing of the metamodel) and then again (every call answered by the
+// cache); the same paths resolved over the XML alone are the anchor. The
+// first lookups and the anchor also run on a tree eight times as large
+// (x8: 160 menus, 8,000 calls). And reading an application element of about
+// 1 MB, against parsing its markup alone.
 
 #include "RatioReporter.h"
 #include "os/ui/UiClasses.h"
@@ -46,12 +48,12 @@ QString treeMarkup(int menus, int entriesPerMenu, int modelsAndViews = 0)
     return markup + QStringLiteral("</views></application>");
 }
 
-// 1,000 paths: every entry by its plain path and by its path with a leading
-// "/", which the cache keeps apart.
-QStringList paths()
+// 1,000 paths (per 20 menus): every entry by its plain path and by its path
+// with a leading "/", which the cache keeps apart.
+QStringList paths(int menus = MENUS)
 {
     QStringList out;
-    for (int m = 0; m < MENUS; ++m) {
+    for (int m = 0; m < menus; ++m) {
         out << QStringLiteral("menu%1").arg(m) << QStringLiteral("/menu%1").arg(m);
         for (int e = 0; e < ENTRIES_PER_MENU; ++e)
             out << QStringLiteral("menu%1/entry%2").arg(m).arg(e) << QStringLiteral("/menu%1/entry%2").arg(m).arg(e);
@@ -75,20 +77,22 @@ void setUp()
 void BM_PathsOverXmlOnly(benchmark::State& state)
 {
     setUp();
-    const auto metamodel = readTree(treeMarkup(MENUS, ENTRIES_PER_MENU));
+    const int menus = static_cast<int>(state.range(0)) * MENUS;
+    const auto metamodel = readTree(treeMarkup(menus, ENTRIES_PER_MENU));
     const rt::XmlPtr scope = metamodel->getXML()->firstChild(ApplicationMetamodel::NAVIGATIONS);
-    const QStringList all = paths();
+    const QStringList all = paths(menus);
     for (auto _ : state)
         for (const QString& path : all)
             benchmark::DoNotOptimize(metamodel->getNavigationXML(path, scope));
 }
-BENCHMARK(BM_PathsOverXmlOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PathsOverXmlOnly)->ArgName("x")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_GetNavigationFirst(benchmark::State& state)
 {
     setUp();
-    const QString markup = treeMarkup(MENUS, ENTRIES_PER_MENU);
-    const QStringList all = paths();
+    const int menus = static_cast<int>(state.range(0)) * MENUS;
+    const QString markup = treeMarkup(menus, ENTRIES_PER_MENU);
+    const QStringList all = paths(menus);
     for (auto _ : state) {
         state.PauseTiming();
         const auto metamodel = readTree(markup);
@@ -97,7 +101,7 @@ void BM_GetNavigationFirst(benchmark::State& state)
             benchmark::DoNotOptimize(metamodel->getNavigation(path));
     }
 }
-BENCHMARK(BM_GetNavigationFirst)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GetNavigationFirst)->ArgName("x")->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond);
 
 void BM_GetNavigationCached(benchmark::State& state)
 {
@@ -141,8 +145,14 @@ BENCHMARK(BM_ReadLargeApplication)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     return runBenchmarks(argc, argv, [](const RatioReporter& reporter) {
-        reporter.printRatio("getNavigation first / over XML only", "BM_GetNavigationFirst", "BM_PathsOverXmlOnly");
-        reporter.printRatio("getNavigation cached / over XML only", "BM_GetNavigationCached", "BM_PathsOverXmlOnly");
+        reporter.printRatio("getNavigation first / over XML only", "BM_GetNavigationFirst/x:1",
+                            "BM_PathsOverXmlOnly/x:1");
+        reporter.printRatio("getNavigation first x8 / over XML only x8", "BM_GetNavigationFirst/x:8",
+                            "BM_PathsOverXmlOnly/x:8");
+        reporter.printRatio("getNavigation first, x8 over x1", "BM_GetNavigationFirst/x:8",
+                            "BM_GetNavigationFirst/x:1");
+        reporter.printRatio("getNavigation cached / over XML only", "BM_GetNavigationCached",
+                            "BM_PathsOverXmlOnly/x:1");
         reporter.printRatio("read 1 MB element / parse only", "BM_ReadLargeApplication", "BM_ParseLargeOnly");
     });
 }

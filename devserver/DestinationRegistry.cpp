@@ -1,6 +1,7 @@
 #include "devserver/DestinationRegistry.h"
 
 #include "devserver/ServiceException.h"
+#include "rt/core/Array.h"
 #include "rt/core/Error.h"
 #include "rt/core/Object.h"
 #include "rt/json/Json.h"
@@ -8,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
 
 namespace devserver {
 
@@ -37,6 +41,37 @@ std::optional<DestinationRegistry::Handler> DestinationRegistry::find(const QStr
     if (op == it->operations.cend())
         return std::nullopt;
     return *op;
+}
+
+void DestinationRegistry::record(const QString& destination, const QString& operation, const rt::ValueList& arguments)
+{
+    m_calls.push_back({destination, operation, arguments});
+}
+
+namespace {
+
+// The offset and the size a paged call ends with, or none when its last two
+// arguments are no whole numbers of at least 0.
+std::optional<std::pair<qsizetype, qsizetype>> pageOf(const rt::ValueList& arguments)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    const rt::Value& offset = arguments[arguments.size() - 2];
+    const rt::Value& size = arguments.back();
+    const auto whole = [](const rt::Value& v) {
+        return v.isNumber() && std::isfinite(v.toNumber()) && v.toNumber() >= 0 &&
+               v.toNumber() == std::trunc(v.toNumber());
+    };
+    if (!whole(offset) || !whole(size))
+        return std::nullopt;
+    return std::pair{static_cast<qsizetype>(offset.toNumber()), static_cast<qsizetype>(size.toNumber())};
+}
+
+} // namespace
+
+rt::Value DestinationRegistry::withServerUrl(const QString& json) const
+{
+    return rt::Json::parse(QString(json).replace(SERVER_VARIABLE, m_serverUrl));
 }
 
 bool DestinationRegistry::loadFixtures(const QString& folder, QString* error)
@@ -76,6 +111,23 @@ bool DestinationRegistry::loadFixture(const QString& path, const QString& destin
                 });
                 continue;
             }
+            if (const auto items = answer.get(QStringLiteral("page")).as<rt::Array>()) {
+                const QString text = rt::Json::stringify(rt::Value(items));
+                add(destination, name, [this, text, name](const rt::ValueList& arguments, Session&) -> rt::Value {
+                    const auto page = pageOf(arguments);
+                    if (!page)
+                        throw ServiceException(QStringLiteral("Server.Processing"),
+                                               QStringLiteral("'%1' is paged: its last two arguments are the "
+                                                              "offset and the size")
+                                                   .arg(name));
+                    const auto all = withServerUrl(text).as<rt::Array>();
+                    const qsizetype from = std::min(page->first, all->length());
+                    const qsizetype to = std::min(all->length(), from + page->second);
+                    return rt::Value(
+                        rt::Array::create(rt::ValueList(all->items().begin() + from, all->items().begin() + to)));
+                });
+                continue;
+            }
             const rt::Value result = answer.get(QStringLiteral("result"));
             const QString text = rt::Json::stringify(result);
             if (!text.contains(SERVER_VARIABLE)) {
@@ -84,9 +136,7 @@ bool DestinationRegistry::loadFixture(const QString& path, const QString& destin
             }
             // Addresses of this server (pictures under static/): the port is
             // known only once the server listens.
-            add(destination, name, [this, text](const rt::ValueList&, Session&) {
-                return rt::Json::parse(QString(text).replace(SERVER_VARIABLE, m_serverUrl));
-            });
+            add(destination, name, [this, text](const rt::ValueList&, Session&) { return withServerUrl(text); });
         }
     } catch (const rt::Error& e) {
         if (error)

@@ -4,6 +4,7 @@
 #include "rt/core/Value.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -27,11 +28,28 @@ public:
     // The handler of the operation, or none.
     std::optional<Handler> find(const QString& destination, const QString& operation) const;
 
+    // One call routed to a handler, with the arguments it came with.
+    struct Call {
+        QString destination;
+        QString operation;
+        rt::ValueList arguments;
+    };
+    // Every call routed to a handler so far, in order, so that a test can
+    // tell what a client asked for and not only what it got.
+    const QList<Call>& calls() const { return m_calls; }
+    void record(const QString& destination, const QString& operation, const rt::ValueList& arguments);
+    void clearCalls() { m_calls.clear(); }
+
     // Reads every "<destination>.json" of the folder:
     //   {"secured": false,
     //    "operations": {"name": {"result": <JSON value>},
+    //                   "list": {"page": [<JSON value>, ...]},
     //                   "other": {"fault": {"faultCode": ..., "faultString": ..., "faultDetail": ...}}}}
-    // "${server}" in a result's texts stands for serverUrl() at each answer.
+    // A "page" operation is a paged list: its last two arguments are the
+    // offset and the size, and it answers the items from the offset on, at
+    // most size of them; a call without them faults, so that a client that
+    // leaves them out is caught. "${server}" in a result's texts stands for
+    // serverUrl() at each answer.
     // false (and the reason) at the first file that cannot be read.
     bool loadFixtures(const QString& folder, QString* error = nullptr);
 
@@ -46,6 +64,10 @@ private:
         QHash<QString, Handler> operations;
     };
     bool loadFixture(const QString& path, const QString& destination, QString* error);
+    // The answer of a fixture's result, "${server}" replaced.
+    rt::Value withServerUrl(const QString& json) const;
+
+    QList<Call> m_calls;
 
     QHash<QString, Destination> m_destinations;
     QString m_serverUrl;

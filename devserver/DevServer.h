@@ -8,6 +8,7 @@
 #include "devserver/HttpServer.h"
 #include "devserver/MessageBroker.h"
 #include "devserver/PersonDestination.h"
+#include "devserver/QueryDestination.h"
 #include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
 #include "devserver/StaticFiles.h"
@@ -62,6 +63,7 @@ public:
     SecurityDestination& security() { return m_security; }
     // "personServiceRO" and "deviceTokenServiceRO", always there.
     PersonDestination& persons() { return m_persons; }
+    QueryDestination& queries() { return m_queries; }
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
     // "auditServiceRO", always there.
     AuditDestination& audits() { return m_audits; }
@@ -95,6 +97,7 @@ private:
     PersonDestination m_persons{m_destinations};
     DeviceTokenDestination m_deviceTokens{m_destinations};
     AuditDestination m_audits{m_destinations};
+    QueryDestination m_queries{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

@@ -507,9 +507,13 @@ void HttpServer::respond(Connection& connection, const HttpServerResponse& respo
         head += name + ": " + value + "\r\n";
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += close ? "Connection: close\r\n\r\n" : "Connection: keep-alive\r\n\r\n";
-    connection.socket->write(head);
+    // One write, sent at once: a head and a body written apart, with Nagle's
+    // algorithm holding the second until the first is acknowledged, wait on
+    // the client's delayed acknowledgement (tens of milliseconds a reply).
     if (!response.omitBody)
-        connection.socket->write(response.body);
+        head += response.body;
+    connection.socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connection.socket->write(head);
     if (close) {
         connection.closing = true;
         connection.socket->disconnectFromHost();
@@ -543,7 +547,8 @@ void HttpServer::scheduleIdleCheck(const ConnectionPtr& connection)
 void HttpServer::checkIdle(const ConnectionPtr& connection)
 {
     connection->idleCheck = 0;
-    if (rt::Loop::now() - connection->lastActivity < m_limits.idleTimeoutMs) {
+    // A connection waiting for the server's own answer is not idle.
+    if (connection->waiting || rt::Loop::now() - connection->lastActivity < m_limits.idleTimeoutMs) {
         scheduleIdleCheck(connection);
         return;
     }

@@ -286,6 +286,7 @@ AcknowledgeMessagePtr MessageBroker::call(const RemotingMessage& message, Sessio
                      QStringLiteral("Method '%1' not found.").arg(message.operation));
     const auto arguments = message.body.as<rt::Array>();
     const rt::ValueList args = arguments ? arguments->items() : rt::ValueList();
+    m_destinations.record(destination, message.operation, args);
     try {
         return acknowledge((*handler)(args, session));
     } catch (const ServiceException& e) {

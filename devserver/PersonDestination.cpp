@@ -8,6 +8,9 @@ namespace devserver {
 PersonDestination::PersonDestination(DestinationRegistry& destinations)
 {
     setPerson(QStringLiteral("alice"), createPerson(rt::Value(1), QStringLiteral("alice"), rt::Value::null()));
+    const rt::Value demo = createPerson(rt::Value(QStringLiteral("7")), QStringLiteral("demo"), rt::Value::null());
+    demo.set(QStringLiteral("name"), rt::Value(DEMO_NICKNAME));
+    setPerson(QStringLiteral("demo"), demo);
     destinations.add(NAME, QStringLiteral("getUserDefaultPerson"), [this](const rt::ValueList& arguments, Session&) {
         ++m_fetches;
         return person(rt::textArgument(arguments, 0));

@@ -14,7 +14,9 @@ namespace devserver {
 // - "getUserDefaultPerson" (user name): the person of that user, a record
 //   of the class "os.zarn.person.vo.TbPersonVO" (`id`, `owner`, `name`,
 //   `icon`, `notity`), or null for a user without one. The sample user of
-//   the user document, alice, has one (id 1, consent never answered).
+//   the user document, alice, has one (id 1, consent never answered), and
+//   so has the sample user of the fixtures, demo (id "7", the nickname
+//   DEMO_NICKNAME, no icon, consent never answered).
 // - "saveLoginUserRecord", "saveLogoutUserRecord", "saveApplicationOpenRecord"
 //   (a user record): kept, in order, answer true.
 // - "savePersonNotify" (person id, "1" or "0"): sets the person's consent,
@@ -23,6 +25,7 @@ class PersonDestination {
 public:
     static inline const QString NAME = QStringLiteral("personServiceRO");
     static inline const QString PERSON_CLASS = QStringLiteral("os.zarn.person.vo.TbPersonVO");
+    static inline const QString DEMO_NICKNAME = QStringLiteral("演示听众");
 
     explicit PersonDestination(DestinationRegistry& destinations);
 

@@ -14,7 +14,9 @@ namespace devserver {
 // - "getUserXML" (classification, domain, name, request text): the user
 //   document, a `user` element holding the principal and the application
 //   model (`application name="vesk"`), "${server}" in it standing for the
-//   server's base URL;
+//   server's base URL; on a signed-in session the `user` element names that
+//   session's user (classification, domain and name of
+//   "classification:domain/name"), so that each user signs in as themself;
 // - "setUserXML" (classification, domain, name, request text): keeps the
 //   request text, answers true;
 // - "getUsersXML" (classification, domain, request text): a `users` element

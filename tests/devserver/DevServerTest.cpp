@@ -171,6 +171,60 @@ TEST_F(DevServerTest, WhileASlowLoginIsCheckedAnotherClientsCallIsAnswered)
         120000));
 }
 
+// A paged fixture answers the page its call asks for by its last two
+// arguments, and every call is recorded with its arguments.
+TEST_F(DevServerTest, APagedFixtureAnswersByOffsetAndSizeAndCallsAreRecorded)
+{
+    const QString fixtures = m_folder.filePath(QStringLiteral("fixtures"));
+    writeFile(fixtures + QStringLiteral("/destinations/listServiceRO.json"), R"({
+        "operations": {"getItems": {"page": ["a", "b", "c", "d", "e"]}}
+    })");
+    DevServerOptions options;
+    options.fixtures = fixtures;
+    DevServer server(options);
+    ASSERT_TRUE(server.start());
+    auto service = rt::remoting::RemoteObject::create(QStringLiteral("listServiceRO"));
+    service->setEndpoint(server.endpoint());
+    const auto ask = [&](const rt::ValueList& arguments) {
+        QString answer;
+        const auto responder = rt::remoting::Responder::create(
+            [&answer](const Value& e) {
+                const auto items = e.as<rt::remoting::ResultEvent>()->result().as<rt::Array>();
+                answer = items ? u'[' + items->toStringList().join(u',') + u']' : QStringLiteral("?");
+            },
+            [&answer](const Value& e) {
+                answer = QStringLiteral("fault:") + e.as<rt::remoting::FaultEvent>()->fault()->faultCode();
+            });
+        service->getOperation(QStringLiteral("getItems"))->send(arguments)->addResponder(responder);
+        EXPECT_TRUE(waitUntil([&] { return !answer.isEmpty(); }));
+        return answer;
+    };
+    const struct {
+        rt::ValueList arguments;
+        const char* answer;
+    } cases[] = {
+        {{Value("tab1"), Value(0), Value(2)}, "[a,b]"},
+        {{Value("tab1"), Value(2), Value(2)}, "[c,d]"},
+        {{Value(4), Value(10)}, "[e]"},
+        {{Value(9), Value(10)}, "[]"},
+        {{Value("tab1")}, "fault:Server.Processing"},
+        {{}, "fault:Server.Processing"},
+        {{Value("tab1"), Value(-1), Value(2)}, "fault:Server.Processing"},
+        {{Value("tab1"), Value(1.5), Value(2)}, "fault:Server.Processing"},
+    };
+    for (const auto& c : cases) {
+        const QString answer = ask(c.arguments);
+        EXPECT_EQ(answer, QString::fromLatin1(c.answer))
+            << rt::Array::create(c.arguments)->toStringList().join(u',').toStdString();
+    }
+    const auto& calls = server.destinations().calls();
+    ASSERT_EQ(calls.size(), static_cast<qsizetype>(std::size(cases)));
+    EXPECT_EQ(calls.front().destination, "listServiceRO");
+    EXPECT_EQ(calls.front().operation, "getItems");
+    EXPECT_EQ(rt::Array::create(calls.front().arguments)->toStringList(), (QStringList{"tab1", "0", "2"}));
+    EXPECT_TRUE(calls.back().arguments.size() == 3);
+}
+
 TEST_F(DevServerTest, TheBootDocumentIsPostedForAndNamesTheServer)
 {
     const QString fixtures = m_folder.filePath(QStringLiteral("fixtures"));

@@ -19,6 +19,7 @@
 #include "rt/remoting/Responder.h"
 #include "rt/remoting/ResultEvent.h"
 #include "rt/remoting/SessionCookies.h"
+#include "rt/xml/Xml.h"
 
 #include <QTcpServer>
 #include <QUrl>
@@ -215,6 +216,34 @@ TEST_F(RemotingTest, LoginAnAuthenticatedCallAndLogout)
     ASSERT_TRUE(wait(session->logout()).result);
     EXPECT_FALSE(session->authenticated());
     EXPECT_EQ(call(account, QStringLiteral("whoami")).faultCode(), ErrorMessage::CLIENT_AUTHENTICATION);
+}
+
+TEST_F(RemotingTest, TheUserDocumentNamesTheSignedInUserWhosePersonIsKept)
+{
+    ChannelSetCache cache;
+    const ChannelSetPtr session = cache.getChannelSet(QStringLiteral("my-amf"), m_server.endpoint());
+    const auto security = remote(devserver::SecurityDestination::NAME, session);
+    const auto persons = remote(devserver::PersonDestination::NAME, session);
+    const auto principal = [&] {
+        const rt::XmlPtr user = rt::Xml::parse(call(security, QStringLiteral("getUserXML")).value().toString());
+        return user->attribute(QStringLiteral("classification")) + u':' + user->attribute(QStringLiteral("domain")) +
+               u'/' + user->attribute(QStringLiteral("name"));
+    };
+    EXPECT_EQ(principal(), u"user:qiv/alice") << "signed out: the document's own user";
+
+    m_server.users().add(QStringLiteral("user:qiv/demo"), QStringLiteral("demo"));
+    const QString name = QString::fromLatin1(QUrl::toPercentEncoding(QStringLiteral("user:qiv/demo")));
+    ASSERT_TRUE(wait(session->login(name, QStringLiteral("demo"))).result);
+    EXPECT_EQ(principal(), u"user:qiv/demo");
+    const Value demo = call(persons, QStringLiteral("getUserDefaultPerson"), {Value("demo")}).value();
+    ASSERT_FALSE(demo.isNullish()) << "the sample user has a person record";
+    EXPECT_EQ(demo.get(QStringLiteral("id")).toString(), u"7");
+    EXPECT_EQ(demo.get(QStringLiteral("owner")).toString(), u"demo");
+    EXPECT_EQ(demo.get(QStringLiteral("name")).toString(), devserver::PersonDestination::DEMO_NICKNAME);
+    EXPECT_EQ(demo.get(QStringLiteral("icon")).toString(), QString()) << "no icon yet";
+
+    ASSERT_TRUE(wait(session->logout()).result);
+    EXPECT_EQ(principal(), u"user:qiv/alice");
 }
 
 TEST_F(RemotingTest, RemoteObjectsOfOneEndpointShareAChannelSetAndItsSession)

@@ -41,6 +41,8 @@ set(others
   # So do the app's and the application modules'.
   "tests/os/zarn: devserver tests/devserver"
   "tests/qiv/vesk: devserver tests/devserver"
+  # The journeys drive the app against the development server.
+  "tests/journeys: app tests/qiv/vesk"
   "bench: app"
   # The remoting benchmark measures calls to the development server over loopback.
   "bench/remoting.cpp: bench devserver"
@@ -52,6 +54,10 @@ set(others
   "bench/ui_startup.cpp: bench devserver bench/UserDocumentBench.h"
   # The app's start against the development server's sample content.
   "bench/vesk_startup.cpp: bench devserver bench/UserDocumentBench.h"
+  # The journeys' benchmark drives the app through the journeys' driver.
+  "bench/journeys.cpp: bench tests/journeys"
+  # The session store's benchmark runs the server's own store.
+  "bench/devserver_sessions.cpp: bench devserver"
   "fuzz: app tests/support")
 # Where sources are looked for; every file found must fall under a line above.
 set(scanned src app devserver tests bench fuzz)

@@ -1,10 +1,27 @@
 #include "os/device/DeviceClasses.h"
 
+#include "os/device/extension/AndroidNativeExtensionContext.h"
+#include "os/device/extension/ContactContext.h"
+#include "os/device/extension/DesktopNativeExtensionContext.h"
 #include "os/device/extension/DeviceNativeExtension.h"
+#include "os/device/extension/ExtensionDelegate.h"
+#include "os/device/extension/LinuxExtensionContext.h"
 #include "os/device/extension/NativeExtension.h"
 #include "os/device/extension/NativeExtensionContext.h"
 #include "os/device/extension/NativeExtensionManager.h"
 #include "os/device/extension/SystemContext.h"
+#include "os/device/extension/android/battery/BatteryContext.h"
+#include "os/device/extension/android/battery/BatteryEvent.h"
+#include "os/device/extension/android/notification/NotificationContext.h"
+#include "os/device/extension/android/sensor/SensorContext.h"
+#include "os/device/extension/android/sensor/SensorEvent.h"
+#include "os/device/extension/android/simscan/SimscanContext.h"
+#include "os/device/extension/android/simscan/SimscanEvent.h"
+#include "os/device/extension/android/toast/ToastContext.h"
+#include "os/device/extension/android/vibrator/VibratorContext.h"
+#include "os/device/extension/desktop/control/ControlContext.h"
+#include "os/device/extension/desktop/tuvrik/TuvrikContext.h"
+#include "os/device/extension/desktop/windows/WindowsContext.h"
 #include "os/device/extension/system/DesktopExtensionContext.h"
 #include "os/device/module/DeviceModuleManager.h"
 #include "os/device/mvc/DeviceApplicationController.h"
@@ -21,7 +38,16 @@ void registerDeviceClasses()
     rt::registerClasses<net::DeviceNetworkManager, module::DeviceModuleManager, extension::NativeExtensionManager>();
     // Native extensions, their contexts and the desktop's delegates.
     rt::registerClasses<extension::NativeExtension, extension::DeviceNativeExtension, extension::NativeExtensionContext,
-                        extension::SystemContext, extension::system::DesktopExtensionContext>();
+                        extension::AndroidNativeExtensionContext, extension::DesktopNativeExtensionContext,
+                        extension::ExtensionDelegate, extension::SystemContext, extension::ContactContext,
+                        extension::system::DesktopExtensionContext, extension::LinuxExtensionContext>();
+    rt::registerClasses<extension::android::notification::NotificationContext,
+                        extension::android::sensor::SensorContext, extension::android::sensor::SensorEvent,
+                        extension::android::battery::BatteryContext, extension::android::battery::BatteryEvent,
+                        extension::android::toast::ToastContext, extension::android::simscan::SimscanContext,
+                        extension::android::simscan::SimscanEvent, extension::android::vibrator::VibratorContext,
+                        extension::desktop::windows::WindowsContext, extension::desktop::control::ControlContext,
+                        extension::desktop::tuvrik::TuvrikContext>();
     // Device files.
     rt::registerClasses<persistence::FileManager>();
     // The application controller of the device runtime.

@@ -9,8 +9,10 @@
 #include "os/ui/control/ControlClasses.h"
 #include "os/ui/control/audio/AudioClasses.h"
 #include "os/ui/control/audio/view/ViewClasses.h"
+#include "os/ui/control/button/ButtonClasses.h"
 #include "os/ui/control/date/DateClasses.h"
 #include "os/ui/control/file/FileClasses.h"
+#include "os/ui/control/icon/IconClasses.h"
 #include "os/ui/control/stepper/StepperClasses.h"
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
@@ -25,11 +27,16 @@
 #include "os/ui/mvc/model/ModelClasses.h"
 #include "os/ui/mvc/view/ViewClasses.h"
 #include "os/ui/navigation/NavigationClasses.h"
+#include "os/ui/olap/OlapClasses.h"
+#include "os/ui/olap/chart/ChartClasses.h"
+#include "os/ui/persistence/meta/service/ServiceClasses.h"
+#include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
 #include "os/ui/rpc/local/LocalClasses.h"
 #include "os/ui/rpc/remoting/RemotingClasses.h"
 #include "os/ui/security/SecurityClasses.h"
 #include "os/ui/skin/SkinClasses.h"
+#include "os/ui/template/flat/FlatClasses.h"
 #include "os/ui/transition/TransitionClasses.h"
 #include "os/ui/update/UpdateClasses.h"
 #include "os/ui/window/WindowClasses.h"
@@ -51,6 +58,8 @@ void registerUiClasses()
     control::file::registerFileClasses();
     control::audio::view::registerViewClasses();
     control::date::registerDateClasses();
+    control::button::registerButtonClasses();
+    control::icon::registerIconClasses();
     control::stepper::registerStepperClasses();
     core::registerCoreClasses();
     domain::registerDomainClasses();
@@ -65,11 +74,16 @@ void registerUiClasses()
     mvc::model::registerModelClasses();
     mvc::view::registerViewClasses();
     navigation::registerNavigationClasses();
+    olap::registerOlapClasses();
+    olap::chart::registerChartClasses();
+    persistence::meta::service::registerServiceClasses();
+    query::registerQueryClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();
     rpc::remoting::registerRemotingClasses();
     security::registerSecurityClasses();
     skin::registerSkinClasses();
+    template_::flat::registerFlatClasses();
     transition::registerTransitionClasses();
     update::registerUpdateClasses();
     APNS::registerAPNSClasses();

@@ -277,7 +277,10 @@ class JsonWriter {
 public:
     explicit JsonWriter(QString indent) : m_indent(std::move(indent)) {}
 
-    QString take() { return std::move(m_out); }
+    QString take() const
+    {
+        return QString(reinterpret_cast<const QChar*>(m_out.data()), static_cast<qsizetype>(m_out.size()));
+    }
 
     // Writes the value; false (and nothing written) when it has no JSON form.
     bool write(const Value& value)
@@ -292,12 +295,17 @@ public:
             m_out += value.booleanValue() ? u"true" : u"false";
             return true;
         case Value::Kind::Int:
+            appendInteger(value.toInt());
+            return true;
         case Value::Kind::UInt:
-            m_out += value.toString();
+            appendInteger(value.toUInt());
             return true;
         case Value::Kind::Number: {
             const double d = value.toNumber();
-            m_out += std::isfinite(d) ? numberToString(d) : QStringLiteral("null");
+            if (std::isfinite(d))
+                append(numberToString(d));
+            else
+                m_out += u"null";
             return true;
         }
         case Value::Kind::String:
@@ -310,6 +318,20 @@ public:
     }
 
 private:
+    void append(const QString& text)
+    {
+        m_out.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+    }
+
+    // Digits straight into the output, without a text of their own.
+    template <class Integer>
+    void appendInteger(Integer n)
+    {
+        char digits[16];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
+        m_out.append(digits, end);
+    }
+
     bool writeObject(const Object& object)
     {
         // Plain records first: they are most of any document.
@@ -369,7 +391,7 @@ private:
         m_gap += m_indent;
         bool any = false;
         const auto member = [&](const QString& name, const Value& value) {
-            const qsizetype mark = m_out.size();
+            const std::size_t mark = m_out.size();
             if (any)
                 m_out += u',';
             newLine();
@@ -380,7 +402,7 @@ private:
             if (write(value))
                 any = true;
             else
-                m_out.truncate(mark);
+                m_out.resize(mark);
         };
         for (const PropertyInfo* p : readableProperties(cls))
             member(p->name, p->getter(object));
@@ -410,7 +432,7 @@ private:
         if (m_indent.isEmpty())
             return;
         m_out += u'\n';
-        m_out += m_gap;
+        append(m_gap);
     }
 
     void quote(const QString& text)
@@ -419,7 +441,7 @@ private:
         const auto escapeUnit = [this](char16_t c) {
             m_out += u"\\u";
             for (int shift = 12; shift >= 0; shift -= 4)
-                m_out += QChar(hex[(c >> shift) & 0xf]);
+                m_out += hex[(c >> shift) & 0xf];
         };
         m_out += u'"';
         const QChar* units = text.constData();
@@ -427,7 +449,7 @@ private:
         qsizetype run = 0; // start of the units that go out as they are
         const auto flush = [&](qsizetype end) {
             if (end > run)
-                m_out.append(units + run, end - run);
+                m_out.append(reinterpret_cast<const char16_t*>(units + run), static_cast<std::size_t>(end - run));
         };
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = units[i].unicode();
@@ -474,7 +496,8 @@ private:
 
     QString m_indent;
     QString m_gap;
-    QString m_out;
+    // Grown unit by unit without the checks a shared text makes at each append.
+    std::u16string m_out;
     std::vector<const Object*> m_open;
     QHash<const Class*, QList<const PropertyInfo*>> m_readable;
 };

@@ -35,6 +35,9 @@ void ModuleFileLoader::load(const QString& url, const QString& moduleId)
     m_http->addEventListener(Event::COMPLETE, Listener(this, &ModuleFileLoader::onComplete));
     HttpRequest request;
     request.url = url;
+    m_download = std::make_unique<QTemporaryDir>();
+    if (m_download->isValid())
+        request.saveTo = m_download->filePath(QStringLiteral("download") + FILE_EXTENSION);
     m_http->load(request);
 }
 

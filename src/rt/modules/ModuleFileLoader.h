@@ -1,8 +1,12 @@
 #pragma once
 
 #include "rt/events/EventDispatcher.h"
-#include "rt/net/HttpLoader.h"
 #include "rt/modules/ModuleFactory.h"
+#include "rt/net/HttpLoader.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
 
 namespace rt {
 
@@ -10,6 +14,9 @@ namespace rt {
 // over HTTP, so that the transfer, its progress and its failures are those of
 // a real load, and then makes live the program's built-in module of the
 // file's module id (see BuiltinModules): nothing fetched is ever run.
+//
+// The file streams to a temporary folder of the loader's (under the HTTP
+// client's download limit), never into memory, and goes with the loader.
 //
 // Events: "open", "progress" (ProgressEvent), then "init" and "complete"
 // with content() set, or exactly one of "ioError" (no connection, an error
@@ -39,6 +46,7 @@ private:
     QString m_url;
     QString m_moduleId;
     HttpLoaderPtr m_http;
+    std::unique_ptr<QTemporaryDir> m_download;
     ModuleFactoryPtr m_content;
 };
 

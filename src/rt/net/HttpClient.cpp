@@ -1,5 +1,7 @@
 #include "rt/net/HttpClient.h"
 
+#include "rt/core/Singletons.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHttpMultiPart>
@@ -7,6 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <utility>
 
 namespace rt {
 
@@ -52,6 +56,31 @@ QHttpMultiPart* multipartOf(const HttpRequest& request)
     return multipart;
 }
 } // namespace
+
+namespace {
+HttpClient::Limits& currentLimits()
+{
+    static HttpClient::Limits limits;
+    return limits;
+}
+} // namespace
+
+const HttpClient::Limits& HttpClient::limits()
+{
+    return currentLimits();
+}
+
+void HttpClient::setLimits(const Limits& limits)
+{
+    // Set limits last until the next reset of the process's singletons.
+    static bool registered = false;
+    if (!std::exchange(registered, true))
+        Singletons::onCreated([] {
+            registered = false;
+            currentLimits() = {};
+        });
+    currentLimits() = limits;
+}
 
 HttpClient::HttpClient() = default;
 HttpClient::~HttpClient() = default;

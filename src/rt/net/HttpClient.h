@@ -15,7 +15,25 @@ namespace rt {
 // needs the application object; it lives until exit.
 class HttpClient {
 public:
+    // What every transfer may take; a transfer past a limit is aborted and
+    // fails as a lost connection would ("ioError"), so that its caller's
+    // handling of a failed channel runs.
+    struct Limits {
+        // The bytes of a response body held in memory (remote calls, boot
+        // documents, JSON, pictures), counted as they arrive.
+        qint64 maxResponseBytes = 32 * 1024 * 1024;
+        // The bytes of a response body streamed to a file (HttpRequest::saveTo).
+        qint64 maxDownloadBytes = 512 * 1024 * 1024;
+        // No byte received or sent for this long (0: never).
+        int idleTimeoutMs = 60 * 1000;
+    };
+
     static HttpClient& instance();
+
+    // The process's limits; tests set their own and each starts with these
+    // defaults again (rt::Singletons).
+    static const Limits& limits();
+    static void setLimits(const Limits& limits);
 
     // Starts a transfer and answers its loader (see HttpLoader).
     static HttpLoaderPtr load(const HttpRequest& request);

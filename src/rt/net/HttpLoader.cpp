@@ -11,9 +11,12 @@
 #include "rt/net/HttpStatusEvent.h"
 #include "rt/system/ApplicationInfo.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QSaveFile>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -25,6 +28,7 @@ namespace rt {
 namespace {
 constexpr int STREAM_ERROR = 2032;
 constexpr int SECURITY_ERROR = 2048;
+constexpr qint64 READ_AHEAD = 1024 * 1024;
 
 const Logger& logger()
 {
@@ -68,7 +72,7 @@ HttpLoader::HttpLoader() = default;
 HttpLoader::~HttpLoader()
 {
     if (m_reply) {
-        m_reply->disconnect();
+        m_signals.reset();
         m_reply->deleteLater();
     }
     Loop::cancel(m_timer);
@@ -96,7 +100,9 @@ void HttpLoader::load(const HttpRequest& request)
     m_responseHeaders.clear();
     m_responseCookies.clear();
     m_bytesLoaded = m_bytesTotal = 0;
+    m_received = 0;
     m_timedOut = false;
+    m_tooLarge = false;
     KeepAlive::keep(self());
     start(request);
 }
@@ -132,6 +138,16 @@ void HttpLoader::start(const HttpRequest& request)
                                                                        ? QNetworkRequest::NoLessSafeRedirectPolicy
                                                                        : QNetworkRequest::ManualRedirectPolicy);
     m_uploading = method == HttpRequest::POST && request.upload.has_value();
+    if (!request.saveTo.isEmpty()) {
+        QDir().mkpath(QFileInfo(request.saveTo).absolutePath());
+        m_file = std::make_unique<QSaveFile>(request.saveTo);
+        if (!m_file->open(QIODevice::WriteOnly)) {
+            logger().info(QStringLiteral("cannot write {0}: {1}"), request.saveTo, m_file->errorString());
+            m_file.reset();
+            failLater(IOErrorEvent::IO_ERROR, streamError(request.url), STREAM_ERROR);
+            return;
+        }
+    }
 
     QNetworkReply* reply = HttpClient::instance().send(request, network);
     if (!reply) {
@@ -139,25 +155,43 @@ void HttpLoader::start(const HttpRequest& request)
         failLater(IOErrorEvent::IO_ERROR, streamError(request.url), STREAM_ERROR);
         return;
     }
+    // Qt reads no further ahead of this loader than this, so that a body
+    // past its limit is stopped near it, not wherever the network had got to.
+    reply->setReadBufferSize(READ_AHEAD);
     m_reply = reply;
+    m_signals = std::make_unique<QObject>();
+    QObject* const context = m_signals.get();
     const std::weak_ptr<HttpLoader> weak = self<HttpLoader>();
     // Qt's signals are entry points of the loop: what a listener throws stops there.
-    QObject::connect(reply, &QNetworkReply::finished, reply, [weak] {
+    QObject::connect(reply, &QNetworkReply::finished, context, [weak] {
         runGuarded("an HTTP reply", [&] {
             if (auto loader = weak.lock())
                 loader->onFinished();
         });
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [weak](qint64 done, qint64 total) {
-        runGuarded("an HTTP reply", ProgressEvent::PROGRESS, [&] {
-            if (auto loader = weak.lock(); loader && !loader->m_uploading)
-                loader->onProgress(done, total);
+    // The body is taken as it arrives, so that its limit holds while it does.
+    QObject::connect(reply, &QNetworkReply::readyRead, context, [weak] {
+        runGuarded("an HTTP reply", [&] {
+            if (auto loader = weak.lock())
+                loader->onReadyRead();
         });
     });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [weak](qint64 done, qint64 total) {
+    QObject::connect(reply, &QNetworkReply::downloadProgress, context, [weak](qint64 done, qint64 total) {
         runGuarded("an HTTP reply", ProgressEvent::PROGRESS, [&] {
-            if (auto loader = weak.lock(); loader && loader->m_uploading)
-                loader->onProgress(done, total);
+            if (auto loader = weak.lock()) {
+                loader->touch();
+                if (!loader->m_uploading)
+                    loader->onProgress(done, total);
+            }
+        });
+    });
+    QObject::connect(reply, &QNetworkReply::uploadProgress, context, [weak](qint64 done, qint64 total) {
+        runGuarded("an HTTP reply", ProgressEvent::PROGRESS, [&] {
+            if (auto loader = weak.lock()) {
+                loader->touch();
+                if (loader->m_uploading)
+                    loader->onProgress(done, total);
+            }
         });
     });
     if (request.timeout > 0)
@@ -165,6 +199,10 @@ void HttpLoader::start(const HttpRequest& request)
             if (auto loader = weak.lock())
                 loader->onTimeout();
         });
+    m_idleMs = HttpClient::limits().idleTimeoutMs;
+    touch();
+    if (m_idleMs > 0)
+        scheduleIdleCheck();
     logger().debug(QStringLiteral("{0} {1}"), method, request.url);
     dispatchEvent(makeEvent(Event::OPEN));
 }
@@ -222,15 +260,82 @@ void HttpLoader::onProgress(qint64 done, qint64 total)
                                       clampedBytes(m_bytesTotal)));
 }
 
+void HttpLoader::onReadyRead()
+{
+    if (m_reply) {
+        touch();
+        take(m_reply->readAll());
+    }
+}
+
+bool HttpLoader::take(const QByteArray& bytes)
+{
+    const HttpClient::Limits& limits = HttpClient::limits();
+    const qint64 limit = m_file ? limits.maxDownloadBytes : limits.maxResponseBytes;
+    m_received += bytes.size();
+    if (m_received > limit) {
+        m_tooLarge = true;
+        m_data.clear();
+        m_data.squeeze();
+        abort(QStringLiteral("the response passed its limit of %1 bytes").arg(limit));
+        return false;
+    }
+    if (!m_file) {
+        m_data += bytes;
+        return true;
+    }
+    if (m_file->write(bytes) == bytes.size())
+        return true;
+    abort(QStringLiteral("cannot write %1: %2").arg(m_file->fileName(), m_file->errorString()));
+    return false;
+}
+
 void HttpLoader::onTimeout()
 {
     m_timer = 0;
+    // Whatever arrived so far stays readable.
+    if (m_reply && take(m_reply->readAll())) {
+        m_timedOut = true;
+        abort(QStringLiteral("timed out"));
+    }
+}
+
+void HttpLoader::touch()
+{
+    m_lastActivity = Loop::now();
+}
+
+void HttpLoader::scheduleIdleCheck()
+{
+    const std::weak_ptr<HttpLoader> weak = self<HttpLoader>();
+    m_idleCheck = Loop::scheduleAt(m_lastActivity + m_idleMs, [weak] {
+        if (auto loader = weak.lock())
+            loader->checkIdle();
+    });
+}
+
+void HttpLoader::checkIdle()
+{
+    m_idleCheck = 0;
     if (!m_reply)
         return;
-    // Whatever arrived so far stays readable; the reply goes with release().
+    if (Loop::now() - m_lastActivity < m_idleMs) {
+        scheduleIdleCheck();
+        return;
+    }
+    // A server that went quiet: what arrived so far stays readable.
+    if (take(m_reply->readAll())) {
+        m_timedOut = true;
+        abort(QStringLiteral("nothing moved for %1 ms").arg(m_idleMs));
+    }
+}
+
+void HttpLoader::abort(const QString& why)
+{
+    // The reply goes with release(), which stops its transfer; listeners may
+    // drop the last reference to this loader.
     const auto keep = self<HttpLoader>();
-    m_timedOut = true;
-    m_data = m_reply->readAll();
+    logger().info(QStringLiteral("{0} aborted: {1}"), m_url, why);
     release();
     dispatchEvent(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, streamError(m_url), STREAM_ERROR));
 }
@@ -243,7 +348,11 @@ void HttpLoader::onFinished()
     // Listeners may drop the last reference to this loader.
     const auto keep = self<HttpLoader>();
     const QNetworkReply::NetworkError error = reply->error();
-    m_data = reply->readAll();
+    if (!take(reply->readAll()))
+        return;
+    // A download is put in place only when it is complete; else it leaves nothing.
+    const bool stored = !m_file || (error == QNetworkReply::NoError && m_file->commit());
+    m_file.reset();
     m_status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_responseHeaders = reply->rawHeaderPairs();
     m_responseCookies = reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
@@ -257,7 +366,7 @@ void HttpLoader::onFinished()
                                             m_responseHeaders));
     if (m_generation != generation)
         return; // a listener closed the loader or started another transfer
-    if (error == QNetworkReply::NoError) {
+    if (error == QNetworkReply::NoError && stored) {
         dispatchEvent(makeEvent(Event::COMPLETE));
     } else if (isSecurityFailure(error)) {
         dispatchEvent(make<SecurityErrorEvent>(SecurityErrorEvent::SECURITY_ERROR, false, false, securityError(m_url),
@@ -272,11 +381,19 @@ void HttpLoader::release()
 {
     Loop::cancel(m_timer);
     m_timer = 0;
+    Loop::cancel(m_idleCheck);
+    m_idleCheck = 0;
+    // A download not put in place goes.
+    m_file.reset();
     if (QNetworkReply* reply = m_reply) {
         m_reply = nullptr;
-        // Deleting a reply stops its transfer; its signals are cut first so
-        // that nothing of it reaches this loader any more.
-        reply->disconnect();
+        // Its signals to this loader are cut first so that nothing of it
+        // reaches the loader any more (only those: Qt's own carry the abort
+        // to the network). Aborting drops its connection, so that a server
+        // still sending stops.
+        m_signals.reset();
+        if (!reply->isFinished() && reply->error() == QNetworkReply::NoError)
+            reply->abort();
         reply->deleteLater();
     }
     KeepAlive::release(this);

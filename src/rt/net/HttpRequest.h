@@ -31,6 +31,11 @@ struct HttpRequest {
     QList<std::pair<QByteArray, QByteArray>> requestHeaders;
     // Milliseconds the whole transfer may take; 0 for no limit.
     int timeout = 0;
+    // A file the response body streams into as it arrives, under the
+    // download limit (HttpClient::Limits), instead of memory: written aside
+    // and put in place only when the transfer completes. Empty: the body is
+    // kept in memory, under the response limit.
+    QString saveTo;
     // Off: no cookie of the shared store is sent or kept, and the caller
     // handles the Cookie and Set-Cookie headers itself.
     bool useCookieStore = true;

@@ -11,6 +11,7 @@
 #include "rt/log/Log.h"
 #include "rt/loop/Loop.h"
 #include "rt/storage/ApplicationStorage.h"
+#include "rt/storage/StoreFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -226,8 +227,8 @@ void SharedObject::read()
     QFile file(m_filePath);
     if (!file.exists())
         return;
-    if (!file.open(QIODevice::ReadOnly)) {
-        logger().warn("Shared object {0} cannot be read and starts empty: {1}", m_filePath, file.errorString());
+    if (QString why; !StoreFile::openToRead(file, why)) {
+        setAside(why);
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -253,18 +254,15 @@ void SharedObject::read()
 
 void SharedObject::setAside(const QString& why)
 {
-    // Kept beside the store, under a name no other file has, so that the
-    // next write cannot take what may still be recovered from it.
-    QString aside = m_filePath + QStringLiteral(".corrupt");
-    for (int n = 2; QFile::exists(aside); ++n)
-        aside = m_filePath + QStringLiteral(".corrupt.%1").arg(n);
-    if (QFile::rename(m_filePath, aside))
+    if (const QString aside = StoreFile::moveAside(m_filePath); !aside.isEmpty()) {
         logger().warn("Shared object {0} is unreadable and starts empty ({1}); the file is kept as {2}", m_filePath,
                       why, aside);
-    else
-        logger().warn("Shared object {0} is unreadable and starts empty ({1}); it cannot be set aside and the next "
-                      "write replaces it",
-                      m_filePath, why);
+        return;
+    }
+    m_writesHeld = true;
+    logger().warn("Shared object {0} is unreadable and starts empty ({1}); it cannot be set aside, so nothing is "
+                  "written to it in this run",
+                  m_filePath, why);
 }
 
 void SharedObject::removeLeftovers() const
@@ -280,6 +278,9 @@ void SharedObject::removeLeftovers() const
 
 bool SharedObject::write()
 {
+    // Told once, when the file could not be set aside.
+    if (m_writesHeld)
+        return false;
     ByteArray payload;
     try {
         Amf3Writer writer(payload);

@@ -22,9 +22,12 @@ namespace rt {
 // a half-written store: each reader sees one complete version; temporary
 // files that an interrupted write left behind are removed when the store is
 // next opened. The file carries a checksum. A file that cannot be read back
-// (corrupt, truncated, from another program) gives an empty store and a
-// warning naming where it was set aside ("<file>.corrupt"), so that the next
-// write does not take it.
+// (it cannot be opened, or it is corrupt, truncated, from another program)
+// gives an empty store and a warning naming where it was set aside
+// ("<file>.corrupt"), so that the next write does not take it. When it cannot
+// even be moved, the store holds back its writes for the rest of the process
+// (one warning says so): the entries it is given stay in memory, the file
+// stays as it is.
 class SharedObject final : public Object {
     RT_OBJECT
 public:
@@ -52,6 +55,8 @@ public:
     bool flush();
     // Entries changed since the last write.
     bool isDirty() const { return m_dirty; }
+    // The file could be neither read nor set aside: nothing is written.
+    bool writesHeld() const { return m_writesHeld; }
 
 private:
     friend class SharedObjectData;
@@ -69,6 +74,7 @@ private:
     bool m_dirty = false;
     bool m_writeScheduled = false;
     bool m_writeFailing = false;
+    bool m_writesHeld = false;
 };
 
 using SharedObjectPtr = std::shared_ptr<SharedObject>;

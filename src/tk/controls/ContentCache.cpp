@@ -33,6 +33,7 @@ ContentCache::~ContentCache()
 {
     for (const auto& transfer : std::as_const(m_transfers))
         transfer->loader->close();
+    s_transfersUnderWay -= static_cast<int>(m_transfers.size());
 }
 
 void ContentCache::setEnableCaching(bool enable)
@@ -93,6 +94,7 @@ void ContentCache::fetch(const QString& address, Answer answer)
     transfer->loader->addEventListener(rt::IOErrorEvent::IO_ERROR, failed);
     transfer->loader->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR, failed);
     m_transfers.insert(address, transfer);
+    ++s_transfersUnderWay;
     rt::HttpRequest request;
     request.url = address;
     transfer->loader->load(request);
@@ -103,6 +105,7 @@ void ContentCache::transferEnded(const QString& address, const QImage& image, co
     const auto transfer = m_transfers.take(address);
     if (!transfer)
         return;
+    --s_transfersUnderWay;
     if (!image.isNull())
         keep(address, image);
     // An answer may load again (even the same address): the transfer is gone by now.

@@ -52,6 +52,9 @@ public:
     bool isCached(const QString& address) const { return m_index.contains(address); }
     void removeAllCacheEntries();
 
+    // Transfers under way in every cache: a picture is still coming.
+    static int transfersUnderWay() { return s_transfersUnderWay; }
+
 private:
     struct Entry {
         QString address;
@@ -70,6 +73,7 @@ private:
     std::list<Entry> m_entries;
     QHash<QString, std::list<Entry>::iterator> m_index;
     QHash<QString, std::shared_ptr<Transfer>> m_transfers;
+    static inline int s_transfersUnderWay = 0;
 };
 
 using ContentCachePtr = std::shared_ptr<ContentCache>;

@@ -2,12 +2,14 @@
 
 #include "rt/core/Class.h"
 #include "tk/controls/ActionBar.h"
+#include "tk/controls/BusyIndicator.h"
 #include "tk/controls/Button.h"
 #include "tk/controls/CheckBox.h"
 #include "tk/controls/ContentCache.h"
 #include "tk/controls/FormItem.h"
 #include "tk/controls/Image.h"
 #include "tk/controls/NumericStepper.h"
+#include "tk/controls/ProgressBar.h"
 #include "tk/controls/RadioButton.h"
 #include "tk/controls/RadioButtonGroup.h"
 #include "tk/controls/TabBar.h"
@@ -19,7 +21,7 @@ namespace tk {
 void registerControlsClasses()
 {
     rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
-                        RadioButton, RadioButtonGroup, FormItem>();
+                        RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator>();
 }
 
 } // namespace tk

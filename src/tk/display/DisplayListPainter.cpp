@@ -75,13 +75,13 @@ void paintObject(DisplayObject& object, Canvas& canvas, bool ownTransform)
     // A container whose whole subtree is outside the clip costs no painter state.
     if (container && !subtreeMayShow(object, ownTransform ? object.transform() : QTransform(), canvas))
         return;
-    canvas.save();
-    if (ownTransform)
-        canvas.transform(object.transform());
+    // Most objects only move what they draw: their level keeps the transform
+    // alone unless a clip or an opacity is set in it.
+    canvas.pushTransform(ownTransform ? object.transform() : QTransform());
     if (object.alpha() < 1)
         canvas.multiplyOpacity(object.alpha());
     paintSubtree(object, container, canvas);
-    canvas.restore();
+    canvas.popTransform();
 }
 
 } // namespace

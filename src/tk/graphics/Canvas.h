@@ -24,6 +24,16 @@ public:
 
     virtual void save() = 0;
     virtual void restore() = 0;
+    // A level that is mostly a transform (one per object drawn): as save()
+    // then transform(t), and popTransform() as restore(). A canvas may keep
+    // only the transform and save the rest when a clip or an opacity is set
+    // inside the level.
+    virtual void pushTransform(const QTransform& t)
+    {
+        save();
+        transform(t);
+    }
+    virtual void popTransform() { restore(); }
 
     // Maps what follows through `t` first, then through the current transform
     // (an object's local-to-parent transform, while drawing its parent's space).

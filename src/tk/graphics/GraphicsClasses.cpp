@@ -1,6 +1,7 @@
 #include "tk/graphics/GraphicsClasses.h"
 
 #include "rt/core/Class.h"
+#include "tk/graphics/BitmapData.h"
 #include "tk/graphics/BitmapFill.h"
 #include "tk/graphics/GradientEntry.h"
 #include "tk/graphics/GraphicStyle.h"
@@ -14,8 +15,8 @@ namespace tk {
 
 void registerGraphicsClasses()
 {
-    rt::registerClasses<SolidColor, SolidColorStroke, LinearGradient, GradientEntry, BitmapFill, IFill, IStroke,
-                        GraphicStyle>();
+    rt::registerClasses<SolidColor, SolidColorStroke, LinearGradient, GradientEntry, BitmapFill, BitmapData, IFill,
+                        IStroke, GraphicStyle>();
 }
 
 } // namespace tk

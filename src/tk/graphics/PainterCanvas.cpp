@@ -27,6 +27,7 @@ void PainterCanvas::save()
 {
     m_painter.save();
     m_clips.push_back(m_clips.back());
+    m_levels.push_back({false, true, {}});
 }
 
 void PainterCanvas::restore()
@@ -34,6 +35,38 @@ void PainterCanvas::restore()
     m_painter.restore();
     if (m_clips.size() > 1)
         m_clips.pop_back();
+    if (!m_levels.empty())
+        m_levels.pop_back();
+}
+
+void PainterCanvas::pushTransform(const QTransform& t)
+{
+    m_levels.push_back({true, false, m_painter.worldTransform()});
+    transform(t);
+}
+
+void PainterCanvas::popTransform()
+{
+    if (m_levels.empty() || !m_levels.back().transformOnly) {
+        restore();
+        return;
+    }
+    const Level level = m_levels.back();
+    m_levels.pop_back();
+    if (level.saved) {
+        m_painter.restore();
+        m_clips.pop_back();
+    }
+    m_painter.setWorldTransform(level.outer);
+}
+
+void PainterCanvas::saveTransformLevel()
+{
+    if (m_levels.empty() || !m_levels.back().transformOnly || m_levels.back().saved)
+        return;
+    m_painter.save();
+    m_clips.push_back(m_clips.back());
+    m_levels.back().saved = true;
 }
 
 void PainterCanvas::transform(const QTransform& t)
@@ -44,12 +77,14 @@ void PainterCanvas::transform(const QTransform& t)
 
 void PainterCanvas::clipRect(const QRectF& rect)
 {
+    saveTransformLevel();
     m_painter.setClipRect(rect, Qt::IntersectClip);
     m_clips.back() = m_clips.back().intersected(m_painter.worldTransform().mapRect(rect));
 }
 
 void PainterCanvas::multiplyOpacity(double alpha)
 {
+    saveTransformLevel();
     m_painter.setOpacity(m_painter.opacity() * alpha);
 }
 

@@ -26,6 +26,8 @@ public:
 
     void save() override;
     void restore() override;
+    void pushTransform(const QTransform& t) override;
+    void popTransform() override;
     void transform(const QTransform& t) override;
     void clipRect(const QRectF& rect) override;
     void multiplyOpacity(double alpha) override;
@@ -45,10 +47,20 @@ private:
     void fill(const QRectF& bounds, const QPainterPath* path, const FillStyle& fill);
     void stroke(const QPainterPath& path, const StrokeStyle& stroke);
     void applyPen(const StrokeStyle& stroke);
+    // Before the clip or opacity changes: a transform level saves the painter now.
+    void saveTransformLevel();
 
     QPainter& m_painter;
     // Device-space bounds of the clip, one entry per save level.
     std::vector<QRectF> m_clips;
+    // The levels open now, innermost last: a full save, or a transform
+    // level with the transform to go back to (and whether it saved since).
+    struct Level {
+        bool transformOnly;
+        bool saved;
+        QTransform outer;
+    };
+    std::vector<Level> m_levels;
 };
 
 } // namespace tk

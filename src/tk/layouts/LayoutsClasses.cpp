@@ -4,6 +4,7 @@
 #include "tk/layouts/BasicLayout.h"
 #include "tk/layouts/FormLayout.h"
 #include "tk/layouts/HorizontalLayout.h"
+#include "tk/layouts/LabelAndIconLayoutBase.h"
 #include "tk/layouts/LayoutBase.h"
 #include "tk/layouts/LinearLayout.h"
 #include "tk/layouts/TileLayout.h"
@@ -13,8 +14,8 @@ namespace tk {
 
 void registerLayoutsClasses()
 {
-    rt::registerClasses<LayoutBase, BasicLayout, LinearLayout, VerticalLayout, HorizontalLayout, TileLayout,
-                        FormLayout>();
+    rt::registerClasses<LayoutBase, BasicLayout, LinearLayout, VerticalLayout, HorizontalLayout, TileLayout, FormLayout,
+                        LabelAndIconLayoutBase>();
 }
 
 } // namespace tk

@@ -1,11 +1,11 @@
 #include "tk/popups/PopUpManager.h"
 
 #include "rt/core/Class.h"
-#include "tk/events/ComponentEvent.h"
 #include "tk/core/ComponentFactory.h"
+#include "tk/display/StageRoot.h"
+#include "tk/events/ComponentEvent.h"
 #include "tk/graphics/Graphics.h"
 #include "tk/skins/SkinnableComponent.h"
-#include "tk/display/StageRoot.h"
 #include "tk/styles/StyleManager.h"
 
 #include <algorithm>
@@ -167,8 +167,14 @@ void PopUpManager::centerPopUp(const UIComponentPtr& popUp)
     QRectF area;
     const rt::Object* owner = popUp->owner();
     if (const auto* ownerObject = dynamic_cast<const DisplayObject*>(owner);
-        ownerObject && ownerObject != popUp->parent())
-        area = ownerObject->getBounds(ownerObject->stage());
+        ownerObject && ownerObject != popUp->parent()) {
+        // The owner's own box: what it holds may lie beyond it (a pager's
+        // further pages, scrolled content), and a pop-up centred on that
+        // would leave the screen.
+        const QRectF box(0, 0, ownerObject->width(), ownerObject->height());
+        area = box.isEmpty() ? ownerObject->getBounds(ownerObject->stage())
+                             : ownerObject->concatenatedTransform().mapRect(box);
+    }
     if (area.isEmpty()) {
         if (const StageRoot* stage = popUp->stage())
             area = QRectF(0, 0, stage->stageWidth(), stage->stageHeight());

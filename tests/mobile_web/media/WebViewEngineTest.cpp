@@ -96,12 +96,13 @@ struct WebViewEngineTest : ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rt::Singletons::resetAll();
     }
-    // Runs a script in the page and waits for the title it sets.
+    // Runs a script in the page and waits for the title it sets. Each call
+    // has a marker of its own (two calls may fall within one millisecond), so
+    // that the title of the one before is never taken for its answer.
     QString evaluate(const QString& expression)
     {
-        // A new marker for every call: two calls within one millisecond must not read each other's answer.
-        static int calls = 0;
-        const QString marker = QStringLiteral("m%1").arg(++calls);
+        static int evaluations = 0;
+        const QString marker = QStringLiteral("eval%1").arg(++evaluations);
         view->loadURL("javascript:document.title='" + marker + ":'+(" + expression + ")");
         QString title;
         waitFor([&] { return (title = view->title()).startsWith(marker + ":"); });
@@ -175,9 +176,11 @@ TEST_F(WebViewEngineTest, QuickPageCallsLeaveOneCallDelayApart)
     const qint64 sent = QDateTime::currentMSecsSinceEpoch();
     view->loadURL("javascript:WebView.call('tick');WebView.call('tick');WebView.call('tick')");
     ASSERT_TRUE(waitFor([&] { return arrivals.size() == 3; }));
+    // Lower bounds from the moment the calls were made: a loaded machine
+    // delivers late, never early. (The gap between two arrivals is no bound:
+    // the one before may be delivered late and the next on time.)
     EXPECT_GE(arrivals[1] - sent, 300 - 20) << "one call delay";
     EXPECT_GE(arrivals[2] - sent, 600 - 20) << "two call delays";
-    EXPECT_GE(arrivals[2] - arrivals[1], 300 - 40);
 }
 
 TEST_F(WebViewEngineTest, APageElsewhereCannotTalkToTheApp)

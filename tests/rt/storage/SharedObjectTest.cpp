@@ -9,6 +9,7 @@
 #include "rt/log/LogCapture.h"
 #include "rt/loop/TestClock.h"
 #include "rt/storage/ApplicationStorage.h"
+#include "rt/storage/StoreFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,6 +31,7 @@ protected:
     }
     void TearDown() override
     {
+        rt::StoreFile::injectFaults({});
         rt::Singletons::resetAll();
         rt::ApplicationStorage::reset();
     }
@@ -210,6 +212,58 @@ TEST_F(SharedObjectTest, AnUnreadableFileGivesAnEmptyStoreAndAWarning)
     }
     EXPECT_TRUE(QFile::exists(aside));
     EXPECT_TRUE(QFile::exists(aside + QStringLiteral(".2")));
+}
+
+TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsSetAsideOrElseNeverWritten)
+{
+    const auto first = rt::SharedObject::getLocal(QStringLiteral("persistence"));
+    first->data()->set("server", QStringLiteral("http://example.org"));
+    ASSERT_TRUE(first->flush());
+    const QByteArray saved = fileBytes(first);
+    const QString path = first->filePath();
+    const QString aside = path + QStringLiteral(".corrupt");
+
+    // Opening fails (as a permission or an I/O error would have it): the
+    // file is set aside whole, and the store starts empty beside it.
+    rt::Singletons::resetAll();
+    rt::StoreFile::injectFaults({.open = true});
+    {
+        rt::LogCapture log;
+        const auto store = rt::SharedObject::getLocal(QStringLiteral("persistence"));
+        EXPECT_TRUE(store->data()->keys().isEmpty());
+        EXPECT_TRUE(log.contains(aside));
+        store->data()->set("server", QStringLiteral("new"));
+        ASSERT_TRUE(store->flush());
+    }
+    QFile kept(aside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), saved);
+    kept.close();
+    rt::StoreFile::injectFaults({});
+    EXPECT_EQ(reopen()->data()->get("server").toString(), "new");
+
+    // Neither opened nor moved: nothing is written over it, told once.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::rename(aside, path));
+    rt::Singletons::resetAll();
+    rt::StoreFile::injectFaults({.open = true, .move = true});
+    {
+        rt::LogCapture log;
+        const auto store = rt::SharedObject::getLocal(QStringLiteral("persistence"));
+        EXPECT_TRUE(store->writesHeld());
+        store->data()->set("server", QStringLiteral("lost?"));
+        EXPECT_FALSE(store->flush());
+        store->data()->set("other", 1);
+        EXPECT_FALSE(store->flush());
+        EXPECT_EQ(store->data()->get("other").toInt(), 1) << "the entries stay in memory";
+        EXPECT_EQ(log.messages().filter(path).size(), 1) << log.messages().join('\n').toStdString();
+        rt::Singletons::resetAll();
+    }
+    EXPECT_FALSE(QFile::exists(aside));
+    rt::StoreFile::injectFaults({});
+    QFile untouched(path);
+    ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
+    EXPECT_EQ(untouched.readAll(), saved) << "the exit-time flush held back too";
 }
 
 TEST_F(SharedObjectTest, FilesOfTheFormatWithoutChecksumStillRead)

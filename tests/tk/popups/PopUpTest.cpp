@@ -1,21 +1,21 @@
-#include "tk/QStringPrinter.h"
 #include "rt/core/Class.h"
 #include "rt/log/LogCapture.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
-#include "tk/popups/Alert.h"
+#include "tk/QStringPrinter.h"
 #include "tk/controls/Button.h"
-#include "tk/styles/CSSStyleDeclaration.h"
+#include "tk/display/StageRoot.h"
 #include "tk/events/CloseEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/events/PopUpEvent.h"
+#include "tk/popups/Alert.h"
 #include "tk/popups/PopUpManager.h"
-#include "tk/skins/SkinnableContainerSkin.h"
 #include "tk/popups/SkinnablePopUpContainer.h"
-#include "tk/display/StageRoot.h"
-#include "tk/states/State.h"
-#include "tk/styles/StyleManager.h"
 #include "tk/popups/TitleWindow.h"
+#include "tk/skins/SkinnableContainerSkin.h"
+#include "tk/states/State.h"
+#include "tk/styles/CSSStyleDeclaration.h"
+#include "tk/styles/StyleManager.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +130,19 @@ TEST_F(PopUpTest, AModalPopUpBlocksInputBeneathUntilRemoved)
     EXPECT_FALSE(manager.isShown(popUp.get()));
     tap(10, 10);
     EXPECT_EQ(screenClicks, 2);
+}
+
+TEST_F(PopUpTest, APopUpIsCentredOnItsOwnersBoxWhateverTheOwnerHoldsBeyondIt)
+{
+    // Content past the owner's edge, as a pager's further pages.
+    const UIComponentPtr beyond = box(720, 100);
+    beyond->setX(360);
+    screen->addChild(beyond);
+    const UIComponentPtr popUp = box(100, 80);
+    PopUpManager::getInstance().addPopUp(popUp, screen, true);
+    PopUpManager::getInstance().centerPopUp(popUp);
+    EXPECT_EQ(popUp->x(), 130);
+    EXPECT_EQ(popUp->y(), 280);
 }
 
 TEST_F(PopUpTest, ANonModalPopUpLeavesTheScreenBeneathWorking)

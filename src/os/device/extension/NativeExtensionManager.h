@@ -23,7 +23,7 @@ public:
     // The default extension's context; other extensions are not asked.
     kernel::extension::IExtensionContextPtr getContext(const QString& name) override;
     kernel::extension::ISystemContextPtr systemContext() override;
-    // None until the device has an address book context.
+    // getContext("contact") as an address book.
     kernel::extension::IContactContextPtr contactContext() override;
 
 private:

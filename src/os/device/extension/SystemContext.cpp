@@ -2,6 +2,7 @@
 
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
+#include "rt/core/Singletons.h"
 #include "rt/net/SystemUrlOpener.h"
 
 namespace os::device::extension {
@@ -21,13 +22,26 @@ RT_DEFINE_CLASS(SystemContext, "os.device.extension::SystemContext", b)
 
 SystemContext::SystemContext() : NativeExtensionContext(EXTENSION, SYSTEM) {}
 
+std::shared_ptr<SystemContext> SystemContext::instance()
+{
+    static std::shared_ptr<SystemContext> shared;
+    if (!shared) {
+        shared = rt::make<SystemContext>();
+        rt::Singletons::onCreated([] { shared.reset(); });
+    }
+    return shared;
+}
+
 QString SystemContext::addressOf(const rt::Value& target, const rt::Value& data)
 {
     QList<std::pair<QString, QString>> variables;
     if (data.isObject())
         for (const QString& name : data.objectPtr()->keys())
             variables.append({name, data.get(name).toString()});
-    return rt::SystemUrlOpener::addressWithQuery(target.toString(), variables);
+    const QString address = target.toString();
+    if (data.isObject() && variables.isEmpty())
+        return address + (address.contains(u'?') ? u'&' : u'?');
+    return rt::SystemUrlOpener::addressWithQuery(address, variables);
 }
 
 rt::Value SystemContext::open(const rt::Value& target, const rt::Value& data, const rt::Value& context,

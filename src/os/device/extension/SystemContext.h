@@ -18,10 +18,15 @@ public:
 
     SystemContext();
 
+    // A shared instance, made on first use. The extension manager makes and
+    // caches its own, which is the one the system uses.
+    static std::shared_ptr<SystemContext> instance();
+
     // The native "open" of the target as text, with the members of `data`
     // (in their order) appended as its query, names and values
-    // percent-encoded; `context` and `home` are not used. Answers what the
-    // native side answers; raises what it raises.
+    // percent-encoded (a data object without members still adds the "?" or
+    // "&"); `context` and `home` are not used. Answers what the native side
+    // answers; raises what it raises.
     rt::Value open(const rt::Value& target, const rt::Value& data = rt::Value::null(),
                    const rt::Value& context = rt::Value::null(), const rt::Value& home = rt::Value::null()) override;
     rt::Value close(const rt::Value& target, bool force = false) override;

@@ -192,7 +192,8 @@ void Command::unmarshal(const rt::XmlPtr& xml)
         readText(xml, QStringLiteral("type"), [this](const QString& v) { setType(v); });
         readText(xml, QStringLiteral("mode"), [this](const QString& v) { setMode(v); });
         readText(xml, QStringLiteral("event"), [this](const QString& v) { setEvent(v); });
-        setIcon(iconFromText(xml->attribute(QStringLiteral("icon"))));
+        const QString icon = QStringLiteral("icon");
+        setIcon(readJsonAttribute(icon, xml->attribute(icon), iconFromText));
     }
     DataObject::unmarshal(xml);
 }

@@ -6,6 +6,8 @@
 #include "os/kernel/lang/Factory.h"
 #include "os/kernel/lang/Variant.h"
 #include "os/kernel/util/ObjectUtils.h"
+#include "rt/core/Error.h"
+#include "rt/log/Log.h"
 
 namespace os::kernel::lang {
 
@@ -229,9 +231,21 @@ void ValueObject::readPart(const rt::XmlPtr& xml, const QString& attribute, cons
         unmarshalWrapper(wrapper());
 }
 
-rt::Value ValueObject::readAttributeSetting(const QString&, const QString& text)
+rt::Value ValueObject::readAttributeSetting(const QString& attribute, const QString& text)
 {
-    return Variant::readSetting(text);
+    return readJsonAttribute(attribute, text, &Variant::readSetting);
+}
+
+rt::Value ValueObject::readJsonAttribute(const QString& attribute, const QString& text,
+                                         const std::function<rt::Value(const QString&)>& read)
+{
+    try {
+        return read(text);
+    } catch (const rt::SyntaxError& error) {
+        static const rt::Logger log = rt::Log::getLogger(QStringLiteral("ValueObject"));
+        log.warn(QStringLiteral("attribute '{0}' is no JSON object, kept as text: {1}"), attribute, error.message());
+        return rt::Value(text);
+    }
 }
 
 void ValueObject::putElement(const rt::XmlPtr& wrapper, const rt::Value& part)

@@ -98,9 +98,13 @@ protected:
                   const std::function<void(const rt::XmlPtr&)>& unmarshalWrapper,
                   const std::function<void(const rt::Value&)>& assign);
     // The value of a part's attribute text: Variant::readSetting here (JSON
-    // objects parsed, invalid JSON raising the parser's error); records read
-    // from outside documents may keep such a text instead.
+    // objects parsed; a text that is no JSON kept, see readJsonAttribute).
     virtual rt::Value readAttributeSetting(const QString& attribute, const QString& text);
+    // The attribute's text read by `read`; a text the reader rejects as no
+    // JSON stays the text, with one warning naming the attribute, so that one
+    // bad attribute of an outside document does not stop reading the rest.
+    static rt::Value readJsonAttribute(const QString& attribute, const QString& text,
+                                       const std::function<rt::Value(const QString&)>& read);
     // The element form into its wrapper: the part's element (an XML-aware
     // part writes itself) replaces any child of the same name.
     static void putElement(const rt::XmlPtr& wrapper, const rt::Value& part);

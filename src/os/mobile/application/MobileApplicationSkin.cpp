@@ -75,6 +75,10 @@ void MobileApplicationSkin::createChildren()
     m_listGroup = makeGroup("listGroup", false);
     m_sideGroup = makeGroup("sideGroup", false);
     m_coverGroup = makeGroup("coverGroup", true);
+    // The cover lies over the whole screen and is mostly empty: the pointer
+    // reaches what it shows, and passes through where it shows nothing to
+    // the screens beneath (a component answers its whole box otherwise).
+    m_coverGroup->setMouseEnabled(false);
     addElementAt(m_layerGroup, 0);
     addElementAt(m_listGroup, 1);
     addElementAt(m_sideGroup, 2);

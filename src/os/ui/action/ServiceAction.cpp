@@ -30,7 +30,7 @@ ServiceAction::ServiceAction(const QString& name, const QString& uri, const rt::
     if (!uri.isEmpty())
         setUri(uri);
     if (!context.isNullish())
-        setActionContext(context);
+        setContext(context);
     if (!owner.isNullish())
         setOwner(owner);
 }
@@ -77,7 +77,7 @@ rt::Value ServiceAction::handle(const rt::EventPtr& event)
         return toValue();
     m_executing = true;
     handleTarget(event ? rt::toValue(event) : rt::Value::null());
-    const rpc::IOperationPtr call = invoke(getActionContext());
+    const rpc::IOperationPtr call = invoke(context(), properties());
     if (!call) {
         m_executing = false;
         dispatchFault(QStringLiteral("no service to call"));
@@ -105,7 +105,7 @@ rpc::IOperationPtr ServiceAction::invoke(const rt::Value& context, const rt::Val
     }
     const QString name = operation();
     arguments->insertAt(0, rt::Value(name));
-    setActionContext(rt::toValue(arguments));
+    setContext(rt::toValue(arguments));
     const rpc::IServicePtr target = service();
     if (!target) {
         rt::Log::getLogger(QStringLiteral("ServiceAction"))
@@ -126,7 +126,7 @@ void ServiceAction::handleResult(const rt::EventPtr& event)
     setData(result);
     dispatchResult(result);
     if (!view().isNullish())
-        Surface::viewManager()->open(view(), target(), data(), getActionContext());
+        Surface::viewManager()->open(view(), target(), data(), context());
     handleTarget(toValue());
 }
 

@@ -12,8 +12,10 @@ namespace os::ui::action {
 // "." splits them unless it is the first character); a service named by
 // text is made once, on first read, as a Service of the action's owner.
 //
-// A caller sets a new argument array as the context of each execution and
-// listens for "result" and "fault". The operation is called with the items
+// A caller sets a new argument array as the action's `context` for each
+// execution (setContext, the constructor, or call(context, properties)) and
+// listens for "result" and "fault". The command context, a slot of its own,
+// is not read. The operation is called with the items
 // of that array, then its name is put in front of the same array, which
 // stays the action's context (a context that is no array is called as the
 // one argument and left unchanged: the context becomes [name, context]).

@@ -8,6 +8,7 @@
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/log/Log.h"
+#include "rt/loop/Loop.h"
 #include "rt/system/ApplicationInfo.h"
 
 #include <vector>
@@ -307,6 +308,8 @@ rt::ArrayPtr ApplicationMetamodel::navigations() const
 
 void ApplicationMetamodel::setNavigations(const rt::ArrayPtr& navigations)
 {
+    if (navigations != m_navigations)
+        m_writtenNavigations.reset();
     Changes::propertyChange(*this, m_navigations, navigations, QStringLiteral("navigations"));
 }
 
@@ -377,6 +380,13 @@ rt::XmlPtr ApplicationMetamodel::defaultScope(const QString& wrapper)
     return getXML()->firstChild(wrapper);
 }
 
+rt::XmlPtr ApplicationMetamodel::navigationsScope()
+{
+    if (!m_writtenNavigations)
+        return defaultScope(NAVIGATIONS);
+    return m_writtenNavigations;
+}
+
 std::shared_ptr<INavigation> ApplicationMetamodel::getNavigation(const QString& name, const rt::XmlPtr& scope)
 {
     if (const auto cached = m_navigationCache.constFind(name); cached != m_navigationCache.constEnd())
@@ -384,7 +394,7 @@ std::shared_ptr<INavigation> ApplicationMetamodel::getNavigation(const QString& 
     std::shared_ptr<Navigation> entry;
     if (name.isEmpty()) {
         entry = createRootNavigation();
-    } else if (const rt::XmlPtr element = getNavigationXML(name, scope ? scope : defaultScope(NAVIGATIONS))) {
+    } else if (const rt::XmlPtr element = getNavigationXML(name, scope ? scope : navigationsScope())) {
         entry = rt::make<Navigation>();
         entry->setXML(element);
     }
@@ -409,7 +419,7 @@ rt::ArrayPtr ApplicationMetamodel::getNavigations(const QString& name, const rt:
 {
     if (const auto cached = m_navigationsCache.constFind(name); cached != m_navigationsCache.constEnd())
         return *cached;
-    const rt::XmlListPtr elements = getNavigationXMLList(name, scope ? scope : defaultScope(NAVIGATIONS), true);
+    const rt::XmlListPtr elements = getNavigationXMLList(name, scope ? scope : navigationsScope(), true);
     if (!elements)
         return nullptr;
     const rt::ArrayPtr entries = rt::Array::create();
@@ -494,6 +504,7 @@ void ApplicationMetamodel::marshal(const rt::XmlPtr& xml)
 
 void ApplicationMetamodel::unmarshal(const rt::XmlPtr& xml)
 {
+    m_writtenNavigations.reset();
     Metamodel::unmarshal(xml);
     if (!xml)
         return;
@@ -565,6 +576,17 @@ void ApplicationMetamodel::marshalNavigations(const rt::XmlPtr& xml)
         if (const auto entry = xmlAwareOf(entries->at(i)))
             wrapper->appendChild(entry->getXML());
     xml->appendChild(wrapper);
+    // Only this metamodel's own element serves its lookups.
+    if (xml != m_xml)
+        return;
+    m_writtenNavigations = wrapper;
+    if (!m_forgetWrittenScheduled) {
+        m_forgetWrittenScheduled = true;
+        rt::Loop::callLater(this, [this] {
+            m_forgetWrittenScheduled = false;
+            m_writtenNavigations.reset();
+        });
+    }
 }
 
 void ApplicationMetamodel::unmarshalNavigations(const rt::XmlPtr& wrapper)

@@ -123,6 +123,12 @@ private:
     std::shared_ptr<navigation::Navigation> createRootNavigation();
     // The first child named `wrapper` of this metamodel's element, written first.
     rt::XmlPtr defaultScope(const QString& wrapper);
+    // The navigations wrapper the lookups without a scope search: the one
+    // written last, if written in this turn of the loop and nothing was read
+    // or replaced since; else defaultScope(NAVIGATIONS). The lookups a screen
+    // makes while it is built thus share one writing of every entry, and an
+    // entry changed in place is seen from the next turn on.
+    rt::XmlPtr navigationsScope();
 
     std::weak_ptr<rt::Object> m_parent;
     mutable QString m_classification;
@@ -140,6 +146,8 @@ private:
     mutable rt::ArrayPtr m_navigations;
     QHash<QString, std::shared_ptr<navigation::Navigation>> m_navigationCache;
     QHash<QString, rt::ArrayPtr> m_navigationsCache;
+    rt::XmlPtr m_writtenNavigations;
+    bool m_forgetWrittenScheduled = false;
     util::Nesting m_nesting;
 };
 

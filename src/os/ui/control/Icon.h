@@ -1,59 +1,69 @@
 #pragma once
 
+#include "os/kernel/util/ImageSource.h"
 #include "os/ui/control/Image.h"
-
-namespace tk {
-class Label;
-}
 
 namespace os::ui::control {
 
-// The framework's icon: a picture (the `source` of the framework's image: a
-// class, a URL or path text, picture bytes; loaded, and cached when
-// `cacheable`, as the image does; bitmapData() is the picture shown) or one
-// glyph of an icon font
-// (`text` drawn with `fontFamily`, `fontWeight` and `fontSize`). A plain
-// object given as `source` is a glyph description: its `text`, `fontFamily`,
-// `fontWeight` and `fontSize` fields are taken over. The glyph takes the
-// inherited "color" style. `maxWidth` and `maxHeight` bound the measured size
-// of either form.
+// The framework's icon: one glyph of an icon font, or a picture (loaded,
+// and cached when `cacheable`, as the framework's image does). IconSkin is
+// its look: its `labelDisplay` part draws the glyph.
+//
+// The glyph is `imageSource` (an ImageSource, made empty on first read);
+// `text` (the glyph's characters, or its character code as a number),
+// `fontFamily`, `fontWeight`, `fontSize` and `color` read and write its
+// fields, whichever description is current. A write of `source`:
+//  - an ImageSource with a text (not null, empty or zero) becomes
+//    `imageSource` (glyph mode; the picture stays set underneath);
+//  - any other multi-density source gives its picture for the screen's
+//    density, and a class, an address or path text, bytes, a picture or a
+//    display object is the picture shown (picture mode);
+//  - any other value is a plain object of glyph settings, read into a new
+//    ImageSource that becomes `imageSource`;
+//  - null changes nothing.
+// Every property announces a real change (strict comparison) as
+// "propertyChange" when someone listens; a glyph description given as
+// `source` announces `imageSource` before `source`. In glyph mode the
+// picture is hidden and the glyph measures the icon; `maxWidth` and
+// `maxHeight` bound either form.
 class Icon : public Image {
     RT_OBJECT
 public:
     Icon();
     ~Icon() override;
 
-    // A glyph description sets the glyph fields and clears the picture;
-    // anything else goes to the picture as it is.
     void setSource(const rt::Value& source);
 
-    const QString& text() const { return m_text; }
-    void setText(const QString& text);
-    const QString& fontFamily() const { return m_fontFamily; }
+    const kernel::util::ImageSourcePtr& imageSource() const;
+    void setImageSource(const kernel::util::ImageSourcePtr& imageSource);
+    rt::Value text() const;
+    void setText(const rt::Value& text);
+    QString fontFamily() const;
     void setFontFamily(const QString& family);
-    const QString& fontWeight() const { return m_fontWeight; }
+    QString fontWeight() const;
     void setFontWeight(const QString& weight);
-    double fontSize() const { return m_fontSize; }
+    double fontSize() const;
     void setFontSize(double size);
+    rt::Value color() const;
+    void setColor(const rt::Value& color);
 
-    // True while a glyph is shown instead of a picture.
-    bool isGlyph() const { return !m_text.isEmpty(); }
-    // The label that draws the glyph (null before the children are made).
-    const std::shared_ptr<tk::Label>& glyphDisplay() const { return m_glyph; }
+    // True while the glyph is shown instead of the picture.
+    bool isGlyph() const;
+
+    rt::Value defaultSkinClass() const override;
 
 protected:
-    void createChildren() override;
-    void measure() override;
-    void updateDisplayList(double width, double height) override;
+    void commitProperties() override;
+    void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
 
 private:
-    void showGlyph();
+    // Stores a glyph field through `write` and announces it when it changed.
+    void writeGlyph(const QString& property, const rt::Value& old, const rt::Value& value,
+                    const std::function<void(kernel::util::ImageSource&)>& write);
+    void glyphChanged();
+    void imageSourceChangeHandler(const rt::EventPtr& event);
 
-    QString m_text;
-    QString m_fontFamily;
-    QString m_fontWeight;
-    double m_fontSize = std::numeric_limits<double>::quiet_NaN();
-    std::shared_ptr<tk::Label> m_glyph;
+    mutable kernel::util::ImageSourcePtr m_imageSource;
 };
 
 using IconPtr = std::shared_ptr<Icon>;

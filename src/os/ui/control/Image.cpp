@@ -1,5 +1,6 @@
 #include "os/ui/control/Image.h"
 
+#include "os/ui/skin/ImageSkin.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 #include "rt/core/WeakRef.h"
@@ -10,6 +11,7 @@ namespace os::ui::control {
 
 namespace {
 constexpr int CACHE_ENTRIES = 100;
+const QString SKIN_CLASS = QStringLiteral("skinClass");
 
 tk::ContentCachePtr s_imageCache;
 tk::ContentCachePtr s_directLoader;
@@ -30,13 +32,19 @@ RT_DEFINE_CLASS(Image, "os.ui.control::Image", b)
 {
     b.base<tk::Image>()
         .property("cacheable", &Image::cacheable, &Image::setCacheable)
-        .staticMethod("clearCache", [](const rt::ValueList&) {
-            Image::clearCache();
-            return rt::Value();
-        });
+        .staticMethod("clearCache",
+                      [](const rt::ValueList&) {
+                          Image::clearCache();
+                          return rt::Value();
+                      })
+        .method("postConstruct", &Image::postConstruct)
+        .method("preDestroy", &Image::preDestroy);
 }
 
-Image::Image() = default;
+Image::Image()
+{
+    declareSkinPart(QStringLiteral("progressIndicator"));
+}
 
 Image::~Image() = default;
 
@@ -54,6 +62,23 @@ tk::ContentCache& Image::imageCache()
 void Image::clearCache()
 {
     imageCache().removeAllCacheEntries();
+}
+
+rt::Value Image::defaultSkinClass() const
+{
+    return skin::ImageSkin::staticClass().value();
+}
+
+void Image::postConstruct()
+{
+    if (getStyle(SKIN_CLASS).isNullish())
+        setStyle(SKIN_CLASS, defaultSkinClass());
+}
+
+void Image::resourcesChanged()
+{
+    postConstruct();
+    tk::Image::resourcesChanged();
 }
 
 void Image::setCacheable(bool cacheable)

@@ -19,6 +19,11 @@ namespace os::ui::control {
 // picture that fails to load leaves the image empty ("invalid") with its
 // "ioError"; nothing is thrown. "complete" follows every picture shown.
 //
+// Its skin is ImageSkin (an icon's IconSkin, defaultSkinClass) unless a
+// "skinClass" style names one: postConstruct sets the style when none is
+// set, as the image is made and again whenever the resources change. The
+// skin part `progressIndicator` (optional) shows a load under way.
+//
 // Turning `cacheable` off detaches this image only: later loads go out
 // directly, and what the cache holds stays until it is dropped or cleared.
 // A load under way holds the image weakly: an image dropped meanwhile is
@@ -40,7 +45,13 @@ public:
     // on and a limit of 100 entries; one per process.
     static tk::ContentCache& imageCache();
 
+    virtual rt::Value defaultSkinClass() const;
+    virtual void postConstruct();
+    // Nothing here.
+    virtual void preDestroy() {}
+
 protected:
+    void resourcesChanged() override;
     bool loadsLater(const rt::Value& source) const override;
     void commitProperties() override;
 

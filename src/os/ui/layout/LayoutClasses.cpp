@@ -5,6 +5,7 @@
 #include "os/ui/layout/IConstrainable.h"
 #include "os/ui/layout/IConstraint.h"
 #include "os/ui/layout/ILayout.h"
+#include "os/ui/layout/LabelAndIconLayout.h"
 #include "os/ui/layout/LayoutManager.h"
 #include "rt/core/Class.h"
 
@@ -12,7 +13,8 @@ namespace os::ui::layout {
 
 void registerLayoutClasses()
 {
-    rt::registerClasses<IConstrainable, IConstraint, Constraint, ILayout, LayoutManager, FlowLayout>();
+    rt::registerClasses<IConstrainable, IConstraint, Constraint, ILayout, LayoutManager, FlowLayout,
+                        LabelAndIconLayout>();
 }
 
 } // namespace os::ui::layout

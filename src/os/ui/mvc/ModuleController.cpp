@@ -15,6 +15,7 @@ using util::Changes;
 RT_DEFINE_CLASS(ModuleController, "os.ui.mvc::ModuleController", b)
 {
     b.base<controller::Controller>()
+        .implements<IModuleController>()
         .property("classLoader", &ModuleController::classLoader, &ModuleController::setClassLoader)
         .property("loaders", &ModuleController::loaders, &ModuleController::setLoaders)
         .property("themes", &ModuleController::themes, &ModuleController::setThemes)
@@ -67,18 +68,18 @@ void ModuleController::setThemes(const std::shared_ptr<rt::IList>& themes)
     Changes::propertyChange(*this, m_themes, themes, QStringLiteral("themes"));
 }
 
-std::shared_ptr<Theme> ModuleController::theme() const
+IThemePtr ModuleController::theme() const
 {
     if (!m_theme)
         const_cast<ModuleController*>(this)->setTheme(rt::make<Theme>());
     return m_theme;
 }
 
-void ModuleController::setTheme(const std::shared_ptr<Theme>& theme)
+void ModuleController::setTheme(const IThemePtr& theme)
 {
     if (theme == m_theme)
         return;
-    const std::shared_ptr<Theme> old = std::exchange(m_theme, theme);
+    const IThemePtr old = std::exchange(m_theme, theme);
     // Bindings and the handler hear the same event.
     addEventListener(THEME_CHANGE, rt::Listener(this, &ModuleController::themeChange));
     dispatchEvent(rt::makeEvent<ChangeEvent>(THEME_CHANGE, false, false, QString(), rt::Value::null(), rt::toValue(old),
@@ -91,11 +92,11 @@ void ModuleController::themeChange(const rt::EventPtr& event)
     const auto change = std::dynamic_pointer_cast<ChangeEvent>(event);
     if (!change)
         return;
-    if (const auto old = change->oldValue.as<Theme>()) {
+    if (const auto old = change->oldValue.as<ITheme>()) {
         old->removeEventListener(Theme::CSS_CHANGE, rt::Listener(this, &ModuleController::cssChangeHandler));
         old->removeEventListener(Theme::STYLE_CHANGE, rt::Listener(this, &ModuleController::styleChangeHandler));
     }
-    if (const auto next = change->newValue.as<Theme>()) {
+    if (const auto next = change->newValue.as<ITheme>()) {
         next->addEventListener(Theme::CSS_CHANGE, rt::Listener(this, &ModuleController::cssChangeHandler));
         next->addEventListener(Theme::STYLE_CHANGE, rt::Listener(this, &ModuleController::styleChangeHandler));
     }

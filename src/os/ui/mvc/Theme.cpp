@@ -14,6 +14,7 @@ using util::Changes;
 RT_DEFINE_CLASS(Theme, "os.ui.mvc::Theme", b)
 {
     b.base<kernel::event::OnDemandEventDispatcher>()
+        .implements<ITheme>()
         .dynamic()
         .property("name", &Theme::name, &Theme::setName)
         .property("label", &Theme::label, &Theme::setLabel)
@@ -48,7 +49,7 @@ void Theme::setCss(const QString& css)
     Changes::change(*this, m_css, css, CSS_CHANGE);
 }
 
-std::shared_ptr<view::Style> Theme::style() const
+view::IStylePtr Theme::style() const
 {
     if (!m_style) {
         auto style = rt::make<view::Style>();
@@ -58,7 +59,7 @@ std::shared_ptr<view::Style> Theme::style() const
     return m_style;
 }
 
-void Theme::setStyle(const std::shared_ptr<view::Style>& style)
+void Theme::setStyle(const view::IStylePtr& style)
 {
     Changes::change(*this, m_style, style, STYLE_CHANGE);
 }

@@ -1,16 +1,9 @@
 #pragma once
 
 #include "os/kernel/event/OnDemandEventDispatcher.h"
-
-namespace os::kernel::lang {
-class Collection;
-}
+#include "os/ui/mvc/ITheme.h"
 
 namespace os::ui::mvc {
-
-namespace view {
-class Style;
-}
 
 // The application's look, held by the application controller as `theme`:
 // one default `Style` (its icon-font settings, which every glyph icon draws
@@ -23,7 +16,7 @@ class Style;
 // controller holding the theme loads into the toolkit ("cssChange", a
 // ChangeEvent with the old and the new address). `name`, `label` and `icon`
 // announce "propertyChange". The holder of the theme keeps it alive.
-class Theme : public kernel::event::OnDemandEventDispatcher {
+class Theme : public kernel::event::OnDemandEventDispatcher, public virtual ITheme {
     RT_OBJECT
 public:
     static inline const QString STYLE_CHANGE = QStringLiteral("styleChange");
@@ -32,30 +25,30 @@ public:
     explicit Theme(const QString& name = QString());
     ~Theme() override;
 
-    const QString& name() const { return m_name; }
-    void setName(const QString& name);
-    const QString& label() const { return m_label; }
-    void setLabel(const QString& label);
-    const rt::Value& icon() const { return m_icon; }
-    void setIcon(const rt::Value& icon);
+    const QString& name() const override { return m_name; }
+    void setName(const QString& name) override;
+    const QString& label() const override { return m_label; }
+    void setLabel(const QString& label) override;
+    const rt::Value& icon() const override { return m_icon; }
+    void setIcon(const rt::Value& icon) override;
     // Empty by default.
-    const QString& css() const { return m_css; }
-    void setCss(const QString& css);
+    const QString& css() const override { return m_css; }
+    void setCss(const QString& css) override;
 
     // A new Style whose skin is an empty kernel Bindable, on first read.
-    std::shared_ptr<view::Style> style() const;
-    void setStyle(const std::shared_ptr<view::Style>& style);
+    view::IStylePtr style() const override;
+    void setStyle(const view::IStylePtr& style) override;
 
     // A Collection of `style` elements in a `styles` wrapper, each made as a Style.
-    std::shared_ptr<kernel::lang::Collection> styles() const;
-    void setStyles(const std::shared_ptr<kernel::lang::Collection>& styles);
+    std::shared_ptr<kernel::lang::Collection> styles() const override;
+    void setStyles(const std::shared_ptr<kernel::lang::Collection>& styles) override;
 
 private:
     QString m_name;
     QString m_label;
     rt::Value m_icon = rt::Value::null();
     QString m_css;
-    mutable std::shared_ptr<view::Style> m_style;
+    mutable view::IStylePtr m_style;
     mutable std::shared_ptr<kernel::lang::Collection> m_styles;
 };
 

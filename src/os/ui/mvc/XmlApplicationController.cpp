@@ -274,6 +274,10 @@ void XmlApplicationController::applicationModelCompleteHandler(const rt::EventPt
     if (!xml && hasValue(document)) {
         try {
             xml = rt::Xml::parse(document.toString());
+            // A plain text parses as a text node: no more a document than a truncated one.
+            if (!xml || !xml->isElement())
+                logger().error(QStringLiteral("the user document is no XML: {0}"),
+                               QStringLiteral("it holds no element"));
         } catch (const rt::Error& error) {
             // Treated as no reply: the model did not arrive.
             logger().error(QStringLiteral("the user document is no XML: {0}"), error.message());

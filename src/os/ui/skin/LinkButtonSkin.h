@@ -1,20 +1,28 @@
 #pragma once
 
-#include "tk/skins/ButtonSkin.h"
+#include "os/ui/control/button/BaseButtonSkin.h"
 
 namespace os::ui::skin {
 
-// The plain look of `LinkButton`: the toolkit button's icon and caption
-// without its rounded background, a little dimmed while pressed.
-class LinkButtonSkin : public tk::ButtonSkin {
+// The look of `LinkButton`: the base button skin's caption and icon with no
+// background, border or frame. While "down" the caption and a picture icon
+// (`iconDisplay`) are drawn at 0.33 (a glyph Icon keeps its own alpha);
+// "disabled" draws the whole skin at half opacity; "over" changes nothing.
+// A "click" dispatched on the skin itself is dispatched again on the button
+// (one that bubbles reaches the button by itself and is not sent twice).
+class LinkButtonSkin : public control::button::BaseButtonSkin {
     RT_OBJECT
 public:
+    static constexpr double DOWN_ALPHA = 0.33;
+
     LinkButtonSkin();
     ~LinkButtonSkin() override;
 
 protected:
-    void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
+
+private:
+    void clickHandler(const rt::EventPtr& event);
 };
 
 } // namespace os::ui::skin

@@ -4,6 +4,8 @@
 #include "os/ui/skin/AlertSkin.h"
 #include "os/ui/skin/CollectionListSkin.h"
 #include "os/ui/skin/FrameSkin.h"
+#include "os/ui/skin/IconSkin.h"
+#include "os/ui/skin/ImageSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "os/ui/skin/NavigatorSkin.h"
 #include "os/ui/skin/NoticeSkin.h"
@@ -21,7 +23,7 @@ namespace os::ui::skin {
 void registerSkinClasses()
 {
     rt::registerClasses<AlertSkin, NoticeSkin, PanelSkin, ActionBarSkin, LinkButtonSkin, NavigatorSkin, ViewSkin,
-                        PageSkin, FrameSkin, CollectionListSkin, PopUpSkin, WindowSkin>();
+                        PageSkin, FrameSkin, CollectionListSkin, PopUpSkin, WindowSkin, ImageSkin, IconSkin>();
     // Window names no skin of its own: the theme's styles give it this one.
     tk::StyleManager::getInstance().setDefaultSkinClass(window::Window::staticClass().qualifiedName(),
                                                         WindowSkin::staticClass().value());

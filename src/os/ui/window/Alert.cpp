@@ -37,7 +37,7 @@ rt::Value themeStyleProperties(const QString& name)
     const auto controller = mvc::ApplicationController::getInstance();
     if (!controller)
         return rt::Value::null();
-    const auto style = rt::Value(controller->theme()->styles()).get(name).as<mvc::view::Style>();
+    const auto style = rt::Value(controller->theme()->styles()).get(name).as<mvc::view::IStyle>();
     return style ? style->properties() : rt::Value::null();
 }
 

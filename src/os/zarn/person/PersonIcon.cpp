@@ -1,5 +1,6 @@
 #include "os/zarn/person/PersonIcon.h"
 
+#include "os/zarn/person/PersonIconSkin.h"
 #include "rt/amf/ByteArray.h"
 #include "rt/core/Class.h"
 #include "rt/events/IOErrorEvent.h"
@@ -19,6 +20,11 @@ RT_DEFINE_CLASS(PersonIcon, "os.zarn.person::PersonIcon", b)
         .property("defaultShown", &PersonIcon::defaultShown)
         .property("brokenShown", &PersonIcon::brokenShown)
         .method("getPersonIcon", &PersonIcon::getPersonIcon);
+}
+
+rt::Value PersonIcon::defaultSkinClass() const
+{
+    return PersonIconSkin::staticClass().value();
 }
 
 PersonIcon::PersonIcon()

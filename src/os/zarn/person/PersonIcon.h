@@ -32,6 +32,9 @@ public:
     // The built-in avatar (PNG bytes), made once.
     static rt::Value defaultPicture();
 
+    // PersonIconSkin, its own look with the avatar's broken picture.
+    rt::Value defaultSkinClass() const override;
+
 protected:
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
 

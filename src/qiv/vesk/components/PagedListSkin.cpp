@@ -1,6 +1,7 @@
 #include "qiv/vesk/components/PagedListSkin.h"
 
 #include "os/kernel/event/ActionEvent.h"
+#include "os/ui/util/DpiUtil.h"
 #include "qiv/vesk/components/ImageGallery.h"
 #include "qiv/vesk/components/PagedListScrollerSkin.h"
 #include "rt/core/Class.h"
@@ -36,7 +37,7 @@ std::uint32_t colorStyle(const tk::UIComponent& c, const QString& name, std::uin
 }
 } // namespace
 
-PagedListSkin::PagedListSkin() : m_indicatorSize(indicatorSizeFor(tk::Stage::AUTHORED_DPI)) {}
+PagedListSkin::PagedListSkin() : m_indicatorSize(indicatorSizeFor(os::ui::util::DpiUtil::applicationDPI())) {}
 
 PagedListSkin::~PagedListSkin()
 {

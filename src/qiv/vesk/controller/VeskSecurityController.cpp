@@ -130,7 +130,7 @@ void VeskSecurityController::loginResultHandler(const rt::EventPtr& event)
 void VeskSecurityController::loginHandler(const rt::EventPtr&)
 {
     registerPush();
-    m_fetch->setActionContext(rt::Value(rt::Array::of({rt::Value(userName())})));
+    m_fetch->setContext(rt::Value(rt::Array::of({rt::Value(userName())})));
     m_fetch->execute();
 }
 

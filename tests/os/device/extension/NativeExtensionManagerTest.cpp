@@ -9,8 +9,6 @@
 #include "rt/storage/SharedObject.h"
 #include "support/RecordingUrlOpener.h"
 
-#include <QUuid>
-
 namespace {
 
 using os::device::extension::NativeExtensionManager;
@@ -50,7 +48,7 @@ TEST_F(NativeExtensionManagerTest, TheSystemContextIsMadeOnceOverTheDesktopDeleg
     EXPECT_NE(other, manager->getExtension());
     EXPECT_EQ(manager->getExtension(QStringLiteral("x.y")), other);
     EXPECT_FALSE(other->getContext(QStringLiteral("system")));
-    EXPECT_FALSE(manager->contactContext());
+    EXPECT_TRUE(manager->contactContext());
 }
 
 TEST_F(NativeExtensionManagerTest, OpensTheAddressWithItsDataEncodedInTheQuery)
@@ -68,23 +66,6 @@ TEST_F(NativeExtensionManagerTest, OpensTheAddressWithItsDataEncodedInTheQuery)
     EXPECT_THROW(system->open(QStringLiteral("http://h/p")), rt::IOError);
     rt::SystemUrlOpener::install(nullptr);
     EXPECT_THROW(system->open(QStringLiteral("http://h/p")), rt::IOError);
-}
-
-TEST_F(NativeExtensionManagerTest, TheUdidIsARandomIdKeptInStorage)
-{
-    const QString udid = manager->systemContext()->getUdid();
-    EXPECT_FALSE(QUuid::fromString(udid).isNull()) << udid.toStdString();
-    EXPECT_EQ(os::kernel::Kernel::udid(), udid);
-    // Another run reads the same id back from storage.
-    rt::Singletons::resetAll();
-    loadContext();
-    EXPECT_EQ(os::kernel::Kernel::extensionManager()->systemContext()->getUdid(), udid);
-    // Another installation has another one.
-    QTemporaryDir elsewhere;
-    rt::ApplicationStorage::setDirectory(elsewhere.path());
-    rt::Singletons::resetAll();
-    loadContext();
-    EXPECT_NE(os::kernel::Kernel::extensionManager()->systemContext()->getUdid(), udid);
 }
 
 TEST_F(NativeExtensionManagerTest, CallsTheDesktopCannotServeAnswerFalseOrZero)

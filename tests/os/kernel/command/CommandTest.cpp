@@ -8,6 +8,7 @@
 #include "os/kernel/util/ImageSource.h"
 #include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
+#include "rt/log/LogCapture.h"
 #include "rt/xml/Xml.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,24 @@ TEST_F(CommandTest, IconAttributeReadsAsImageSourceTextOrNothing)
 
     command->setXML(rt::Xml::parse(R"(<object/>)"));
     EXPECT_TRUE(command->icon().isNullish());
+}
+
+// A text that looks like a JSON object but is none is kept as the text, with
+// one warning naming the attribute, and the rest of the element is still read.
+TEST_F(CommandTest, AnIconThatIsNoJsonIsKeptAsTextWithOneWarning)
+{
+    for (const char* icon : {"{not json}", "{\"text\":}", "{}}"}) {
+        rt::LogCapture log(rt::LogLevel::Warn);
+        auto command = rt::make<Command>();
+        const auto xml = rt::Xml::createElement(QStringLiteral("object"));
+        xml->setAttribute(QStringLiteral("icon"), QString::fromLatin1(icon));
+        xml->setAttribute(QStringLiteral("data"), QStringLiteral("after"));
+        ASSERT_NO_THROW(command->setXML(xml)) << icon;
+        EXPECT_EQ(command->icon().toString(), QString::fromLatin1(icon));
+        EXPECT_EQ(command->data().toString(), "after") << icon;
+        ASSERT_EQ(log.records().size(), 1u) << icon;
+        EXPECT_TRUE(log.messages().front().contains(u"'icon'")) << log.messages().front().toStdString();
+    }
 }
 
 TEST_F(CommandTest, FieldsAnnounceChangesButTheCommandContextDoesNot)

@@ -10,6 +10,8 @@
 #include "rt/core/Class.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
+#include "rt/log/LogCapture.h"
+#include "rt/xml/Xml.h"
 
 #include <gtest/gtest.h>
 
@@ -225,6 +227,31 @@ TEST(DataObject, OnlyTextThatLooksLikeAJsonObjectReadsBackAsAnObject)
     const auto reader = rt::make<DataObject>();
     reader->setXML(rt::Xml::parse(markup(record->getXML())));
     EXPECT_EQ(reader->data().get("a").toString(), "b");
+}
+
+// A part's attribute that looks like a JSON object but is none is kept as
+// the text, with one warning naming the attribute; the other parts are read.
+TEST(DataObject, APartThatIsNoJsonIsKeptAsTextWithOneWarning)
+{
+    for (const char* attribute : {"metadata", "data", "context"}) {
+        rt::LogCapture log(rt::LogLevel::Warn);
+        const auto xml = rt::Xml::createElement(QStringLiteral("object"));
+        for (const char* other : {"metadata", "data", "context"})
+            xml->setAttribute(QString::fromLatin1(other), QString::fromLatin1(other) + QStringLiteral("-text"));
+        xml->setAttribute(QString::fromLatin1(attribute), QStringLiteral("{not json}"));
+        const auto record = rt::make<DataObject>();
+        ASSERT_NO_THROW(record->setXML(xml)) << attribute;
+        for (const char* other : {"metadata", "data", "context"}) {
+            const rt::Value read = record->readProperty(QString::fromLatin1(other));
+            EXPECT_EQ(read.toString(), QString::fromLatin1(other) == QLatin1String(attribute)
+                                           ? QStringLiteral("{not json}")
+                                           : QString::fromLatin1(other) + QStringLiteral("-text"))
+                << attribute << " / " << other;
+        }
+        ASSERT_EQ(log.records().size(), 1u) << attribute;
+        EXPECT_TRUE(log.messages().front().contains(u'\'' + QString::fromLatin1(attribute) + u'\''))
+            << log.messages().front().toStdString();
+    }
 }
 
 TEST(DataObject, APartSetToAnEqualElementKeepsTheCurrentOne)

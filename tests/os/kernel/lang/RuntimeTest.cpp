@@ -155,12 +155,18 @@ TEST_F(RuntimeTest, TheCompiledInContextDefinesTheKernelFactories)
     EXPECT_EQ(table("managerFactory")->get(QStringLiteral("moduleManager")).toString(),
               QStringLiteral("os.device.module.DeviceModuleManager"));
     const auto contexts = table("extensionContextFactory");
-    EXPECT_EQ(contexts->size(), 20);
+    EXPECT_EQ(contexts->size(), 21);
     EXPECT_EQ(contexts->get(QStringLiteral("os.device.extension.ngn.mac")).toString(),
               QStringLiteral("os.device.extension.ngn.DesktopExtensionContext"));
     // A Linux desktop is served as the other desktops are.
     EXPECT_EQ(contexts->get(QStringLiteral("os.device.extension.system.linux")).toString(),
               QStringLiteral("os.device.extension.system.DesktopExtensionContext"));
+    // The contexts Linux has no native side for share its own delegate.
+    for (const char* key : {"os.device.extension.linux", "os.device.extension.message.linux",
+                            "os.device.extension.sns.linux", "os.device.extension.ngn.linux"})
+        EXPECT_EQ(contexts->get(QString::fromLatin1(key)).toString(),
+                  QStringLiteral("os.device.extension.LinuxExtensionContext"))
+            << key;
     EXPECT_TRUE(table("objectFactory")->size() == 0 && table("typeFactory")->size() == 0);
 
     const auto notifiers = context->getObject(QStringLiteral("notificationFactory")).as<Factory>();

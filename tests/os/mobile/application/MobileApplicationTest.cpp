@@ -145,6 +145,26 @@ TEST_F(MobileApplicationTest, SetContentArraysRefillTheirGroupsAndUnsetOnesLeave
     EXPECT_EQ(skin()->listGroup()->numElements(), 1);
 }
 
+TEST_F(MobileApplicationTest, TheCoverTakesThePointerOnlyWhereItShowsSomething)
+{
+    show();
+    const auto cover = skin()->coverGroup();
+    const auto layer = rt::make<tk::Group>();
+    layer->setWidth(100);
+    layer->setHeight(100);
+    shell->setCoverContent(rt::Array::create({rt::Value(layer)}));
+    frame();
+    const auto reached = [&](double x, double y) { return stage->findMouseTarget(QPointF(x, y)); };
+    EXPECT_EQ(reached(50, 50), layer.get()) << "what the cover shows takes the press";
+    for (tk::DisplayObject* below : {reached(200, 300), reached(1, 639)})
+        ASSERT_TRUE(below && below != cover.get() && !below->isDescendantOf(cover.get()))
+            << "an empty part of the cover lets the press through";
+
+    layer->setVisible(false);
+    frame();
+    EXPECT_FALSE(reached(50, 50)->isDescendantOf(cover.get())) << "a hidden cover layer lets it through too";
+}
+
 TEST_F(MobileApplicationTest, TheControllerIsMadeOnFirstReadAndItsEventsArePassedOnWithoutReplay)
 {
     auto fresh = rt::make<ArrivingShell>();

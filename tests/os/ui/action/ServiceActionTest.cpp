@@ -6,10 +6,14 @@
 #include "devserver/DevServer.h"
 #include "devserver/EventLoopWait.h"
 #include "devserver/HttpServer.h"
+#include "os/kernel/event/ActionEvent.h"
 #include "os/ui/action/DataAction.h"
 #include "os/ui/action/ViewAction.h"
+#include "os/ui/control/PageableList.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/adapter/PaginationAdapter.h"
+#include "os/ui/mvc/controller/CollectionController.h"
 #include "os/ui/mvc/view/View.h"
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/rpc/RpcTestSupport.h"
@@ -60,43 +64,104 @@ struct ServiceActionTest : RpcTest {
     }
 };
 
-TEST_F(ServiceActionTest, CallsTheOperationOfItsUriOnceAtATimeWithTheArgumentsOfItsContext)
+// The argument array a caller hands over is what the operation receives,
+// however the caller hands it over; afterwards the same array begins with the
+// operation's name and is the action's context.
+TEST_F(ServiceActionTest, TheOperationReceivesExactlyTheContextArray)
 {
-    const auto action =
-        rt::make<WatchedServiceAction>(QStringLiteral("echoAction"), QStringLiteral("echoServiceRO.echo"));
-    EXPECT_EQ(action->operation(), "echo");
-    ASSERT_TRUE(action->service());
-    EXPECT_EQ(action->service()->name(), "echoServiceRO");
-    QStringList heard;
-    action->addEventListener(QStringLiteral("result"), rt::Listener::function([&](const rt::EventPtr&) {
-                                 heard << QStringLiteral("result:") + action->data().toString() + u':' +
-                                              action->getActionContext().toString();
-                             }));
-    const auto arguments = rt::Array::of({Value(1), Value(2)});
-    action->setActionContext(rt::toValue(arguments));
-    action->setWaiting(Value(QStringLiteral("正在加载")));
-    action->execute();
-    // A second execution while the call is out does nothing.
-    action->execute();
-    EXPECT_TRUE(action->executing());
-    EXPECT_EQ(arguments->toStringList(), (QStringList{"echo", "1", "2"}));
-    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
-    ASSERT_EQ(calls.size(), 1);
-    ASSERT_EQ(calls.front().size(), 2u);
-    EXPECT_EQ(calls.front()[0].toNumber(), 1);
-    EXPECT_EQ(calls.front()[1].toNumber(), 2);
-    EXPECT_EQ(heard, QStringList{"result:answer:echo,1,2"});
-    EXPECT_FALSE(action->executing());
+    using Start = std::function<void(ServiceAction&, const rt::ArrayPtr&)>;
+    const struct {
+        const char* name;
+        Start start;
+    } starts[] = {
+        {"call(context, properties)",
+         [](ServiceAction& a, const rt::ArrayPtr& args) { a.call(rt::toValue(args), Value::null()); }},
+        {"setContext, then execute()",
+         [](ServiceAction& a, const rt::ArrayPtr& args) {
+             a.setContext(rt::toValue(args));
+             a.execute();
+         }},
+        {"the constructor's context", [](ServiceAction& a, const rt::ArrayPtr&) { a.execute(); }},
+    };
+    for (const auto& start : starts) {
+        calls.clear();
+        const auto arguments = rt::Array::of({Value(QStringLiteral("a")), Value(2)});
+        const bool constructed = QString::fromLatin1(start.name).startsWith(QStringLiteral("the constructor"));
+        const auto action =
+            rt::make<WatchedServiceAction>(QStringLiteral("echoAction"), QStringLiteral("echoServiceRO.echo"),
+                                           constructed ? rt::toValue(arguments) : Value::null());
+        EXPECT_EQ(action->operation(), "echo");
+        ASSERT_TRUE(action->service());
+        EXPECT_EQ(action->service()->name(), "echoServiceRO");
+        QStringList heard;
+        action->addEventListener(QStringLiteral("result"), rt::Listener::function([&](const rt::EventPtr& e) {
+                                     const auto& answer = static_cast<const os::kernel::event::ActionEvent&>(*e);
+                                     heard << action->data().toString() + u':' + answer.context().toString();
+                                 }));
+        start.start(*action, arguments);
+        // A second execution while the call is out does nothing.
+        action->execute();
+        EXPECT_TRUE(action->executing()) << start.name;
+        EXPECT_EQ(arguments->toStringList(), (QStringList{"echo", "a", "2"})) << start.name;
+        EXPECT_EQ(action->context().objectPtr(), arguments.get()) << start.name;
+        ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); })) << start.name;
+        ASSERT_EQ(calls.size(), 1) << start.name;
+        ASSERT_EQ(calls.front().size(), 2u) << start.name;
+        EXPECT_EQ(calls.front()[0].toString(), "a") << start.name;
+        EXPECT_EQ(calls.front()[1].toNumber(), 2) << start.name;
+        EXPECT_EQ(heard, QStringList{"answer:echo,a,2"}) << start.name;
+        EXPECT_FALSE(action->executing()) << start.name;
+    }
 
     // A context that is no array is the one argument; the caller's object is not changed.
+    calls.clear();
+    const auto action = rt::make<WatchedServiceAction>(QString(), QStringLiteral("echoServiceRO.echo"));
     const auto plain = rt::make<rt::PlainObject>();
-    action->setActionContext(Value(plain));
-    action->execute();
-    ASSERT_TRUE(waitUntil([&] { return heard.size() == 2; }));
-    EXPECT_EQ(calls.size(), 2);
+    action->call(Value(plain));
+    ASSERT_TRUE(waitUntil([&] { return !action->executing(); }));
+    ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.back().size(), 1u);
     EXPECT_TRUE(plain->keys().isEmpty());
-    EXPECT_EQ(action->getActionContext().as<rt::Array>()->at(1).objectPtr(), plain.get());
+    EXPECT_EQ(action->context().as<rt::Array>()->at(1).objectPtr(), plain.get());
+}
+
+// A local service object answers with the same arguments a remote one gets.
+TEST_F(ServiceActionTest, ALocalServiceGetsTheContextArrayToo)
+{
+    setProfile(QStringLiteral("mobile"));
+    setNetwork(Value(QString()));
+    const auto action = rt::make<ServiceAction>(QString(), QStringLiteral("testService.getText"));
+    action->call(rt::toValue(rt::Array::of({Value(QStringLiteral("首页"))})));
+    ASSERT_TRUE(waitUntil([&] { return !action->executing(); }));
+    EXPECT_EQ(action->data().toString(), QStringLiteral("cached 首页"));
+    EXPECT_TRUE(calls.isEmpty());
+}
+
+// The paged list and the pagination adapter hand their page arguments to the
+// service action they run, and the server receives them.
+TEST_F(ServiceActionTest, PagedRequestsSendTheirLeadingArgumentsOffsetAndSize)
+{
+    const auto list = rt::make<os::ui::control::PageableList>();
+    const auto fetch = rt::make<ServiceAction>(QString(), QStringLiteral("echoServiceRO.echo"));
+    list->setFetchAction(fetch);
+    list->refresh(rt::toValue(rt::Array::of({Value(QStringLiteral("tab1"))})));
+    ASSERT_TRUE(waitUntil([&] { return !fetch->executing(); }));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(rt::Array::create(calls.front())->toStringList(), (QStringList{"tab1", "0", "10"}));
+
+    calls.clear();
+    const auto controller = rt::make<os::ui::mvc::controller::CollectionController>();
+    const auto provider = rt::make<ServiceAction>(QString(), QStringLiteral("echoServiceRO.echo"));
+    provider->setType(os::ui::action::IServiceAction::OBJECT);
+    controller->setDataProviderAction(provider);
+    controller->setContext(rt::toValue(rt::Array::of({Value(QStringLiteral("tab2"))})));
+    const auto pages = controller->paginationAdapter();
+    pages->setPageOffset(1);
+    pages->fetch();
+    ASSERT_TRUE(waitUntil([&] { return !provider->executing(); }));
+    ASSERT_EQ(calls.size(), 1);
+    EXPECT_EQ(rt::Array::create(calls.front())->toStringList(),
+              (QStringList{"tab2", QString::number(pages->pageSize()), QString::number(pages->pageSize())}));
 }
 
 TEST_F(ServiceActionTest, ATimeOutOrACancelFreesTheAction)
@@ -106,7 +171,7 @@ TEST_F(ServiceActionTest, ATimeOutOrACancelFreesTheAction)
         int ended = 0;
         action->addEventListener(QString::fromLatin1(end),
                                  rt::Listener::function([&](const rt::EventPtr&) { ++ended; }));
-        action->setActionContext(rt::toValue(rt::Array::create()));
+        action->setContext(rt::toValue(rt::Array::create()));
         action->execute();
         ASSERT_TRUE(action->last);
         if (QString::fromLatin1(end) == "timeout")
@@ -116,7 +181,7 @@ TEST_F(ServiceActionTest, ATimeOutOrACancelFreesTheAction)
         EXPECT_FALSE(action->executing()) << end;
         EXPECT_EQ(ended, 1) << end;
         const int before = static_cast<int>(calls.size());
-        action->setActionContext(rt::toValue(rt::Array::create()));
+        action->setContext(rt::toValue(rt::Array::create()));
         action->execute();
         EXPECT_TRUE(waitUntil([&] { return calls.size() > before && !action->executing(); })) << end;
     }
@@ -140,7 +205,7 @@ TEST_F(ServiceActionTest, TheWaitingTextShowsUntilTheCallEnds)
                                      shownAtTheEnd = shown();
                                      ended = true;
                                  }));
-        action->setActionContext(rt::toValue(rt::Array::create()));
+        action->setContext(rt::toValue(rt::Array::create()));
         action->execute();
         ASSERT_TRUE(shown()) << end;
         EXPECT_EQ(WaitingWindow::window()->promptText(), QStringLiteral("正在加载")) << end;

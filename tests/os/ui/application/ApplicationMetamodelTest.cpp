@@ -6,8 +6,10 @@
 #include "os/ui/navigation/Navigation.h"
 #include "os/ui/util/Nesting.h"
 #include "rt/collections/IList.h"
+#include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
 #include "rt/log/LogCapture.h"
+#include "rt/loop/TestClock.h"
 #include "rt/system/ApplicationInfo.h"
 #include "tk/core/UIComponent.h"
 
@@ -185,6 +187,32 @@ TEST_F(ApplicationMetamodelTest, EntriesAreCachedByTheirRawPathUntilANewTreeIsRe
     EXPECT_EQ(fresh->label(), "new");
     EXPECT_FALSE(metamodel->getNavigations(QStringLiteral("a/b/c")));
     EXPECT_EQ(metamodel->navigations()->length(), 1);
+}
+
+// The lookups of one turn share one writing of the entries: an entry changed
+// in place is found as it is now from the next turn on; entries replaced or
+// read anew are searched at once.
+TEST_F(ApplicationMetamodelTest, LookupsFollowTheEntriesAsTheyChange)
+{
+    rt::TestClock clock;
+    const auto metamodel = read(TREES);
+    ASSERT_TRUE(metamodel->getNavigation(QStringLiteral("b")));
+    const auto b = metamodel->navigations()->at(1).as<Navigation>();
+    ASSERT_TRUE(b);
+    b->setName(QStringLiteral("d"));
+    clock.runPending();
+    EXPECT_TRUE(metamodel->getNavigation(QStringLiteral("d")));
+
+    const auto e = rt::make<Navigation>();
+    e->setName(QStringLiteral("e"));
+    metamodel->setNavigations(rt::Array::of({rt::toValue(e)}));
+    EXPECT_TRUE(metamodel->getNavigation(QStringLiteral("e")));
+    EXPECT_FALSE(metamodel->getNavigation(QStringLiteral("a")));
+
+    metamodel->setXML(xml(QStringLiteral("<application><navigations><navigation name=\"f\"/></navigations>"
+                                         "</application>")));
+    EXPECT_TRUE(metamodel->getNavigation(QStringLiteral("f")));
+    EXPECT_FALSE(metamodel->getNavigation(QStringLiteral("e")));
 }
 
 TEST_F(ApplicationMetamodelTest, WithoutNavigationsNothingIsFoundAndTheTailIsWritten)

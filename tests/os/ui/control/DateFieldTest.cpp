@@ -65,7 +65,7 @@ TEST_F(DateFieldTest, TheDateShowsInTheInputAndIsAnnounced)
     const auto skin = std::dynamic_pointer_cast<os::ui::control::date::DateFieldSkin>(field->skin());
     ASSERT_TRUE(skin) << "the desktop look without a theme";
     ASSERT_TRUE(skin->icon());
-    EXPECT_EQ(skin->icon()->text(), os::ui::control::date::DateFieldSkin::CALENDAR_GLYPH);
+    EXPECT_EQ(skin->icon()->text().toString(), os::ui::control::date::DateFieldSkin::CALENDAR_GLYPH);
     ASSERT_EQ(field->input(), skin->input());
     EXPECT_TRUE(field->input()->text().isEmpty()) << "no date yet";
 

@@ -194,6 +194,27 @@ TEST_F(ImageTest, AReplacedSourceIgnoresTheEarlierAnswer)
     EXPECT_EQ(image->bitmapData().size(), QSize(6, 6)) << "the late answer for 4 is not shown";
 }
 
+// What a screenshot waits on: a transfer counts while its picture is coming,
+// until it arrives or fails, or its cache goes.
+TEST_F(ImageTest, TransfersUnderWayCountUntilAnsweredOrTheirCacheGoes)
+{
+    const int before = tk::ContentCache::transfersUnderWay();
+    auto cache = rt::make<tk::ContentCache>();
+    int answered = 0;
+    const auto answer = [&answered](const QImage&, const QString&) { ++answered; };
+    cache->load(rt::Value(pictures.url(QStringLiteral("/3.png"))), answer);
+    cache->load(rt::Value(pictures.url(QStringLiteral("/3.png"))), answer);
+    cache->load(rt::Value(pictures.url(QStringLiteral("/missing.png"))), answer);
+    EXPECT_EQ(tk::ContentCache::transfersUnderWay(), before + 2) << "one address, one transfer";
+    ASSERT_TRUE(devservertest::waitUntil([&] { return answered == 3; }));
+    EXPECT_EQ(tk::ContentCache::transfersUnderWay(), before);
+
+    cache->load(rt::Value(pictures.url(QStringLiteral("/4.png"))), answer);
+    EXPECT_EQ(tk::ContentCache::transfersUnderWay(), before + 1);
+    cache.reset();
+    EXPECT_EQ(tk::ContentCache::transfersUnderWay(), before);
+}
+
 TEST_F(ImageTest, PictureBytesAreShownButNeverCached)
 {
     const auto image = show(rt::Value(rt::ByteArray::create(png(5))), true);

@@ -340,6 +340,33 @@ TEST_F(XmlApplicationControllerTest, AFailedReplyAsksToReconnectOnTheNextTurn)
     EXPECT_EQ(app->questions.size(), 3u);
 }
 
+// A reply that holds no user document, a truncated one or a plain text, is
+// logged once as such and asks to reconnect; the model stays as it was.
+TEST_F(XmlApplicationControllerTest, AReplyThatIsNoXmlIsLoggedAndAsksToReconnect)
+{
+    const char* const replies[] = {"<user><application", "服务器维护中"};
+    for (const char* reply : replies) {
+        SCOPED_TRACE(reply);
+        server.destinations().add(
+            devserver::SecurityDestination::NAME, QStringLiteral("getUserXML"),
+            [reply](const rt::ValueList&, devserver::Session&) { return rt::Value(QString::fromUtf8(reply)); });
+        app->questions.clear();
+        rt::LogCapture log(rt::LogLevel::Error);
+        app->setServer(rt::Value(server.baseUrl()));
+        if (reply == replies[0])
+            app->completeApplicationContext(); // asks for the model
+        else
+            app->updateModel();
+        ASSERT_TRUE(waitFor([&] { return !app->questions.empty(); }));
+        int logged = 0;
+        for (const QString& line : log.messages())
+            logged += line.startsWith(QStringLiteral("the user document is no XML")) ? 1 : 0;
+        EXPECT_EQ(logged, 1) << log.messages().join(u'\n').toStdString();
+        EXPECT_EQ(models, 0);
+        app->questions[0].answer(tk::Alert::CANCEL);
+    }
+}
+
 TEST_F(XmlApplicationControllerTest, TheCommitPassWaitsForTheModel)
 {
     app->commitProperties();

@@ -108,6 +108,42 @@ TEST_F(OperationTest, ACallbackSetAfterTheAnswerIsCalledAtOnceAndAReplacedOneNoM
     EXPECT_EQ(heard, QStringList({"first", "second", "second"}));
 }
 
+// Every answer of an operation, a cancel included, reaches the callback's
+// function for it; a replaced callback hears none of them.
+TEST_F(OperationTest, TheCallbackHearsEachAnswerACancelIncluded)
+{
+    using Dispatch = std::function<void(Operation&)>;
+    const struct {
+        const char* type;
+        Dispatch dispatch;
+    } answers[] = {
+        {"result", [](Operation& o) { o.dispatchResult(Value(7)); }},
+        {"fault", [](Operation& o) { o.dispatchFault(Value("down")); }},
+        {"progress", [](Operation& o) { o.dispatchProgress(1, 2); }},
+        {"timeout", [](Operation& o) { o.dispatchTimeout(); }},
+        {"cancel", [](Operation& o) { o.cancel(); }},
+    };
+    for (const auto& answer : answers) {
+        QStringList heard;
+        const auto hearing = [&heard](const char* who) {
+            return Value(rt::make<rt::Function>([&heard, who](const Value&, const rt::ValueList& args) {
+                heard << QString::fromLatin1(who) + u':' +
+                             (args.empty() ? QStringLiteral("?") : args.front().as<rt::Event>()->type());
+                return Value();
+            }));
+        };
+        const auto callback = [&](const char* who) {
+            return rt::make<os::kernel::lang::Callback>(hearing(who), hearing(who), hearing(who), hearing(who),
+                                                        hearing(who));
+        };
+        const auto op = operation();
+        op->setOperationCallback(callback("replaced"));
+        op->setCallback(callback("held"));
+        answer.dispatch(*op);
+        EXPECT_EQ(heard, QStringList{QStringLiteral("held:") + QString::fromLatin1(answer.type)}) << answer.type;
+    }
+}
+
 // Only an absent value keeps the stored answer: 0, false, "", NaN and null are
 // answers of their own and reach listeners and replays as they are.
 TEST_F(OperationTest, FalsyAnswersAreStoredAndOnlyAnAbsentOneKeepsTheLast)

@@ -46,6 +46,8 @@ struct NewHomeViewTest : veskest::VeskAppTest {
     void SetUp() override
     {
         VeskAppTest::SetUp();
+        // Checked in a moment of real time, while the test clock runs the frames.
+        server.users().setIterations(1000);
         server.users().add(QStringLiteral("user:qiv/demo"), QStringLiteral("demo"));
         server.persons().setPerson(QStringLiteral("demo"), devserver::PersonDestination::createPerson(
                                                                rt::Value(9), QStringLiteral("demo"), rt::Value(1)));

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "os/kernel/extension/IExtensionContext.h"
-#include "rt/events/EventDispatcher.h"
+#include "os/device/extension/ExtensionDelegate.h"
 
 namespace os::device::extension::system {
 
@@ -12,34 +11,29 @@ namespace os::device::extension::system {
 // - "open" (address): hands the address to the system's URL opener
 //   (rt::SystemUrlOpener) for a new window; true, or an rt::IOError when the
 //   system did not take it.
-// - "getUdid": an id of this installation: a random UUID made on the first
-//   call and kept in the application storage, so that it stays the same
-//   from run to run. It is not the machine's id, which every program can
-//   read and which would follow the user from program to program.
+// - "getUdid": an id of this installation of this app: the SHA-256 (hex) of
+//   the machine id ("/etc/machine-id", else "/var/lib/dbus/machine-id") and
+//   the app's id (the application name), so that it stays the same from
+//   run to run and differs between apps; a random one when there is no
+//   machine id. It is never the machine id itself, which every program can
+//   read and which would follow the user from program to program. The id is
+//   kept in the settings store "device" ("udid") on first use; an id kept
+//   there already stays (installations registered with it keep theirs).
 // Any other call answers nothing (undefined): the desktop has no native
-// views to close, no local notifications and no badge.
-class DesktopExtensionContext : public rt::EventDispatcher, public virtual kernel::extension::IExtensionContext {
+// views to close, no local notifications and no badge. For the type
+// "contact" every call answers nothing and sends, a loop turn later, the
+// "fault" status "<call>: no address book on Linux".
+class DesktopExtensionContext : public ExtensionDelegate {
     RT_OBJECT
 public:
-    QString extension() const override { return m_extension; }
-    void setExtension(const QString& extension) override { m_extension = extension; }
-    QString type() const override { return m_type; }
-    void setType(const QString& type) override { m_type = type; }
-    rt::Value scriptData() const override { return m_scriptData; }
-    void setScriptData(const rt::Value& data) override { m_scriptData = data; }
-
-    // Nothing to set up or end.
-    void initialize(const rt::Value& data = rt::Value()) override { Q_UNUSED(data); }
-    void finalize(const rt::Value& data = rt::Value()) override { Q_UNUSED(data); }
-
     rt::Value call(const QString& name, const rt::ValueList& args = {}) override;
+
+    // The files the machine id is read from, in order (tests name fixtures);
+    // an empty list restores the system's.
+    static void setMachineIdFiles(const QStringList& files);
 
 private:
     static QString udid();
-
-    QString m_extension;
-    QString m_type;
-    rt::Value m_scriptData;
 };
 
 } // namespace os::device::extension::system

@@ -1,6 +1,7 @@
 #include "os/mobile/template/flat/BaseMobileItemRenderer.h"
 
 #include "os/kernel/event/ActionEvent.h"
+#include "os/ui/util/DpiUtil.h"
 #include "rt/core/Class.h"
 #include "rt/events/EventDispatcher.h"
 #include "tk/core/Stage.h"
@@ -15,7 +16,7 @@ RT_DEFINE_CLASS(BaseMobileItemRenderer, "os.mobile.template.flat::BaseMobileItem
 
 BaseMobileItemRenderer::BaseMobileItemRenderer()
 {
-    setMinHeight(minimumHeightFor(tk::Stage::AUTHORED_DPI));
+    setMinHeight(minimumHeightFor(ui::util::DpiUtil::applicationDPI()));
     addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &BaseMobileItemRenderer::clickHandler));
 }
 

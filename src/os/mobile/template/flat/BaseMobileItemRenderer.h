@@ -17,7 +17,7 @@ namespace os::mobile::template_::flat {
 // owner announces nothing.
 //
 // The minimum height follows the screen density the application is authored
-// for (Stage::AUTHORED_DPI): minimumHeightFor gives it.
+// for (DpiUtil::applicationDPI): minimumHeightFor gives it.
 class BaseMobileItemRenderer : public tk::ItemRenderer {
     RT_OBJECT
 public:

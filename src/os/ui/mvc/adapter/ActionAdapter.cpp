@@ -3,6 +3,7 @@
 #include "os/kernel/action/IAction.h"
 #include "os/kernel/util/CollectionUtils.h"
 #include "os/ui/mvc/model/IMetamodel.h"
+#include "rt/core/CachedCast.h"
 #include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 
@@ -30,7 +31,7 @@ const QString NAME = QStringLiteral("name");
 
 model::IMetamodelPtr metamodelOf(const controller::IControllerPtr& controller)
 {
-    return controller ? controller->metamodel().as<model::IMetamodel>() : nullptr;
+    return controller ? rt::cachedAs<model::IMetamodel>(controller->metamodel()) : nullptr;
 }
 } // namespace
 
@@ -54,7 +55,7 @@ ActionAdapter::IActionPtr ActionAdapter::getAction(const QString& name) const
 {
     if (const auto list = actions())
         for (const rt::Value& item : *list)
-            if (const auto action = item.as<IAction>(); action && action->name() == name)
+            if (const auto action = rt::cachedAs<IAction>(item); action && action->name() == name)
                 return action;
     return nullptr;
 }

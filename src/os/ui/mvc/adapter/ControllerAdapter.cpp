@@ -1,6 +1,7 @@
 #include "os/ui/mvc/adapter/ControllerAdapter.h"
 
 #include "os/kernel/event/ChangeEvent.h"
+#include "rt/core/CachedCast.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::mvc::adapter {
@@ -24,7 +25,7 @@ ControllerAdapter::~ControllerAdapter() = default;
 
 controller::IControllerPtr ControllerAdapter::controller() const
 {
-    return owner().as<controller::IController>();
+    return rt::cachedAs<controller::IController>(owner());
 }
 
 void ControllerAdapter::setController(const controller::IControllerPtr& controller)

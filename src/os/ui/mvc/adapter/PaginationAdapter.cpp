@@ -15,6 +15,7 @@
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/WeakRef.h"
+#include "rt/log/Log.h"
 #include "rt/xml/Xml.h"
 
 #include <algorithm>
@@ -100,6 +101,12 @@ void setChildText(const rt::XmlPtr& parent, const QString& name, const QString& 
     found->first()->setText(text);
     for (qsizetype i = 1; i < found->length(); ++i)
         parent->removeChild(found->at(i));
+}
+
+const rt::Logger& logger()
+{
+    static const rt::Logger log = rt::Log::getLogger(QStringLiteral("PaginationAdapter"));
+    return log;
 }
 
 // Whole numbers within range; what is no finite number gives 0.
@@ -319,8 +326,15 @@ void PaginationAdapter::serveRequest(const rt::EventPtr& event, Kind kind)
         action->addResultListener(rt::Listener(this, &PaginationAdapter::actionResultHandler), false, CLAIM_PRIORITY);
         action->addFaultListener(rt::Listener(this, &PaginationAdapter::actionFaultHandler), false, CLAIM_PRIORITY);
         m_calls.push_back({action, kind, current.serial});
-        action->call(arguments,
-                     count ? rt::Value(rt::PlainObject::create({{QStringLiteral("count"), true}})) : rt::Value::null());
+        try {
+            action->call(arguments, count ? rt::Value(rt::PlainObject::create({{QStringLiteral("count"), true}}))
+                                          : rt::Value::null());
+        } catch (...) {
+            // A call that failed before it went out is awaited by nobody.
+            current.awaited = false;
+            std::erase_if(m_calls, [serial = current.serial](const Call& call) { return call.serial == serial; });
+            throw;
+        }
     } else if (!source->hasEventListener(event->type())) {
         // Nothing can answer: nobody waits.
         current.awaited = false;
@@ -351,8 +365,14 @@ rt::Value PaginationAdapter::payload(const QString& kind, const rt::Value& conte
     if (!document || !document->isElement()) {
         document = rt::Xml::createElement(DATA);
         if (const rt::Object* object = context.objectPtr()) {
-            for (const QString& key : object->keys())
-                setChildText(document, key, object->readProperty(key).toString());
+            for (const QString& key : object->keys()) {
+                try {
+                    setChildText(document, key, object->readProperty(key).toString());
+                } catch (const rt::TypeError&) {
+                    // No element can carry it; the rest of the request still goes.
+                    logger().warn(QStringLiteral("'{0}' is no XML name: left out of the request"), key);
+                }
+            }
         }
     }
     if (!count) {

@@ -7,6 +7,7 @@
 #include "os/ui/mvc/adapter/RendererAdapter.h"
 #include "os/ui/mvc/model/CollectionModel.h"
 #include "rt/collections/ListCollectionView.h"
+#include "rt/core/CachedCast.h"
 #include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/core/Function.h"
@@ -97,7 +98,7 @@ rt::Value CollectionController::createModel()
 
 std::shared_ptr<model::ICollectionModel> CollectionController::collectionModel() const
 {
-    return model().as<model::ICollectionModel>();
+    return rt::cachedAs<model::ICollectionModel>(model());
 }
 
 void CollectionController::setCollectionModel(const std::shared_ptr<model::ICollectionModel>& model)

@@ -17,6 +17,7 @@
 #include "os/ui/mvc/model/Model.h"
 #include "os/ui/navigation/INavigation.h"
 #include "os/ui/util/Changes.h"
+#include "rt/core/CachedCast.h"
 #include "rt/core/Class.h"
 #include "rt/events/PropertyChangeEvent.h"
 #include "rt/log/Log.h"
@@ -336,7 +337,7 @@ rt::Value Controller::createModel()
 
 std::shared_ptr<model::IModel> Controller::modelObject() const
 {
-    return model().as<model::IModel>();
+    return rt::cachedAs<model::IModel>(model());
 }
 
 // --- Kept on the model

@@ -150,7 +150,7 @@ RT_DEFINE_CLASS(View, "os.ui.mvc.view::View", b)
 }
 
 namespace {
-std::shared_ptr<Style> themeStyle()
+IStylePtr themeStyle()
 {
     const auto application = ApplicationController::getInstance();
     return application ? application->theme()->style() : nullptr;

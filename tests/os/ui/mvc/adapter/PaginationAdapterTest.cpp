@@ -5,6 +5,7 @@
 #include "os/ui/mvc/adapter/PagingTestSupport.h"
 #include "os/ui/mvc/controller/CollectionController.h"
 #include "os/ui/mvc/view/CollectionList.h"
+#include "rt/log/LogCapture.h"
 
 namespace {
 
@@ -98,6 +99,27 @@ TEST_F(PagingTest, EachKindOfActionGetsTheRequestInItsOwnForm)
         EXPECT_EQ(show(action->calls[1].context), QString::fromUtf8(c.count));
         EXPECT_FALSE(action->calls[0].properties.get(QStringLiteral("count")).toBoolean());
         EXPECT_TRUE(action->calls[1].properties.get(QStringLiteral("count")).toBoolean());
+    }
+}
+
+// A record's key that is no XML name makes no child of the payload: it is
+// left out with one warning naming it, and the request still goes out.
+TEST_F(PagingTest, ARecordKeyThatIsNoXmlNameIsLeftOutOfTheServicePayload)
+{
+    const auto action = served(IServiceAction::SERVICE);
+    rt::LogCapture log(rt::LogLevel::Warn);
+    ASSERT_NO_THROW(controller->setContext(
+        rt::Value(rt::PlainObject::create({{"a b", 1}, {"topic", "news"}, {"1st", 2}, {"", 3}}))));
+    ASSERT_NO_THROW(pages->fetch());
+    ASSERT_NO_THROW(pages->count());
+    ASSERT_EQ(action->calls.size(), 2u);
+    EXPECT_EQ(show(action->calls[0].context), "<data><topic>news</topic><offset>0</offset><size>20</size></data>");
+    EXPECT_EQ(show(action->calls[1].context), "<data><topic>news</topic></data>");
+    for (const char* key : {"'a b'", "'1st'", "''"}) {
+        int warned = 0;
+        for (const QString& line : log.messages())
+            warned += line.contains(QString::fromLatin1(key)) ? 1 : 0;
+        EXPECT_EQ(warned, 2) << key << ": one warning for each payload built";
     }
 }
 

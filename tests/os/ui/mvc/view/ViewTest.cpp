@@ -190,7 +190,7 @@ TEST_F(ViewTest, GeneratedPartsTitleLabelAndLayouts)
     ASSERT_EQ(navigation.size(), 2u);
     EXPECT_EQ(navigation[0], view->collapseControl());
     EXPECT_EQ(navigation[1], view->closeControl());
-    const auto glyph = [](const rt::Value& icon) { return icon.as<os::ui::control::Icon>()->text(); };
+    const auto glyph = [](const rt::Value& icon) { return icon.as<os::ui::control::Icon>()->text().toString(); };
     EXPECT_EQ(glyph(view->collapseIcon()), QString(QChar(0xF068)));
     EXPECT_EQ(glyph(view->closeIcon()), QString(QChar(0xF011)));
     EXPECT_EQ(view->collapseIcon().as<os::ui::control::Icon>()->fontFamily(), QStringLiteral("FontAwesome"));
@@ -263,7 +263,7 @@ TEST_F(ViewTest, CollapseSwitchesTheSkinAndTheGlyph)
     EXPECT_TRUE(view->collapsed());
     EXPECT_EQ(view->skin()->currentState(), QStringLiteral("minimized"));
     EXPECT_TRUE(control->getStyle("icon").strictEquals(view->collapsedIcon()));
-    EXPECT_EQ(view->collapsedIcon().as<os::ui::control::Icon>()->text(), QString(QChar(0xF067)));
+    EXPECT_EQ(view->collapsedIcon().as<os::ui::control::Icon>()->text().toString(), QString(QChar(0xF067)));
     click(*control);
     validate();
     EXPECT_EQ(view->skin()->currentState(), QStringLiteral("normal"));

@@ -261,7 +261,13 @@ void ScrollerAdapter::startFetch(bool append, Request&& request)
         return;
     m_loadingData = true;
     pages->setAppend(append);
-    request(*pages);
+    try {
+        request(*pages);
+    } catch (...) {
+        // A request that failed on its way out leaves nothing to wait for.
+        endFetch();
+        throw;
+    }
     if (!pages->fetching())
         endFetch();
 }

@@ -5,6 +5,7 @@
 #include "os/ui/mvc/adapter/PagingTestSupport.h"
 #include "os/ui/mvc/adapter/scroller/RefreshIndicatorView.h"
 #include "os/ui/mvc/controller/CollectionController.h"
+#include "rt/core/Error.h"
 #include "rt/log/LogCapture.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/lists/Scroller.h"
@@ -230,6 +231,42 @@ TEST_F(ScrollerAdapterTest, ARequestNothingServesEndsTheWaitAtOnce)
     pull(40);
     EXPECT_TRUE(indicator()->visible()) << "a later pull is followed";
     release(40);
+}
+
+// A request that fails on its way out (the action throws) ends the wait: the
+// next load-more and the next pull-to-refresh ask again.
+TEST_F(ScrollerAdapterTest, ARequestThatFailsOnItsWayOutEndsTheWait)
+{
+    serve(false);
+    create();
+    bool failing = true;
+    action->serve = [&failing, pages = pagesOf(100)](const ServiceActionDouble::Call& call) {
+        if (failing)
+            throw rt::TypeError(QStringLiteral("Invalid XML name: a b."), 1117);
+        return pages(call);
+    };
+    // The error travels to the loop's guard, which logs it.
+    const auto guarded = [](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const rt::Error&) {
+        }
+    };
+    guarded([&] { viewport->setVerticalScrollPosition(600); });
+    EXPECT_FALSE(adapter->loadingData()) << "after a failed load-more";
+    EXPECT_FALSE(pages->fetching());
+    viewport->setVerticalScrollPosition(0);
+    pull(95);
+    guarded([&] { release(95); });
+    EXPECT_FALSE(adapter->loadingData()) << "after a failed refresh";
+    EXPECT_EQ(action->calls.size(), 2u);
+
+    failing = false;
+    viewport->setVerticalScrollPosition(0);
+    pull(95);
+    release(95);
+    EXPECT_EQ(action->calls.size(), 3u);
+    EXPECT_EQ(results, 1);
 }
 
 TEST_F(ScrollerAdapterTest, SwitchedOffGesturesDoNothing)

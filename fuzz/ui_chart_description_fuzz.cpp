@@ -1,0 +1,64 @@
+// Chart descriptions and cubes from outside: any XML read as a description
+// (by its `type`) and as a cube, written, and read and written again, must
+// neither throw nor crash, and its written form settles after one round.
+
+#include "os/kernel/lang/ApplicationContext.h"
+#include "os/ui/UiClasses.h"
+#include "os/ui/olap/Cube.h"
+#include "os/ui/olap/chart/ChartFactory.h"
+#include "rt/log/Log.h"
+#include "rt/xml/Xml.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+// Read, written, then read and written twice more: from the second writing
+// on the markup stays the same (the first may fill in what was unset).
+template <class Read>
+void readWriteRead(const rt::XmlPtr& document, Read read)
+{
+    const auto first = read(document->copy());
+    if (!first)
+        return;
+    const auto second = read(rt::Xml::parse(first->getXML()->toXMLString()));
+    if (!second)
+        __builtin_trap();
+    const QString twice = second->getXML()->toXMLString();
+    const auto third = read(rt::Xml::parse(twice));
+    if (!third || third->getXML()->toXMLString() != twice)
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool ready = [] {
+        os::ui::registerUiClasses();
+        rt::Log::setLevel(rt::LogLevel::Off);
+        // The descriptions' actions are made by the application context's action factory.
+        os::kernel::lang::ApplicationContext::getInstance()->load();
+        return true;
+    }();
+    (void)ready;
+    rt::XmlPtr document;
+    try {
+        document =
+            rt::Xml::parseUtf8(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+    } catch (const rt::XmlParseError&) {
+        return 0;
+    }
+    if (!document || !document->isElement())
+        return 0;
+    readWriteRead(document, [](const rt::XmlPtr& element) {
+        return os::ui::olap::chart::ChartFactory::getInstance()->createChartXML(element);
+    });
+    readWriteRead(document, [](const rt::XmlPtr& element) {
+        const auto cube = rt::make<os::ui::olap::Cube>();
+        cube->setXML(element);
+        return cube;
+    });
+    return 0;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "os/ui/olap/chart/AxisChart.h"
+
+namespace os::ui::olap::chart {
+
+// A chart of lines: its first dimension is `xField`, its measures `yFields`.
+class LineChart : public AxisChart {
+    RT_OBJECT
+public:
+    static inline const QString TYPE = QStringLiteral("lineChart");
+
+    LineChart() : AxisChart(TYPE, QStringLiteral("xField"), QStringLiteral("yFields")) {}
+
+    // Never none: a blank field is added when there is no dimension.
+    IChartFieldPtr xField() const { return firstDimension(); }
+    void setXField(const IChartFieldPtr& field) { setFirstDimension(field); }
+    rt::IListPtr yFields() const { return measures(); }
+    void setYFields(const rt::IListPtr& fields) { setMeasures(fields); }
+};
+
+} // namespace os::ui::olap::chart

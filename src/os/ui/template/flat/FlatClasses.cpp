@@ -1,0 +1,13 @@
+#include "os/ui/template/flat/FlatClasses.h"
+
+#include "os/ui/template/flat/MoreButton.h"
+#include "rt/core/Class.h"
+
+namespace os::ui::template_::flat {
+
+void registerFlatClasses()
+{
+    rt::registerClasses<MoreButton>();
+}
+
+} // namespace os::ui::template_::flat

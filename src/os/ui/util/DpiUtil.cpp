@@ -1,0 +1,38 @@
+#include "os/ui/util/DpiUtil.h"
+
+#include "rt/core/Class.h"
+#include "tk/core/Application.h"
+
+namespace os::ui::util {
+
+double DpiUtil::applicationDPI()
+{
+    const auto application = tk::Application::topLevelApplication();
+    if (!application)
+        return DEFAULT_DPI;
+    const rt::PropertyInfo* property = application->getClass().findProperty(QStringLiteral("applicationDPI"));
+    const double dpi = property && property->readable() ? property->getter(*application).toNumber() : 0;
+    return dpi > 0 ? dpi : DEFAULT_DPI;
+}
+
+double DpiUtil::getFootContentHeight()
+{
+    return footContentHeightFor(applicationDPI());
+}
+
+double DpiUtil::footContentHeightFor(double dpi)
+{
+    if (dpi == 640)
+        return 192;
+    if (dpi == 480)
+        return 144;
+    if (dpi == 320)
+        return 96;
+    if (dpi == 240)
+        return 74;
+    if (dpi == 120)
+        return 37;
+    return 48;
+}
+
+} // namespace os::ui::util

@@ -1,0 +1,142 @@
+#pragma once
+
+// What the journeys read of the app: the launch cover's pages, the home
+// screen's tabs, and the step that visits one tab.
+
+#include "driver/Journey.h"
+#include "driver/PhoneApp.h"
+#include "os/ui/navigation/Navigation.h"
+#include "qiv/vesk/Vesk.h"
+#include "qiv/vesk/components/ImageGallery.h"
+#include "qiv/vesk/components/PagedListSkin.h"
+#include "qiv/vesk/controller/VeskApplicationController.h"
+#include "qiv/vesk/home/NewHomeView.h"
+#include "rt/collections/IList.h"
+#include "rt/core/Class.h"
+#include "tk/containers/Group.h"
+#include "tk/controls/CheckBox.h"
+#include "tk/core/Stage.h"
+#include "tk/display/StageRoot.h"
+#include "tk/lists/List.h"
+#include "tk/popups/Alert.h"
+
+#include <vector>
+
+namespace journeys {
+
+// The launch cover's pages while it shows, -1 while it does not.
+inline int coverPages(const PhoneApp& app)
+{
+    const auto& vesk = app.vesk();
+    if (!vesk || !vesk->group()->visible())
+        return -1;
+    const auto list = vesk->imagePager()->dataProvider();
+    return list ? list->length() : -1;
+}
+
+// The cover's page in view, -1 while the pager has no skin.
+inline int coverPage(const PhoneApp& app)
+{
+    const auto& vesk = app.vesk();
+    const auto skin =
+        vesk ? std::dynamic_pointer_cast<qiv::vesk::components::PagedListSkin>(vesk->imagePager()->skin()) : nullptr;
+    return skin ? skin->currentPage() : -1;
+}
+
+// The home screen on the stage, or null.
+inline qiv::vesk::home::NewHomeView* homeView(Journey& journey)
+{
+    return journey.isShown(Target::ofClass(QStringLiteral("qiv.vesk.home::NewHomeView")))
+               ? dynamic_cast<qiv::vesk::home::NewHomeView*>(
+                     &journey.find(Target::ofClass(QStringLiteral("qiv.vesk.home::NewHomeView"))))
+               : nullptr;
+}
+
+// From the launch cover to the home screen: the skip button, shown at once
+// while the launch list names one home page.
+inline void skipCover(Journey& journey, const PhoneApp& app)
+{
+    journey.waitFor(QStringLiteral("the launch cover"), [&] { return coverPages(app) > 0; });
+    journey.tap(Target::text(qiv::vesk::Vesk::SKIP_LABEL));
+    journey.waitForGone(Target::text(qiv::vesk::Vesk::SKIP_LABEL));
+    journey.waitForShown(Target::ofClass(QStringLiteral("qiv.vesk.home::NewHomeView")));
+}
+
+// The sign-in form's parts.
+inline const Target LOGIN_AREA = Target::id(QStringLiteral("loginGroup"));
+inline const Target USERNAME = Target::id(QStringLiteral("username"));
+inline const Target PASSWORD = Target::id(QStringLiteral("password"));
+inline const Target REMEMBER = Target::id(QStringLiteral("savePassword"));
+inline const Target SIGN_IN = Target::id(QStringLiteral("loginBtn"));
+
+// Fills the sign-in form for the sample user "user:qiv/demo" with the
+// password "demo", as a user does: a tap on the title shows the row of
+// classification and domain, each field is typed, the remember box ticked.
+inline void fillSignInForm(Journey& journey)
+{
+    const Target classification = Target::id(QStringLiteral("classification"));
+    journey.tap(Target::text(QStringLiteral("登录")).inside(Target::id(QStringLiteral("actionBar"))));
+    journey.waitForShown(classification);
+    journey.type(classification, QStringLiteral("user"));
+    journey.type(Target::id(QStringLiteral("domain")), QStringLiteral("qiv"));
+    journey.type(USERNAME, QStringLiteral("demo"));
+    journey.type(PASSWORD, QStringLiteral("demo"));
+    journey.tap(REMEMBER);
+    journey.waitFor(QStringLiteral("the remember box to be ticked"),
+                    [&] { return dynamic_cast<tk::CheckBox&>(journey.find(REMEMBER)).selected(); });
+}
+
+// The push question after a first sign-in, answered; then the home screen
+// signed in, once the answer's toast has gone.
+inline void answerConsent(Journey& journey, const QString& answer)
+{
+    using qiv::vesk::controller::VeskApplicationController;
+    journey.waitForShown(Target::text(VeskApplicationController::CONSENT_QUESTION));
+    journey.tap(Target::text(answer));
+    journey.waitForGone(Target::text(VeskApplicationController::CONSENT_QUESTION));
+    journey.waitForShown(Target::text(VeskApplicationController::CONSENT_TOAST));
+    journey.waitForGone(Target::text(VeskApplicationController::CONSENT_TOAST));
+    journey.waitForGone(LOGIN_AREA);
+    if (!PhoneApp::signedIn())
+        journey.fail(QStringLiteral("the home screen shows nobody signed in"));
+}
+
+struct Tab {
+    int index = 0;
+    QString name;
+    QString label;
+    QString view;
+};
+
+// The home screen's tabs, in order, as the screen on the stage has them.
+inline std::vector<Tab> homeTabs(Journey& journey)
+{
+    std::vector<Tab> tabs;
+    if (auto* home = homeView(journey))
+        for (const auto& entry : home->navigations())
+            tabs.push_back({static_cast<int>(tabs.size()), entry->name(), entry->label(), entry->view().toString()});
+    if (tabs.empty())
+        journey.fail(QStringLiteral("the home screen shows no tabs"));
+    return tabs;
+}
+
+// Step "tab-<name>": a tap on the tab's label selects it; its column shows in
+// the frame, or, while the column's screen is not built, the empty frame is
+// kept as a pending step.
+inline void visitTab(Journey& journey, const Tab& tab)
+{
+    const auto select = [&] {
+        journey.tap(Target::text(tab.label));
+        journey.waitFor(QStringLiteral("tab \"%1\" to be selected").arg(tab.label), [&] {
+            auto* home = homeView(journey);
+            return home && home->lstNavigation()->selectedIndex() == tab.index;
+        });
+    };
+    const QString step = QStringLiteral("tab-") + tab.name;
+    if (rt::ClassRegistry::instance().find(tab.view))
+        journey.step(step, select);
+    else
+        journey.pending(step, QStringLiteral("the column's screen %1 is not built yet").arg(tab.view), select);
+}
+
+} // namespace journeys

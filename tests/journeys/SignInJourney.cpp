@@ -1,0 +1,87 @@
+// Journey "sign-in": the sample user signs in through the form the home
+// screen's sign-in area opens, answers the push question, starts the app
+// again, and a wrong password is refused.
+
+#include "AppJourney.h"
+#include "JourneySupport.h"
+#include "os/ui/security/SecurityManager.h"
+
+namespace {
+
+using journeys::Journey;
+using journeys::PhoneApp;
+using journeys::Target;
+using qiv::vesk::controller::VeskApplicationController;
+using Journeys = journeys::AppJourney;
+
+TEST_F(Journeys, SignIn)
+{
+    travel("sign-in", [&](Journey& j) {
+        j.between("starting", [&] {
+            app->startApp();
+            journeys::skipCover(j, *app);
+        });
+        j.step("login-screen", [&] {
+            j.tap(journeys::LOGIN_AREA);
+            j.waitForShown(journeys::SIGN_IN);
+        });
+        j.step("typed", [&] { journeys::fillSignInForm(j); });
+        j.step("consent", [&] {
+            j.tap(journeys::SIGN_IN);
+            j.waitForShown(Target::text(VeskApplicationController::CONSENT_QUESTION));
+        });
+        j.step(
+            "home-signed-in",
+            [&] {
+                journeys::answerConsent(j, tk::Alert::YES_LABEL);
+                if (app->server().persons().notifies() != QStringList{QStringLiteral("7:1")})
+                    j.fail(QStringLiteral("the consent did not reach the server as \"7:1\""));
+            },
+            Journey::Pin::Golden);
+
+        bool remembersSignIn = false;
+        j.between("quitting", [&] {
+            remembersSignIn = PhoneApp::setting(QStringLiteral("autoLogin")) == QLatin1String("true");
+            app->quitApp();
+        });
+        const auto restart = [&] {
+            app->startApp();
+            journeys::skipCover(j, *app);
+        };
+        if (remembersSignIn)
+            j.step("restart-signed-in", [&] {
+                restart();
+                j.waitFor("the automatic sign-in", [&] { return PhoneApp::signedIn(); });
+            });
+        else
+            j.pending("restart-signed-in",
+                      QStringLiteral("the landed sign-in form stores no \"autoLogin\" (the account screens' sign-in "
+                                     "will), so the home screen does not sign in by itself"),
+                      restart);
+
+        j.step("refused", [&] {
+            j.tap(journeys::LOGIN_AREA);
+            j.waitForShown(journeys::SIGN_IN);
+            if (j.find(journeys::USERNAME).readProperty(QStringLiteral("text")).toString() != u"demo")
+                j.fail(QStringLiteral("the form does not show the remembered user name"));
+            j.clear(journeys::PASSWORD);
+            j.type(journeys::PASSWORD, QStringLiteral("wrong"));
+            int refusals = 0;
+            const auto security = os::ui::security::SecurityManager::getInstance();
+            const auto refused = rt::Listener::function([&](const rt::EventPtr&) {
+                if (!security->authenticated())
+                    ++refusals;
+            });
+            security->addEventListener(os::ui::security::SecurityManager::LOGIN, refused);
+            j.tap(journeys::SIGN_IN);
+            j.waitFor("the server's refusal", [&] { return refusals > 0; });
+            security->removeEventListener(os::ui::security::SecurityManager::LOGIN, refused);
+            if (PhoneApp::signedIn())
+                j.fail(QStringLiteral("a wrong password signed the user in"));
+            j.waitForShown(journeys::SIGN_IN);
+        });
+        j.pending("sign-out", QStringLiteral("no control offers sign-out yet (the personal centre's comes later)"));
+    });
+}
+
+} // namespace
