@@ -5,6 +5,7 @@
 
 #include "os/ui/control/DateSelector.h"
 
+#include "PickerTestSupport.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/control/DateField.h"
 #include "os/ui/control/Icon.h"
@@ -40,11 +41,8 @@ rt::DatePtr local(int y, int m, int d, int h = 0, int min = 0)
     return rt::Date::fromDateTime(QDateTime(QDate(y, m, d), QTime(h, min)));
 }
 
-void click(tk::DisplayObject& target)
-{
-    target.dispatchEvent(rt::makeEvent<tk::MouseEvent>(tk::MouseEvent::CLICK));
-    tk::LayoutManager::getInstance().validateNow();
-}
+using pickertest::click;
+using pickertest::step;
 
 struct DateSelectorTest : uitest::UiTest {
     void SetUp() override
@@ -54,7 +52,7 @@ struct DateSelectorTest : uitest::UiTest {
         stage->addChild(field);
         validate();
     }
-    static void validate() { tk::LayoutManager::getInstance().validateNow(); }
+    static void validate() { pickertest::validate(); }
     DateFieldSkin& fieldSkin() { return dynamic_cast<DateFieldSkin&>(*field->skin()); }
     // Opens the selector as the glyph does.
     DateSelectorSkin& open()
@@ -64,11 +62,6 @@ struct DateSelectorTest : uitest::UiTest {
         EXPECT_TRUE(selector);
         validate();
         return dynamic_cast<DateSelectorSkin&>(*selector->skin());
-    }
-    static void step(VerticalStepper& stepper, bool up)
-    {
-        auto& skin = dynamic_cast<os::ui::control::stepper::VerticalStepperSkin&>(*stepper.skin());
-        click(up ? *skin.upButton() : *skin.downButton());
     }
     static QString shown(DateSelectorSkin& skin)
     {

@@ -4,6 +4,7 @@
 
 #include "os/ui/control/TimeSelector.h"
 
+#include "PickerTestSupport.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/control/Icon.h"
 #include "os/ui/control/TimeField.h"
@@ -37,11 +38,8 @@ rt::DatePtr at(const QDate& day, int h, int m, int s)
     return rt::Date::fromDateTime(QDateTime(day, QTime(h, m, s)));
 }
 
-void click(tk::DisplayObject& target)
-{
-    target.dispatchEvent(rt::makeEvent<tk::MouseEvent>(tk::MouseEvent::CLICK));
-    tk::LayoutManager::getInstance().validateNow();
-}
+using pickertest::click;
+using pickertest::step;
 
 struct TimeSelectorTest : uitest::UiTest {
     void SetUp() override
@@ -51,7 +49,7 @@ struct TimeSelectorTest : uitest::UiTest {
         stage->addChild(field);
         validate();
     }
-    static void validate() { tk::LayoutManager::getInstance().validateNow(); }
+    static void validate() { pickertest::validate(); }
     TimeFieldSkin& fieldSkin() { return dynamic_cast<TimeFieldSkin&>(*field->skin()); }
     TimeSelectorSkin& open()
     {
@@ -68,11 +66,6 @@ struct TimeSelectorTest : uitest::UiTest {
                                   TimeSelector::SECONDS_STEPPER, TimeSelector::AMPM_STEPPER})
             parts << skin.stepper(id)->toString();
         return parts.join(u' ');
-    }
-    static void step(VerticalStepper& stepper, bool up)
-    {
-        auto& skin = dynamic_cast<os::ui::control::stepper::VerticalStepperSkin&>(*stepper.skin());
-        click(up ? *skin.upButton() : *skin.downButton());
     }
 
     const QDate today{2024, 6, 15};

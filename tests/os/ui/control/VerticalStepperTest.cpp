@@ -3,6 +3,7 @@
 
 #include "os/ui/control/VerticalStepper.h"
 
+#include "PickerTestSupport.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/control/stepper/VerticalStepperSkin.h"
 #include "rt/collections/ArrayList.h"
@@ -22,13 +23,7 @@ using os::ui::control::stepper::VerticalStepperSkin;
 
 namespace {
 
-QStringList numbers(int from, int to)
-{
-    QStringList out;
-    for (int i = from; i <= to; ++i)
-        out << QString::number(i);
-    return out;
-}
+using pickertest::numbers;
 
 struct VerticalStepperTest : uitest::UiTest {
     void SetUp() override
@@ -43,14 +38,9 @@ struct VerticalStepperTest : uitest::UiTest {
                                       EXPECT_FALSE(e->bubbles());
                                   }));
     }
-    static void validate() { tk::LayoutManager::getInstance().validateNow(); }
+    static void validate() { pickertest::validate(); }
     VerticalStepperSkin& skin() { return dynamic_cast<VerticalStepperSkin&>(*stepper->skin()); }
-    void click(bool up)
-    {
-        auto& button = up ? *skin().upButton() : *skin().downButton();
-        button.dispatchEvent(rt::makeEvent<tk::MouseEvent>(tk::MouseEvent::CLICK));
-        validate();
-    }
+    void click(bool up) { pickertest::click(up ? *skin().upButton() : *skin().downButton()); }
     QString shown() { return skin().label()->text(); }
 
     tk::StageRootPtr stage = rt::make<tk::StageRoot>();
