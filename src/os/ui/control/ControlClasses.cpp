@@ -1,5 +1,6 @@
 #include "os/ui/control/ControlClasses.h"
 
+#include "os/ui/control/Badge.h"
 #include "os/ui/control/Button.h"
 #include "os/ui/control/ButtonController.h"
 #include "os/ui/control/CalloutButton.h"
@@ -8,7 +9,9 @@
 #include "os/ui/control/CheckBoxGroup.h"
 #include "os/ui/control/CheckBoxGroupController.h"
 #include "os/ui/control/ChoiceGroup.h"
+#include "os/ui/control/ComboBox.h"
 #include "os/ui/control/DateField.h"
+#include "os/ui/control/DropDownList.h"
 #include "os/ui/control/FormItem.h"
 #include "os/ui/control/FormItemController.h"
 #include "os/ui/control/Header.h"
@@ -27,6 +30,7 @@
 #include "os/ui/control/TextArea.h"
 #include "os/ui/control/TextController.h"
 #include "os/ui/control/TextInput.h"
+#include "os/ui/control/ToggleSwitch.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "rt/core/Class.h"
 #include "tk/styles/CSSStyleDeclaration.h"
@@ -38,7 +42,9 @@ void registerControlClasses()
 {
     rt::registerClasses<Image, Button, CalloutButton, DateField, ScrollerAwareVerticalLayout, PageableList, Icon,
                         LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox, RadioButton, FormItem,
-                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header>();
+                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, Badge, ToggleSwitch, ComboBox,
+                        DropDownList>();
+    Badge::declareStyleDefaults();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
     // The groups draw neither the list's border nor its decorator unless a style sheet says otherwise.
