@@ -1,13 +1,16 @@
 #include "tk/ToolkitClasses.h"
 
 #include "rt/core/Class.h"
+#include "tk/containers/BorderContainer.h"
 #include "tk/containers/ContainersClasses.h"
 #include "tk/containers/Panel.h"
 #include "tk/containers/SkinnableContainer.h"
 #include "tk/controls/ActionBar.h"
 #include "tk/controls/Button.h"
 #include "tk/controls/CheckBox.h"
+#include "tk/controls/ComboBox.h"
 #include "tk/controls/ControlsClasses.h"
+#include "tk/controls/DropDownList.h"
 #include "tk/controls/FormItem.h"
 #include "tk/controls/Image.h"
 #include "tk/controls/NumericStepper.h"
@@ -31,13 +34,18 @@
 #include "tk/navigators/ViewNavigator.h"
 #include "tk/navigators/ViewNavigatorApplication.h"
 #include "tk/popups/Alert.h"
+#include "tk/popups/Callout.h"
 #include "tk/popups/PopupsClasses.h"
 #include "tk/popups/TitleWindow.h"
 #include "tk/primitives/PrimitivesClasses.h"
 #include "tk/skins/ActionBarSkin.h"
 #include "tk/skins/AlertSkin.h"
+#include "tk/skins/BorderContainerSkin.h"
 #include "tk/skins/ButtonSkin.h"
+#include "tk/skins/CalloutSkin.h"
 #include "tk/skins/CheckBoxSkin.h"
+#include "tk/skins/ComboBoxSkin.h"
+#include "tk/skins/DropDownListSkin.h"
 #include "tk/skins/FormItemSkin.h"
 #include "tk/skins/ImageSkin.h"
 #include "tk/skins/ListSkin.h"
@@ -113,6 +121,11 @@ void registerToolkitClasses()
     styles.setDefaultSkinClass(NumericStepper::staticClass().qualifiedName(),
                                NumericStepperSkin::staticClass().value());
     styles.setDefaultSkinClass(FormItem::staticClass().qualifiedName(), FormItemSkin::staticClass().value());
+    styles.setDefaultSkinClass(DropDownList::staticClass().qualifiedName(), DropDownListSkin::staticClass().value());
+    styles.setDefaultSkinClass(ComboBox::staticClass().qualifiedName(), ComboBoxSkin::staticClass().value());
+    styles.setDefaultSkinClass(Callout::staticClass().qualifiedName(), CalloutSkin::staticClass().value());
+    styles.setDefaultSkinClass(BorderContainer::staticClass().qualifiedName(),
+                               BorderContainerSkin::staticClass().value());
 
     // The standard skin of skinnable containers.
     StyleManager::getInstance().setDefaultSkinClass(SkinnableContainer::staticClass().qualifiedName(),

@@ -1,6 +1,7 @@
 #include "tk/containers/ContainersClasses.h"
 
 #include "rt/core/Class.h"
+#include "tk/containers/BorderContainer.h"
 #include "tk/containers/Group.h"
 #include "tk/containers/HGroup.h"
 #include "tk/containers/Panel.h"
@@ -11,7 +12,7 @@ namespace tk {
 
 void registerContainersClasses()
 {
-    rt::registerClasses<Group, HGroup, VGroup, SkinnableContainer, Panel>();
+    rt::registerClasses<Group, HGroup, VGroup, SkinnableContainer, Panel, BorderContainer>();
 }
 
 } // namespace tk

@@ -5,7 +5,11 @@
 #include "tk/controls/BusyIndicator.h"
 #include "tk/controls/Button.h"
 #include "tk/controls/CheckBox.h"
+#include "tk/controls/ComboBox.h"
 #include "tk/controls/ContentCache.h"
+#include "tk/controls/DropDownController.h"
+#include "tk/controls/DropDownList.h"
+#include "tk/controls/DropDownListBase.h"
 #include "tk/controls/FormItem.h"
 #include "tk/controls/Image.h"
 #include "tk/controls/NumericStepper.h"
@@ -21,7 +25,8 @@ namespace tk {
 void registerControlsClasses()
 {
     rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
-                        RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator>();
+                        RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator, DropDownController,
+                        DropDownListBase, DropDownList, ComboBox>();
 }
 
 } // namespace tk

@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "tk/popups/Alert.h"
+#include "tk/popups/Callout.h"
 #include "tk/popups/SkinnablePopUpContainer.h"
 #include "tk/popups/TitleWindow.h"
 
@@ -9,7 +10,7 @@ namespace tk {
 
 void registerPopupsClasses()
 {
-    rt::registerClasses<SkinnablePopUpContainer, TitleWindow, Alert>();
+    rt::registerClasses<SkinnablePopUpContainer, TitleWindow, Alert, Callout>();
 }
 
 } // namespace tk

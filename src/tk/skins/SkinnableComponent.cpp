@@ -54,6 +54,20 @@ void SkinnableComponent::styleChanged(const QString& styleProp)
     }
 }
 
+rt::ObjectPtr SkinnableComponent::createDynamicPartInstance(const QString& name, const rt::Value& factory)
+{
+    const rt::ObjectPtr instance = ComponentFactory::create(factory);
+    if (instance)
+        partAdded(name, instance);
+    return instance;
+}
+
+void SkinnableComponent::removeDynamicPartInstance(const QString& name, const rt::ObjectPtr& instance)
+{
+    if (instance)
+        partRemoved(name, instance);
+}
+
 rt::Value SkinnableComponent::skinClassValue() const
 {
     const rt::Value style = getStyle(QStringLiteral("skinClass"));

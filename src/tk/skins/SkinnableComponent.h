@@ -46,6 +46,13 @@ public:
     // The skin dropped an object it had made: parts inside it are removed.
     void forgetSkinParts(const DisplayObject* removed);
 
+    // Dynamic parts: a part the skin (or the component) gives as a factory
+    // (a class, a class name or a factory function). Each call makes a new
+    // instance, announced by partAdded under the part's name; the caller
+    // keeps it. Removing one announces partRemoved.
+    rt::ObjectPtr createDynamicPartInstance(const QString& name, const rt::Value& factory);
+    void removeDynamicPartInstance(const QString& name, const rt::ObjectPtr& instance);
+
 protected:
     // Declares a part (in the constructor of the component class).
     void declareSkinPart(const QString& name, bool required = false);

@@ -3,8 +3,12 @@
 #include "rt/core/Class.h"
 #include "tk/skins/ActionBarSkin.h"
 #include "tk/skins/AlertSkin.h"
+#include "tk/skins/BorderContainerSkin.h"
 #include "tk/skins/ButtonSkin.h"
+#include "tk/skins/CalloutSkin.h"
 #include "tk/skins/CheckBoxSkin.h"
+#include "tk/skins/ComboBoxSkin.h"
+#include "tk/skins/DropDownListSkin.h"
 #include "tk/skins/FormItemSkin.h"
 #include "tk/skins/ImageSkin.h"
 #include "tk/skins/ListSkin.h"
@@ -29,7 +33,8 @@ void registerSkinsClasses()
     rt::registerClasses<Skin, SkinnableComponent, SkinnableContainerSkin, ViewNavigatorSkin,
                         ViewNavigatorApplicationSkin, TabbedViewNavigatorApplicationSkin, ActionBarSkin,
                         TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin, ButtonSkin, PanelSkin, ImageSkin,
-                        TextInputSkin, CheckBoxSkin, RadioButtonSkin, TextAreaSkin, NumericStepperSkin, FormItemSkin>();
+                        TextInputSkin, CheckBoxSkin, RadioButtonSkin, TextAreaSkin, NumericStepperSkin, FormItemSkin,
+                        BorderContainerSkin, DropDownListSkin, ComboBoxSkin, CalloutSkin>();
 }
 
 } // namespace tk

@@ -1,5 +1,6 @@
 #include "os/ui/control/ControlClasses.h"
 
+#include "os/ui/control/Badge.h"
 #include "os/ui/control/Button.h"
 #include "os/ui/control/ButtonController.h"
 #include "os/ui/control/CalloutButton.h"
@@ -8,8 +9,10 @@
 #include "os/ui/control/CheckBoxGroup.h"
 #include "os/ui/control/CheckBoxGroupController.h"
 #include "os/ui/control/ChoiceGroup.h"
+#include "os/ui/control/ComboBox.h"
 #include "os/ui/control/DateField.h"
 #include "os/ui/control/DateSelector.h"
+#include "os/ui/control/DropDownList.h"
 #include "os/ui/control/FormItem.h"
 #include "os/ui/control/FormItemController.h"
 #include "os/ui/control/Header.h"
@@ -33,6 +36,7 @@
 #include "os/ui/control/TimeField.h"
 #include "os/ui/control/TimeSelector.h"
 #include "os/ui/control/TimerField.h"
+#include "os/ui/control/ToggleSwitch.h"
 #include "os/ui/control/VerticalStepper.h"
 #include "os/ui/control/date/TimeFieldSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
@@ -47,7 +51,9 @@ void registerControlClasses()
     rt::registerClasses<Image, Button, CalloutButton, DateField, ScrollerAwareVerticalLayout, PageableList, Icon,
                         LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox, RadioButton, FormItem,
                         ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField, VerticalStepper,
-                        SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector>();
+                        SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector, Badge, ToggleSwitch,
+                        ComboBox, DropDownList>();
+    Badge::declareStyleDefaults();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
     // The time field's style declaration names its skin.
