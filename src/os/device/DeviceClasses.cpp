@@ -22,6 +22,8 @@
 #include "os/device/extension/desktop/control/ControlContext.h"
 #include "os/device/extension/desktop/tuvrik/TuvrikContext.h"
 #include "os/device/extension/desktop/windows/WindowsContext.h"
+#include "os/device/extension/media/MediaPlayerContext.h"
+#include "os/device/extension/sns/SnsContext.h"
 #include "os/device/extension/system/DesktopExtensionContext.h"
 #include "os/device/module/DeviceModuleManager.h"
 #include "os/device/mvc/DeviceApplicationController.h"
@@ -50,6 +52,8 @@ void registerDeviceClasses()
                         extension::android::simscan::SimscanEvent, extension::android::vibrator::VibratorContext,
                         extension::desktop::windows::WindowsContext, extension::desktop::control::ControlContext,
                         extension::desktop::tuvrik::TuvrikContext>();
+    // The contexts reached through their shared instances.
+    rt::registerClasses<extension::media::MediaPlayerContext, extension::sns::SnsContext>();
     // Device files.
     rt::registerClasses<persistence::FileManager>();
     // The SQLite entity store.

@@ -1,6 +1,7 @@
 #include "rt/system/Lifecycle.h"
 
 #include "rt/core/Singletons.h"
+#include "rt/system/InvokeEvent.h"
 
 #include <QCoreApplication>
 
@@ -80,6 +81,11 @@ void Lifecycle::notifyDeactivate()
 void Lifecycle::notifyActivate()
 {
     notifier()->dispatchEvent(makeEvent<Event>(ACTIVATE));
+}
+
+void Lifecycle::notifyInvoke(const ValueList& arguments)
+{
+    notifier()->dispatchEvent(make<InvokeEvent>(INVOKE, arguments));
 }
 
 void Lifecycle::setForeground(bool foreground)

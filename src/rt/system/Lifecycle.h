@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rt/core/Value.h"
 #include "rt/events/EventDispatcher.h"
 
 #include <QString>
@@ -18,10 +19,12 @@ namespace rt {
 // seen and the test process goes on.
 //
 // The notices are events on notifier(): "exiting" (cancelable: a listener may
-// prevent the exit), "deactivate" and "activate". Whoever hosts the program
+// prevent the exit), "deactivate", "activate" and "invoke" (the system
+// started or resumed the program with arguments). Whoever hosts the program
 // (its window, a platform integration, a test) announces them through
-// notifyExiting(), notifyDeactivate() and notifyActivate(); the runtime
-// never invents one.
+// notifyExiting(), notifyDeactivate(), notifyActivate() and notifyInvoke();
+// the runtime never invents one. On Linux nothing announces an invoke: no
+// address scheme opens the program.
 //
 // setForeground() turns the host's own state reports (which may repeat, or
 // pass through several background states) into one "deactivate" on leaving
@@ -39,6 +42,7 @@ public:
     static inline const QString EXITING = QStringLiteral("exiting");
     static inline const QString DEACTIVATE = QStringLiteral("deactivate");
     static inline const QString ACTIVATE = QStringLiteral("activate");
+    static inline const QString INVOKE = QStringLiteral("invoke");
 
     using QuitHandler = std::function<void()>;
 
@@ -58,6 +62,9 @@ public:
     static bool notifyExiting();
     static void notifyDeactivate();
     static void notifyActivate();
+    // Dispatches "invoke" (an rt::InvokeEvent) with the arguments the system
+    // started or resumed the program with.
+    static void notifyInvoke(const ValueList& arguments);
     // Reports whether the program is in the foreground; a change dispatches
     // "activate" or "deactivate", a repeated report nothing.
     static void setForeground(bool foreground);

@@ -40,11 +40,6 @@ void logUnsupported(const QString& function)
     logger().info(QStringLiteral("{0} is not supported on this platform"), function);
 }
 
-bool truth(const rt::Value& answer)
-{
-    return answer.isBoolean() && answer.toBoolean();
-}
-
 rt::Value list(const rt::Value& answer)
 {
     return answer.isObject() ? answer : rt::Value::null();
@@ -92,7 +87,7 @@ bool ContactContext::isSupported()
         return flag.answer;
     flag.settled = true;
     try {
-        flag.answer = truth(call(QStringLiteral("isSupported")));
+        flag.answer = callTruth(QStringLiteral("isSupported"));
     } catch (const rt::Error& error) {
         logger().warn(QStringLiteral("isSupported: {0} ({1})"), error.message(), error.errorID());
         flag.answer = false;
@@ -167,7 +162,7 @@ void ContactContext::showContactDetailsInWindow(int recordId, bool editable)
 
 bool ContactContext::hasPermission()
 {
-    return truth(call(QStringLiteral("hasPermission")));
+    return callTruth(QStringLiteral("hasPermission"));
 }
 
 rt::Value ContactContext::getContactDetails(int recordId)
@@ -177,13 +172,12 @@ rt::Value ContactContext::getContactDetails(int recordId)
 
 int ContactContext::getContactCount()
 {
-    const rt::Value answer = call(QStringLiteral("getContactCount"));
-    return answer.isNumber() ? answer.toInt() : 0;
+    return callInteger(QStringLiteral("getContactCount"));
 }
 
 bool ContactContext::removeContact(int recordId)
 {
-    return truth(call(QStringLiteral("removeContact"), {recordId}));
+    return callTruth(QStringLiteral("removeContact"), {recordId});
 }
 
 } // namespace os::device::extension

@@ -124,6 +124,30 @@ rt::Value NativeExtensionContext::call(const QString& name, const rt::ValueList&
     return m_delegate->call(name, args);
 }
 
+bool NativeExtensionContext::callTruth(const QString& name, const rt::ValueList& args)
+{
+    const rt::Value answer = call(name, args);
+    return answer.isBoolean() && answer.toBoolean();
+}
+
+int NativeExtensionContext::callInteger(const QString& name, const rt::ValueList& args)
+{
+    const rt::Value answer = call(name, args);
+    return answer.isNumber() ? answer.toInt() : 0;
+}
+
+double NativeExtensionContext::callNumber(const QString& name, const rt::ValueList& args)
+{
+    const rt::Value answer = call(name, args);
+    return answer.isNumber() ? answer.toNumber() : 0;
+}
+
+QString NativeExtensionContext::callText(const QString& name, const rt::ValueList& args)
+{
+    const rt::Value answer = call(name, args);
+    return answer.isString() ? answer.stringValue() : QString();
+}
+
 void NativeExtensionContext::setDelegate(const kernel::extension::IExtensionContextPtr& delegate)
 {
     if (!delegate || delegate == m_delegate)

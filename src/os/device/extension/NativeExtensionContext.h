@@ -78,6 +78,13 @@ public:
     void removeEventListener(const QString& type, const rt::Listener& listener, bool useCapture = false) override;
 
 protected:
+    // The native answer of a call taken as its declared type: an answer of
+    // another type, or none, reads as false, 0 or a null text.
+    bool callTruth(const QString& name, const rt::ValueList& args = {});
+    int callInteger(const QString& name, const rt::ValueList& args = {});
+    double callNumber(const QString& name, const rt::ValueList& args = {});
+    QString callText(const QString& name, const rt::ValueList& args = {});
+
     // The event of an "event" status: a DataEvent of that type and data.
     virtual rt::EventPtr createEvent(const QString& type, const rt::Value& data = rt::Value::null(),
                                      const rt::Value& context = rt::Value::null(), bool bubbles = false,

@@ -59,40 +59,32 @@ rt::Value SystemContext::close(const rt::Value& target, bool force)
 
 QString SystemContext::getUdid()
 {
-    const rt::Value answer = call(QStringLiteral("getUdid"));
-    return answer.isString() ? answer.stringValue() : QString();
-}
-
-bool SystemContext::truth(const QString& name, const rt::ValueList& args)
-{
-    const rt::Value answer = call(name, args);
-    return answer.isBoolean() && answer.toBoolean();
+    return callText(QStringLiteral("getUdid"));
 }
 
 bool SystemContext::scheduleLocalNotification(const QString& text, double time)
 {
-    return truth(QStringLiteral("scheduleLocalNotification"), {text, time});
+    return callTruth(QStringLiteral("scheduleLocalNotification"), {text, time});
 }
 
 bool SystemContext::presentLocalNotificationNow(const QString& text)
 {
-    return truth(QStringLiteral("presentLocalNotificationNow"), {text});
+    return callTruth(QStringLiteral("presentLocalNotificationNow"), {text});
 }
 
 bool SystemContext::cancelAllLocalNotifications()
 {
-    return truth(QStringLiteral("cancelAllLocalNotifications"));
+    return callTruth(QStringLiteral("cancelAllLocalNotifications"));
 }
 
 int SystemContext::getApplicationIconBadgeNumber()
 {
-    const rt::Value answer = call(QStringLiteral("getApplicationIconBadgeNumber"));
-    return answer.isNumber() ? answer.toInt() : 0;
+    return callInteger(QStringLiteral("getApplicationIconBadgeNumber"));
 }
 
 bool SystemContext::setApplicationIconBadgeNumber(int number, bool flag)
 {
-    return truth(QStringLiteral("setApplicationIconBadgeNumber"), {number, flag});
+    return callTruth(QStringLiteral("setApplicationIconBadgeNumber"), {number, flag});
 }
 
 } // namespace os::device::extension

@@ -39,9 +39,6 @@ public:
 
     // The address open() hands to the native side.
     static QString addressOf(const rt::Value& target, const rt::Value& data);
-
-private:
-    bool truth(const QString& name, const rt::ValueList& args = {});
 };
 
 using SystemContextPtr = std::shared_ptr<SystemContext>;

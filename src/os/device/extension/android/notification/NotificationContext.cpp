@@ -29,12 +29,6 @@ RT_DEFINE_CLASS(NotificationContext, "os.device.extension.android.notification::
 
 NotificationContext::NotificationContext() : AndroidNativeExtensionContext(EXTENSION, NOTIFICATION) {}
 
-bool NotificationContext::truth(const QString& name, const rt::ValueList& args)
-{
-    const rt::Value answer = call(name, args);
-    return answer.isBoolean() && answer.toBoolean();
-}
-
 rt::Value NotificationContext::getConfiguration()
 {
     const rt::Value answer = call(QStringLiteral("getConfiguration"));
@@ -49,33 +43,33 @@ rt::Value NotificationContext::getConfiguration()
 
 bool NotificationContext::setConfiguration(const rt::Value& options)
 {
-    return truth(QStringLiteral("setConfiguration"), {json(options)});
+    return callTruth(QStringLiteral("setConfiguration"), {json(options)});
 }
 
 bool NotificationContext::connect(const rt::Value& options)
 {
-    return truth(QStringLiteral("connect"), {json(options)});
+    return callTruth(QStringLiteral("connect"), {json(options)});
 }
 
 bool NotificationContext::disconnect(const rt::Value& options)
 {
-    return truth(QStringLiteral("disconnect"), {json(options)});
+    return callTruth(QStringLiteral("disconnect"), {json(options)});
 }
 
 bool NotificationContext::publish(const QString& topic, const rt::Value& payload, const rt::Value& options)
 {
-    return truth(payload.isString() ? QStringLiteral("publishText") : QStringLiteral("publishBinary"),
-                 {topic, payload, json(options)});
+    return callTruth(payload.isString() ? QStringLiteral("publishText") : QStringLiteral("publishBinary"),
+                     {topic, payload, json(options)});
 }
 
 bool NotificationContext::subscribe(const QString& topic, const rt::Value& options)
 {
-    return truth(QStringLiteral("subscribe"), {topic, json(options)});
+    return callTruth(QStringLiteral("subscribe"), {topic, json(options)});
 }
 
 bool NotificationContext::unsubscribe(const QString& topic, const rt::Value& options)
 {
-    return truth(QStringLiteral("unsubscribe"), {topic, json(options)});
+    return callTruth(QStringLiteral("unsubscribe"), {topic, json(options)});
 }
 
 void NotificationContext::notify(const QString& title, const QString& text, unsigned number,

@@ -36,9 +36,6 @@ protected:
     rt::EventPtr createEvent(const QString& type, const rt::Value& data = rt::Value::null(),
                              const rt::Value& context = rt::Value::null(), bool bubbles = false,
                              bool cancelable = false) override;
-
-private:
-    bool truth(const QString& name, const rt::ValueList& args);
 };
 
 } // namespace os::device::extension::android::notification

@@ -90,8 +90,7 @@ void SensorContext::tick(const rt::EventPtr& /*event*/)
 
 bool SensorContext::isSupported()
 {
-    const rt::Value answer = call(QStringLiteral("isSupported"));
-    return answer.isBoolean() && answer.toBoolean();
+    return callTruth(QStringLiteral("isSupported"));
 }
 
 double SensorContext::runtimeNumber(const QString& name)

@@ -17,8 +17,7 @@ VibratorContext::VibratorContext() : AndroidNativeExtensionContext(DeviceNativeE
 
 bool VibratorContext::isSupported()
 {
-    const rt::Value answer = call(QStringLiteral("isSupported"));
-    return answer.isBoolean() && answer.toBoolean();
+    return callTruth(QStringLiteral("isSupported"));
 }
 
 void VibratorContext::vibrate(int milliseconds)

@@ -5,13 +5,6 @@
 
 namespace os::device::extension::desktop::control {
 
-namespace {
-QString text(const rt::Value& answer)
-{
-    return answer.isString() ? answer.stringValue() : QString();
-}
-} // namespace
-
 RT_DEFINE_CLASS(ControlContext, "os.device.extension.desktop.control::ControlContext", b)
 {
     b.base<DesktopNativeExtensionContext>()
@@ -29,17 +22,17 @@ ControlContext::ControlContext(const QString& type)
 
 QString ControlContext::ykt_opendevice(int first, int second, int third, const QString& text)
 {
-    return control::text(call(QStringLiteral("ykt_opendevice"), {first, second, third, text}));
+    return callText(QStringLiteral("ykt_opendevice"), {first, second, third, text});
 }
 
 QString ControlContext::ykt_readopencardno_local(const QString& first, const QString& second, const QString& third)
 {
-    return text(call(QStringLiteral("ykt_readopencardno_local"), {first, second, third}));
+    return callText(QStringLiteral("ykt_readopencardno_local"), {first, second, third});
 }
 
 QString ControlContext::ykt_closedevice()
 {
-    return text(call(QStringLiteral("ykt_closedevice")));
+    return callText(QStringLiteral("ykt_closedevice"));
 }
 
 } // namespace os::device::extension::desktop::control

@@ -20,8 +20,7 @@ WindowsContext::WindowsContext() : DesktopNativeExtensionContext(DeviceNativeExt
 
 int WindowsContext::execute(const QString& first, const QString& second)
 {
-    const rt::Value answer = call(QStringLiteral("execute"), {first, second});
-    return answer.isNumber() ? answer.toInt() : 0;
+    return callInteger(QStringLiteral("execute"), {first, second});
 }
 
 rt::Value WindowsContext::getProcessId(const QString& name)
