@@ -25,7 +25,9 @@
 #include "os/device/extension/media/MediaPlayerContext.h"
 #include "os/device/extension/sns/SnsContext.h"
 #include "os/device/extension/system/DesktopExtensionContext.h"
+#include "os/device/module/DeviceModuleInstaller.h"
 #include "os/device/module/DeviceModuleManager.h"
+#include "os/device/module/DeviceModuleUpdater.h"
 #include "os/device/mvc/DeviceApplicationController.h"
 #include "os/device/net/DeviceNetworkManager.h"
 #include "os/device/persistence/EntityManager.h"
@@ -39,7 +41,8 @@ namespace os::device {
 void registerDeviceClasses()
 {
     // The managers the runtime asks "managerFactory" for on mobile and desktop.
-    rt::registerClasses<net::DeviceNetworkManager, module::DeviceModuleManager, extension::NativeExtensionManager>();
+    rt::registerClasses<net::DeviceNetworkManager, module::DeviceModuleManager, module::DeviceModuleInstaller,
+                        module::DeviceModuleUpdater, extension::NativeExtensionManager>();
     // Native extensions, their contexts and the desktop's delegates.
     rt::registerClasses<extension::NativeExtension, extension::DeviceNativeExtension, extension::NativeExtensionContext,
                         extension::AndroidNativeExtensionContext, extension::DesktopNativeExtensionContext,

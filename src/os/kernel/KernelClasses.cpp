@@ -171,6 +171,7 @@
 #include "os/kernel/lang/Variant.h"
 #include "os/kernel/module/ModuleManager.h"
 #include "os/kernel/module/events/DebugEvent.h"
+#include "os/kernel/module/events/ModuleUpdaterEvent.h"
 #include "os/kernel/net/NetworkManager.h"
 #include "os/kernel/net/Peer.h"
 #include "os/kernel/net/PeerGroup.h"
@@ -296,9 +297,9 @@ void registerKernelClasses()
     // Module loading: the runtime's module records and events, descriptors,
     // loaders, module lists and the manager.
     rt::registerClasses<rt::IModuleInfo, rt::ModuleEvent, rt::ModuleFactory, rt::ModuleFileLoader, rt::ModuleInfo,
-                        module::events::DebugEvent, module::ModuleDescription, module::ModuleDescriptionIterator,
-                        module::ModuleDictionary, module::ModuleXMLLoader, module::ModuleLoader,
-                        module::ModuleChainLoader, module::Modules, module::ModuleManager>();
+                        module::events::DebugEvent, module::events::ModuleUpdaterEvent, module::ModuleDescription,
+                        module::ModuleDescriptionIterator, module::ModuleDictionary, module::ModuleXMLLoader,
+                        module::ModuleLoader, module::ModuleChainLoader, module::Modules, module::ModuleManager>();
     // The peer layer and the contracts of the transport under it.
     rt::registerClasses<event::PeerEvent, net::IPeerManager, net::IPeerGroup, net::IPeer, net::PeerManager,
                         net::PeerGroup, net::Peer, net::GroupDescriptor, net::StreamingResource, net::RemoteCallGate,

@@ -2,6 +2,8 @@
 
 #include "rt/system/Capabilities.h"
 
+#include <QCoreApplication>
+
 namespace rt {
 
 namespace {
@@ -14,6 +16,8 @@ struct State {
     QString url = kPackagedUrl;
     QString packageDirectory = kPackageDirectory;
     QString versionNumber = Capabilities::runtimeVersion();
+    // Empty: the executable's folder.
+    QString installDirectory;
 };
 
 State& state()
@@ -63,6 +67,16 @@ const QString& ApplicationInfo::packageDirectory()
 void ApplicationInfo::setPackageDirectory(const QString& directory)
 {
     state().packageDirectory = directory;
+}
+
+QString ApplicationInfo::installDirectory()
+{
+    return state().installDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : state().installDirectory;
+}
+
+void ApplicationInfo::setInstallDirectory(const QString& directory)
+{
+    state().installDirectory = directory;
 }
 
 const QString& ApplicationInfo::versionNumber()

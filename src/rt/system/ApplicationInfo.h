@@ -29,6 +29,11 @@ public:
     static const QString& packageDirectory();
     static void setPackageDirectory(const QString& directory);
 
+    // The program's own folder, which holds its "META-INF/signatures.xml":
+    // the folder of the running executable unless set. Settable for tests.
+    static QString installDirectory();
+    static void setInstallDirectory(const QString& directory);
+
     // The version number of the installed package (the application
     // descriptor's `versionNumber`): the program's own version unless set.
     static const QString& versionNumber();
