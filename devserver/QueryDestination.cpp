@@ -23,7 +23,8 @@ rt::XmlPtr parseOrFault(const QString& text, const QString& what)
 int wholeArgument(const rt::ValueList& arguments, std::size_t index)
 {
     const double number = rt::argumentOr(arguments, index, rt::Value(0)).toNumber();
-    return number > 0 ? static_cast<int>(number) : 0;
+    // NaN and negative numbers count as 0; a page never reaches past the rows anyway.
+    return number > 0 ? static_cast<int>(std::min(number, 1e9)) : 0;
 }
 } // namespace
 

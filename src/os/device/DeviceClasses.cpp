@@ -26,7 +26,9 @@
 #include "os/device/module/DeviceModuleManager.h"
 #include "os/device/mvc/DeviceApplicationController.h"
 #include "os/device/net/DeviceNetworkManager.h"
+#include "os/device/persistence/EntityManager.h"
 #include "os/device/persistence/FileManager.h"
+#include "os/device/persistence/SQLConnection.h"
 #include "os/device/security/service/SecurityServiceObject.h"
 #include "rt/core/Class.h"
 
@@ -50,6 +52,8 @@ void registerDeviceClasses()
                         extension::desktop::tuvrik::TuvrikContext>();
     // Device files.
     rt::registerClasses<persistence::FileManager>();
+    // The SQLite entity store.
+    rt::registerClasses<persistence::EntityManager, persistence::SQLConnection>();
     // The application controller of the device runtime.
     rt::registerClasses<mvc::DeviceApplicationController>();
     // The local object of "securityService".

@@ -13,6 +13,7 @@
 #include "os/ui/control/date/DateClasses.h"
 #include "os/ui/control/file/FileClasses.h"
 #include "os/ui/control/icon/IconClasses.h"
+#include "os/ui/control/stepper/StepperClasses.h"
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
@@ -59,6 +60,7 @@ void registerUiClasses()
     control::date::registerDateClasses();
     control::button::registerButtonClasses();
     control::icon::registerIconClasses();
+    control::stepper::registerStepperClasses();
     core::registerCoreClasses();
     domain::registerDomainClasses();
     event::registerEventClasses();

@@ -76,6 +76,7 @@ HttpLoader::~HttpLoader()
         m_reply->deleteLater();
     }
     Loop::cancel(m_timer);
+    Loop::cancel(m_idleCheck);
 }
 
 std::shared_ptr<HttpLoader> HttpLoader::create()

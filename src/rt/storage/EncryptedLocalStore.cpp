@@ -3,6 +3,7 @@
 #include "rt/log/Log.h"
 #include "rt/log/Logger.h"
 #include "rt/storage/ApplicationStorage.h"
+#include "rt/storage/StoreFile.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <openssl/rand.h>
 
 #include <memory>
+#include <utility>
 
 namespace rt {
 
@@ -155,15 +157,36 @@ std::optional<QByteArray> open(const QByteArray& key, const QByteArray& sealed)
     return plain;
 }
 
-Items readItems(const QByteArray& key)
+bool heldBackTold = false;
+
+// The items of the store; nothing when its file exists and can be neither
+// read nor set aside (and so must not be written).
+std::optional<Items> readItems(const QByteArray& key)
 {
-    QFile file(pathOf(EncryptedLocalStore::dataFile()));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    const QString path = pathOf(EncryptedLocalStore::dataFile());
+    QFile file(path);
+    if (!file.exists())
+        return Items();
+    if (QString why; !StoreFile::openToRead(file, why)) {
+        if (const QString aside = StoreFile::moveAside(path); !aside.isEmpty()) {
+            logger().warn(
+                QStringLiteral(
+                    "The encrypted local store cannot be read ({0}) and starts empty; the file is kept as {1}"),
+                why, aside);
+            return Items();
+        }
+        // Told once until the file reads again: every call of the store meets it.
+        if (!std::exchange(heldBackTold, true))
+            logger().warn(QStringLiteral("The encrypted local store cannot be read ({0}) nor set aside: nothing is "
+                                         "written to it"),
+                          why);
+        return std::nullopt;
+    }
+    heldBackTold = false;
     std::optional<QByteArray> plain = open(key, file.readAll());
     if (!plain) {
         logger().warn(QStringLiteral("The encrypted local store fails its check and is read as empty"));
-        return {};
+        return Items();
     }
     Items items;
     QDataStream in(*plain);
@@ -171,7 +194,7 @@ Items readItems(const QByteArray& key)
     in >> items;
     wipe(*plain);
     if (in.status() != QDataStream::Ok)
-        return {};
+        return Items();
     return items;
 }
 
@@ -203,10 +226,11 @@ bool update(Change change)
     std::optional<QByteArray> key = loadKey(true);
     if (!key)
         return false;
-    Items items = readItems(*key);
-    const bool ok = !change(items) || writeItems(*key, items);
-    for (QByteArray& value : items)
-        wipe(value);
+    std::optional<Items> items = readItems(*key);
+    const bool ok = items && (!change(*items) || writeItems(*key, *items));
+    if (items)
+        for (QByteArray& value : *items)
+            wipe(value);
     wipe(*key);
     return ok;
 }
@@ -228,12 +252,14 @@ std::optional<QByteArray> EncryptedLocalStore::getItem(const QString& key)
     std::optional<QByteArray> storeKey = loadKey(false);
     if (!storeKey)
         return std::nullopt;
-    Items items = readItems(*storeKey);
+    std::optional<Items> items = readItems(*storeKey);
     wipe(*storeKey);
+    if (!items)
+        return std::nullopt;
     std::optional<QByteArray> found;
-    if (const auto it = items.constFind(key); it != items.constEnd())
+    if (const auto it = items->constFind(key); it != items->constEnd())
         found = *it;
-    for (QByteArray& value : items)
+    for (QByteArray& value : *items)
         wipe(value);
     return found;
 }

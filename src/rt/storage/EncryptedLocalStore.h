@@ -12,7 +12,9 @@ namespace rt {
 // items live in one file under the application storage, sealed with
 // AES-256-GCM under a random key of its own in a key file only the user may
 // read (0600); every write seals with a fresh random nonce, and a file that
-// fails its authentication is read as empty (and logged), never as data.
+// fails its authentication is read as empty (and logged), never as data. A
+// file that cannot be read at all is set aside ("<file>.corrupt") and the
+// store starts empty; when it cannot be moved, nothing is written over it.
 // Each call reads or writes the file; nothing secret stays in memory between
 // calls.
 class EncryptedLocalStore {

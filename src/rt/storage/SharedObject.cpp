@@ -11,6 +11,7 @@
 #include "rt/log/Log.h"
 #include "rt/loop/Loop.h"
 #include "rt/storage/ApplicationStorage.h"
+#include "rt/storage/StoreFile.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -80,12 +81,6 @@ const QString kInvalidNameCharacters = QStringLiteral("~%&\\;:\"',<>?#/ ");
 Logger logger()
 {
     return Log::getLogger(QStringLiteral("SharedObject"));
-}
-
-SharedObject::FileFaults& fileFaults()
-{
-    static SharedObject::FileFaults faults;
-    return faults;
 }
 
 using Stores = QHash<QString, SharedObjectPtr>;
@@ -187,11 +182,6 @@ SharedObjectPtr SharedObject::getLocal(const QString& name, const QString& local
     return store;
 }
 
-void SharedObject::injectFileFaults(FileFaults faults)
-{
-    fileFaults() = faults;
-}
-
 void SharedObject::flushAll()
 {
     // Copied: a store's write must not see the table change under it.
@@ -237,10 +227,8 @@ void SharedObject::read()
     QFile file(m_filePath);
     if (!file.exists())
         return;
-    if (fileFaults().open || !file.open(QIODevice::ReadOnly)) {
-        // Unreadable is not empty: what it holds may come back once it can
-        // be read, so the next write must not take its place.
-        setAside(fileFaults().open ? QStringLiteral("cannot be opened") : file.errorString());
+    if (QString why; !StoreFile::openToRead(file, why)) {
+        setAside(why);
         return;
     }
     const QByteArray bytes = file.readAll();
@@ -266,12 +254,7 @@ void SharedObject::read()
 
 void SharedObject::setAside(const QString& why)
 {
-    // Kept beside the store, under a name no other file has, so that the
-    // next write cannot take what may still be recovered from it.
-    QString aside = m_filePath + QStringLiteral(".corrupt");
-    for (int n = 2; QFile::exists(aside); ++n)
-        aside = m_filePath + QStringLiteral(".corrupt.%1").arg(n);
-    if (!fileFaults().move && QFile::rename(m_filePath, aside)) {
+    if (const QString aside = StoreFile::moveAside(m_filePath); !aside.isEmpty()) {
         logger().warn("Shared object {0} is unreadable and starts empty ({1}); the file is kept as {2}", m_filePath,
                       why, aside);
         return;

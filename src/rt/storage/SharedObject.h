@@ -58,16 +58,6 @@ public:
     // The file could be neither read nor set aside: nothing is written.
     bool writesHeld() const { return m_writesHeld; }
 
-    // Faults of the stores' own file operations, as a permission or an I/O
-    // error would cause them, for tests (which may run as root, whom
-    // permission bits do not stop): opening a file to read it, and moving it
-    // aside. They hold until set again.
-    struct FileFaults {
-        bool open = false;
-        bool move = false;
-    };
-    static void injectFileFaults(FileFaults faults);
-
 private:
     friend class SharedObjectData;
 

@@ -1,6 +1,8 @@
 #include "rt/storage/EncryptedLocalStore.h"
 
+#include "rt/log/LogCapture.h"
 #include "rt/storage/ApplicationStorage.h"
+#include "rt/storage/StoreFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,7 +14,11 @@ namespace {
 class EncryptedLocalStoreTest : public ::testing::Test {
 protected:
     void SetUp() override { rt::ApplicationStorage::setDirectory(dir.path()); }
-    void TearDown() override { rt::ApplicationStorage::reset(); }
+    void TearDown() override
+    {
+        rt::StoreFile::injectFaults({});
+        rt::ApplicationStorage::reset();
+    }
 
     static QByteArray fileBytes(const QString& relative)
     {
@@ -80,6 +86,34 @@ TEST_F(EncryptedLocalStoreTest, ReadsATamperedOrForeignStoreAsEmpty)
         key.write(QByteArray(32, 'k'));
     }
     EXPECT_FALSE(rt::EncryptedLocalStore::getItem(QStringLiteral("password")));
+}
+
+TEST_F(EncryptedLocalStoreTest, AStoreThatCannotBeReadIsSetAsideOrElseNeverWritten)
+{
+    ASSERT_TRUE(rt::EncryptedLocalStore::setItem(QStringLiteral("password"), QByteArray("secret")));
+    const QString path = rt::ApplicationStorage::resolve(rt::EncryptedLocalStore::dataFile());
+    const QByteArray sealed = fileBytes(rt::EncryptedLocalStore::dataFile());
+
+    // Neither read nor moved: every write is refused, and told once.
+    rt::StoreFile::injectFaults({.open = true, .move = true});
+    {
+        rt::LogCapture log;
+        EXPECT_FALSE(rt::EncryptedLocalStore::setItem(QStringLiteral("other"), QByteArray("x")));
+        EXPECT_FALSE(rt::EncryptedLocalStore::removeItem(QStringLiteral("password")));
+        EXPECT_FALSE(rt::EncryptedLocalStore::getItem(QStringLiteral("password")));
+        EXPECT_EQ(log.messages().filter(QStringLiteral("nor set aside")).size(), 1);
+    }
+    EXPECT_EQ(fileBytes(rt::EncryptedLocalStore::dataFile()), sealed);
+
+    // Not read, but moved: the store starts empty beside the file it kept.
+    rt::StoreFile::injectFaults({.open = true});
+    ASSERT_TRUE(rt::EncryptedLocalStore::setItem(QStringLiteral("other"), QByteArray("x")));
+    rt::StoreFile::injectFaults({});
+    EXPECT_EQ(rt::EncryptedLocalStore::getItem(QStringLiteral("other")), QByteArray("x"));
+    EXPECT_FALSE(rt::EncryptedLocalStore::getItem(QStringLiteral("password")));
+    QFile kept(path + QStringLiteral(".corrupt"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), sealed);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "rt/log/LogCapture.h"
 #include "rt/loop/TestClock.h"
 #include "rt/storage/ApplicationStorage.h"
+#include "rt/storage/StoreFile.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,7 +31,7 @@ protected:
     }
     void TearDown() override
     {
-        rt::SharedObject::injectFileFaults({});
+        rt::StoreFile::injectFaults({});
         rt::Singletons::resetAll();
         rt::ApplicationStorage::reset();
     }
@@ -225,7 +226,7 @@ TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsSetAsideOrElseNeverWritten)
     // Opening fails (as a permission or an I/O error would have it): the
     // file is set aside whole, and the store starts empty beside it.
     rt::Singletons::resetAll();
-    rt::SharedObject::injectFileFaults({.open = true});
+    rt::StoreFile::injectFaults({.open = true});
     {
         rt::LogCapture log;
         const auto store = rt::SharedObject::getLocal(QStringLiteral("persistence"));
@@ -238,14 +239,14 @@ TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsSetAsideOrElseNeverWritten)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), saved);
     kept.close();
-    rt::SharedObject::injectFileFaults({});
+    rt::StoreFile::injectFaults({});
     EXPECT_EQ(reopen()->data()->get("server").toString(), "new");
 
     // Neither opened nor moved: nothing is written over it, told once.
     ASSERT_TRUE(QFile::remove(path));
     ASSERT_TRUE(QFile::rename(aside, path));
     rt::Singletons::resetAll();
-    rt::SharedObject::injectFileFaults({.open = true, .move = true});
+    rt::StoreFile::injectFaults({.open = true, .move = true});
     {
         rt::LogCapture log;
         const auto store = rt::SharedObject::getLocal(QStringLiteral("persistence"));
@@ -259,7 +260,7 @@ TEST_F(SharedObjectTest, AFileThatCannotBeOpenedIsSetAsideOrElseNeverWritten)
         rt::Singletons::resetAll();
     }
     EXPECT_FALSE(QFile::exists(aside));
-    rt::SharedObject::injectFileFaults({});
+    rt::StoreFile::injectFaults({});
     QFile untouched(path);
     ASSERT_TRUE(untouched.open(QIODevice::ReadOnly));
     EXPECT_EQ(untouched.readAll(), saved) << "the exit-time flush held back too";

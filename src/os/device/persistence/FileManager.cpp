@@ -1,11 +1,12 @@
 #include "os/device/persistence/FileManager.h"
 
+#include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/util/Changes.h"
 #include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/core/Singletons.h"
 #include "rt/log/Log.h"
 #include "rt/storage/ApplicationStorage.h"
-#include "rt/storage/File.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,22 +18,50 @@
 namespace os::device::persistence {
 
 namespace {
+
 const rt::Logger& logger()
 {
     static const rt::Logger l = rt::Log::getLogger(QStringLiteral("FileManager"));
     return l;
 }
+
+// The path a file argument names: an rt::File's, or a text.
+QString pathOf(const rt::Value& file)
+{
+    if (const auto entry = file.as<rt::File>())
+        return entry->nativePath();
+    return file.isString() ? file.stringValue() : QString();
+}
+
+QByteArray readAll(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw rt::IOError(QStringLiteral("Cannot read %1: %2").arg(file, in.errorString()));
+    QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw rt::IOError(QStringLiteral("Cannot read %1: %2").arg(file, in.errorString()));
+    return bytes;
+}
+
 } // namespace
 
 RT_DEFINE_CLASS(FileManager, "os.device.persistence::FileManager", b)
 {
     b.base<rt::EventDispatcher>()
         .noFactory()
-        .property("tempDirectory", [](const FileManager& m) { return const_cast<FileManager&>(m).tempDirectory(); })
+        .property(
+            "userDirectory", [](const FileManager& m) { return const_cast<FileManager&>(m).userDirectory(); },
+            &FileManager::setUserDirectory)
+        .property(
+            "tempDirectory", [](const FileManager& m) { return const_cast<FileManager&>(m).tempDirectory(); },
+            &FileManager::setTempDirectory)
         .method("deleteTempDirectory", &FileManager::deleteTempDirectory)
         .method("deleteTempFile", &FileManager::deleteTempFile)
         .method("readFileUTFBytes", &FileManager::readFileUTFBytes)
         .method("writeFileUTFBytes", &FileManager::writeFileUTFBytes)
+        .method("readFileBytes", &FileManager::readFileBytes)
+        .method("writeFileBytes", &FileManager::writeFileBytes)
         .staticMethod("getInstance", [](const rt::ValueList&) { return rt::Value(FileManager::getInstance()); });
 }
 
@@ -46,23 +75,49 @@ std::shared_ptr<FileManager> FileManager::getInstance()
     return instance;
 }
 
-QString FileManager::tempDirectory()
+rt::FilePtr FileManager::userDirectory()
 {
-    if (m_tempDirectory.isEmpty()) {
+    if (!m_userDirectory) {
+        const auto controller = ui::mvc::ApplicationController::getInstance();
+        const rt::Value principal = controller ? controller->principal() : rt::Value::null();
+        QString path =
+            QDir(rt::ApplicationStorage::directory())
+                .filePath(rt::ApplicationStorage::pathComponent(controller ? controller->name() : QString()));
+        if (!principal.isNullish())
+            path += u'/' + rt::ApplicationStorage::pathComponent(principal.get(QStringLiteral("name")).toString());
+        setUserDirectory(rt::File::create(path));
+    }
+    return m_userDirectory;
+}
+
+void FileManager::setUserDirectory(const rt::FilePtr& directory)
+{
+    ui::util::Changes::propertyChange(*this, m_userDirectory, directory, QStringLiteral("userDirectory"));
+}
+
+rt::FilePtr FileManager::tempDirectory()
+{
+    if (!m_tempDirectory) {
         QTemporaryDir directory(QDir(QDir::tempPath()).filePath(QStringLiteral("vesk-XXXXXX")));
         if (!directory.isValid())
             throw rt::IOError(QStringLiteral("Cannot make a temporary directory: %1").arg(directory.errorString()));
         directory.setAutoRemove(false);
-        m_tempDirectory = directory.path();
+        setTempDirectory(rt::File::create(directory.path()));
     }
     return m_tempDirectory;
 }
 
+void FileManager::setTempDirectory(const rt::FilePtr& directory)
+{
+    ui::util::Changes::propertyChange(*this, m_tempDirectory, directory, QStringLiteral("tempDirectory"));
+}
+
 void FileManager::deleteTempDirectory(bool async)
 {
-    if (m_tempDirectory.isEmpty())
+    if (!m_tempDirectory)
         return;
-    const QString path = std::exchange(m_tempDirectory, QString());
+    const QString path = m_tempDirectory->nativePath();
+    setTempDirectory(nullptr);
     const auto remove = [path] { QDir(path).removeRecursively(); };
     if (async)
         QThreadPool::globalInstance()->start(remove);
@@ -72,8 +127,7 @@ void FileManager::deleteTempDirectory(bool async)
 
 void FileManager::deleteTempFile(const rt::Value& file, bool async)
 {
-    const auto entry = file.as<rt::File>();
-    const QString path = entry ? entry->nativePath() : (file.isString() ? file.stringValue() : QString());
+    const QString path = pathOf(file);
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
@@ -86,7 +140,8 @@ void FileManager::deleteTempFile(const rt::Value& file, bool async)
         const QString base = root.isEmpty() ? QString() : QFileInfo(root).canonicalFilePath();
         return !base.isEmpty() && (folder == base || folder.startsWith(base + u'/'));
     };
-    if (!inside(rt::ApplicationStorage::directory()) && !inside(m_tempDirectory)) {
+    if (!inside(rt::ApplicationStorage::directory()) &&
+        !inside(m_tempDirectory ? m_tempDirectory->nativePath() : QString())) {
         logger().warn(QStringLiteral("deleteTempFile: {0} is no file of the app's own and stays"),
                       QDir::toNativeSeparators(path));
         return;
@@ -103,26 +158,47 @@ void FileManager::deleteTempFile(const rt::Value& file, bool async)
         throw rt::IOError(QStringLiteral("Cannot delete %1: %2").arg(path, doomed.errorString()));
 }
 
-QString FileManager::readFileUTFBytes(const QString& file) const
+QString FileManager::readFileUTFBytes(const rt::Value& file) const
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        throw rt::IOError(QStringLiteral("Cannot read %1: %2").arg(file, in.errorString()));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        throw rt::IOError(QStringLiteral("Cannot read %1: %2").arg(file, in.errorString()));
-    return QString::fromUtf8(bytes);
+    return QString::fromUtf8(readAll(pathOf(file)));
 }
 
-void FileManager::writeFileUTFBytes(const QString& file, const QString& content, bool append) const
+void FileManager::writeFileUTFBytes(const rt::Value& file, const QString& content, bool append) const
+{
+    write(pathOf(file), content.toUtf8(), append);
+}
+
+rt::ByteArrayPtr FileManager::readFileBytes(const rt::Value& file, const rt::ByteArrayPtr& bytes, std::uint32_t offset,
+                                            std::uint32_t length) const
+{
+    const QString path = pathOf(file);
+    const QByteArray content = readAll(path);
+    if (length > content.size())
+        throw rt::IOError(
+            QStringLiteral("Cannot read %1 bytes of %2: it holds %3").arg(length).arg(path).arg(content.size()));
+    const rt::ByteArrayPtr target = bytes ? bytes : rt::ByteArray::create();
+    const std::uint32_t position = target->position();
+    target->setPosition(offset);
+    target->writeRawBytes(content.constData(), length == 0 ? content.size() : length);
+    target->setPosition(position);
+    return target;
+}
+
+void FileManager::writeFileBytes(const rt::Value& file, const rt::ByteArrayPtr& bytes, bool append) const
+{
+    write(pathOf(file), bytes ? bytes->data() : QByteArray(), append);
+}
+
+void FileManager::write(const QString& file, const QByteArray& bytes, bool append) const
 {
     const auto failed = [&file](const QString& why) {
         return rt::IOError(QStringLiteral("Cannot write %1: %2").arg(file, why));
     };
+    if (file.isEmpty())
+        throw failed(QStringLiteral("no file"));
     const QString folder = QFileInfo(file).absolutePath();
     if (!QDir().mkpath(folder))
         throw failed(QStringLiteral("cannot make the folder %1").arg(folder));
-    const QByteArray bytes = content.toUtf8();
     if (append) {
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Append) || out.write(bytes) != bytes.size())

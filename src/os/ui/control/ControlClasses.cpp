@@ -9,6 +9,7 @@
 #include "os/ui/control/CheckBoxGroupController.h"
 #include "os/ui/control/ChoiceGroup.h"
 #include "os/ui/control/DateField.h"
+#include "os/ui/control/DateSelector.h"
 #include "os/ui/control/FormItem.h"
 #include "os/ui/control/FormItemController.h"
 #include "os/ui/control/Header.h"
@@ -25,6 +26,7 @@
 #include "os/ui/control/NumericStepper.h"
 #include "os/ui/control/PageableList.h"
 #include "os/ui/control/PageableListSkin.h"
+#include "os/ui/control/PeriodField.h"
 #include "os/ui/control/PopUpItemMenu.h"
 #include "os/ui/control/PopUpItemMenuManager.h"
 #include "os/ui/control/PressController.h"
@@ -33,12 +35,17 @@
 #include "os/ui/control/RadioButtonGroup.h"
 #include "os/ui/control/RadioButtonGroupController.h"
 #include "os/ui/control/ScrollerAwareVerticalLayout.h"
+#include "os/ui/control/SelectorPopUp.h"
 #include "os/ui/control/TextArea.h"
 #include "os/ui/control/TextController.h"
 #include "os/ui/control/TextInput.h"
 #include "os/ui/control/TileList.h"
 #include "os/ui/control/TileListItemRenderer.h"
+#include "os/ui/control/TimeField.h"
+#include "os/ui/control/TimeSelector.h"
 #include "os/ui/control/TimerField.h"
+#include "os/ui/control/VerticalStepper.h"
+#include "os/ui/control/date/TimeFieldSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "rt/core/Class.h"
 #include "tk/styles/CSSStyleDeclaration.h"
@@ -50,7 +57,8 @@ void registerControlClasses()
 {
     rt::registerClasses<Image, Button, CalloutButton, DateField, ScrollerAwareVerticalLayout, PageableList,
                         PageableListSkin, Icon, LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox,
-                        RadioButton, FormItem, ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField>();
+                        RadioButton, FormItem, ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField,
+                        VerticalStepper, SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector>();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
     rt::registerClasses<TileList, TileListItemRenderer, MyVerticallayout, PopUpItemMenuManager, PopUpItemMenu,
@@ -60,6 +68,10 @@ void registerControlClasses()
         tk::StyleManager::getInstance().getOrCreateStyleDeclaration(u'.' + ItemMenuList::STYLE_NAME);
     menu.setDefault(QStringLiteral("contentBackgroundColor"), 0x000000);
     menu.setDefault(QStringLiteral("color"), 0xFFFFFF);
+    // The time field's style declaration names its skin.
+    tk::StyleManager::getInstance()
+        .getOrCreateStyleDeclaration(TimeField::staticClass().qualifiedName())
+        .setDefault(QStringLiteral("skinClass"), date::TimeFieldSkin::staticClass().value());
     // The groups draw neither the list's border nor its decorator unless a style sheet says otherwise.
     for (const rt::Class* group : {&CheckBoxGroup::staticClass(), &RadioButtonGroup::staticClass()}) {
         tk::CSSStyleDeclaration& styles =

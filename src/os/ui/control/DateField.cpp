@@ -53,6 +53,12 @@ void DateField::postConstruct()
         setStyle(QStringLiteral("skinClass"), defaultSkinClass());
 }
 
+void DateField::resourcesChanged()
+{
+    tk::SkinnableComponent::resourcesChanged();
+    postConstruct();
+}
+
 void DateField::partAdded(const QString& partName, const rt::ObjectPtr& instance)
 {
     tk::SkinnableComponent::partAdded(partName, instance);

@@ -40,6 +40,9 @@ public:
 protected:
     // Chooses the skin (above).
     void postConstruct();
+    // The application's resources changed: the skin is chosen again (a
+    // "skinClass" already set stays).
+    void resourcesChanged() override;
 
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
     void commitProperties() override;

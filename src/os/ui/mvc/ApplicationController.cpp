@@ -110,6 +110,7 @@ private:
 RT_DEFINE_CLASS(ApplicationController, "os.ui.mvc::ApplicationController", b)
 {
     b.base<ModuleController>()
+        .implements<IApplicationController>()
         .property("applicationCompleted", &ApplicationController::applicationCompleted)
         .property("applicationContextCompleted", &ApplicationController::applicationContextCompleted)
         .property("applicationModelCompleted", &ApplicationController::applicationModelCompleted)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "os/kernel/core/IApplicationServices.h"
+#include "os/ui/mvc/IApplicationController.h"
 #include "os/ui/mvc/ModuleController.h"
 #include "rt/core/Error.h"
 #include "rt/core/WeakKeyDictionary.h"
@@ -8,11 +9,6 @@
 #include "rt/xml/Xml.h"
 
 #include <optional>
-
-namespace os::ui::application {
-class IApplicationMetamodel;
-class IApplicationModel;
-} // namespace os::ui::application
 
 namespace os::ui::mvc {
 
@@ -51,7 +47,7 @@ namespace os::ui::mvc {
 // too. A second construction
 // while one exists raises "ApplicationController could be instantiated only
 // once!".
-class ApplicationController : public ModuleController {
+class ApplicationController : public ModuleController, public virtual IApplicationController {
     RT_OBJECT
 public:
     static inline const QString INSTANTIATED_ONCE =
@@ -96,47 +92,47 @@ public:
     // A new ApplicationModel.
     rt::Value createModel() override;
     // The model, when it is an application model.
-    std::shared_ptr<application::IApplicationModel> applicationModel() const;
-    void setApplicationModel(const std::shared_ptr<application::IApplicationModel>& model);
+    std::shared_ptr<application::IApplicationModel> applicationModel() const override;
+    void setApplicationModel(const std::shared_ptr<application::IApplicationModel>& model) override;
     // The model's root metamodel, or null when the model is no application model.
     std::shared_ptr<application::IApplicationMetamodel> applicationMetamodel() const;
 
     // Kept in the model.
     QString profile() const override;
     void setProfile(const QString& profile) override;
-    QString version() const;
-    void setVersion(const QString& version);
-    rt::Value principal() const;
-    void setPrincipal(const rt::Value& principal);
+    QString version() const override;
+    void setVersion(const QString& version) override;
+    rt::Value principal() const override;
+    void setPrincipal(const rt::Value& principal) override;
     // Kept in the root metamodel.
-    QString classification() const;
-    void setClassification(const QString& classification);
-    QString domain() const;
-    void setDomain(const QString& domain);
-    QString path() const;
-    void setPath(const QString& path);
-    rt::Value bootstrap() const;
-    void setBootstrap(const rt::Value& bootstrap);
-    rt::Value server() const;
-    void setServer(const rt::Value& server);
-    QString state() const;
-    void setState(const QString& state);
-    rt::ArrayPtr servers() const;
-    void setServers(const rt::ArrayPtr& servers);
-    rt::ArrayPtr networks() const;
-    void setNetworks(const rt::ArrayPtr& networks);
+    QString classification() const override;
+    void setClassification(const QString& classification) override;
+    QString domain() const override;
+    void setDomain(const QString& domain) override;
+    QString path() const override;
+    void setPath(const QString& path) override;
+    rt::Value bootstrap() const override;
+    void setBootstrap(const rt::Value& bootstrap) override;
+    rt::Value server() const override;
+    void setServer(const rt::Value& server) override;
+    QString state() const override;
+    void setState(const QString& state) override;
+    rt::ArrayPtr servers() const override;
+    void setServers(const rt::ArrayPtr& servers) override;
+    rt::ArrayPtr networks() const override;
+    void setNetworks(const rt::ArrayPtr& networks) override;
 
     // Profile tests.
-    bool isWeb() const;
-    bool isMobile() const;
-    bool isDesktop() const;
-    bool isDevice() const;
+    bool isWeb() const override;
+    bool isMobile() const override;
+    bool isDesktop() const override;
+    bool isDevice() const override;
 
     // --- Steps the subclasses give their meaning; here each answers true.
-    virtual bool boot();
-    virtual bool init();
-    virtual bool run();
-    virtual bool exit(bool force = false);
+    bool boot() override;
+    bool init() override;
+    bool run() override;
+    bool exit(bool force = false) override;
     // Shows the sign-in; the security manager's next "login" tells how it
     // ended. This controller has no sign-in view: it only logs (the
     // application's controller brings one).
@@ -149,29 +145,31 @@ public:
     // whether it did. Versions that both read as dotted numbers compare as
     // numbers (4.0.10 is newer than 4.0.9, 4.0.2 older than 4.0.3); any other
     // published text counts as newer when it differs.
-    bool upgrade(const QString& version = QString(), bool force = false);
+    bool upgrade(const QString& version = QString(), bool force = false) override;
 
     // --- Lookups
     // The first entry of that name, or null.
-    rt::Value getServer(const QString& name) const;
-    rt::Value getNetwork(const QString& name) const;
+    rt::Value getServer(const QString& name) const override;
+    rt::Value getNetwork(const QString& name) const override;
     // The view registry: the view registered for the key, or undefined.
-    rt::Value getView(const rt::Value& key) const;
-    void setView(const rt::Value& key, const rt::Value& view);
+    rt::Value getView(const rt::Value& key) const override;
+    void setView(const rt::Value& key, const rt::Value& view) override;
     using ModuleController::setView;
     // The (sub-)application metamodel of an owner: a name text, a controller
     // (taken as its view) or a component (the name of the application that
     // encloses it). No name, or the controller's own, is the root metamodel.
-    std::shared_ptr<application::IApplicationMetamodel> getApplicationMetamodel(const rt::Value& owner);
+    std::shared_ptr<application::IApplicationMetamodel> getApplicationMetamodel(const rt::Value& owner) override;
     // The owner's application metamodel asked with the path resolved against
     // the owner's uri: no path is the uri itself ("uri/" for getNavigations:
     // the entries below it), a path without a leading "/" is "uri/path".
-    rt::XmlPtr getModel(const rt::Value& owner, const QString& path = QString(), const rt::XmlPtr& xml = nullptr);
-    rt::XmlPtr getMetamodel(const rt::Value& owner, const QString& path = QString(), const rt::XmlPtr& xml = nullptr);
+    rt::XmlPtr getModel(const rt::Value& owner, const QString& path = QString(),
+                        const rt::XmlPtr& xml = nullptr) override;
+    rt::XmlPtr getMetamodel(const rt::Value& owner, const QString& path = QString(),
+                            const rt::XmlPtr& xml = nullptr) override;
     std::shared_ptr<navigation::INavigation> getNavigation(const rt::Value& owner, const QString& path = QString(),
-                                                           const rt::XmlPtr& xml = nullptr);
+                                                           const rt::XmlPtr& xml = nullptr) override;
     rt::ArrayPtr getNavigations(const rt::Value& owner, const QString& path = QString(),
-                                const rt::XmlPtr& xml = nullptr);
+                                const rt::XmlPtr& xml = nullptr) override;
 
     // What the kernel reads of this controller; shares its life.
     kernel::core::IApplicationServicesPtr services();

@@ -53,6 +53,7 @@ using kernel::event::ActionEvent;
 RT_DEFINE_CLASS(ViewManager, "os.ui.mvc::ViewManager", b)
 {
     b.base<kernel::event::OnDemandEventDispatcher>()
+        .implements<IViewManager>()
         .noFactory()
         .staticMethod("getInstance", [](const rt::ValueList&) { return rt::Value(ViewManager::getInstance()); })
         .property("metamodelFactory", &ViewManager::metamodelFactory, &ViewManager::setMetamodelFactory)

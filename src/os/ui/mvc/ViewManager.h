@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/OnDemandEventDispatcher.h"
 #include "os/kernel/lang/IFactory.h"
+#include "os/ui/mvc/IViewManager.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ViewFactory.h"
 
@@ -66,7 +67,7 @@ namespace os::ui::mvc {
 //
 // Lifetime: it holds no view. A pending opening is held by its action (kept
 // alive by the runtime while it waits for the sign-in or the module).
-class ViewManager : public kernel::event::OnDemandEventDispatcher {
+class ViewManager : public kernel::event::OnDemandEventDispatcher, public virtual IViewManager {
     RT_OBJECT
 public:
     static inline const QString APPLICATION = QStringLiteral("application");
@@ -96,11 +97,11 @@ public:
     // given, a class staying a class), the native layer's or process
     // manager's answer, or the module-load action for a view of a module;
     // null when nothing was opened or for a browser target.
-    virtual rt::Value open(const rt::Value& view, const rt::Value& target = rt::Value::null(),
-                           const rt::Value& data = rt::Value::null(), const rt::Value& context = rt::Value::null(),
-                           const rt::Value& transition = rt::Value::null(), const rt::Value& home = rt::Value::null(),
-                           const rt::Value& applicationDomain = rt::Value::null(),
-                           const rt::Value& securityDomain = rt::Value::null());
+    rt::Value open(const rt::Value& view, const rt::Value& target = rt::Value::null(),
+                   const rt::Value& data = rt::Value::null(), const rt::Value& context = rt::Value::null(),
+                   const rt::Value& transition = rt::Value::null(), const rt::Value& home = rt::Value::null(),
+                   const rt::Value& applicationDomain = rt::Value::null(),
+                   const rt::Value& securityDomain = rt::Value::null()) override;
     // The opening of a view already made or named by a class, factory or
     // description: a pop-up, the controller's target, a registered name, a
     // navigator or a container.
@@ -111,18 +112,19 @@ public:
     // "openView" at once, before any sign-in has finished.
     rt::Value openContainer(const rt::Value& view, const rt::Value& target, const rt::Value& data = rt::Value::null(),
                             const rt::Value& context = rt::Value::null(),
-                            const rt::Value& transition = rt::Value::null(), const rt::Value& home = rt::Value::null());
+                            const rt::Value& transition = rt::Value::null(),
+                            const rt::Value& home = rt::Value::null()) override;
     // Hands the address to the system's browser window of that name. With
     // data the request is a POST whose form variables are the data's keys;
     // a missing value (undefined, null) goes as "", any other as its text
     // ("0", "false"). Answers null.
     rt::Value openURL(const rt::Value& url, const rt::Value& window = rt::Value::null(),
                       const rt::Value& data = rt::Value::null(), const rt::Value& context = rt::Value::null(),
-                      const rt::Value& home = rt::Value::null());
+                      const rt::Value& home = rt::Value::null()) override;
     // Every element of a container of visual elements raises "close" (an
     // entry naming it and the view manager as context), then all leave.
     // Anything else is left alone.
-    void clear(const rt::Value& container);
+    void clear(const rt::Value& container) override;
 
     // The component a view value names, made as open() makes it; null
     // (logged) when it names none. A description object (with `classifier`
@@ -135,7 +137,7 @@ public:
     // the entry as its `navigation`, the context's `viewProperties` and the
     // home, each where the view has that property.
     rt::ObjectPtr createView(const rt::Value& view, const rt::Value& data, const rt::Value& context,
-                             const rt::Value& home, bool apply);
+                             const rt::Value& home, bool apply) override;
     // The component createView makes, or null (logged) when it cannot be
     // made or is no component.
     std::shared_ptr<tk::UIComponent> createComponent(const rt::Value& view);
@@ -148,7 +150,7 @@ public:
     // container, and the container raises "closeView". A pop-up, or a view
     // whose owner is one, goes to closePopUp; a window, or a view whose owner
     // is one, to closeWindow, before the pop-up test.
-    void close(const rt::Value& view, const rt::Value& transition = rt::Value::null(), bool force = false);
+    void close(const rt::Value& view, const rt::Value& transition = rt::Value::null(), bool force = false) override;
 
     // One close runs per view at a time: `close` runs unless a close of that
     // view is already under way (a "close" listener that closes the view
@@ -163,7 +165,7 @@ public:
     // manager's next "login": a result lets the action go on, a fault fails
     // it, neither cancels it (its handler, which places the view, then never
     // runs). Then the action is executed.
-    void execute(const std::shared_ptr<kernel::action::IAction>& action);
+    void execute(const std::shared_ptr<kernel::action::IAction>& action) override;
     // The same with the entry set as the action's context first.
     void execute(const std::shared_ptr<kernel::action::IAction>& action, const rt::Value& navigation);
     // The session the gate asks (the process's security manager unless
@@ -181,7 +183,8 @@ public:
     // "modal" counts as true ("true" or true), is centred over its owner, and
     // the view raises "open" (an ActionEvent with the entry as context).
     rt::Value openPopUp(const rt::Value& view, const rt::Value& data = rt::Value::null(),
-                        const rt::Value& context = rt::Value::null(), const rt::Value& home = rt::Value::null());
+                        const rt::Value& context = rt::Value::null(),
+                        const rt::Value& home = rt::Value::null()) override;
     // A new PopUp holding the view as its only element and as the view's
     // owner, with the home when one is given (data and context stay with the
     // view); every "close" of the pop-up is raised again by the view.
@@ -196,7 +199,7 @@ public:
     // which its "closeView" carries. It runs under the close guard of the
     // pop-up, so a listener that closes the view or the pop-up again changes
     // nothing and every event is heard once.
-    rt::ObjectPtr closePopUp(const rt::Value& view);
+    rt::ObjectPtr closePopUp(const rt::Value& view) override;
     // A framework pop-up or any of the toolkit's pop-up containers.
     static bool isPopUp(const rt::Value& view);
     // The view when it is a pop-up, else its nearest owner that is one, or null.
@@ -207,7 +210,8 @@ public:
     // window is added to the pop-up layer over the same owner with the same
     // modality.
     rt::Value openWindow(const rt::Value& view, const rt::Value& data = rt::Value::null(),
-                         const rt::Value& context = rt::Value::null(), const rt::Value& home = rt::Value::null());
+                         const rt::Value& context = rt::Value::null(),
+                         const rt::Value& home = rt::Value::null()) override;
     // A new Window holding the view as its only element and as the view's
     // owner; with a context, its "icon" as the icon when it has one and, as
     // the title, its "title" when it has one (even empty), else its "label",
@@ -224,20 +228,20 @@ public:
     // Surface::windowManager(); the window raises "closeView" with its
     // content (its first element when the view is the window, else the
     // view). It runs under the close guard of the window.
-    rt::ObjectPtr closeWindow(const rt::Value& view);
+    rt::ObjectPtr closeWindow(const rt::Value& view) override;
     // A framework window or any of the toolkit's title windows.
     static bool isWindow(const rt::Value& view);
     // The view when it is a window, else its nearest owner that is one, or null.
     static rt::ObjectPtr getWindow(const rt::Value& view);
 
-    void addChild(const rt::Value& container, const rt::Value& child);
-    void removeChild(const rt::Value& container, const rt::Value& child);
-    void removeChildren(const rt::Value& container);
+    void addChild(const rt::Value& container, const rt::Value& child) override;
+    void removeChild(const rt::Value& container, const rt::Value& child) override;
+    void removeChildren(const rt::Value& container) override;
     // The children of that type (every child when null), in order.
-    std::vector<rt::ObjectPtr> getChildren(const rt::Value& container, const rt::Class* type = nullptr) const;
-    std::vector<rt::ObjectPtr> getChildrenByName(const rt::Value& container, const QString& name) const;
+    std::vector<rt::ObjectPtr> getChildren(const rt::Value& container, const rt::Class* type = nullptr) const override;
+    std::vector<rt::ObjectPtr> getChildrenByName(const rt::Value& container, const QString& name) const override;
     // The first child of that name, or null.
-    rt::ObjectPtr getChild(const rt::Value& container, const QString& name) const;
+    rt::ObjectPtr getChild(const rt::Value& container, const QString& name) const override;
     // The container's own property of that name, else null.
     static rt::Value getChildById(const rt::Value& container, const QString& id);
     // Whether the container is the component or one of its parents.
@@ -271,15 +275,15 @@ public:
 
     // The application context's "metamodelFactory", fetched on first read
     // (null, logged, when the context cannot give it); settable.
-    kernel::lang::IFactoryPtr metamodelFactory() const;
-    void setMetamodelFactory(const rt::Value& factory);
+    kernel::lang::IFactoryPtr metamodelFactory() const override;
+    void setMetamodelFactory(const rt::Value& factory) override;
     // The application context's "itemFactory", fetched on first read and kept
     // once found; while the context has none, a new empty one (not kept).
-    ItemFactoryPtr itemFactory() const;
-    void setItemFactory(const ItemFactoryPtr& factory);
+    ItemFactoryPtr itemFactory() const override;
+    void setItemFactory(const ItemFactoryPtr& factory) override;
     // The application context's "viewFactory", as itemFactory.
-    ViewFactoryPtr viewFactory() const;
-    void setViewFactory(const ViewFactoryPtr& factory);
+    ViewFactoryPtr viewFactory() const override;
+    void setViewFactory(const ViewFactoryPtr& factory) override;
 
 private:
     rt::ObjectPtr createDescribedView(const rt::Value& description);

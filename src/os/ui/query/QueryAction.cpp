@@ -13,7 +13,9 @@
 #include "rt/core/PlainObject.h"
 #include "rt/events/Event.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace os::ui::query {
 
@@ -53,10 +55,14 @@ bool isParameterKey(const QString& key)
     return key.size() >= 3 && key.startsWith(QStringLiteral("${")) && key.endsWith(u'}');
 }
 
+// Missing, not a number or out of range gives 0 (or the nearest bound).
 int wholeNumber(const rt::Value& value)
 {
     const double number = value.isNullish() ? 0 : value.toNumber();
-    return std::isfinite(number) ? static_cast<int>(std::trunc(number)) : 0;
+    if (!std::isfinite(number))
+        return 0;
+    return static_cast<int>(std::clamp(std::trunc(number), double(std::numeric_limits<int>::min()),
+                                       double(std::numeric_limits<int>::max())));
 }
 
 QString textOf(const rt::Value& value)

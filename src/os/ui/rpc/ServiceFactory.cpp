@@ -77,7 +77,7 @@ rt::Value ServiceFactory::newInstance()
     return rt::toValue(createService(QString()));
 }
 
-std::shared_ptr<mvc::ApplicationController> ServiceFactory::applicationController()
+std::shared_ptr<mvc::IApplicationController> ServiceFactory::applicationController()
 {
     return mvc::ApplicationController::getInstance();
 }

@@ -4,7 +4,7 @@
 #include "os/ui/rpc/IServiceFactory.h"
 
 namespace os::ui::mvc {
-class ApplicationController;
+class IApplicationController;
 }
 
 namespace os::ui::rpc {
@@ -39,7 +39,7 @@ public:
     rt::Value newInstance() override;
 
     // The one application controller; null before it is made.
-    static std::shared_ptr<mvc::ApplicationController> applicationController();
+    static std::shared_ptr<mvc::IApplicationController> applicationController();
     // The application's server (text or a Variant), null when none is set.
     static rt::Value applicationServer();
     // The server entry of that name, null when none has it.

@@ -69,7 +69,7 @@ struct DeviceApplicationControllerTest : devicetest::DeviceTest {
         os::ui::mvc::ViewManager::setInstance(rt::make<SilentViewManager>());
         app = rt::make<TestController>();
         app->setName(QStringLiteral("vesk"));
-        temp = os::device::persistence::FileManager::getInstance()->tempDirectory();
+        temp = os::device::persistence::FileManager::getInstance()->tempDirectory()->nativePath();
         rt::Lifecycle::setQuitHandler([this] {
             quits << QStringLiteral("temp %1, cache %2")
                          .arg(QDir(temp).exists() ? "kept" : "gone")

@@ -4,9 +4,14 @@
 #include "devserver/EventLoopWait.h"
 #include "devserver/HttpServer.h"
 #include "os/kernel/Kernel.h"
+#include "os/kernel/core/Core.h"
 #include "os/kernel/event/ChangeEvent.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/PlainObject.h"
+#include "rt/events/StatusEvent.h"
+#include "rt/loop/TestClock.h"
+#include "rt/net/NetworkConnectivity.h"
+#include "rt/net/UrlMonitor.h"
 
 namespace {
 
@@ -32,8 +37,16 @@ struct DeviceNetworkManagerTest : devicetest::DeviceTest {
     void SetUp() override
     {
         DeviceTest::SetUp();
+        // Only the test speaks of connection changes.
+        rt::NetworkConnectivity::setSystemBackendAllowed(false);
         ASSERT_TRUE(probes.server.isListening());
         fresh();
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        rt::NetworkConnectivity::setSystemBackendAllowed(true);
+        DeviceTest::TearDown();
     }
 
     // A new manager, whose changes are recorded from now on.
@@ -129,6 +142,80 @@ TEST_F(DeviceNetworkManagerTest, PastTheLastNetworkTriedThereIsNone)
     EXPECT_FALSE(manager->monitor(1));
     EXPECT_EQ(changes, QStringList{QStringLiteral("null")});
     EXPECT_TRUE(probes.requests.isEmpty());
+}
+
+TEST_F(DeviceNetworkManagerTest, AConnectionChangeStartsANewPassAndSilencesTheOldOne)
+{
+    // A and B, B up: B decides, and the runtime context says so.
+    configure({{"A", probes.address("/down")}, {"B", probes.address("/up")}});
+    ASSERT_TRUE(manager->monitor());
+    waitForDecision(2);
+    devservertest::settle();
+    EXPECT_EQ(probes.requests, (QStringList{"HEAD /down", "HEAD /up"}));
+    EXPECT_EQ(changes, QStringList{"B"});
+    EXPECT_EQ(rt::Value(os::kernel::core::Core::context()).get(QStringLiteral("network")).toString(), "B");
+
+    // A change while on B: one new pass from A; the old monitors say nothing.
+    probes.requests.clear();
+    rt::NetworkConnectivity::getInstance()->notifyChanged();
+    devservertest::waitUntil([&] { return probes.requests.size() >= 2; }, 5000);
+    devservertest::settle();
+    EXPECT_EQ(probes.requests, (QStringList{"HEAD /down", "HEAD /up"}));
+    EXPECT_EQ(changes, QStringList{"B"}) << "the same result raises nothing";
+}
+
+TEST_F(DeviceNetworkManagerTest, WithoutASystemBackendTheConnectionIsCheckedEveryMinute)
+{
+    rt::TestClock clock;
+    rt::Singletons::resetAll();
+    fresh();
+    const auto connectivity = rt::NetworkConnectivity::getInstance();
+    EXPECT_FALSE(connectivity->usesSystemBackend());
+    int notices = 0;
+    connectivity->addEventListener(rt::NetworkConnectivity::CHANGE,
+                                   rt::Listener::function([&notices](const rt::EventPtr&) { ++notices; }));
+    configure({{"A", probes.address("/up")}});
+    clock.advance(rt::NetworkConnectivity::POLL_MS - 1);
+    EXPECT_EQ(notices, 0);
+    clock.advance(1);
+    EXPECT_EQ(notices, 1);
+    // That notice started a pass: its HEAD is under way.
+    devservertest::waitUntil([&] { return !probes.requests.isEmpty(); }, 5000);
+    EXPECT_EQ(probes.requests, QStringList{"HEAD /up"});
+}
+
+TEST_F(DeviceNetworkManagerTest, AMonitorReportsTheStatusCodeAndWhetherItIsBelow400)
+{
+    const struct {
+        QString address;
+        int code;
+        bool available;
+    } cases[] = {
+        {probes.address("/up"), 200, true},
+        {probes.address("/down"), 503, false},
+        {refusedAddress(), 0, false},
+    };
+    for (const auto& c : cases) {
+        rt::HttpRequest request;
+        request.url = c.address;
+        const auto watcher = rt::make<rt::UrlMonitor>(request);
+        int reports = 0;
+        watcher->addEventListener(rt::StatusEvent::STATUS,
+                                  rt::Listener::function([&reports](const rt::EventPtr&) { ++reports; }));
+        watcher->start();
+        devservertest::waitUntil([&] { return reports > 0; }, 5000);
+        EXPECT_EQ(watcher->statusCode(), c.code) << c.address.toStdString();
+        EXPECT_EQ(watcher->available(), c.available) << c.address.toStdString();
+        // A connection change checks again while it runs, not once stopped.
+        rt::NetworkConnectivity::getInstance()->notifyChanged();
+        devservertest::waitUntil([&] { return reports > 1; }, 5000);
+        EXPECT_EQ(reports, 2);
+        watcher->stop();
+        rt::NetworkConnectivity::getInstance()->notifyChanged();
+        devservertest::settle();
+        EXPECT_EQ(reports, 2);
+    }
+    EXPECT_EQ(probes.requests.first(), "HEAD /up") << "a HEAD";
 }
 
 TEST_F(DeviceNetworkManagerTest, IsTheNetworkManagerOfTheDeviceRuntime)

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -175,6 +176,29 @@ TEST_F(SecurityServiceObjectTest, UserNamesFromOutsideStayOneFileInsideTheStorag
     EXPECT_TRUE(set->fault().isNullish());
     EXPECT_EQ(read(QStringLiteral("application/d/..%2Fx.xml")), reply);
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("application/x.xml"))));
+}
+
+TEST_F(SecurityServiceObjectTest, TheCachedDocumentIsTheUsersAloneAndWiderRightsAreNarrowed)
+{
+    QDir().mkpath(path(QStringLiteral("application/d")));
+    QFile::setPermissions(path(QStringLiteral("application/d")), QFileDevice::Permissions(0x7777));
+    const IOperationPtr set = service->invokeLocal(
+        QStringLiteral("setUserXML"), {QStringLiteral(""), QStringLiteral("d"), QStringLiteral("u"), reply});
+    EXPECT_TRUE(set->fault().isNullish());
+    const auto owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto mask = [](QFileDevice::Permissions p) {
+        // The owner's and the others' bits (Qt repeats the owner's as the user's).
+        return p & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    EXPECT_EQ(mask(QFileInfo(path(QStringLiteral("application/d/u.xml"))).permissions()), owner);
+    for (const char* folder : {"application", "application/d"})
+        EXPECT_EQ(mask(QFileInfo(path(QString::fromLatin1(folder))).permissions()), owner | QFileDevice::ExeOwner)
+            << folder;
+
+    const auto object = rt::make<SecurityServiceObject>();
+    EXPECT_FALSE(object->authenticated());
+    rt::Value(object).set(QStringLiteral("authenticated"), rt::Value(true));
+    EXPECT_TRUE(object->authenticated());
 }
 
 } // namespace

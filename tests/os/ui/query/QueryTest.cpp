@@ -174,6 +174,12 @@ TEST_F(QueryTest, BuildsItsRequestsWithThePagingOutsideTheParameters)
          "findQueryXML",
          {"vesk", adHocDocument, "<data><parameter name=\"${region}\">&lt;/data&gt;&lt;x&gt;</parameter></data>", "0",
           "0"}},
+        {"paging out of range is clamped",
+         [&] {
+             action->invoke(record({{"offset", Value(1e300)}, {"size", Value(-1e300)}}));
+         },
+         "findQueryXML",
+         {"vesk", adHocDocument, "<data/>", "2147483647", "-2147483648"}},
         {"the count sends no paging",
          [&] {
              action->getSize(record({{"offset", Value(5)}, {"size", Value(5)}}));
@@ -309,9 +315,9 @@ TEST_F(QueryTest, TheMetadataServicePassesItsArgumentsThrough)
     service->getDatabasesXML();
     service->getColumnsXML(QStringLiteral("c"), QStringLiteral("s"), QStringLiteral("t"), QStringLiteral("x"));
     service->getDbTablesXML(QStringLiteral("c"));
-    EXPECT_EQ(service->calls, (QStringList{"getDatabasesXML(<db>\n  <name>a</name>\n</db>)", "getDatabasesXML(plain)",
-                                           "getDatabasesXML(none)", "getColumnsXML(c,s,t,x)",
-                                           "getDbTablesXML(c,none)"}));
+    EXPECT_EQ(service->calls,
+              (QStringList{"getDatabasesXML(<db>\n  <name>a</name>\n</db>)", "getDatabasesXML(plain)",
+                           "getDatabasesXML(none)", "getColumnsXML(c,s,t,x)", "getDbTablesXML(c,none)"}));
 }
 
 TEST_F(QueryTest, RunsPagesAndCountsAgainstTheDevelopmentServer)

@@ -11,6 +11,7 @@
 #include "rt/xml/Xml.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace os::device::security::service {
@@ -28,6 +29,20 @@ const rt::Logger& log()
 QString component(const QString& name, const QString& fallback)
 {
     return rt::ApplicationStorage::pathComponent(name.isEmpty() ? fallback : name);
+}
+
+// The cached file for the user alone, and its folders below the storage.
+void keepPrivate(const QString& file)
+{
+    constexpr QFileDevice::Permissions FILE = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    constexpr QFileDevice::Permissions FOLDER = FILE | QFileDevice::ExeOwner;
+    QFile::setPermissions(file, FILE);
+    const QString storage = QDir(rt::ApplicationStorage::directory()).absolutePath();
+    for (QDir folder = QFileInfo(file).absoluteDir(); folder.absolutePath().startsWith(storage + u'/');) {
+        QFile::setPermissions(folder.absolutePath(), FOLDER);
+        if (!folder.cdUp())
+            break;
+    }
 }
 
 QString text(const rt::Value& value)
@@ -55,6 +70,7 @@ QString applicationName()
 RT_DEFINE_CLASS(SecurityServiceObject, "os.device.security.service::SecurityServiceObject", b)
 {
     b.base<ui::rpc::local::LocalServiceObject>()
+        .property("authenticated", &SecurityServiceObject::authenticated, &SecurityServiceObject::setAuthenticated)
         .method("login", &SecurityServiceObject::login)
         .method("logout", &SecurityServiceObject::logout)
         .method("getUsersXML", &SecurityServiceObject::getUsersXML)
@@ -101,6 +117,7 @@ void SecurityServiceObject::setUserXML(const rt::Value& classification, const rt
         const QString file = cacheFile(text(domain), text(username));
         log().info(QStringLiteral("SecurityService: WRITE FILE {0}"), QDir::toNativeSeparators(file));
         Device::fileManager()->writeFileUTFBytes(file, documentText(xml));
+        keepPrivate(file);
     } catch (const rt::Error& error) {
         log().error(QStringLiteral("Failed to write application XML: {0}"), error.toString());
         throw;

@@ -11,16 +11,25 @@ namespace os::device::security::service {
 // (the application controller's `name`, or "application"; the domain, or
 // "domain"; the user name, or "user"). The classification takes no part.
 //
-// Each of the three names becomes one path component: "%", "/", "\", NUL
-// and the other control characters are percent-escaped, and "." and ".."
-// are refused (an rt::ArgumentError), so that a user name from outside can
-// reach no file but its own.
+// Each of the three names becomes one path component
+// (rt::ApplicationStorage::pathComponent: "%", "/", "\", NUL and the other
+// control characters percent-escaped, "." and ".." encoded whole), so that a
+// user name from outside can reach no file but its own.
+//
+// The cached document holds what the application model carries, its
+// secrets among them (the `oauth` keys of the share targets), in the clear:
+// each write leaves the file readable by the user alone (0600) and its two
+// folders open to the user alone (0700), narrowing wider rights it finds.
 //
 // A file error is raised, which the local operation turns into its fault.
-// The object holds nothing but its service, weakly (the service owns it).
+// The object holds its `authenticated` flag (which nothing here sets) and
+// its service, weakly (the service owns it).
 class SecurityServiceObject : public ui::rpc::local::LocalServiceObject {
     RT_OBJECT
 public:
+    bool authenticated() const { return m_authenticated; }
+    void setAuthenticated(bool authenticated) { m_authenticated = authenticated; }
+
     // Nothing to do offline: every call answers with an empty result.
     void login() {}
     void logout() {}
@@ -42,6 +51,9 @@ public:
 
     // The absolute path of the cached file for the domain and user name.
     static QString cacheFile(const QString& domain, const QString& username);
+
+private:
+    bool m_authenticated = false;
 };
 
 } // namespace os::device::security::service

@@ -14,7 +14,7 @@ namespace os::ui::mvc::view {
 RT_DEFINE_CLASS(Frame, "os.ui.mvc.view::Frame", b)
 {
     b.base<Page>()
-        .implements<INavigator>()
+        .implements<IFrame>()
         .property("viewNavigator", &Frame::viewNavigator)
         .property("frameController", &Frame::frameController, &Frame::setFrameController)
         .property("firstView", &Frame::firstView, &Frame::setFirstView)
@@ -46,12 +46,12 @@ void Frame::redispatch(const rt::EventPtr& event)
     dispatchEvent(event);
 }
 
-std::shared_ptr<controller::FrameController> Frame::frameController() const
+std::shared_ptr<controller::IFrameController> Frame::frameController() const
 {
-    return std::dynamic_pointer_cast<controller::FrameController>(controller());
+    return std::dynamic_pointer_cast<controller::IFrameController>(controller());
 }
 
-void Frame::setFrameController(const std::shared_ptr<controller::FrameController>& controller)
+void Frame::setFrameController(const std::shared_ptr<controller::IFrameController>& controller)
 {
     setController(controller);
 }

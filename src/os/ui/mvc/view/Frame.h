@@ -1,14 +1,10 @@
 #pragma once
 
-#include "os/ui/mvc/INavigator.h"
+#include "os/ui/mvc/view/IFrame.h"
 #include "os/ui/mvc/view/Page.h"
 
 namespace os::ui::mvc {
 class Navigator;
-}
-
-namespace os::ui::mvc::controller {
-class FrameController;
 }
 
 namespace os::ui::mvc::view {
@@ -40,15 +36,15 @@ namespace os::ui::mvc::view {
 //   closeable hands its action content. No close control is handed on its
 //   own: the navigator's bar shows it only with the collapse control.
 // - The controller is a FrameController (`frameController`).
-class Frame : public Page, public virtual INavigator {
+class Frame : public Page, public virtual IFrame {
     RT_OBJECT
 public:
     Frame();
     ~Frame() override;
 
     const std::shared_ptr<Navigator>& viewNavigator() const { return m_navigator; }
-    std::shared_ptr<controller::FrameController> frameController() const;
-    void setFrameController(const std::shared_ptr<controller::FrameController>& controller);
+    std::shared_ptr<controller::IFrameController> frameController() const override;
+    void setFrameController(const std::shared_ptr<controller::IFrameController>& controller) override;
     // FrameSkin.
     rt::Value defaultSkinClass() const override;
 

@@ -11,6 +11,7 @@ namespace os::ui::mvc::view {
 RT_DEFINE_CLASS(Page, "os.ui.mvc.view::Page", b)
 {
     b.base<View>()
+        .implements<IPage>()
         .property("listLayout", &Page::listLayout, &Page::setListLayout)
         .property("listSkin", &Page::listSkin, &Page::setListSkin)
         .property("sideLayout", &Page::sideLayout, &Page::setSideLayout)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/ui/mvc/view/IPage.h"
 #include "os/ui/mvc/view/View.h"
 
 namespace tk {
@@ -20,7 +21,7 @@ namespace os::ui::mvc::view {
 // skin. The six setters read the old value through the getter first, so
 // setting a layout or skin to none replaces the default and the next read
 // makes a fresh one. Each announces "propertyChange" on a real change.
-class Page : public View {
+class Page : public View, public virtual IPage {
     RT_OBJECT
 public:
     static inline const QString PAGE = QStringLiteral("page");
@@ -28,14 +29,14 @@ public:
     Page();
     ~Page() override;
 
-    const std::vector<tk::IVisualElementPtr>& listContent() const { return m_listContent; }
-    void setListContent(const std::vector<tk::IVisualElementPtr>& content);
+    const std::vector<tk::IVisualElementPtr>& listContent() const override { return m_listContent; }
+    void setListContent(const std::vector<tk::IVisualElementPtr>& content) override;
     tk::LayoutBasePtr listLayout() const;
     void setListLayout(const tk::LayoutBasePtr& layout);
     rt::Value listSkin() const;
     void setListSkin(const rt::Value& skin);
-    const std::vector<tk::IVisualElementPtr>& sideContent() const { return m_sideContent; }
-    void setSideContent(const std::vector<tk::IVisualElementPtr>& content);
+    const std::vector<tk::IVisualElementPtr>& sideContent() const override { return m_sideContent; }
+    void setSideContent(const std::vector<tk::IVisualElementPtr>& content) override;
     tk::LayoutBasePtr sideLayout() const;
     void setSideLayout(const tk::LayoutBasePtr& layout);
     rt::Value sideSkin() const;

@@ -13,6 +13,8 @@
 #include "os/ui/mvc/view/IRendererOwner.h"
 #include "os/ui/mvc/view/IStyle.h"
 #include "os/ui/mvc/view/IStyleable.h"
+#include "os/ui/mvc/view/IFrame.h"
+#include "os/ui/mvc/view/IPage.h"
 #include "os/ui/mvc/view/IView.h"
 #include "rt/core/Class.h"
 #include "tk/styles/IStyleClient.h"
@@ -66,6 +68,16 @@ RT_DEFINE_INTERFACE(IContent, "os.ui.mvc.view::IContent", b)
 RT_DEFINE_INTERFACE(IView, "os.ui.mvc.view::IView", b)
 {
     b.implements<IContent>().implements<INavigatable>().implements<core::IRotatable>();
+}
+
+RT_DEFINE_INTERFACE(IPage, "os.ui.mvc.view::IPage", b)
+{
+    b.implements<IView>();
+}
+
+RT_DEFINE_INTERFACE(IFrame, "os.ui.mvc.view::IFrame", b)
+{
+    b.implements<IPage>().implements<INavigator>();
 }
 
 RT_DEFINE_INTERFACE(IDataRenderer, "os.ui.mvc.view::IDataRenderer", b)
