@@ -18,12 +18,21 @@
 #include "os/ui/control/Header.h"
 #include "os/ui/control/Icon.h"
 #include "os/ui/control/Image.h"
+#include "os/ui/control/ItemMenuList.h"
+#include "os/ui/control/ItemMenuListItemRenderer.h"
+#include "os/ui/control/ItemMenuListSkin.h"
 #include "os/ui/control/Label.h"
 #include "os/ui/control/LinkButton.h"
+#include "os/ui/control/MessageBackground.h"
+#include "os/ui/control/MyVerticallayout.h"
 #include "os/ui/control/NumberController.h"
 #include "os/ui/control/NumericStepper.h"
 #include "os/ui/control/PageableList.h"
+#include "os/ui/control/PageableListSkin.h"
 #include "os/ui/control/PeriodField.h"
+#include "os/ui/control/PopUpItemMenu.h"
+#include "os/ui/control/PopUpItemMenuManager.h"
+#include "os/ui/control/PressController.h"
 #include "os/ui/control/RadioButton.h"
 #include "os/ui/control/RadioButtonController.h"
 #include "os/ui/control/RadioButtonGroup.h"
@@ -33,6 +42,8 @@
 #include "os/ui/control/TextArea.h"
 #include "os/ui/control/TextController.h"
 #include "os/ui/control/TextInput.h"
+#include "os/ui/control/TileList.h"
+#include "os/ui/control/TileListItemRenderer.h"
 #include "os/ui/control/TimeField.h"
 #include "os/ui/control/TimeSelector.h"
 #include "os/ui/control/TimerField.h"
@@ -48,14 +59,21 @@ namespace os::ui::control {
 
 void registerControlClasses()
 {
-    rt::registerClasses<Image, Button, CalloutButton, DateField, ScrollerAwareVerticalLayout, PageableList, Icon,
-                        LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox, RadioButton, FormItem,
-                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField, VerticalStepper,
-                        SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector, Badge, ToggleSwitch,
-                        ComboBox, DropDownList>();
+    rt::registerClasses<Image, Button, CalloutButton, DateField, ScrollerAwareVerticalLayout, PageableList,
+                        PageableListSkin, Icon, LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox,
+                        RadioButton, FormItem, ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField,
+                        VerticalStepper, SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector, Badge,
+                        ToggleSwitch, ComboBox, DropDownList>();
     Badge::declareStyleDefaults();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
+    rt::registerClasses<TileList, TileListItemRenderer, MyVerticallayout, PopUpItemMenuManager, PopUpItemMenu,
+                        ItemMenuList, ItemMenuListItemRenderer, ItemMenuListSkin, PressController, MessageBackground>();
+    // Menu commands: white text on black.
+    tk::CSSStyleDeclaration& menu =
+        tk::StyleManager::getInstance().getOrCreateStyleDeclaration(u'.' + ItemMenuList::STYLE_NAME);
+    menu.setDefault(QStringLiteral("contentBackgroundColor"), 0x000000);
+    menu.setDefault(QStringLiteral("color"), 0xFFFFFF);
     // The time field's style declaration names its skin.
     tk::StyleManager::getInstance()
         .getOrCreateStyleDeclaration(TimeField::staticClass().qualifiedName())

@@ -7,6 +7,7 @@
 #include "qiv/vesk/components/InformationIcon.h"
 #include "qiv/vesk/components/PagedListScrollerSkin.h"
 #include "qiv/vesk/components/PagedListSkin.h"
+#include "qiv/vesk/components/PressController.h"
 #include "qiv/vesk/components/RadiuPersonIcon.h"
 #include "rt/core/Class.h"
 
@@ -17,10 +18,15 @@ RT_DEFINE_CLASS(PagedListScrollerSkin, "qiv.vesk.components::PagedListScrollerSk
     b.base<tk::ScrollerSkin>();
 }
 
+RT_DEFINE_CLASS(PressController, "qiv.vesk.components::PressController", b)
+{
+    b.base<os::ui::control::PressController>();
+}
+
 void registerComponentsClasses()
 {
     rt::registerClasses<ImageGallery, ImageGalleryItemRenderer, PagedListSkin, PagedListScrollerSkin, RadiuPersonIcon,
-                        InformationIcon, CommentBar, CommentBarItemRenderer>();
+                        InformationIcon, CommentBar, CommentBarItemRenderer, PressController>();
 }
 
 } // namespace qiv::vesk::components

@@ -7,13 +7,17 @@
 #include "os/kernel/action/Action.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/control/PageableListSkin.h"
 #include "os/ui/control/ScrollerAwareVerticalLayout.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
+#include "tk/containers/HGroup.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
 #include "tk/lists/DataGroup.h"
+#include "tk/lists/Scroller.h"
+#include "tk/text/Label.h"
 
 using os::ui::control::PageableList;
 
@@ -82,6 +86,7 @@ struct PageableListTest : uitest::UiTest {
     void answer(int count)
     {
         const auto page = rt::Array::create();
+        modes << list->fetchMode();
         for (int i = 0; i < count; ++i) {
             page->push(rt::Value(QStringLiteral("item %1").arg(items->length())));
             items->addItem(page->items().back());
@@ -89,6 +94,20 @@ struct PageableListTest : uitest::UiTest {
         action->setData(rt::Value(page));
         action->dispatchResult();
         validate();
+    }
+    QStringList modes; // fetchMode as the owner reads it at each answer
+    std::shared_ptr<os::ui::control::PageableListSkin> skin() const
+    {
+        return std::dynamic_pointer_cast<os::ui::control::PageableListSkin>(list->skin());
+    }
+    bool bandOpen() const
+    {
+        return list->scroller()->top().toNumber() == PageableList::REFRESH_BAND &&
+               skin()->refresLoadinghDisplay()->visible();
+    }
+    bool bandClosed() const
+    {
+        return list->scroller()->top().toNumber() == 0 && !skin()->refresLoadinghDisplay()->visible();
     }
     // Drags the content `beyond` units past its end (as the scroller does).
     void scrollPastEnd(double beyond = 5)
@@ -105,8 +124,11 @@ TEST_F(PageableListTest, RefreshAsksForTheFirstPageWithTheFetchContext)
     EXPECT_EQ(action->calls, QStringList{"a,0,10 refresh"});
     EXPECT_EQ(list->offset(), 0);
     // Null and an empty array keep the fetch context; another one replaces it.
+    answer(0);
     list->refresh();
+    answer(0);
     list->refresh(array({}));
+    answer(0);
     list->refresh(array({"b", "c"}));
     EXPECT_EQ(action->calls, (QStringList{"a,0,10 refresh", "a,0,10 refresh", "a,0,10 refresh", "b,c,0,10 refresh"}));
     EXPECT_EQ(list->scrollerAwareVerticalLayout()->paddingBottom(), PageableList::PAGING_PADDING);
@@ -197,8 +219,137 @@ TEST_F(PageableListTest, WithoutAFetchActionNothingIsAsked)
     bare->refresh(array({"a"}));
     bare->scrollerAwareVerticalLayout()->setVerticalScrollPosition(50);
     bare->fetch();
-    EXPECT_EQ(bare->fetchMode(), PageableList::REFRESH);
+    EXPECT_EQ(bare->fetchMode(), QString()) << "nothing changes";
     EXPECT_EQ(bare->size(), PageableList::DEFAULT_SIZE);
+    EXPECT_EQ(bare->scroller()->top().toNumber(), 0) << "no band opens that no answer would close";
+}
+
+TEST_F(PageableListTest, TheSkinsDisplaysStartHidden)
+{
+    ASSERT_TRUE(skin()) << "the paging list's own skin by default";
+    EXPECT_FALSE(skin()->refreshDisplay()->visible());
+    EXPECT_FALSE(skin()->refresLoadinghDisplay()->visible());
+    EXPECT_FALSE(skin()->fetchLoadinghDisplay()->visible());
+    EXPECT_EQ(skin()->fetchLoadinghDisplay()->bottom().toNumber(), PageableList::PAGING_PADDING / 2);
+}
+
+TEST_F(PageableListTest, ThePullLabelFollowsThePositionAndAReleasePastSixtyRefreshes)
+{
+    list->refresh(array({"a"}));
+    answer(10);
+    struct Case {
+        double position;
+        bool shown;
+        QString text;
+        bool refreshes;
+    };
+    const Case cases[] = {
+        {-30, false, {}, false},
+        {-31, true, PageableList::PULL_TEXT, false},
+        {-60, true, PageableList::PULL_TEXT, false},
+        {-61, true, PageableList::RELEASE_TEXT, true},
+    };
+    const auto label = skin()->refreshDisplay();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        const qsizetype sent = action->calls.size();
+        list->scrollerAwareVerticalLayout()->setVerticalScrollPosition(c.position);
+        stage->mouseMove(100, 50, true);
+        EXPECT_EQ(label->visible(), c.shown);
+        if (c.shown)
+            EXPECT_EQ(label->text(), c.text);
+        stage->mouseUp(100, 50);
+        EXPECT_FALSE(label->visible()) << "a release hides the label";
+        EXPECT_EQ(action->calls.size() - sent, c.refreshes ? 1 : 0);
+        if (c.refreshes) {
+            EXPECT_EQ(action->calls.back(), QStringLiteral("a,0,10 refresh")) << "with the old context";
+            EXPECT_TRUE(bandOpen());
+            answer(10);
+        }
+    }
+}
+
+TEST_F(PageableListTest, APointerDownClosesTheBandOfAnOutstandingRefresh)
+{
+    list->refresh(array({"a"}));
+    EXPECT_TRUE(bandOpen());
+    stage->mouseDown(100, 50);
+    stage->mouseUp(100, 50);
+    EXPECT_TRUE(bandClosed()) << "closed at once, the answer still outstanding";
+    answer(4);
+    EXPECT_EQ(modes, QStringList{"refresh"}) << "the owner still replaces the items";
+    EXPECT_TRUE(bandClosed());
+    list->refresh();
+    EXPECT_EQ(action->calls.size(), 2) << "the refresh was answered: the next one goes out at once";
+}
+
+TEST_F(PageableListTest, TheNextPageDisplayShowsBeyondTheEndOnly)
+{
+    const auto display = skin()->fetchLoadinghDisplay();
+    list->refresh(array({"a"}));
+    answer(10);
+    scrollPastEnd();
+    EXPECT_TRUE(display->visible());
+    list->scrollerAwareVerticalLayout()->setVerticalScrollPosition(0);
+    EXPECT_FALSE(display->visible()) << "springing back hides it, the page still outstanding";
+    scrollPastEnd();
+    action->dispatchFault();
+    EXPECT_FALSE(display->visible());
+
+    // After a failed next page the display follows the drag but nothing is sent.
+    scrollPastEnd();
+    EXPECT_TRUE(display->visible());
+    EXPECT_EQ(action->calls.size(), 2);
+    list->refresh();
+    answer(10);
+    scrollPastEnd();
+    EXPECT_EQ(action->calls.back(), QStringLiteral("a,20,10 fetch")) << "a refresh unblocks paging";
+    answer(0);
+    EXPECT_FALSE(display->visible());
+    scrollPastEnd();
+    EXPECT_FALSE(display->visible()) << "the end was reached";
+
+    list->setDataProvider(nullptr);
+    list->refresh();
+    answer(0);
+    list->fetch();
+    EXPECT_EQ(action->calls.back(), QStringLiteral("a,0,10 refresh")) << "no items, no next page";
+}
+
+// The action answers later; what the list asks meanwhile waits for that answer.
+TEST_F(PageableListTest, RequestsAskedWhileOneIsOutstandingRunAfterItsAnswer)
+{
+    list->refresh(array({"a"}));
+    answer(10);
+    scrollPastEnd();
+    list->refresh(array({"z"}));
+    EXPECT_EQ(action->calls.size(), 2) << "booked while the next page is outstanding";
+    answer(5);
+    EXPECT_EQ(items->length(), 15) << "the next page is appended as \"fetch\"";
+    EXPECT_EQ(action->calls.back(), QStringLiteral("z,0,10 refresh")) << "then the refresh goes out";
+    items->removeAll();
+    answer(10);
+    EXPECT_EQ(modes, (QStringList{"refresh", "fetch", "refresh"}));
+    EXPECT_EQ(items->length(), 10) << "nothing lost or doubled";
+
+    // A short list asks for a next page while its refresh is outstanding: it follows the answer.
+    list->refresh();
+    items->removeAll();
+    scrollPastEnd();
+    scrollPastEnd();
+    answer(3);
+    EXPECT_EQ(action->calls.back(), QStringLiteral("z,3,10 fetch"));
+    answer(0);
+
+    // A booked refresh wins over a booked next page.
+    list->refresh();
+    items->removeAll();
+    scrollPastEnd();
+    list->refresh();
+    const qsizetype sent = action->calls.size();
+    answer(2);
+    EXPECT_EQ(action->calls.size(), sent + 1);
+    EXPECT_EQ(action->calls.back(), QStringLiteral("z,0,10 refresh"));
 }
 
 } // namespace

@@ -222,6 +222,9 @@ TEST_F(ContentViewTest, TheAuditCarriesTheSignedInOwnerAndItsFailureIsSwallowed)
     // An audit without its client raises; the screen goes on.
     os::zarn::controller::ApplicationController::getInstance()->setAuditManager(
         rt::make<os::zarn::audit::AuditController>());
+    // A refresh waits for the answer of the one before: both asked so far are answered.
+    fetch->answer({});
+    fetch->answer({});
     fetch->calls.clear();
     EXPECT_NO_THROW(activate());
     EXPECT_EQ(fetch->calls.size(), 1);
