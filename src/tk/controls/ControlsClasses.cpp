@@ -8,6 +8,7 @@
 #include "tk/controls/ContentCache.h"
 #include "tk/controls/FormItem.h"
 #include "tk/controls/Image.h"
+#include "tk/controls/MediaScrubBar.h"
 #include "tk/controls/NumericStepper.h"
 #include "tk/controls/ProgressBar.h"
 #include "tk/controls/RadioButton.h"
@@ -21,7 +22,7 @@ namespace tk {
 void registerControlsClasses()
 {
     rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
-                        RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator>();
+                        RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator, MediaScrubBar>();
 }
 
 } // namespace tk

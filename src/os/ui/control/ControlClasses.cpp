@@ -28,6 +28,8 @@
 #include "os/ui/control/TextController.h"
 #include "os/ui/control/TextInput.h"
 #include "os/ui/control/TimerField.h"
+#include "os/ui/control/UserVoiceDisplay.h"
+#include "os/ui/control/VoiceDisplay.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "rt/core/Class.h"
 #include "tk/styles/CSSStyleDeclaration.h"
@@ -39,7 +41,8 @@ void registerControlClasses()
 {
     rt::registerClasses<Image, Button, CalloutButton, DateField, ScrollerAwareVerticalLayout, PageableList, Icon,
                         LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox, RadioButton, FormItem,
-                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField>();
+                        ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField, UserVoiceDisplay,
+                        VoiceDisplay>();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
     // The groups draw neither the list's border nor its decorator unless a style sheet says otherwise.
