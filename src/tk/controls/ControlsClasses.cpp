@@ -12,6 +12,7 @@
 #include "tk/controls/DropDownListBase.h"
 #include "tk/controls/FormItem.h"
 #include "tk/controls/Image.h"
+#include "tk/controls/MediaScrubBar.h"
 #include "tk/controls/NumericStepper.h"
 #include "tk/controls/ProgressBar.h"
 #include "tk/controls/RadioButton.h"
@@ -26,7 +27,7 @@ void registerControlsClasses()
 {
     rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
                         RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator, DropDownController,
-                        DropDownListBase, DropDownList, ComboBox>();
+                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar>();
 }
 
 } // namespace tk

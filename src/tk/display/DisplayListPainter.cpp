@@ -44,6 +44,12 @@ bool subtreeMayShow(const DisplayObject& object, const QTransform& toCanvas, con
 
 void paintObject(DisplayObject& object, Canvas& canvas, bool ownTransform);
 
+void paintShadow(const DisplayObject& object, Canvas& canvas)
+{
+    if (const auto& shadow = object.dropShadow())
+        shadow->paint(canvas, QRectF(0, 0, object.width(), object.height()));
+}
+
 void paintSubtree(DisplayObject& object, const DisplayObjectContainer* container, Canvas& canvas)
 {
     if (const auto& scroll = object.scrollRect()) {
@@ -55,9 +61,11 @@ void paintSubtree(DisplayObject& object, const DisplayObjectContainer* container
         // A leaf wholly outside the clip has nothing to show.
         if (!mayShowContent(object, QTransform(), canvas))
             return;
+        paintShadow(object, canvas);
         object.paintContent(canvas);
         return;
     }
+    paintShadow(object, canvas);
     object.paintContent(canvas);
     // Painting never changes the display list, so the children are walked in place.
     const std::vector<DisplayObjectPtr>& children = container->children();

@@ -9,8 +9,8 @@ class DisplayObject;
 // some opacity: its transform (position, rotation, scale and the
 // perspective of rotationX/rotationY, about its transform centre), its alpha
 // multiplied into its ancestors', its scroll rectangle as a clip, then its
-// own content (paintContent: graphics() first, then what the object draws
-// itself), then its children in index order. Subtrees outside the clip are
+// drop shadow, its own content (paintContent: graphics() first, then what the
+// object draws itself), then its children in index order. Subtrees outside the clip are
 // skipped.
 class DisplayListPainter {
 public:

@@ -188,6 +188,14 @@ void DisplayObject::setScrollRect(const std::optional<QRectF>& rect)
         transformDirty();
 }
 
+void DisplayObject::setDropShadow(const std::optional<DropShadow>& shadow)
+{
+    if (m_dropShadow == shadow)
+        return;
+    m_dropShadow = shadow;
+    invalidatePaint();
+}
+
 // --- Vector surface and painting
 
 Graphics& DisplayObject::graphics()

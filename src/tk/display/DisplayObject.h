@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/events/EventDispatcher.h"
+#include "tk/graphics/DropShadow.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -104,6 +105,11 @@ public:
     // Drawn as a cached bitmap (a rendering hint; the matrix variant is the renderer's).
     bool cacheAsBitmap() const { return m_cacheAsBitmap; }
     void setCacheAsBitmap(bool cache) { m_cacheAsBitmap = cache; }
+
+    // A shadow painted below the object's own content, the size of the
+    // object (none unless set).
+    const std::optional<DropShadow>& dropShadow() const { return m_dropShadow; }
+    void setDropShadow(const std::optional<DropShadow>& shadow);
 
     // --- Input
     bool mouseEnabled() const { return m_mouseEnabled; }
@@ -216,6 +222,7 @@ private:
     double m_alpha = 1;
     QString m_blendMode;
     std::optional<QRectF> m_scrollRect;
+    std::optional<DropShadow> m_dropShadow;
 
     bool m_visible = true;
     bool m_mouseEnabled = true;

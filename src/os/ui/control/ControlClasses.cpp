@@ -48,7 +48,9 @@
 #include "os/ui/control/TimeSelector.h"
 #include "os/ui/control/TimerField.h"
 #include "os/ui/control/ToggleSwitch.h"
+#include "os/ui/control/UserVoiceDisplay.h"
 #include "os/ui/control/VerticalStepper.h"
+#include "os/ui/control/VoiceDisplay.h"
 #include "os/ui/control/date/TimeFieldSkin.h"
 #include "os/ui/skin/LinkButtonSkin.h"
 #include "rt/core/Class.h"
@@ -63,7 +65,7 @@ void registerControlClasses()
                         PageableListSkin, Icon, LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox,
                         RadioButton, FormItem, ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField,
                         VerticalStepper, SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector, Badge,
-                        ToggleSwitch, ComboBox, DropDownList>();
+                        ToggleSwitch, ComboBox, DropDownList, UserVoiceDisplay, VoiceDisplay>();
     Badge::declareStyleDefaults();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
