@@ -32,7 +32,8 @@ RT_DEFINE_CLASS(Constraint, "os.ui.layout::Constraint", b)
         .property("bottom", &Constraint::bottom, &Constraint::setBottom)
         .property("left", &Constraint::left, &Constraint::setLeft)
         .property("right", &Constraint::right, &Constraint::setRight)
-        .property("baseline", &Constraint::baseline, &Constraint::setBaseline);
+        .property("baseline", &Constraint::baseline, &Constraint::setBaseline)
+        .method("initialized", &Constraint::initialized);
 }
 
 Constraint::Constraint() = default;
@@ -96,6 +97,11 @@ void Constraint::setHeight(double height)
 void Constraint::setRotation(double rotation)
 {
     m_rotation = rotation;
+}
+
+void Constraint::initialized(const rt::Value& /*document*/, const QString& id)
+{
+    setId(id);
 }
 
 void Constraint::setLocked(bool locked)
@@ -190,7 +196,9 @@ void Constraint::unmarshal(const rt::XmlPtr& xml)
     setWidth(XmlAttributes::readNumber(xml, QStringLiteral("width")));
     setHeight(XmlAttributes::readNumber(xml, QStringLiteral("height")));
     setRotation(XmlAttributes::readNumber(xml, QStringLiteral("rotation")));
-    setLocked(XmlAttributes::readFlag(xml, QStringLiteral("locked")));
+    // Any non-empty text locks, except "false", which old writers never wrote.
+    const QString locked = XmlAttributes::readText(xml, QStringLiteral("locked"));
+    setLocked(!locked.isEmpty() && locked != QStringLiteral("false"));
     setPercentWidth(XmlAttributes::readNumber(xml, QStringLiteral("percentWidth")));
     setPercentHeight(XmlAttributes::readNumber(xml, QStringLiteral("percentHeight")));
     setMinWidth(XmlAttributes::readNumber(xml, QStringLiteral("minWidth")));

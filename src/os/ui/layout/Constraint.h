@@ -31,6 +31,8 @@ public:
     void setId(const QString& id) override;
     QString name() const override;
     void setName(const QString& name) override;
+    // A record declared in a markup document takes the document's id for it.
+    void initialized(const rt::Value& document, const QString& id);
     rt::Value layoutTarget() const override;
     void setLayoutTarget(const rt::Value& layoutTarget) override;
 

@@ -1,5 +1,4 @@
 #include "os/ui/UiTestSupport.h"
-
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/layout/LayoutManager.h"
 #include "tk/layouts/BasicLayout.h"
@@ -37,14 +36,14 @@ TEST_F(ConstraintTest, WritesSetValuesInOrderAndRemovesUnsetOnes)
 TEST_F(ConstraintTest, ReadsNumbersAsNaNUnlessTheyParse)
 {
     const auto constraint = rt::make<Constraint>();
-    constraint->unmarshal(xml(QStringLiteral(
-        "<item x=\"12.5\" y=\"x\" width=\"\" height=\"0\" locked=\"false\" top=\"5\" bottom=\"\"/>")));
+    constraint->unmarshal(xml(
+        QStringLiteral("<item x=\"12.5\" y=\"x\" width=\"\" height=\"0\" locked=\"false\" top=\"5\" bottom=\"\"/>")));
     EXPECT_EQ(constraint->x(), 12.5);
     EXPECT_TRUE(std::isnan(constraint->y()));
     EXPECT_TRUE(std::isnan(constraint->width()));
     EXPECT_EQ(constraint->height(), 0);
     EXPECT_TRUE(std::isnan(constraint->rotation()));
-    EXPECT_TRUE(constraint->locked());
+    EXPECT_FALSE(constraint->locked()) << "\"false\" reads as unlocked";
     EXPECT_EQ(constraint->top().toString(), "5");
     EXPECT_TRUE(constraint->bottom().isNull());
 }
