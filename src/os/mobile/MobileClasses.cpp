@@ -3,6 +3,9 @@
 #include "os/device/DeviceClasses.h"
 #include "os/mobile/application/ApplicationClasses.h"
 #include "os/mobile/control/date/DateFieldSkin.h"
+#include "os/mobile/control/date/DateSelector.h"
+#include "os/mobile/control/date/DateSelectorPopUp.h"
+#include "os/mobile/control/date/DateSelectorSkin.h"
 #include "os/mobile/media/MediaClasses.h"
 #include "os/mobile/template/flat/BaseMobileItemRenderer.h"
 #include "os/ui/UiClasses.h"
@@ -17,7 +20,8 @@ void registerMobileClasses()
     // application context names.
     device::registerDeviceClasses();
     // Mobile looks of the framework's controls.
-    rt::registerClasses<control::date::DateFieldSkin>();
+    rt::registerClasses<control::date::DateFieldSkin, control::date::DateSelector, control::date::DateSelectorSkin,
+                        control::date::DateSelectorPopUp, control::date::DateSelectorPopUpSkin>();
     // The shell.
     application::registerApplicationClasses();
     // The flat theme's row base.

@@ -37,6 +37,21 @@ std::shared_ptr<VerticalStepper> SelectorSkin::stepper(const QString& id) const
     return nullptr;
 }
 
+tk::IVisualElementPtr SelectorSkin::createBody()
+{
+    auto steppers = rt::make<tk::HGroup>();
+    steppers->setGap(8);
+    for (const Column& spec : columns()) {
+        auto made = rt::make<VerticalStepper>();
+        made->setId(spec.id);
+        made->setSuffix(spec.suffix);
+        made->setWidth(STEPPER_WIDTH);
+        steppers->addElement(made);
+        m_steppers.push_back(made);
+    }
+    return steppers;
+}
+
 void SelectorSkin::createChildren()
 {
     tk::Skin::createChildren();
@@ -66,17 +81,7 @@ void SelectorSkin::createChildren()
     m_icon->setStyle(QStringLiteral("color"), 0x666666);
     column->addElement(m_icon);
 
-    auto steppers = rt::make<tk::HGroup>();
-    steppers->setGap(8);
-    for (const Column& spec : columns()) {
-        auto made = rt::make<VerticalStepper>();
-        made->setId(spec.id);
-        made->setSuffix(spec.suffix);
-        made->setWidth(STEPPER_WIDTH);
-        steppers->addElement(made);
-        m_steppers.push_back(made);
-    }
-    column->addElement(steppers);
+    column->addElement(createBody());
 
     auto buttons = rt::make<tk::HGroup>();
     buttons->setGap(12);

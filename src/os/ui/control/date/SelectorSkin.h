@@ -21,7 +21,8 @@ namespace os::ui::control::date {
 // What the date and time selectors' skins share: a dimmed backdrop over
 // the whole stage (`background`, filled with `bgFill`) and, centred on it,
 // the panel (`chrome`): a glyph, a row of steppers (ids and suffixes given
-// by the subclass) and the "确定" and "取消" buttons. States "normal",
+// by the subclass; a subclass may put another body in their place) and the
+// "确定" and "取消" buttons. States "normal",
 // "disabled", "closed" and "disabledAndClosed"; the last two form
 // "closedGroup", in which the chrome is hidden.
 class SelectorSkin : public tk::Skin {
@@ -51,6 +52,8 @@ protected:
     // The steppers, left to right; the glyph above them.
     virtual std::vector<Column> columns() const = 0;
     virtual QString glyph() const = 0;
+    // What sits between the glyph and the buttons: the row of steppers.
+    virtual tk::IVisualElementPtr createBody();
 
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
