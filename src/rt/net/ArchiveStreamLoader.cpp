@@ -17,6 +17,7 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace rt {
@@ -165,16 +166,18 @@ void ArchiveStreamLoader::readArchive(const QString& path)
     const auto generation = m_generation;
     const auto cancelled = m_cancelled;
     const std::weak_ptr<ArchiveStreamLoader> weak = self<ArchiveStreamLoader>();
-    const auto post = [weak, generation](EventPtr event, bool last) {
+    // Events are made on the event thread: the worker hands over plain data.
+    using MakeEvent = std::function<EventPtr()>;
+    const auto post = [weak, generation](MakeEvent makeEvent, bool last) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [weak, generation, event = std::move(event), last] {
+            [weak, generation, makeEvent = std::move(makeEvent), last] {
                 const auto loader = weak.lock();
                 if (!loader || generation != loader->m_generation)
                     return;
                 if (last)
                     KeepAlive::release(loader.get());
-                loader->dispatchEvent(event);
+                loader->dispatchEvent(makeEvent());
             },
             Qt::QueuedConnection);
     };
@@ -185,9 +188,8 @@ void ArchiveStreamLoader::readArchive(const QString& path)
         archive_read_support_format_zip(reader);
         archive_read_support_filter_none(reader);
         if (archive_read_open_filename(reader, path.toLocal8Bit().constData(), kBlock) != ARCHIVE_OK) {
-            post(make<ErrorEvent>(ArchiveStreamLoader::PARSE_ERROR, false, false,
-                                  QString::fromUtf8(archive_error_string(reader))),
-                 true);
+            const QString why = QString::fromUtf8(archive_error_string(reader));
+            post([why] { return make<ErrorEvent>(ArchiveStreamLoader::PARSE_ERROR, false, false, why); }, true);
             archive_read_free(reader);
             return;
         }
@@ -227,19 +229,19 @@ void ArchiveStreamLoader::readArchive(const QString& path)
                 if (failed)
                     break;
             }
-            post(make<ArchiveEntryEvent>(name, kind, std::move(bytes)), false);
+            post([name, kind, bytes = std::move(bytes)] { return make<ArchiveEntryEvent>(name, kind, bytes); }, false);
         }
         // A body that is no zip at all shows no header: the reader then ends
         // at once, as an empty archive would, unless it said why.
         if (!failed && count == 0 && archive_errno(reader) != 0)
             failed = true;
-        if (failed)
-            post(make<ErrorEvent>(ArchiveStreamLoader::PARSE_ERROR, false, false,
-                                  QString::fromUtf8(archive_error_string(reader) ? archive_error_string(reader)
-                                                                                 : "Damaged archive")),
-                 true);
-        else
-            post(make<Event>(Event::COMPLETE), true);
+        if (failed) {
+            const char* error = archive_error_string(reader);
+            const QString why = QString::fromUtf8(error ? error : "Damaged archive");
+            post([why] { return make<ErrorEvent>(ArchiveStreamLoader::PARSE_ERROR, false, false, why); }, true);
+        } else {
+            post([] { return make<Event>(Event::COMPLETE); }, true);
+        }
         archive_read_free(reader);
     });
 }
