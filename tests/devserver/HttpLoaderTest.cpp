@@ -5,6 +5,7 @@
 #include "devserver/HttpServer.h"
 #include "devserver/MultipartForm.h"
 #include "rt/core/Error.h"
+#include "rt/core/Singletons.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
@@ -14,7 +15,9 @@
 #include "rt/net/HttpStatusEvent.h"
 #include "rt/storage/File.h"
 
+#include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -306,6 +309,46 @@ TEST_F(HttpLoaderTest, AnErrorEscapingAListenerIsLoggedAndTheNextTransferGoesOn)
         std::unique_ptr<Recorder> recorder(loadAndWait(request, next));
         EXPECT_TRUE(recorder->types.contains(rt::Event::COMPLETE)) << type.toStdString();
     }
+}
+
+TEST_F(HttpLoaderTest, AResetOfTheSingletonsClosesATransferUnderWayThatItsListenersHold)
+{
+    // Holds the one connection it takes and answers only when told.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QPointer<QTcpSocket> client;
+    bool closed = false;
+    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+        client = server.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::disconnected, &server, [&] { closed = true; });
+    });
+    rt::HttpRequest request;
+    request.url = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+
+    // A remote channel's listeners hold its loader, through the request, until
+    // the answer: such a loader outlives its hold at the reset that ends a
+    // test case.
+    auto heard = std::make_shared<QStringList>();
+    auto holder = std::make_shared<rt::HttpLoaderPtr>(rt::HttpLoader::create());
+    const std::weak_ptr<rt::HttpLoader> loader = *holder;
+    for (const QString& type :
+         {rt::Event::COMPLETE, rt::IOErrorEvent::IO_ERROR, rt::SecurityErrorEvent::SECURITY_ERROR})
+        (*holder)->addEventListener(
+            type, rt::Listener::function([holder, heard](const rt::EventPtr& event) { heard->append(event->type()); }));
+    (*holder)->load(request);
+    EXPECT_TRUE(waitUntil([&] { return client != nullptr; }));
+
+    rt::Singletons::resetAll();
+    EXPECT_FALSE(loader.lock()->loading());
+    // The answer comes late: it reaches no listener, and the client has let
+    // the connection go.
+    if (client)
+        client->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok");
+    EXPECT_TRUE(waitUntil([&] { return closed; }));
+    devservertest::settle();
+    EXPECT_EQ(*heard, QStringList());
+    holder->reset();
+    EXPECT_TRUE(loader.expired());
 }
 
 } // namespace httploadertest

@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "rt/core/KeepAlive.h"
+#include "rt/core/Singletons.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
+#include <utility>
 
 namespace rt {
 
@@ -56,6 +59,35 @@ bool isSecurityFailure(QNetworkReply::NetworkError error)
     return error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::ProtocolUnknownError ||
            error == QNetworkReply::InsecureRedirectError;
 }
+
+// The loaders under way. Never destroyed: loaders may go during static
+// destruction.
+using Loaders = std::unordered_map<const HttpLoader*, std::weak_ptr<HttpLoader>>;
+Loaders& underWay()
+{
+    static auto* const loaders = new Loaders();
+    return *loaders;
+}
+
+// A reset of the process's singletons (between test cases) closes the
+// loaders still under way. Dropping its hold is not enough: a loader whose
+// listeners hold it (as a channel's do, through its request) outlives the
+// hold, and its answer, arriving in the next test case, would reach
+// listeners of a world that is gone.
+void closeAtReset(const std::shared_ptr<HttpLoader>& loader)
+{
+    static bool registered = false;
+    if (!std::exchange(registered, true))
+        Singletons::onCreated([] {
+            registered = false;
+            // Taken first: closing one loader may end others.
+            const Loaders loaders = std::exchange(underWay(), {});
+            for (const auto& [key, weak] : loaders)
+                if (const std::shared_ptr<HttpLoader> open = weak.lock())
+                    open->close();
+        });
+    underWay().insert_or_assign(loader.get(), loader);
+}
 } // namespace
 
 RT_DEFINE_CLASS(HttpLoader, "rt.net::HttpLoader", b)
@@ -71,6 +103,7 @@ HttpLoader::HttpLoader() = default;
 
 HttpLoader::~HttpLoader()
 {
+    underWay().erase(this);
     if (m_reply) {
         m_signals.reset();
         m_reply->deleteLater();
@@ -105,6 +138,7 @@ void HttpLoader::load(const HttpRequest& request)
     m_timedOut = false;
     m_tooLarge = false;
     KeepAlive::keep(self());
+    closeAtReset(self<HttpLoader>());
     start(request);
 }
 
@@ -397,6 +431,7 @@ void HttpLoader::release()
             reply->abort();
         reply->deleteLater();
     }
+    underWay().erase(this);
     KeepAlive::release(this);
 }
 

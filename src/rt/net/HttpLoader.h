@@ -38,7 +38,9 @@ namespace rt {
 // "securityError".
 //
 // A loader under way is kept alive (rt::KeepAlive) until its last event, so
-// a caller need not hold it to hear the answer.
+// a caller need not hold it to hear the answer. A reset of the process's
+// singletons (between test cases) closes every loader still under way, also
+// one that its listeners hold: no answer reaches a test case that has ended.
 class HttpLoader : public EventDispatcher {
     RT_OBJECT
 public:
