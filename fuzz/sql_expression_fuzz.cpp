@@ -3,6 +3,7 @@
 // document, and once written a statement reads back to the same text (the
 // first writing may normalise what the parser keeps of the input).
 
+#include "FuzzDocument.h"
 #include "os/kernel/KernelClasses.h"
 #include "os/kernel/expression/sql/SqlExpressionFactory.h"
 #include "rt/log/Log.h"
@@ -19,13 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
-    rt::XmlPtr document;
-    try {
-        document =
-            rt::Xml::parseUtf8(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    } catch (const rt::Error&) {
-        return 0;
-    }
+    const rt::XmlPtr document = fuzzing::documentElementOf(data, size);
     if (!document)
         return 0;
     using os::kernel::expression::sql::SqlExpressionFactory;

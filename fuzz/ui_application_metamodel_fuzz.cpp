@@ -3,6 +3,7 @@
 // whatever its depth or width, the name-path lookups over it must answer, and
 // once written the element must stay as it is on the next write.
 
+#include "FuzzDocument.h"
 #include "os/ui/UiClasses.h"
 #include "os/ui/application/ApplicationMetamodel.h"
 #include "os/ui/navigation/Navigation.h"
@@ -58,14 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)ready;
 
-    rt::XmlPtr document;
-    try {
-        document =
-            rt::Xml::parseUtf8(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    } catch (const rt::XmlParseError&) {
-        return 0;
-    }
-    if (!document || !document->isElement())
+    const rt::XmlPtr document = fuzzing::documentElementOf(data, size);
+    if (!document)
         return 0;
 
     const auto metamodel = rt::make<ApplicationMetamodel>();

@@ -2,6 +2,7 @@
 // (by its `type`) and as a cube, written, and read and written again, must
 // neither throw nor crash, and its written form settles after one round.
 
+#include "FuzzDocument.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/ui/UiClasses.h"
 #include "os/ui/olap/Cube.h"
@@ -43,14 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
-    rt::XmlPtr document;
-    try {
-        document =
-            rt::Xml::parseUtf8(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    } catch (const rt::XmlParseError&) {
-        return 0;
-    }
-    if (!document || !document->isElement())
+    const rt::XmlPtr document = fuzzing::documentElementOf(data, size);
+    if (!document)
         return 0;
     readWriteRead(document, [](const rt::XmlPtr& element) {
         return os::ui::olap::chart::ChartFactory::getInstance()->createChartXML(element);

@@ -2,6 +2,7 @@
 // metamodel and into a view model must neither throw nor crash, and what
 // they write back must be stable (a second write gives the same markup).
 
+#include "FuzzDocument.h"
 #include "os/ui/UiClasses.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
 #include "os/ui/mvc/model/ViewModel.h"
@@ -35,14 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     (void)ready;
 
-    rt::XmlPtr document;
-    try {
-        document =
-            rt::Xml::parseUtf8(QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    } catch (const rt::XmlParseError&) {
-        return 0;
-    }
-    if (!document || !document->isElement())
+    const rt::XmlPtr document = fuzzing::documentElementOf(data, size);
+    if (!document)
         return 0;
     readAndWrite<os::ui::mvc::model::ContentMetamodel>(document);
     readAndWrite<os::ui::mvc::model::ViewModel>(document);
