@@ -67,7 +67,9 @@ struct ChoiceGroupTest : uitest::UiTest {
     static QStringList labels(const ChoiceGroup& g)
     {
         QStringList out;
-        for (const rt::Value& v : g.selectedItems()->items())
+        // Held: a range-for over the temporary's items would walk freed memory.
+        const auto selected = g.selectedItems();
+        for (const rt::Value& v : selected->items())
             out << v.get("label").toString();
         return out;
     }
