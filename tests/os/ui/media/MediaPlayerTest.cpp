@@ -176,7 +176,9 @@ TEST_F(MediaPlayerTest, StoresThenSendsTheToolkitPlayersEvents)
     EXPECT_EQ(seen, (QStringList{"mediaPlayerStateChange loading 0 0", "durationChange loading 0 90",
                                  "currentTimeChange loading 1.5 90"}));
 
-    // Another toolkit player takes the subscriptions along.
+    // Another toolkit player takes the subscriptions along. The first is held,
+    // so that its engine can still report after the replacement.
+    const std::shared_ptr<tk::MediaPlayer> replaced = player->mediaPlayer();
     auto other = rt::make<tk::MediaPlayer>(std::make_shared<tk::ScriptedMediaEngine>());
     player->setMediaPlayer(other);
     engine.reportState("ready");

@@ -12,7 +12,9 @@ namespace {
 using os::ui::util::HtmlUtil;
 
 struct HtmlUtilTest : uitest::UiTest {
-    HtmlUtil& u = *HtmlUtil::getInstance();
+    // Held: the set-up's reset of the singletons lets the shared instance go.
+    const std::shared_ptr<HtmlUtil> instance = HtmlUtil::getInstance();
+    HtmlUtil& u = *instance;
 };
 
 TEST_F(HtmlUtilTest, TheTableRunsInItsOrder)
