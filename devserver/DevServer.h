@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/AuditDestination.h"
+#include "devserver/ClientDestination.h"
 #include "devserver/DestinationRegistry.h"
 #include "devserver/DevServerOptions.h"
 #include "devserver/DeviceTokenDestination.h"
@@ -67,6 +68,8 @@ public:
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
     // "auditServiceRO", always there.
     AuditDestination& audits() { return m_audits; }
+    // "clientServiceRO", always there.
+    ClientDestination& clients() { return m_clients; }
     // The boot document POST "/application/bootstrap" answers: by default
     // (while none is set) the application "vesk" in the category "/" with
     // this server as its server. "${server}" in a document set here is
@@ -97,6 +100,7 @@ private:
     PersonDestination m_persons{m_destinations};
     DeviceTokenDestination m_deviceTokens{m_destinations};
     AuditDestination m_audits{m_destinations};
+    ClientDestination m_clients{m_destinations};
     QueryDestination m_queries{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;

@@ -54,9 +54,17 @@ TEST_F(Journeys, FirstStart)
             return client.isObject() ? client.get(QStringLiteral("clientId")).toString() : QString();
         };
         QString registered;
+        int registrations = 0;
         j.between("quitting", [&] {
             j.waitFor("the installation's record", [&] { return !installation().isEmpty(); });
             registered = installation();
+            j.waitFor("the server's registration of the installation", [&] {
+                return app->server().clients().client(registered).isObject() &&
+                       journeys::PhoneApp::settingValue(QStringLiteral("client"))
+                           .get(QStringLiteral("registered"))
+                           .toBoolean();
+            });
+            registrations = app->server().clients().registrations();
             app->quitApp();
         });
         j.step("second-start", [&] {
@@ -66,6 +74,8 @@ TEST_F(Journeys, FirstStart)
             if (installation() != registered)
                 j.fail(QStringLiteral("the second start is installation \"%1\", the first was \"%2\"")
                            .arg(installation(), registered));
+            if (app->server().clients().registrations() != registrations)
+                j.fail(QStringLiteral("a registered installation registered again"));
         });
     });
 }

@@ -6,6 +6,7 @@
 #include "os/zarn/controller/ControllerClasses.h"
 #include "os/zarn/person/PersonClasses.h"
 #include "os/zarn/person/vo/VoClasses.h"
+#include "os/zarn/security/acl/controller/ControllerClasses.h"
 #include "os/zarn/share/ShareClasses.h"
 
 namespace os::zarn {
@@ -18,6 +19,7 @@ void registerZarnClasses()
     controller::registerControllerClasses();
     person::registerPersonClasses();
     person::vo::registerVoClasses();
+    security::acl::controller::registerControllerClasses();
     share::registerShareClasses();
 }
 

@@ -105,18 +105,24 @@ void LoginController::login()
 {
     if (m_username.isEmpty() || m_password.isEmpty())
         return;
+    rememberSettings();
+    SecurityManager::getInstance()->login(m_classification, m_domain, m_username, passwordToSend(),
+                                          rt::Value(currentApplicationXML()));
+}
+
+void LoginController::rememberSettings()
+{
     if (const auto settings = kernel::Kernel::persistenceManager()) {
         settings->setProperty(REMEMBER_PASSWORD, rt::Value(m_rememberPassword));
         settings->setProperty(USER_CLASSIFICATION, rt::Value(m_classification));
         settings->setProperty(USER_DOMAIN, rt::Value(m_domain));
         settings->setProperty(USERNAME, rt::Value(m_username));
+        settings->save();
     }
     if (m_rememberPassword)
         rt::EncryptedLocalStore::setItem(PASSWORD, m_password.toUtf8());
     else
         rt::EncryptedLocalStore::removeItem(PASSWORD);
-    SecurityManager::getInstance()->login(m_classification, m_domain, m_username, m_password,
-                                          rt::Value(currentApplicationXML()));
 }
 
 void LoginController::cancelLogin()
@@ -138,8 +144,27 @@ void LoginController::loadSettings()
     setClassification(storedText(settings, USER_CLASSIFICATION));
     setDomain(storedText(settings, USER_DOMAIN));
     setUsername(storedText(settings, USERNAME));
-    const std::optional<QByteArray> password = rt::EncryptedLocalStore::getItem(PASSWORD);
-    setPassword(password ? QString::fromUtf8(*password) : QString());
+    setPassword(rememberedPassword().value_or(QString()));
+}
+
+std::optional<QString> LoginController::rememberedPassword()
+{
+    std::optional<QString> password;
+    if (const std::optional<QByteArray> stored = rt::EncryptedLocalStore::getItem(PASSWORD))
+        password = QString::fromUtf8(*stored);
+    const auto settings = kernel::Kernel::persistenceManager();
+    const rt::Value legacy = settings && settings->load() ? settings->getProperty(PASSWORD) : rt::Value();
+    if (legacy.isNullish())
+        return password;
+    // An earlier version kept it in the clear: it moves to the encrypted
+    // store (unless that holds a newer one) and leaves the plain settings.
+    if (!password && legacy.isPresentString()) {
+        password = legacy.stringValue();
+        rt::EncryptedLocalStore::setItem(PASSWORD, password->toUtf8());
+    }
+    settings->setProperty(PASSWORD, rt::Value::null());
+    settings->save();
+    return password;
 }
 
 void LoginController::creationCompleteHandler(const rt::EventPtr& event)

@@ -3,6 +3,8 @@
 #include "os/ui/mvc/controller/Controller.h"
 #include "rt/xml/Xml.h"
 
+#include <optional>
+
 namespace os::ui::security {
 
 // The controller of the generic sign-in form. It remembers the user name,
@@ -14,6 +16,10 @@ namespace os::ui::security {
 //
 // Fields are bindable ("propertyChange"). The stored values are loaded when
 // the view has completed creation, before the base's handling.
+//
+// The password lives only in the encrypted store: one that an earlier
+// version left among the plain settings under "password" moves there the
+// first time it is read (rememberedPassword), for every reader.
 class LoginController : public mvc::controller::Controller {
     RT_OBJECT
 public:
@@ -48,6 +54,10 @@ public:
 
     // Reads the stored values (when the settings load).
     void loadSettings();
+    // The remembered password, or none. A legacy plain "password" setting is
+    // moved into the encrypted store on the way (and cleared among the
+    // plain settings).
+    static std::optional<QString> rememberedPassword();
 
     // The `application` element: `classification` and `domain` when
     // non-empty, and the category and component of `name` read as an
@@ -58,6 +68,11 @@ public:
 
 protected:
     void creationCompleteHandler(const rt::EventPtr& event) override;
+    // Stores the remembered fields before a sign-in, and the password in
+    // the encrypted store when asked to remember it (else forgets it).
+    virtual void rememberSettings();
+    // The password as the security manager receives it.
+    virtual QString passwordToSend() const { return m_password; }
 
 private:
     QString m_classification;

@@ -63,7 +63,7 @@ void ApplicationUpdater::checkForUpdate(const QString& version)
     const QString published = application->attribute(QStringLiteral("version"));
     const bool released = application->attribute(QStringLiteral("release")) == QStringLiteral("1");
     setVersionChanged(released && util::isNewerVersion(published, version));
-    if (std::exchange(m_firstCheck, false))
+    if (takeFirstCheck())
         notify();
 }
 

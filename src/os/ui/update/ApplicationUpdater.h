@@ -3,6 +3,8 @@
 #include "rt/events/EventDispatcher.h"
 #include "rt/xml/Xml.h"
 
+#include <utility>
+
 namespace os::ui::update {
 
 // Asks once per run whether to install a newer version of the app. It reads
@@ -17,9 +19,10 @@ namespace os::ui::update {
 // Yes opens the address of the first `update` of the running system in the
 // system browser.
 //
-// Lifetime: getInstance() is a singleton until exit (rt::Singletons); the
-// application modules run a new one for their own check, which its caller
-// holds. An open question holds nothing: its close listener is held weakly.
+// Lifetime: getInstance() is a singleton until exit (rt::Singletons). A
+// subclass may judge the offer its own way (checkForUpdate) and keeps the
+// question and the address. An open question holds nothing: its close
+// listener is held weakly, so whoever runs a check holds the updater.
 class ApplicationUpdater : public rt::EventDispatcher {
     RT_OBJECT
 public:
@@ -34,15 +37,19 @@ public:
     // The `upgrade` element, kept from the first read that finds one.
     rt::XmlPtr upgradeXML() const;
 
-    void checkForUpdate(const QString& version);
+    virtual void checkForUpdate(const QString& version);
     // Asks when `versionChanged` is true.
     void notify();
     // Opens the address for the running system, when there is one.
     void update();
 
-private:
+protected:
     // The `application` element inside `view`, or null.
     static rt::XmlPtr applicationXML();
+    // True on the first call only: a check asks at most once per updater.
+    bool takeFirstCheck() { return std::exchange(m_firstCheck, false); }
+
+private:
     void questionHandler(const rt::EventPtr& event);
 
     bool m_versionChanged = false;

@@ -8,14 +8,13 @@
 #include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/rpc/Service.h"
 #include "os/ui/security/SecurityManager.h"
+#include "os/zarn/audit/ViewDataVO.h"
 #include "rt/core/Class.h"
 #include "rt/core/Error.h"
-#include "rt/core/PlainObject.h"
 #include "rt/dates/Date.h"
 #include "rt/system/Lifecycle.h"
 
 #include <QSet>
-#include <QUuid>
 
 namespace os::zarn::audit {
 
@@ -23,6 +22,7 @@ RT_DEFINE_CLASS(AuditController, "os.zarn.audit::AuditController", b)
 {
     b.base<rt::EventDispatcher>()
         .property("userId", &AuditController::userId, &AuditController::setUserId)
+        .property("pathMode", &AuditController::pathMode, &AuditController::setPathMode)
         .property("client", &AuditController::client)
         .method("init", &AuditController::init)
         .method("sendAudits", &AuditController::sendAudits)
@@ -83,39 +83,32 @@ void AuditController::dispatchViewOpenEvent(const rt::Value& userId, const rt::V
         throw rt::ArgumentError(QStringLiteral("An opened view is needed for the audit."));
     if (m_client.isNullish())
         throw rt::IllegalOperationError(QStringLiteral("The audit has no client."));
-    m_userId = userId;
-    const auto report = rt::PlainObject::create({
-        {QStringLiteral("clientId"), field(m_client, "clientId")},
-        {QStringLiteral("context"), context},
-        {QStringLiteral("path"), view.get(QStringLiteral("name"))},
-        {QStringLiteral("userId"), userId},
-        {QStringLiteral("domain"), domain.isNullish() ? field(m_client, "domain") : domain},
-        {QStringLiteral("classification"),
-         classification.isNullish() ? field(m_client, "classification") : classification},
-        {QStringLiteral("type"), type},
-        {QStringLiteral("startTime"), rt::toValue(rt::Date::create())},
-    });
+    const auto report = rt::make<ViewDataVO>();
+    report->setClientId(field(m_client, "clientId"));
+    report->setContext(context);
+    const rt::Value uri = view.get(m_pathMode);
+    report->setUri(uri.isUndefined() ? rt::Value::null() : uri);
+    if (report->userId().isNullish())
+        report->setUserId(userId);
+    m_userId = report->userId();
+    report->setDomain(domain.isNullish() ? field(m_client, "domain") : domain);
+    report->setClassification(classification.isNullish() ? field(m_client, "classification") : classification);
+    report->setType(type);
     if (const auto bus = ui::Surface::applicationController())
-        bus->dispatchEvent(rt::make<kernel::event::ActionEvent>(VIEW_OPENED, rt::Value(report)));
+        bus->dispatchEvent(rt::make<kernel::event::ActionEvent>(VIEW_OPENED, rt::toValue(report)));
 }
 
 // --- Records
 
-rt::Value AuditController::createRecord(const QString& action) const
+AuditVOPtr AuditController::createRecord(const QString& action) const
 {
-    const auto app = ui::Surface::applicationController();
-    return rt::Value(rt::PlainObject::create({
-        {QStringLiteral("id"), rt::Value(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper())},
-        {QStringLiteral("action"), rt::Value(action)},
-        {QStringLiteral("clientId"), field(m_client, "clientId")},
-        {QStringLiteral("userId"), m_userId},
-        {QStringLiteral("domain"), field(m_client, "domain")},
-        {QStringLiteral("classification"), field(m_client, "classification")},
-        {QStringLiteral("startTime"), rt::toValue(rt::Date::create())},
-        {QStringLiteral("version"), rt::Value(app ? app->version() : QString())},
-        {QStringLiteral("sendState"), rt::Value(QStringLiteral("0"))},
-        {QStringLiteral("during"), rt::Value(0)},
-    }));
+    const auto record = rt::make<AuditVO>();
+    record->setAction(rt::Value(action));
+    record->setClientId(field(m_client, "clientId"));
+    record->setUserId(m_userId);
+    record->setDomain(field(m_client, "domain"));
+    record->setClassification(field(m_client, "classification"));
+    return record;
 }
 
 void AuditController::viewOpenedHandler(const rt::EventPtr& event)
@@ -128,14 +121,15 @@ void AuditController::viewOpenedHandler(const rt::EventPtr& event)
     if (previous.isNullish())
         return;
     const double now = rt::Date::currentTime();
-    const rt::Value record = createRecord(PATH);
+    const AuditVOPtr record = createRecord(PATH);
     const rt::Value context = field(previous, "context");
-    record.set(QStringLiteral("context"), context.isNullish() ? rt::Value::null() : rt::Value(context.toString()));
-    record.set(QStringLiteral("uri"), field(previous, "path"));
-    record.set(QStringLiteral("during"), rt::Value(now - timeOf(field(previous, "startTime"))));
-    record.set(QStringLiteral("endTime"), rt::toValue(rt::Date::create(now)));
-    for (const char* name : {"domain", "classification", "type"})
-        record.set(QString::fromLatin1(name), field(previous, name));
+    record->setContext(context.isNullish() ? rt::Value::null() : rt::Value(context.toString()));
+    record->setUri(field(previous, "uri"));
+    record->setDuring(now - timeOf(field(previous, "startTime")));
+    record->setEndTime(rt::toValue(rt::Date::create(now)));
+    record->setDomain(field(previous, "domain"));
+    record->setClassification(field(previous, "classification"));
+    record->setType(field(previous, "type"));
     push(record);
 }
 
@@ -158,7 +152,7 @@ void AuditController::logoutHandler(const rt::EventPtr&)
     push(createRecord(LOGOUT));
 }
 
-void AuditController::push(const rt::Value& record)
+void AuditController::push(const AuditVOPtr& record)
 {
     if (m_sending)
         return;
@@ -166,7 +160,7 @@ void AuditController::push(const rt::Value& record)
         sendAudits();
         return;
     }
-    m_stack->push(record);
+    m_stack->push(record->toRecord());
     store();
 }
 

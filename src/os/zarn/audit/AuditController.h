@@ -1,6 +1,7 @@
 #pragma once
 
 #include "os/ui/rpc/IService.h"
+#include "os/zarn/audit/AuditVO.h"
 #include "rt/core/Array.h"
 #include "rt/events/EventDispatcher.h"
 
@@ -9,19 +10,19 @@ namespace os::zarn::audit {
 // The usage audit: records how the app is used and sends the records to
 // "saveAudits" on "auditServiceRO".
 //
-// A screen report (dispatchViewOpenEvent, a plain object: `clientId`,
-// `context`, `path`, `userId`, `domain`, `classification`, `type`,
-// `startTime`) is raised as the ActionEvent "viewOpened" on the
-// user-interface application controller, the app-wide event bus, where the
-// audit hears it with every other report: each report after the first
-// records the screen before it ("path": its path as `uri`, its context as
-// text, the milliseconds spent on it as `during`, `endTime`). Every
-// activation of the application records "launch" and sends the records;
-// every "login" and "logout" of the security manager records itself.
+// A screen report (dispatchViewOpenEvent, a ViewDataVO: the screen's uri is
+// the property of the path object that `pathMode` names, its `name` by
+// default; the user is the signed-in principal's `name`, else the user id
+// given) is raised as the ActionEvent "viewOpened" on the user-interface
+// application controller, the app-wide event bus, where the audit hears it
+// with every other report: each report after the first records the screen
+// before it ("path": its uri, its context as text, the milliseconds spent
+// on it as `during`, `endTime`). Every activation of the application
+// records "launch" and sends the records; every "login" and "logout" of the
+// security manager records itself.
 //
-// The records (plain objects with `clientId`, `userId`, `action`, `domain`,
-// `classification`, a new `id`, `startTime`, `version`, `sendState` "0"
-// and the path fields) wait on a stack that is persisted under "audits".
+// The records (AuditVO, kept as their plain records) wait on a stack that
+// is persisted under "audits".
 // While a send is out a new record is dropped; while more than 50 wait, a
 // new record starts a send instead of being added. The server answers the
 // ids of the records it stored, which leave the stack; a fault, or an
@@ -41,6 +42,13 @@ public:
     static inline const QString PATH = QStringLiteral("path");
     static inline const QString LOGIN = QStringLiteral("login");
     static inline const QString LOGOUT = QStringLiteral("logout");
+    // Declared kinds that nothing records.
+    static inline const QString EXIT = QStringLiteral("exit");
+    static inline const QString UPGRADE = QStringLiteral("upgrade");
+    // The property of a reported path object that gives the screen's uri.
+    static inline const QString PATH_MODE_NAME = QStringLiteral("name");
+    static inline const QString PATH_MODE_URI = QStringLiteral("uri");
+    static inline const QString PATH_MODE_VIEW = QStringLiteral("view");
     // More waiting records than this make a new record start a send.
     static constexpr int MAX_WAITING = 50;
 
@@ -52,13 +60,14 @@ public:
     const rt::Value& client() const { return m_client; }
     const rt::Value& userId() const { return m_userId; }
     void setUserId(const rt::Value& userId) { m_userId = userId; }
+    const QString& pathMode() const { return m_pathMode; }
+    void setPathMode(const QString& pathMode) { m_pathMode = pathMode; }
     // The waiting records, oldest first.
     const rt::ArrayPtr& records() const { return m_stack; }
     bool sending() const { return m_sending; }
 
-    // The path is the view's `name`; a null domain or classification is the
-    // client's. A null view or a missing client raises an error, which the
-    // screens swallow.
+    // A null domain or classification is the client's. A null path object,
+    // or a call before init, raises an error, which the screens swallow.
     void dispatchViewOpenEvent(const rt::Value& userId, const rt::Value& view, const rt::Value& context,
                                const rt::Value& domain = rt::Value::null(),
                                const rt::Value& classification = rt::Value::null(),
@@ -74,12 +83,13 @@ private:
     void sentHandler(const rt::EventPtr& event);
     void sendFaultHandler(const rt::EventPtr& event);
     // A record of the kind with the fields every kind has.
-    rt::Value createRecord(const QString& action) const;
-    void push(const rt::Value& record);
+    AuditVOPtr createRecord(const QString& action) const;
+    void push(const AuditVOPtr& record);
     void store();
 
     rt::Value m_client = rt::Value::null();
     rt::Value m_userId = rt::Value::null();
+    QString m_pathMode = PATH_MODE_NAME;
     rt::Value m_current = rt::Value::null();
     rt::ArrayPtr m_stack = rt::Array::create();
     bool m_sending = false;

@@ -1,17 +1,15 @@
 #include "os/zarn/controller/ApplicationController.h"
 
-#include "os/kernel/persistence/IPersistenceManager.h"
+#include "os/kernel/lang/IHierarchicalObject.h"
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/XmlApplicationController.h"
-#include "os/ui/rpc/Service.h"
-#include "os/ui/update/ApplicationUpdater.h"
+#include "os/ui/navigation/Navigation.h"
+#include "os/ui/security/SecurityManager.h"
+#include "rt/collections/IList.h"
 #include "rt/core/Class.h"
-#include "rt/core/PlainObject.h"
 #include "rt/core/Singletons.h"
 #include "rt/events/PropertyNotifier.h"
 #include "tk/core/Application.h"
-
-#include <QUuid>
 
 namespace os::zarn::controller {
 
@@ -20,11 +18,20 @@ RT_DEFINE_CLASS(ApplicationController, "os.zarn.controller::ApplicationControlle
     b.base<rt::EventDispatcher>()
         .property("checkVersion", &ApplicationController::checkVersion, &ApplicationController::setCheckVersion)
         .property("useAudit", &ApplicationController::useAudit, &ApplicationController::setUseAudit)
+        .property("userId", &ApplicationController::userId, &ApplicationController::setUserId)
         .property("classification", &ApplicationController::classification, &ApplicationController::setClassification)
         .property("domain", &ApplicationController::domain, &ApplicationController::setDomain)
         .property("version", &ApplicationController::version, &ApplicationController::setVersion)
+        .property("applicationName", &ApplicationController::applicationName,
+                  &ApplicationController::setApplicationName)
+        .property("type", &ApplicationController::type, &ApplicationController::setType)
+        .property("os", &ApplicationController::os, &ApplicationController::setOs)
+        .property("application", &ApplicationController::application, &ApplicationController::setApplication)
+        .property("userController", &ApplicationController::userController)
         .property("auditManager", &ApplicationController::auditManager, &ApplicationController::setAuditManager)
-        .property("client", &ApplicationController::client);
+        .property("client", &ApplicationController::client)
+        .property("navigations",
+                  [](const ApplicationController& c) { return const_cast<ApplicationController&>(c).navigations(); });
 }
 
 namespace {
@@ -35,15 +42,45 @@ QString orElse(const QString& own, const QString& fallback)
 {
     return own.isEmpty() ? fallback : own;
 }
+
+using NavigationPtr = std::shared_ptr<ui::navigation::Navigation>;
+
+// A new entry read from a copy of the entry's element, children included,
+// so that filtering it leaves the metamodel's entry as it was.
+NavigationPtr copyOf(const rt::Value& entry)
+{
+    const auto navigation = entry.as<ui::navigation::Navigation>();
+    const rt::XmlPtr xml = navigation ? navigation->getXML() : nullptr;
+    if (!xml)
+        return nullptr;
+    auto copy = rt::make<ui::navigation::Navigation>();
+    copy->setXML(xml->copy());
+    return copy;
+}
+
+// The index of the first permission naming the object, or -1.
+int permissionFor(const rt::ArrayPtr& allowed, const QString& object)
+{
+    for (qsizetype i = 0; i < allowed->length(); ++i)
+        if (const auto permission = allowed->at(i).as<ui::security::Permission>();
+            permission && permission->object() == object)
+            return static_cast<int>(i);
+    return -1;
+}
 } // namespace
 
 ApplicationController::ApplicationController()
+    : m_userController(rt::make<UserController>()), m_clientController(rt::make<ClientController>())
 {
     const rt::Listener complete(this, &ApplicationController::applicationModelCompleteHandler);
     if (const auto application = ui::Surface::application())
         application->addEventListener(APPLICATION_MODEL_COMPLETE, complete);
     else if (const auto controller = ui::Surface::applicationController())
         controller->addEventListener(APPLICATION_MODEL_COMPLETE, complete);
+    const auto security = ui::security::SecurityManager::getInstance();
+    const rt::Listener signInChange(this, &ApplicationController::signInChangeHandler);
+    security->addEventListener(ui::security::SecurityManager::LOGIN, signInChange);
+    security->addEventListener(ui::security::SecurityManager::LOGOUT, signInChange);
 }
 
 std::shared_ptr<ApplicationController> ApplicationController::getInstance()
@@ -66,74 +103,89 @@ void ApplicationController::setUseAudit(bool useAudit)
     rt::PropertyNotifier::propertyChange(*this, m_useAudit, useAudit, QStringLiteral("useAudit"));
 }
 
+void ApplicationController::setUserId(const rt::Value& userId)
+{
+    rt::PropertyNotifier::propertyChange(*this, m_userId, userId, QStringLiteral("userId"));
+}
+
+// --- Start
+
 void ApplicationController::applicationModelCompleteHandler(const rt::EventPtr&)
 {
     if (std::exchange(m_modelCompleted, true))
         return;
     const auto app = ui::Surface::applicationController();
-    if (m_checkVersion && app)
-        rt::make<ui::update::ApplicationUpdater>()->checkForUpdate(app->version());
-    m_client = loadClient();
-    if (!m_client.isNullish() && m_useAudit) {
+    if (m_checkVersion && app) {
+        m_updater = rt::make<ApplicationUpdater>();
+        m_updater->checkForUpdate(app->version());
+    }
+    configureClientController();
+    const ClientVOPtr& record = client();
+    if (m_useAudit) {
         auto audit = rt::make<audit::AuditController>();
-        audit->init(m_client);
+        audit->init(rt::toValue(record));
+        audit->setUserId(m_userId);
         m_auditManager = audit;
     }
 }
 
-rt::Value ApplicationController::loadClient()
+void ApplicationController::configureClientController()
 {
-    const auto settings = ui::Surface::persistenceManager();
-    if (!settings)
-        return rt::Value::null();
-    rt::Value client = settings->getProperty(CLIENT_KEY);
-    if (client.isNullish()) {
+    const auto app = ui::Surface::applicationController();
+    m_clientController->setApplicationName(orElse(m_applicationName, app ? app->name() : QString()));
+    m_clientController->setClassification(orElse(m_classification, app ? app->classification() : QString()));
+    m_clientController->setDomain(orElse(m_domain, app ? app->domain() : QString()));
+    m_clientController->setVersion(orElse(m_version, app ? app->version() : QString()));
+}
+
+// --- The menu
+
+void ApplicationController::signInChangeHandler(const rt::EventPtr&)
+{
+    m_navigations.reset();
+}
+
+rt::ArrayPtr ApplicationController::navigations()
+{
+    if (!m_navigations) {
         const auto app = ui::Surface::applicationController();
-        client = rt::Value(rt::PlainObject::create({
-            {QStringLiteral("clientId"), rt::Value(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper())},
-            {QStringLiteral("classification"),
-             rt::Value(orElse(m_classification, app ? app->classification() : QString()))},
-            {QStringLiteral("domain"), rt::Value(orElse(m_domain, app ? app->domain() : QString()))},
-            {QStringLiteral("os"), rt::Value(ui::Surface::os())},
-            {QStringLiteral("applicationName"), rt::Value(app ? app->name() : QString())},
-            {QStringLiteral("version"), rt::Value(orElse(m_version, app ? app->version() : QString()))},
-            {QStringLiteral("registered"), rt::Value(false)},
-        }));
-        settings->setProperty(CLIENT_KEY, client);
-        settings->save();
+        const rt::ArrayPtr menu = app ? app->getNavigations(toValue(), MENU) : nullptr;
+        m_navigations = filterMenu(menu ? menu : rt::Array::create());
     }
-    if (!client.get(QStringLiteral("registered")).toBoolean())
-        registerClient(client);
-    return client;
+    return m_navigations;
 }
 
-void ApplicationController::registerClient(const rt::Value& client)
+rt::ArrayPtr ApplicationController::filterMenu(const rt::ArrayPtr& menu)
 {
-    const auto service = rt::make<ui::rpc::Service>(CLIENT_SERVICE);
-    if (const auto operation = service->invoke(REGISTER_CLIENT, {client}))
-        operation->addOperationListener(rt::Listener(this, &ApplicationController::registerResultHandler),
-                                        rt::Listener(this, &ApplicationController::registerFaultHandler));
-}
-
-void ApplicationController::registerResultHandler(const rt::EventPtr&)
-{
-    storeRegistered(true);
-}
-
-void ApplicationController::registerFaultHandler(const rt::EventPtr&)
-{
-    storeRegistered(false);
-}
-
-void ApplicationController::storeRegistered(bool registered)
-{
-    const auto settings = ui::Surface::persistenceManager();
-    const rt::Value client = settings ? settings->getProperty(CLIENT_KEY) : rt::Value::null();
-    if (client.isNullish())
-        return;
-    client.set(QStringLiteral("registered"), rt::Value(registered));
-    settings->setProperty(CLIENT_KEY, client);
-    settings->save();
+    const auto app = ui::Surface::applicationController();
+    const rt::Value principal = app ? app->principal() : rt::Value::null();
+    const bool admin = !principal.isNullish() && principal.get(QStringLiteral("type")).toString() == ADMIN;
+    const auto filtered = rt::Array::create();
+    if (admin) {
+        for (const rt::Value& entry : menu->items())
+            filtered->push(entry);
+        return filtered;
+    }
+    const rt::ArrayPtr allowed = m_userController->getPermissions(NAVIGATION_PERMISSION);
+    for (const rt::Value& entry : menu->items()) {
+        const NavigationPtr copy = copyOf(entry);
+        const rt::IListPtr children = copy ? copy->children() : nullptr;
+        if (!children)
+            continue;
+        for (int i = 0; i < children->length();) {
+            const auto child = children->getItemAt(i).as<ui::navigation::Navigation>();
+            const int admitted = child ? permissionFor(allowed, child->name()) : -1;
+            if (admitted < 0) {
+                children->removeItemAt(i);
+                continue;
+            }
+            allowed->removeAt(admitted);
+            ++i;
+        }
+        if (children->length() > 0)
+            filtered->push(rt::toValue(copy));
+    }
+    return filtered;
 }
 
 } // namespace os::zarn::controller

@@ -270,8 +270,7 @@ void NewHomeView::autoLogin()
     if (!settings->getProperty(AUTO_LOGIN).toBoolean())
         return;
     const QString username = storedText(settings->getProperty(USERNAME));
-    const std::optional<QByteArray> stored = rt::EncryptedLocalStore::getItem(PASSWORD);
-    const QString password = stored ? QString::fromUtf8(*stored) : QString();
+    const QString password = os::ui::security::LoginController::rememberedPassword().value_or(QString());
     if (username.isEmpty() || password.isEmpty())
         return;
     m_autoLoginSent = true;

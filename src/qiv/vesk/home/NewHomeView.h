@@ -35,7 +35,8 @@ namespace qiv::vesk::home {
 //   sets the state from VeskApplicationController's `userPerson` and runs
 //   autoLogin() on the next frame.
 // - autoLogin() signs in as "user"/"qiv" with the remembered "username"
-//   setting and the password of the encrypted local store, while nobody is
+//   setting and the remembered password (LoginController::rememberedPassword:
+//   the encrypted local store, where a legacy plain one moves), while nobody is
 //   authenticated and the "autoLogin" setting is true; without either
 //   credential it sends nothing.
 // - Every "login" of the security manager without a fault makes

@@ -109,6 +109,22 @@ TEST_F(LoginControllerTest, ThePasswordIsKeptOnlyEncryptedAndOnlyOnRequest)
     EXPECT_FALSE(after->rememberPassword());
 }
 
+TEST_F(LoginControllerTest, APasswordAnEarlierVersionKeptInTheClearMovesToTheEncryptedStore)
+{
+    const auto settings = os::kernel::Kernel::persistenceManager();
+    settings->setProperty(LoginController::USERNAME, rt::Value("alice"));
+    settings->setProperty(LoginController::PASSWORD, rt::Value("s3cret"));
+    auto form = rt::make<LoginController>();
+    form->loadSettings();
+    EXPECT_EQ(form->password(), "s3cret");
+    EXPECT_EQ(rt::EncryptedLocalStore::getItem(LoginController::PASSWORD), QByteArray("s3cret"));
+    EXPECT_TRUE(setting(LoginController::PASSWORD).isNullish());
+    // A newer encrypted one wins, and the clear one goes all the same.
+    settings->setProperty(LoginController::PASSWORD, rt::Value("old"));
+    EXPECT_EQ(LoginController::rememberedPassword(), QStringLiteral("s3cret"));
+    EXPECT_TRUE(setting(LoginController::PASSWORD).isNullish());
+}
+
 TEST_F(LoginControllerTest, TheApplicationElementNamesTheApplication)
 {
     EXPECT_EQ(uitest::markup(LoginController::createApplicationXML("", "", "/portal/vesk")),

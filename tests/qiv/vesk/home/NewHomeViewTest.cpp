@@ -233,6 +233,18 @@ TEST_F(NewHomeViewTest, BadCredentialsStopTheAutomaticSignIn)
     EXPECT_TRUE(rt::EncryptedLocalStore::getItem(NewHomeView::PASSWORD));
 }
 
+TEST_F(NewHomeViewTest, APasswordAnEarlierVersionKeptInTheClearMovesToTheEncryptedStore)
+{
+    open();
+    remember(rt::Value(true), QStringLiteral("demo"), QString());
+    const auto settings = os::kernel::Kernel::persistenceManager();
+    settings->setProperty(NewHomeView::PASSWORD, rt::Value("demo"));
+    activate();
+    ASSERT_TRUE(waitUntil([&] { return logins == 1; }));
+    EXPECT_EQ(rt::EncryptedLocalStore::getItem(NewHomeView::PASSWORD), QByteArray("demo"));
+    EXPECT_TRUE(settings->getProperty(NewHomeView::PASSWORD).isNullish());
+}
+
 TEST(HomeModelTest, AnInformationTypeNamesItsTab)
 {
     const auto tabs = rt::ArrayList::create();

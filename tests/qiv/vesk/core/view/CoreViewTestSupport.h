@@ -10,7 +10,7 @@
 namespace coreviewtest {
 
 // The app's fixture with a recording audit: every view-open record as
-// "<path>|<userId>|<domain>|<classification>|<type>".
+// "<uri>|<userId>|<domain>|<classification>|<type>".
 struct CoreViewTest : veskest::VeskTest {
     QStringList audits;
 
@@ -24,7 +24,7 @@ struct CoreViewTest : veskest::VeskTest {
                                      rt::Listener::function([this](const rt::EventPtr& event) {
                                          const rt::Value r = std::dynamic_pointer_cast<rt::DataEvent>(event)->data();
                                          QStringList parts;
-                                         for (const char* key : {"path", "userId", "domain", "classification", "type"})
+                                         for (const char* key : {"uri", "userId", "domain", "classification", "type"})
                                              parts << r.get(QString::fromLatin1(key)).toString();
                                          audits << parts.join(u'|');
                                      }));

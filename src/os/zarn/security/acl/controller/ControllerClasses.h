@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::security::acl::controller {
+
+void registerControllerClasses();
+
+} // namespace os::zarn::security::acl::controller
