@@ -6,6 +6,7 @@
 #include "devserver/DeviceTokenDestination.h"
 #include "devserver/FileStore.h"
 #include "devserver/HttpServer.h"
+#include "devserver/InformationDestination.h"
 #include "devserver/MessageBroker.h"
 #include "devserver/PersonDestination.h"
 #include "devserver/QueryDestination.h"
@@ -67,6 +68,8 @@ public:
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
     // "auditServiceRO", always there.
     AuditDestination& audits() { return m_audits; }
+    // "informationClientServiceRO", always there.
+    InformationDestination& informations() { return m_informations; }
     // The boot document POST "/application/bootstrap" answers: by default
     // (while none is set) the application "vesk" in the category "/" with
     // this server as its server. "${server}" in a document set here is
@@ -98,6 +101,7 @@ private:
     DeviceTokenDestination m_deviceTokens{m_destinations};
     AuditDestination m_audits{m_destinations};
     QueryDestination m_queries{m_destinations};
+    InformationDestination m_informations{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;
