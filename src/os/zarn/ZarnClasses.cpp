@@ -4,6 +4,7 @@
 #include "os/zarn/audit/AuditClasses.h"
 #include "os/zarn/content/ContentClasses.h"
 #include "os/zarn/controller/ControllerClasses.h"
+#include "os/zarn/information/InformationClasses.h"
 #include "os/zarn/person/PersonClasses.h"
 #include "os/zarn/person/vo/VoClasses.h"
 #include "os/zarn/share/ShareClasses.h"
@@ -16,6 +17,7 @@ void registerZarnClasses()
     audit::registerAuditClasses();
     content::registerContentClasses();
     controller::registerControllerClasses();
+    information::registerInformationClasses();
     person::registerPersonClasses();
     person::vo::registerVoClasses();
     share::registerShareClasses();
