@@ -2,6 +2,7 @@
 
 #include "os/ui/UiClasses.h"
 #include "os/zarn/audit/AuditClasses.h"
+#include "os/zarn/comment/CommentClasses.h"
 #include "os/zarn/content/ContentClasses.h"
 #include "os/zarn/controller/ControllerClasses.h"
 #include "os/zarn/information/InformationClasses.h"
@@ -15,6 +16,7 @@ void registerZarnClasses()
 {
     ui::registerUiClasses();
     audit::registerAuditClasses();
+    comment::registerCommentClasses();
     content::registerContentClasses();
     controller::registerControllerClasses();
     information::registerInformationClasses();
