@@ -48,7 +48,7 @@ rt::Value sampleArticle(int n)
         {QStringLiteral("publishTime"),
          rt::Value(rt::Date::create(FIRST_PUBLISHED + (InformationDestination::ARTICLES - n) * HOUR))},
         {PRAISE_NUM, rt::Value(n % 7)},
-        {QStringLiteral("commentNum"), rt::Value(n == 1 ? 5 : 0)},
+        {QStringLiteral("commentNum"), rt::Value(n == 1 ? 6 : 0)},
         {QStringLiteral("forwardNum"), rt::Value(0)},
         {QStringLiteral("collectionNum"), rt::Value(0)},
     }));
