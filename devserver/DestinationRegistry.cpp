@@ -48,11 +48,7 @@ void DestinationRegistry::record(const QString& destination, const QString& oper
     m_calls.push_back({destination, operation, arguments});
 }
 
-namespace {
-
-// The offset and the size a paged call ends with, or none when its last two
-// arguments are no whole numbers of at least 0.
-std::optional<std::pair<qsizetype, qsizetype>> pageOf(const rt::ValueList& arguments)
+std::optional<std::pair<qsizetype, qsizetype>> DestinationRegistry::pageOf(const rt::ValueList& arguments)
 {
     if (arguments.size() < 2)
         return std::nullopt;
@@ -66,8 +62,6 @@ std::optional<std::pair<qsizetype, qsizetype>> pageOf(const rt::ValueList& argum
         return std::nullopt;
     return std::pair{static_cast<qsizetype>(offset.toNumber()), static_cast<qsizetype>(size.toNumber())};
 }
-
-} // namespace
 
 rt::Value DestinationRegistry::withServerUrl(const QString& json) const
 {

@@ -53,6 +53,10 @@ public:
     // false (and the reason) at the first file that cannot be read.
     bool loadFixtures(const QString& folder, QString* error = nullptr);
 
+    // The offset and the size a paged call ends with, or none when its last
+    // two arguments are no whole numbers of at least 0.
+    static std::optional<std::pair<qsizetype, qsizetype>> pageOf(const rt::ValueList& arguments);
+
     static inline const QString SERVER_VARIABLE = QStringLiteral("${server}");
     // The server's base URL, for fixture results that name it.
     const QString& serverUrl() const { return m_serverUrl; }

@@ -7,6 +7,7 @@
 #include "devserver/DeviceTokenDestination.h"
 #include "devserver/FileStore.h"
 #include "devserver/HttpServer.h"
+#include "devserver/InformationDestination.h"
 #include "devserver/MessageBroker.h"
 #include "devserver/PersonDestination.h"
 #include "devserver/QueryDestination.h"
@@ -70,6 +71,8 @@ public:
     AuditDestination& audits() { return m_audits; }
     // "clientServiceRO", always there.
     ClientDestination& clients() { return m_clients; }
+    // "informationClientServiceRO", always there.
+    InformationDestination& informations() { return m_informations; }
     // The boot document POST "/application/bootstrap" answers: by default
     // (while none is set) the application "vesk" in the category "/" with
     // this server as its server. "${server}" in a document set here is
@@ -102,6 +105,7 @@ private:
     AuditDestination m_audits{m_destinations};
     ClientDestination m_clients{m_destinations};
     QueryDestination m_queries{m_destinations};
+    InformationDestination m_informations{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

@@ -8,6 +8,7 @@
 #include "os/ui/application/IApplicationMetamodel.h"
 #include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/security/User.h"
+#include "os/ui/window/Notice.h"
 #include "os/ui/window/WindowTestSupport.h"
 #include "os/zarn/ZarnClasses.h"
 #include "rt/storage/ApplicationStorage.h"
@@ -88,6 +89,21 @@ struct ZarnTest : uitest::PopUpTest {
             devservertest::settle();
             clock.advance(0);
         }
+    }
+    // The messages of the notices on the screen, oldest first.
+    static QStringList noticeMessages()
+    {
+        QStringList messages;
+        for (const auto& popUp : tk::PopUpManager::getInstance().popUps())
+            if (const auto notice = std::dynamic_pointer_cast<os::ui::window::Notice>(popUp))
+                messages << notice->message();
+        return messages;
+    }
+    // Takes every pop-up off the screen.
+    static void clearPopUps()
+    {
+        for (const auto& popUp : tk::PopUpManager::getInstance().popUps())
+            tk::PopUpManager::getInstance().removePopUp(popUp);
     }
     static QStringList alertMessages()
     {

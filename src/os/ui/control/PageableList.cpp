@@ -138,7 +138,19 @@ void PageableList::execute()
 {
     // Only a list that hears the answers waits for them.
     m_outstanding = m_listening;
-    m_fetchAction->execute();
+    try {
+        m_fetchAction->execute();
+    } catch (...) {
+        // A request that never went out is over: the list may ask again,
+        // and its busy display goes.
+        m_outstanding = false;
+        m_fetching = false;
+        if (m_fetchMode == REFRESH)
+            setRefreshFinishState();
+        else
+            setFetchFinishState();
+        throw;
+    }
 }
 
 void PageableList::runBooked()

@@ -1,25 +1,54 @@
 #include "os/zarn/content/ContentClasses.h"
 
-#include "os/ui/Surface.h"
-#include "os/ui/action/ServiceAction.h"
-#include "os/ui/mvc/ApplicationController.h"
-#include "os/ui/mvc/XmlApplicationController.h"
+#include "os/zarn/content/BaseContentController.h"
+#include "os/zarn/content/ContentDescription.h"
+#include "os/zarn/content/ContentDetailController.h"
+#include "os/zarn/content/ContentDetailModel.h"
 #include "os/zarn/content/ContentList.h"
 #include "os/zarn/content/ContentListController.h"
 #include "os/zarn/content/ContentListModel.h"
+#include "os/zarn/content/action/ActionClasses.h"
 #include "rt/collections/ArrayCollection.h"
 #include "rt/core/Class.h"
-#include "rt/events/DataEvent.h"
 #include "rt/events/PropertyNotifier.h"
 
 namespace os::zarn::content {
 
 RT_DEFINE_INTERFACE(IContentListModel, "os.zarn.content::IContentListModel", b) {}
+RT_DEFINE_INTERFACE(IContentDetailModel, "os.zarn.content::IContentDetailModel", b) {}
+
+RT_DEFINE_CLASS(ContentDescription, "os.zarn.content::ContentDescription", b)
+{
+    using C = ContentDescription;
+    b.base<rt::EventDispatcher>()
+        .property("id", &C::id, &C::setId)
+        .property("praiseNum", &C::praiseNum, &C::setPraiseNum)
+        .property("publishTime", &C::publishTime, &C::setPublishTime)
+        .property("source", &C::source, &C::setSource)
+        .property("summary", &C::summary, &C::setSummary)
+        .property("categoryName", &C::categoryName, &C::setCategoryName)
+        .property("categoryIcon", &C::categoryIcon, &C::setCategoryIcon)
+        .property("title", &C::title, &C::setTitle)
+        .property("icon", &C::icon, &C::setIcon)
+        .property("description", &C::description, &C::setDescription)
+        .property("commentNum", &C::commentNum, &C::setCommentNum)
+        .property("forwardNum", &C::forwardNum, &C::setForwardNum)
+        .property("collectionNum", &C::collectionNum, &C::setCollectionNum);
+}
 
 RT_DEFINE_CLASS(ContentListModel, "os.zarn.content::ContentListModel", b)
 {
-    b.base<rt::EventDispatcher>().implements<IContentListModel>().property(
-        "contentList", &ContentListModel::contentList, &ContentListModel::setContentList);
+    b.base<rt::EventDispatcher>()
+        .implements<IContentListModel>()
+        .property("contentList", &ContentListModel::contentList, &ContentListModel::setContentList)
+        .property("currentSelectedIndex", &ContentListModel::currentSelectedIndex,
+                  &ContentListModel::setCurrentSelectedIndex);
+}
+
+RT_DEFINE_CLASS(ContentDetailModel, "os.zarn.content::ContentDetailModel", b)
+{
+    b.base<rt::EventDispatcher>().implements<IContentDetailModel>().property("content", &ContentDetailModel::content,
+                                                                             &ContentDetailModel::setContent);
 }
 
 RT_DEFINE_CLASS(ContentList, "os.zarn.content::ContentList", b)
@@ -27,14 +56,29 @@ RT_DEFINE_CLASS(ContentList, "os.zarn.content::ContentList", b)
     b.base<ui::control::PageableList>();
 }
 
-RT_DEFINE_CLASS(ContentListController, "os.zarn.content::ContentListController", b)
-{
-    b.base<ui::mvc::controller::Controller>()
-        .property("fetchAction", &ContentListController::fetchAction, &ContentListController::setFetchAction)
-        .property("service", &ContentListController::service, &ContentListController::setService)
-        .property("contentlistModel", &ContentListController::contentlistModel,
-                  &ContentListController::setContentlistModel);
-}
+// --- Records and models
+
+#define CONTENT_FIELD(Type, Name, Setter)                                                                              \
+    void ContentDescription::Setter(Type value)                                                                        \
+    {                                                                                                                  \
+        rt::PropertyNotifier::propertyChange(*this, m_##Name, value, QStringLiteral(#Name));                           \
+    }
+
+CONTENT_FIELD(const QString&, id, setId)
+CONTENT_FIELD(int, praiseNum, setPraiseNum)
+CONTENT_FIELD(const rt::DatePtr&, publishTime, setPublishTime)
+CONTENT_FIELD(const QString&, source, setSource)
+CONTENT_FIELD(const QString&, summary, setSummary)
+CONTENT_FIELD(const QString&, categoryName, setCategoryName)
+CONTENT_FIELD(const QString&, categoryIcon, setCategoryIcon)
+CONTENT_FIELD(const QString&, title, setTitle)
+CONTENT_FIELD(const QString&, icon, setIcon)
+CONTENT_FIELD(const QString&, description, setDescription)
+CONTENT_FIELD(int, commentNum, setCommentNum)
+CONTENT_FIELD(int, forwardNum, setForwardNum)
+CONTENT_FIELD(int, collectionNum, setCollectionNum)
+
+#undef CONTENT_FIELD
 
 rt::IListPtr ContentListModel::contentList() const
 {
@@ -48,74 +92,23 @@ void ContentListModel::setContentList(const rt::IListPtr& contentList)
     rt::PropertyNotifier::propertyChange(*this, m_contentList, contentList, QStringLiteral("contentList"));
 }
 
-ContentListController::ContentListController(const rt::Value& view) : Controller(view) {}
-
-void ContentListController::creationCompleteHandler(const rt::EventPtr& event)
+void ContentListModel::setCurrentSelectedIndex(int index)
 {
-    Controller::creationCompleteHandler(event);
-    const auto list = view().as<ContentList>();
-    if (!list)
-        return;
-    if (const auto action = std::dynamic_pointer_cast<ui::action::ServiceAction>(m_fetchAction); action && m_service)
-        action->setService(rt::toValue(m_service));
-    list->setFetchAction(m_fetchAction);
-    if (m_fetchAction)
-        m_fetchAction->addActionListener(rt::Listener(this, &ContentListController::resultHandler));
-    list->addEventListener(PRAISE, rt::Listener(this, &ContentListController::praiseHandler));
+    rt::PropertyNotifier::propertyChange(*this, m_currentSelectedIndex, index, QStringLiteral("currentSelectedIndex"));
 }
 
-namespace {
-
-// An answer as a list of items: a list as it is, an array in a new
-// collection, anything else (no answer) as none.
-rt::IListPtr itemsOf(const rt::Value& answer)
+void ContentDetailModel::setContent(const rt::Value& content)
 {
-    if (const auto list = answer.as<rt::IList>())
-        return list;
-    if (const auto array = answer.as<rt::Array>())
-        return rt::ArrayCollection::create(array);
-    return nullptr;
-}
-
-} // namespace
-
-void ContentListController::resultHandler(const rt::EventPtr& event)
-{
-    const auto list = view().as<ContentList>();
-    const auto answer = std::dynamic_pointer_cast<rt::DataEvent>(event);
-    if (!list || !answer || !m_contentlistModel)
-        return;
-    const rt::IListPtr items = itemsOf(answer->data());
-    if (list->fetchMode() == ui::control::PageableList::FETCH) {
-        if (!items)
-            return;
-        const rt::IListPtr held = m_contentlistModel->contentList();
-        for (int i = 0, n = items->length(); i < n; ++i)
-            held->addItem(items->getItemAt(i));
-        return;
-    }
-    const rt::IListPtr first = items ? items : rt::make<rt::ArrayCollection>();
-    m_contentlistModel->setContentList(first);
-    list->setDataProvider(first);
-}
-
-void ContentListController::praiseHandler(const rt::EventPtr& event)
-{
-    if (!m_service)
-        return;
-    rt::Value item;
-    if (const auto data = std::dynamic_pointer_cast<rt::DataEvent>(event))
-        item = data->data();
-    const auto app = ui::Surface::applicationController();
-    const rt::Value principal = app ? app->principal() : rt::Value::null();
-    const rt::Value name = principal.isNullish() ? rt::Value::null() : principal.get(QStringLiteral("name"));
-    m_service->invoke(UPDATE_AGREE_COUNT,
-                      {item.isNullish() ? rt::Value::null() : item.get(QStringLiteral("id")), name});
+    rt::PropertyNotifier::propertyChange(*this, m_content, content, QStringLiteral("content"),
+                                         rt::PropertyNotifier::Equality::Strict);
 }
 
 void registerContentClasses()
 {
-    rt::registerClasses<IContentListModel, ContentListModel, ContentList, ContentListController>();
+    rt::registerClasses<IContentListModel, IContentDetailModel, ContentDescription, ContentListModel,
+                        ContentDetailModel, ContentList, BaseContentController, ContentListController,
+                        ContentDetailController>();
+    action::registerActionClasses();
 }
 
 } // namespace os::zarn::content

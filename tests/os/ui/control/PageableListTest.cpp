@@ -19,6 +19,8 @@
 #include "tk/lists/Scroller.h"
 #include "tk/text/Label.h"
 
+#include <stdexcept>
+
 using os::ui::control::PageableList;
 
 namespace pagingtest {
@@ -35,10 +37,13 @@ public:
         for (int i = 0, n = args.get("length").toInt(); i < n; ++i)
             arguments << args.get(QString::number(i)).toString();
         calls << arguments.join(u',') + u' ' + (list ? list->fetchMode() : QString());
+        if (failing)
+            throw std::runtime_error("no connection");
         return rt::Value();
     }
     QStringList calls;
     PageableList* list = nullptr;
+    bool failing = false; // execute() throws
 };
 
 RT_DEFINE_CLASS(RecordingAction, "test.paging::RecordingAction", b)
@@ -183,6 +188,23 @@ TEST_F(PageableListTest, FailuresResetARefreshAndStopPaging)
     answer(10);
     scrollPastEnd();
     EXPECT_EQ(action->calls.back(), QStringLiteral("a,20,10 fetch"));
+}
+
+TEST_F(PageableListTest, ARequestWhoseActionThrowsLeavesTheListFreeToAskAgain)
+{
+    list->refresh(array({"a"}));
+    answer(10);
+    action->failing = true;
+    EXPECT_THROW(list->fetch(), std::runtime_error);
+    EXPECT_FALSE(skin()->fetchLoadinghDisplay()->visible());
+    EXPECT_THROW(list->refresh(), std::runtime_error);
+    EXPECT_TRUE(bandClosed());
+    action->failing = false;
+    list->fetch();
+    answer(10);
+    list->fetch();
+    EXPECT_EQ(action->calls,
+              (QStringList{"a,0,10 refresh", "a,10,10 fetch", "a,0,10 refresh", "a,10,10 fetch", "a,20,10 fetch"}));
 }
 
 TEST_F(PageableListTest, ScrollPositionsAreDispatchedAgainWithTheRowsInView)

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::comment {
+
+void registerCommentClasses();
+
+} // namespace os::zarn::comment

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::content::action {
+
+void registerActionClasses();
+
+} // namespace os::zarn::content::action

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::zarn::information {
+
+void registerInformationClasses();
+
+} // namespace os::zarn::information
