@@ -23,6 +23,8 @@
 #include "os/device/extension/desktop/tuvrik/TuvrikContext.h"
 #include "os/device/extension/desktop/windows/WindowsContext.h"
 #include "os/device/extension/media/MediaPlayerContext.h"
+#include "os/device/extension/ngn/NgnConfiguration.h"
+#include "os/device/extension/ngn/NgnContext.h"
 #include "os/device/extension/sns/SnsContext.h"
 #include "os/device/extension/system/DesktopExtensionContext.h"
 #include "os/device/module/DeviceModuleInstaller.h"
@@ -56,7 +58,8 @@ void registerDeviceClasses()
                         extension::desktop::windows::WindowsContext, extension::desktop::control::ControlContext,
                         extension::desktop::tuvrik::TuvrikContext>();
     // The contexts reached through their shared instances.
-    rt::registerClasses<extension::media::MediaPlayerContext, extension::sns::SnsContext>();
+    rt::registerClasses<extension::media::MediaPlayerContext, extension::sns::SnsContext,
+                        extension::ngn::NgnConfiguration, extension::ngn::NgnContext>();
     // Device files.
     rt::registerClasses<persistence::FileManager>();
     // The SQLite entity store.

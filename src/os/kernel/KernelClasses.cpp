@@ -178,6 +178,17 @@
 #include "os/kernel/net/PeerManager.h"
 #include "os/kernel/net/RemoteCallGate.h"
 #include "os/kernel/net/Uri.h"
+#include "os/kernel/net/ngn/event/CallbackEvent.h"
+#include "os/kernel/net/ngn/event/InviteEvent.h"
+#include "os/kernel/net/ngn/event/MessageEvent.h"
+#include "os/kernel/net/ngn/event/NativeContactEvent.h"
+#include "os/kernel/net/ngn/event/NativeEvent.h"
+#include "os/kernel/net/ngn/event/NetworkEvent.h"
+#include "os/kernel/net/ngn/event/NgnEvent.h"
+#include "os/kernel/net/ngn/event/PublicationEvent.h"
+#include "os/kernel/net/ngn/event/RegistrationEvent.h"
+#include "os/kernel/net/ngn/event/StackEvent.h"
+#include "os/kernel/net/ngn/event/SubscriptionEvent.h"
 #include "os/kernel/notification/INotificationManager.h"
 #include "os/kernel/notification/INotifier.h"
 #include "os/kernel/notification/NotificationDefault.h"
@@ -239,6 +250,11 @@ void registerKernelClasses()
                         persistence::ShareObjectManager, notification::INotifier, notification::INotificationManager,
                         notification::NotificationManager, notification::NotificationDefault,
                         notification::NotificationDefaults, notification::NotificationEvent>();
+    // The events of the SIP/IMS stack.
+    rt::registerClasses<net::ngn::event::NgnEvent, net::ngn::event::NativeEvent, net::ngn::event::NativeContactEvent,
+                        net::ngn::event::NetworkEvent, net::ngn::event::StackEvent, net::ngn::event::RegistrationEvent,
+                        net::ngn::event::InviteEvent, net::ngn::event::MessageEvent, net::ngn::event::PublicationEvent,
+                        net::ngn::event::SubscriptionEvent, net::ngn::event::CallbackEvent>();
     // Selections and the event that carries one.
     rt::registerClasses<core::ISelection, core::Selection, event::SelectionEvent>();
     // Addresses, settings, icons, and the one-property contracts with the

@@ -5,13 +5,17 @@
 #include "rt/log/Log.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
+#include "tk/effects/Effect.h"
 #include "tk/events/ComponentEvent.h"
+#include "tk/events/EffectEvent.h"
 #include "tk/events/StateChangeEvent.h"
 #include "tk/states/State.h"
+#include "tk/states/Transition.h"
 #include "tk/styles/CSSStyleDeclaration.h"
 #include "tk/styles/StyleManager.h"
 
 #include <array>
+#include <utility>
 
 namespace tk {
 
@@ -812,7 +816,7 @@ const QString& UIComponent::currentState() const
     return m_currentStateChanged ? m_requestedState : m_currentState;
 }
 
-void UIComponent::setCurrentState(const QString& name, bool /*playTransition*/)
+void UIComponent::setCurrentState(const QString& name, bool playTransition)
 {
     // The base state stands for the first declared one.
     const QString target = name.isEmpty() && !m_states.empty() ? m_states.front()->name() : name;
@@ -820,14 +824,30 @@ void UIComponent::setCurrentState(const QString& name, bool /*playTransition*/)
         return;
     m_requestedState = target;
     m_currentStateChanged = true;
+    m_playStateTransition = playTransition;
     // Before the children exist the state waits for initialize().
     if (m_processedDescriptors)
         commitCurrentState();
 }
 
+EffectPtr UIComponent::transitionEffect(const QString& oldState, const QString& newState) const
+{
+    EffectPtr best;
+    int bestMatch = -1;
+    for (const auto& transition : m_transitions) {
+        const int match = transition->match(oldState, newState);
+        if (match > bestMatch && transition->effect()) {
+            bestMatch = match;
+            best = transition->effect();
+        }
+    }
+    return best;
+}
+
 void UIComponent::commitCurrentState()
 {
     m_currentStateChanged = false;
+    const bool playTransition = std::exchange(m_playStateTransition, true);
     const QString oldState = m_currentState;
     const QString newState = m_requestedState;
     if (oldState == newState)
@@ -837,6 +857,13 @@ void UIComponent::commitCurrentState()
             .warn(QStringLiteral("Undefined state '{0}' on {1}."), newState, name());
         return;
     }
+    // A transition still under way jumps to its end (and completes its change).
+    if (const EffectPtr playing = m_transitionEffect)
+        playing->end();
+    // The first state a component shows comes without a transition.
+    const EffectPtr effect = playTransition && !oldState.isEmpty() ? transitionEffect(oldState, newState) : nullptr;
+    if (effect)
+        effect->captureBeforeStateChange();
     removeState(oldState);
     m_currentState = newState;
     applyState(newState);
@@ -844,6 +871,21 @@ void UIComponent::commitCurrentState()
     if (hasEventListener(StateChangeEvent::CURRENT_STATE_CHANGE))
         dispatchEvent(
             rt::makeEvent<StateChangeEvent>(StateChangeEvent::CURRENT_STATE_CHANGE, false, false, oldState, newState));
+    if (effect) {
+        m_transitionEffect = effect;
+        effect->addEventListener(EffectEvent::EFFECT_END, rt::Listener(this, &UIComponent::transitionEffectEnd));
+        effect->play();
+        return;
+    }
+    dispatchIfListened(ComponentEvent::STATE_CHANGE_COMPLETE);
+}
+
+void UIComponent::transitionEffectEnd(const rt::EventPtr& /*event*/)
+{
+    const EffectPtr effect = std::move(m_transitionEffect);
+    m_transitionEffect.reset();
+    if (effect)
+        effect->removeEventListener(EffectEvent::EFFECT_END, rt::Listener(this, &UIComponent::transitionEffectEnd));
     dispatchIfListened(ComponentEvent::STATE_CHANGE_COMPLETE);
 }
 

@@ -16,6 +16,10 @@ namespace tk {
 
 class State;
 using StatePtr = std::shared_ptr<State>;
+class Transition;
+using TransitionPtr = std::shared_ptr<Transition>;
+class Effect;
+using EffectPtr = std::shared_ptr<Effect>;
 
 // The base of every component: a display container that takes part in
 // layouts, has styles and view states, and validates itself in deferred
@@ -232,10 +236,19 @@ public:
     QStringList statesInGroup(const QString& group) const;
     // The state shown (a pending one counts once requested).
     const QString& currentState() const;
+    // With playTransition, a change from a shown state plays the effect of
+    // the transition that matches it best: the new state's overrides are in
+    // place at once ("currentStateChange"), the effect animates towards them
+    // and "stateChangeComplete" follows its end. A change asked for while a
+    // transition plays ends that one first.
     void setCurrentState(const QString& name, bool playTransition = true);
     void setCurrentStateName(const QString& name) { setCurrentState(name); }
     // Applies the overrides of the current state again, without a transition.
     void reapplyCurrentState();
+    const std::vector<TransitionPtr>& transitions() const { return m_transitions; }
+    void setTransitions(std::vector<TransitionPtr> transitions) { m_transitions = std::move(transitions); }
+    // The effect of the state transition under way (null when none plays).
+    const EffectPtr& playingTransitionEffect() const { return m_transitionEffect; }
     // A state override made a child for the first time / dropped one it made
     // (skins tell their host about new parts here).
     virtual void stateItemCreated(const DisplayObjectPtr& /*item*/) {}
@@ -322,6 +335,8 @@ private:
     // Hands the pending requests of this subtree to the layout manager.
     void queueFlaggedSubtree();
     void commitCurrentState();
+    EffectPtr transitionEffect(const QString& oldState, const QString& newState) const;
+    void transitionEffectEnd(const rt::EventPtr& event);
     void applyState(const QString& name);
     void removeState(const QString& name);
     // Sizes a component that no component parent lays out.
@@ -360,6 +375,7 @@ private:
     bool m_isPopUp = false;
     rt::ObjectPtr m_contextMenu;
     bool m_currentStateChanged = false;
+    bool m_playStateTransition = true;
 
     std::weak_ptr<rt::Object> m_owner;
     bool m_hasOwner = false;
@@ -371,6 +387,8 @@ private:
     std::vector<StatePtr> m_states;
     QString m_currentState;
     QString m_requestedState;
+    std::vector<TransitionPtr> m_transitions;
+    EffectPtr m_transitionEffect;
 
     QHash<QString, rt::Value> m_styles;
     // A text style name, or an object whose styles apply (held weakly: a

@@ -48,6 +48,11 @@ public:
     double playheadTime() const;
     void setPlayheadTime(double ms);
 
+    // A state transition calls this before the new state's overrides are in
+    // place, then play(): an effect may read what the state changes (a
+    // target shown or hidden by it, say).
+    virtual void captureBeforeStateChange() {}
+
 protected:
     // Reads what the animation starts from (called by play, before "effectStart").
     virtual void captureStartValues() {}

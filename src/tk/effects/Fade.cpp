@@ -4,6 +4,7 @@
 #include "tk/display/DisplayObject.h"
 
 #include <cmath>
+#include <utility>
 
 namespace tk {
 
@@ -14,12 +15,36 @@ RT_DEFINE_CLASS(Fade, "tk.effects::Fade", b)
         .property("alphaTo", &Fade::alphaTo, &Fade::setAlphaTo);
 }
 
+void Fade::captureBeforeStateChange()
+{
+    const DisplayObjectPtr t = target();
+    m_before = !t ? Before::None : t->visible() ? Before::Visible : Before::Hidden;
+}
+
 void Fade::captureStartValues()
 {
     const DisplayObjectPtr t = target();
     const double current = t ? t->alpha() : 1;
-    m_from = std::isnan(m_alphaFrom) ? current : m_alphaFrom;
-    m_to = std::isnan(m_alphaTo) ? current : m_alphaTo;
+    const Before before = std::exchange(m_before, Before::None);
+    const bool shown = t && before == Before::Hidden && t->visible();
+    const bool hidden = t && before == Before::Visible && !t->visible();
+    m_from = !std::isnan(m_alphaFrom) ? m_alphaFrom : shown ? 0 : current;
+    m_to = !std::isnan(m_alphaTo) ? m_alphaTo : hidden ? 0 : current;
+    m_hideAtEnd = hidden;
+    if (hidden) {
+        m_restoreAlpha = current;
+        t->setVisible(true);
+    }
+}
+
+void Fade::finishPlay()
+{
+    if (!std::exchange(m_hideAtEnd, false))
+        return;
+    if (const DisplayObjectPtr t = target()) {
+        t->setVisible(false);
+        t->setAlpha(m_restoreAlpha);
+    }
 }
 
 void Fade::applyFraction(double fraction)

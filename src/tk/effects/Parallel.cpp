@@ -11,6 +11,12 @@ RT_DEFINE_CLASS(Parallel, "tk.effects::Parallel", b)
     b.base<Effect>();
 }
 
+void Parallel::captureBeforeStateChange()
+{
+    for (const auto& child : m_children)
+        child->captureBeforeStateChange();
+}
+
 void Parallel::addChild(const EffectPtr& effect)
 {
     if (effect)

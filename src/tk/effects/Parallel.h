@@ -18,6 +18,7 @@ public:
     void addChild(const EffectPtr& effect);
 
     double duration() const override;
+    void captureBeforeStateChange() override;
 
 protected:
     void captureStartValues() override;

@@ -33,8 +33,12 @@ void SkinnablePopUpContainer::open(const DisplayObjectPtr& owner, bool modal)
     // A close still waiting for its transition is over now.
     if (m_closing)
         finishClose();
-    m_isOpen = true;
     PopUpManager::getInstance().addPopUp(self<UIComponent>(), owner, modal);
+    // A skin with transitions shows its closed state first, so that the
+    // passage to the open one plays.
+    if (const UIComponentPtr& skin = this->skin(); skin && !skin->transitions().empty())
+        validateNow();
+    m_isOpen = true;
     invalidateSkinState();
     dispatchEvent(rt::makeEvent<PopUpEvent>(PopUpEvent::OPEN));
 }
@@ -65,7 +69,10 @@ void SkinnablePopUpContainer::close(bool commit, const rt::Value& data)
 
 void SkinnablePopUpContainer::skinStateChangeComplete(const rt::EventPtr& /*event*/)
 {
-    if (m_closing)
+    // An opening transition ended early by the close completes too: only
+    // the closed state's completion ends the close.
+    const UIComponentPtr& skin = this->skin();
+    if (m_closing && (!skin || skin->currentState() == getCurrentSkinState()))
         finishClose();
 }
 

@@ -8,7 +8,9 @@ namespace tk {
 // the owner through the pop-up manager and raises "open"; close(commit, data)
 // turns the skin to its closed state, and once the skin has completed that
 // state change (a state transition may take time) takes the pop-up away and
-// raises "close" (a PopUpEvent with the commit flag and the data).
+// raises "close" (a PopUpEvent with the commit flag and the data). A skin
+// with transitions is shown in its closed state before the open one, so
+// that opening, too, plays its transition.
 //
 // Skin states: "normal" and "disabled" while open, "closed" and
 // "disabledAndClosed" while closed.

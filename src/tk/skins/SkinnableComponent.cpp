@@ -100,6 +100,7 @@ void SkinnableComponent::validateSkinChange()
 void SkinnableComponent::attachSkin()
 {
     m_skin = createSkin(m_skinSource);
+    m_skinStateGiven = false;
     if (!m_skin)
         return;
     if (auto* skin = dynamic_cast<Skin*>(m_skin.get()))
@@ -196,8 +197,11 @@ void SkinnableComponent::commitProperties()
         if (m_skin) {
             const QString state = getCurrentSkinState();
             // A skin without that state keeps the one it shows.
-            if (!state.isEmpty() && m_skin->hasState(state))
-                m_skin->setCurrentState(state);
+            if (!state.isEmpty() && m_skin->hasState(state)) {
+                // A new skin takes its first state as it stands.
+                m_skin->setCurrentState(state, m_skinStateGiven);
+                m_skinStateGiven = true;
+            }
         }
     }
 }

@@ -82,6 +82,8 @@ private:
     rt::Value m_skinSource;
     bool m_skinChanged = false;
     bool m_skinStateChanged = false;
+    // The skin shows a state the component gave it: later changes play their transitions.
+    bool m_skinStateGiven = false;
     std::vector<SkinPartInfo> m_partInfo;
     QHash<QString, rt::ObjectPtr> m_parts;
 };

@@ -6,12 +6,13 @@
 #include "tk/states/SetProperty.h"
 #include "tk/states/SetStyle.h"
 #include "tk/states/State.h"
+#include "tk/states/Transition.h"
 
 namespace tk {
 
 void registerStatesClasses()
 {
-    rt::registerClasses<IOverride, State, SetProperty, SetStyle, AddItems>();
+    rt::registerClasses<IOverride, State, SetProperty, SetStyle, AddItems, Transition>();
 }
 
 } // namespace tk

@@ -5,6 +5,7 @@
 #include "tk/QStringPrinter.h"
 #include "tk/controls/Button.h"
 #include "tk/display/StageRoot.h"
+#include "tk/effects/Fade.h"
 #include "tk/events/CloseEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/events/PopUpEvent.h"
@@ -13,7 +14,9 @@
 #include "tk/popups/SkinnablePopUpContainer.h"
 #include "tk/popups/TitleWindow.h"
 #include "tk/skins/SkinnableContainerSkin.h"
+#include "tk/states/SetProperty.h"
 #include "tk/states/State.h"
+#include "tk/states/Transition.h"
 #include "tk/styles/CSSStyleDeclaration.h"
 #include "tk/styles/StyleManager.h"
 
@@ -34,9 +37,47 @@ public:
     }
 };
 
+// The same with a panel that the closed states hide and that fades over
+// 100 ms on the passages between open and closed.
+class FadingPopUpSkin : public SkinnableContainerSkin {
+    RT_OBJECT
+public:
+    UIComponentPtr chrome = rt::make<UIComponent>();
+
+    FadingPopUpSkin()
+    {
+        const auto hide = [this] {
+            return std::vector<IOverridePtr>{
+                rt::make<SetProperty>(OverrideTarget(chrome), QStringLiteral("visible"), rt::Value(false))};
+        };
+        setStates({rt::make<State>(QStringLiteral("normal")), rt::make<State>(QStringLiteral("disabled")),
+                   rt::make<State>(QStringLiteral("closed"), hide()),
+                   rt::make<State>(QStringLiteral("disabledAndClosed"), hide())});
+        std::vector<TransitionPtr> fades;
+        for (const auto& [from, to] : {std::pair{"closed", "normal"}, std::pair{"normal", "closed"}}) {
+            auto fade = rt::make<Fade>(chrome);
+            fade->setDuration(100);
+            fades.push_back(rt::make<Transition>(from, to, fade));
+        }
+        setTransitions(std::move(fades));
+    }
+
+protected:
+    void createChildren() override
+    {
+        SkinnableContainerSkin::createChildren();
+        addElement(chrome);
+    }
+};
+
 } // namespace
 
 RT_DEFINE_CLASS(StatefulPopUpSkin, "tk.test::StatefulPopUpSkin", b)
+{
+    b.base<SkinnableContainerSkin>();
+}
+
+RT_DEFINE_CLASS(FadingPopUpSkin, "tk.test::FadingPopUpSkin", b)
 {
     b.base<SkinnableContainerSkin>();
 }
@@ -180,6 +221,52 @@ TEST_F(PopUpTest, AContainerClosesAfterItsClosedStateWithCommitAndData)
     closed.reset();
     container->close(false);
     EXPECT_FALSE(closed) << "closing a closed container does nothing";
+}
+
+TEST_F(PopUpTest, ASkinsTransitionsFadeItInAndTheCloseFollowsTheClosingOne)
+{
+    auto container = rt::make<SkinnablePopUpContainer>();
+    container->setStyle("skinClass", FadingPopUpSkin::staticClass().value());
+    int closes = 0;
+    container->addEventListener(PopUpEvent::CLOSE, rt::Listener::function([&](const rt::EventPtr&) { ++closes; }));
+    container->open(screen, true);
+    auto& skin = dynamic_cast<FadingPopUpSkin&>(*container->skin());
+    frame();
+    EXPECT_EQ(skin.currentState(), "normal");
+    EXPECT_TRUE(skin.chrome->visible());
+    EXPECT_LT(skin.chrome->alpha(), 0.5) << "fading in from the closed state";
+    clock.advance(112);
+    EXPECT_EQ(skin.chrome->alpha(), 1);
+
+    container->close(true);
+    EXPECT_EQ(skin.currentState(), "closed");
+    EXPECT_TRUE(container->parent()) << "still shown while it fades out";
+    clock.advance(48);
+    EXPECT_EQ(closes, 0);
+    EXPECT_NEAR(skin.chrome->alpha(), 0.5, 0.1);
+    clock.advance(64);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(container->parent());
+
+    // Closed while it fades in: the opening fade ends, the closing one runs.
+    container->open(screen, true);
+    frame();
+    container->close(false);
+    EXPECT_EQ(closes, 1) << "not before the closing fade";
+    clock.advance(112);
+    EXPECT_EQ(closes, 2);
+
+    // Opened again while it fades out: that close is over at once.
+    container->open(screen, true);
+    clock.advance(112);
+    container->close(false);
+    container->open(screen, true);
+    EXPECT_EQ(closes, 3);
+    EXPECT_TRUE(container->isOpen());
+    clock.advance(128);
+    EXPECT_EQ(skin.currentState(), "normal");
+    EXPECT_TRUE(skin.chrome->visible());
+    EXPECT_EQ(skin.chrome->alpha(), 1);
 }
 
 TEST_F(PopUpTest, AlertButtonsFollowTheFlagsAndTheCloseDetailNamesThePressedOne)

@@ -11,6 +11,7 @@
 #include "os/device/extension/desktop/control/ControlContext.h"
 #include "os/device/extension/desktop/tuvrik/TuvrikContext.h"
 #include "os/device/extension/desktop/windows/WindowsContext.h"
+#include "os/device/extension/ngn/NgnContext.h"
 #include "os/kernel/Kernel.h"
 #include "rt/core/Class.h"
 
@@ -72,6 +73,9 @@ kernel::extension::IExtensionContextPtr DeviceNativeExtension::createContext(con
     if (os == u"windows" || onLinux)
         if (const auto found = windowsContexts().constFind(name); found != windowsContexts().cend())
             return (*found)();
+    // Linux answers the stack's calls with its faults.
+    if (name == ngn::NgnContext::NGN && (os == u"ios" || onLinux))
+        return rt::make<ngn::NgnContext>();
     return nullptr;
 }
 

@@ -9,7 +9,8 @@ namespace os::device::extension {
 // "contact" everywhere; on "android" the battery, notification, sensor,
 // vibrator, toast and simscan contexts; on "windows" the windows, control
 // and tuvrik contexts; on "linux" every one of those Android and Windows
-// contexts, which the Linux delegate answers. Any other name gives none.
+// contexts, which the Linux delegate answers; "ngn" (the SIP/IMS stack) on
+// "ios" and, answered by that delegate, on "linux". Any other name gives none.
 class DeviceNativeExtension : public NativeExtension {
     RT_OBJECT
 public:

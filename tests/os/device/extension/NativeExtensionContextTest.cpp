@@ -108,19 +108,19 @@ struct ContextsByOsTest : devicetest::DeviceTest {};
 TEST_F(ContextsByOsTest, EachSystemMakesItsOwnContexts)
 {
     const QStringList names = {"system",       "contact", "battery", "toast", "sensor",
-                               "notification", "windows", "sns",     "media"};
+                               "notification", "windows", "sns",     "media", "ngn"};
     const struct {
         const char* os;
         QStringList classes;
     } cases[] = {
         {"linux",
          {"SystemContext", "ContactContext", "BatteryContext", "ToastContext", "SensorContext", "NotificationContext",
-          "WindowsContext", "", ""}},
+          "WindowsContext", "", "", "NgnContext"}},
         {"android",
          {"SystemContext", "ContactContext", "BatteryContext", "ToastContext", "SensorContext", "NotificationContext",
-          "", "", ""}},
-        {"ios", {"SystemContext", "ContactContext", "", "", "", "", "", "", ""}},
-        {"windows", {"SystemContext", "ContactContext", "", "", "", "", "WindowsContext", "", ""}},
+          "", "", "", ""}},
+        {"ios", {"SystemContext", "ContactContext", "", "", "", "", "", "", "", "NgnContext"}},
+        {"windows", {"SystemContext", "ContactContext", "", "", "", "", "WindowsContext", "", "", ""}},
     };
     for (const auto& c : cases) {
         rt::Singletons::resetAll();
@@ -130,6 +130,7 @@ TEST_F(ContextsByOsTest, EachSystemMakesItsOwnContexts)
         if (QLatin1String(c.os) != QLatin1String("linux"))
             extensiontest::useRecordingDelegates({QStringLiteral("os.device.extension.system.") + c.os,
                                                   QStringLiteral("os.device.extension.message.") + c.os,
+                                                  QStringLiteral("os.device.extension.ngn.") + c.os,
                                                   QStringLiteral("os.device.extension.") + c.os});
         const auto manager = os::kernel::Kernel::extensionManager();
         for (int i = 0; i < names.size(); ++i) {

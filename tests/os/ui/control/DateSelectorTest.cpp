@@ -1,7 +1,8 @@
 // The desktop date selector opened from a date field's glyph, on a pinned
 // clock and time zone: the steppers it opens on, days per month and year,
-// the commit clamp, OK at local midnight, Cancel; the period field; and
-// the open selector in a golden image.
+// the commit clamp, OK at local midnight, Cancel, each closing after the
+// panel's fade; the period field; and the open selector in golden images,
+// fading in and shown.
 
 #include "os/ui/control/DateSelector.h"
 
@@ -42,6 +43,7 @@ rt::DatePtr local(int y, int m, int d, int h = 0, int min = 0)
 }
 
 using pickertest::click;
+using pickertest::runFade;
 using pickertest::step;
 
 struct DateSelectorTest : uitest::UiTest {
@@ -86,6 +88,7 @@ TEST_F(DateSelectorTest, OpensOnNowAndSizesItselfToTheStage)
     EXPECT_EQ(selector->yearsArray()->length(), 2034 - 1970 + 1) << "to ten years past today";
     EXPECT_TRUE(tk::PopUpManager::getInstance().modalLayerOf(selector.get())) << "modal";
     click(*skin.cancelButton());
+    runFade(clock);
     EXPECT_FALSE(field->date()) << "the field stays without a date until OK";
     EXPECT_FALSE(fieldSkin().dateSelector()) << "dropped at its close";
 }
@@ -101,6 +104,10 @@ TEST_F(DateSelectorTest, OpensOnTheFieldsDateAndOkGivesLocalMidnight)
     EXPECT_EQ(shown(skin), "2025-3-28/31") << "the day keeps its number";
     uitest::EventLog events(*field, {"propertyChange"});
     click(*skin.okButton());
+    EXPECT_EQ(field->date()->toDateTime(), QDateTime(QDate(2025, 1, 31), QTime(18, 45))) << "until the panel fades out";
+    EXPECT_TRUE(selector->parent());
+    runFade(clock);
+    EXPECT_FALSE(selector->parent());
     ASSERT_TRUE(field->date());
     EXPECT_EQ(field->date()->toDateTime(), QDateTime(QDate(2025, 3, 28), QTime(0, 0)));
     EXPECT_EQ(events.lines, QStringList{"propertyChange:date"});
@@ -125,6 +132,7 @@ TEST_F(DateSelectorTest, DaysFollowMonthAndYear)
             step(which == 'y' ? *skin.yearStepper() : which == 'm' ? *skin.monthStepper() : *skin.dayStepper(), up);
         EXPECT_EQ(shown(skin), c.shown);
         click(*skin.cancelButton());
+        runFade(clock);
     }
 }
 
@@ -136,6 +144,7 @@ TEST_F(DateSelectorTest, CancelLeavesTheFieldAlone)
     step(*skin.dayStepper(), true);
     uitest::EventLog events(*field, {"propertyChange"});
     click(*skin.cancelButton());
+    runFade(clock);
     EXPECT_EQ(field->date(), date);
     EXPECT_TRUE(events.lines.isEmpty());
 }
@@ -166,9 +175,14 @@ TEST_F(DateSelectorTest, TheOpenSelectorLooksLikeThis)
     validate();
     dynamic_cast<DateFieldSkin&>(*shownField->skin()).showDateSelector();
     validate();
+    clock.advance(96);
+    tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), screen.renderToImage(),
+                                    QStringLiteral("date_selector_fading_in"));
+    runFade(clock);
     tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), screen.renderToImage(),
                                     QStringLiteral("date_selector_open"));
     dynamic_cast<DateFieldSkin&>(*shownField->skin()).dateSelector()->close();
+    runFade(clock);
 }
 
 } // namespace

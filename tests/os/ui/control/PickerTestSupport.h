@@ -5,6 +5,8 @@
 
 #include "os/ui/control/VerticalStepper.h"
 #include "os/ui/control/stepper/VerticalStepperSkin.h"
+#include "rt/loop/Loop.h"
+#include "rt/loop/TestClock.h"
 #include "tk/controls/Button.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/events/MouseEvent.h"
@@ -28,6 +30,12 @@ inline void step(os::ui::control::VerticalStepper& stepper, bool up)
 {
     auto& skin = dynamic_cast<os::ui::control::stepper::VerticalStepperSkin&>(*stepper.skin());
     click(up ? *skin.upButton() : *skin.downButton());
+}
+
+// The selectors' panels fade in and out over 200 ms: this runs one fade out.
+inline void runFade(rt::TestClock& clock)
+{
+    clock.advance(200 + rt::Loop::FRAME_INTERVAL);
 }
 
 inline QStringList numbers(int from, int to)

@@ -39,6 +39,7 @@ rt::DatePtr at(const QDate& day, int h, int m, int s)
 }
 
 using pickertest::click;
+using pickertest::runFade;
 using pickertest::step;
 
 struct TimeSelectorTest : uitest::UiTest {
@@ -96,6 +97,7 @@ TEST_F(TimeSelectorTest, OpensOnTheFieldsTimeAndOkGivesItOnTheCurrentDay)
         auto& skin = open();
         EXPECT_EQ(shown(skin), c.shown);
         click(*skin.okButton());
+        runFade(clock);
         const QTime time = c.time->toDateTime().time();
         EXPECT_EQ(field->time()->toDateTime(), QDateTime(today, time)) << "on the current day";
     }
@@ -108,6 +110,7 @@ TEST_F(TimeSelectorTest, StepsAreIndependentAndCancelChangesNothing)
     field->setTime(at(today, 23, 59, 59));
     validate();
     click(*skin.cancelButton());
+    runFade(clock);
     EXPECT_EQ(field->time()->toDateTime().time(), QTime(23, 59, 59)) << "cancel leaves the field";
 
     auto& again = open();
@@ -116,6 +119,7 @@ TEST_F(TimeSelectorTest, StepsAreIndependentAndCancelChangesNothing)
     EXPECT_EQ(shown(again), "12 59 00 PM") << "no carry into the minute; the hour leaves PM alone";
     uitest::EventLog events(*field, {"propertyChange"});
     click(*again.okButton());
+    runFade(clock);
     EXPECT_EQ(field->time()->toDateTime().time(), QTime(12, 59, 0));
     EXPECT_EQ(events.lines, QStringList{"propertyChange:time"});
 }
@@ -132,9 +136,11 @@ TEST_F(TimeSelectorTest, TheOpenSelectorLooksLikeThis)
     validate();
     dynamic_cast<TimeFieldSkin&>(*shownField->skin()).showTimeSelector();
     validate();
+    runFade(clock);
     tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), screen.renderToImage(),
                                     QStringLiteral("time_selector_open"));
     dynamic_cast<TimeFieldSkin&>(*shownField->skin()).timeSelector()->close();
+    runFade(clock);
 }
 
 } // namespace

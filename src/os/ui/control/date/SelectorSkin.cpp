@@ -6,11 +6,15 @@
 #include "tk/containers/HGroup.h"
 #include "tk/containers/VGroup.h"
 #include "tk/controls/Button.h"
+#include "tk/effects/Fade.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/primitives/Rect.h"
 #include "tk/states/SetProperty.h"
 #include "tk/states/State.h"
+#include "tk/states/Transition.h"
 #include "tk/text/Fonts.h"
+
+#include <utility>
 
 namespace os::ui::control::date {
 
@@ -24,6 +28,7 @@ constexpr std::uint32_t BACKDROP = 0x000000;
 constexpr double BACKDROP_ALPHA = 0.4;
 constexpr std::uint32_t PANEL = 0xFFFFFF;
 constexpr double STEPPER_WIDTH = 64;
+constexpr double FADE_DURATION = 200;
 } // namespace
 
 SelectorSkin::SelectorSkin() = default;
@@ -104,6 +109,15 @@ void SelectorSkin::createChildren()
     setStates({rt::make<tk::State>(QStringLiteral("normal")), rt::make<tk::State>(QStringLiteral("disabled")),
                rt::make<tk::State>(QStringLiteral("closed"), hideChrome(), QStringList{CLOSED_GROUP}),
                rt::make<tk::State>(QStringLiteral("disabledAndClosed"), hideChrome(), QStringList{CLOSED_GROUP})});
+    // The panel fades in on opening and out on closing.
+    std::vector<tk::TransitionPtr> fades;
+    for (const auto& [from, to] : {std::pair{"closed", "normal"}, std::pair{"disabledAndClosed", "disabled"},
+                                   std::pair{"normal", "closed"}, std::pair{"disabled", "disabledAndClosed"}}) {
+        auto fade = rt::make<tk::Fade>(m_chrome);
+        fade->setDuration(FADE_DURATION);
+        fades.push_back(rt::make<tk::Transition>(QString::fromLatin1(from), QString::fromLatin1(to), fade));
+    }
+    setTransitions(std::move(fades));
 }
 
 void SelectorSkin::updateDisplayList(double width, double height)

@@ -24,7 +24,8 @@ namespace os::ui::control::date {
 // by the subclass; a subclass may put another body in their place) and the
 // "确定" and "取消" buttons. States "normal",
 // "disabled", "closed" and "disabledAndClosed"; the last two form
-// "closedGroup", in which the chrome is hidden.
+// "closedGroup", in which the chrome is hidden; the chrome fades in and out
+// over 200 ms on the passages between open and closed states.
 class SelectorSkin : public tk::Skin {
     RT_OBJECT
 public:

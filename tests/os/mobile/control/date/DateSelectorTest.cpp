@@ -14,6 +14,7 @@
 #include "os/ui/control/date/SelectorSkin.h"
 #include "rt/core/Class.h"
 #include "rt/log/Log.h"
+#include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
 #include "support/LocalTimeOverride.h"
 #include "tk/RenderTestSupport.h"
@@ -115,6 +116,13 @@ struct MobileDateSelectorTest : uitest::UiTest {
             .arg(skin.yearList()->selectedIndex())
             .arg(skin.monthList()->selectedIndex())
             .arg(skin.dayList()->selectedIndex());
+    }
+
+    // The pop-up's panel fades in or out over 200 ms; the passes follow.
+    void runFade()
+    {
+        clock.advance(200 + rt::Loop::FRAME_INTERVAL);
+        validate();
     }
 
     testsupport::LocalTimeOverride zone{"Asia/Shanghai"};
@@ -285,6 +293,7 @@ TEST_F(MobileDateFieldPickTest, ATapOnTheInputPicksInAModalPopUp)
     tapRow(*skinOf(*dp).monthList(), 1);
     EXPECT_EQ(date->time(), local(2024, 12, 31, 23, 59)->time()) << "the field keeps its date until OK";
     click(*popUpSkin().okButton());
+    runFade();
     ASSERT_TRUE(field->date());
     EXPECT_EQ(field->date()->time(), local(2024, 2, 29, 23, 59)->time());
     EXPECT_EQ(field->input()->text(), "2024-02-29");
@@ -294,6 +303,7 @@ TEST_F(MobileDateFieldPickTest, ATapOnTheInputPicksInAModalPopUp)
     click(*field->input());
     tapRow(*skinOf(*fieldSkin().dp()).yearList(), 0);
     click(*popUpSkin().cancelButton());
+    runFade();
     EXPECT_EQ(field->input()->text(), "2024-02-29") << "Cancel keeps the date";
     EXPECT_FALSE(fieldSkin().dp());
 }
@@ -304,6 +314,7 @@ TEST_F(MobileDateFieldPickTest, WithoutADateItOpensOnNow)
     ASSERT_TRUE(fieldSkin().dp());
     EXPECT_EQ(selected(*fieldSkin().dp()), "44/5/14");
     click(*popUpSkin().okButton());
+    runFade();
     ASSERT_TRUE(field->date());
     EXPECT_EQ(field->date()->time(), local(2024, 6, 15, 10, 30)->time());
 }
@@ -341,9 +352,11 @@ TEST_F(MobileDateFieldPickTest, ThePickingPopUpLooksLikeThis)
     skin.showDateSelector();
     skin.dp()->setDatePattern("yyyy/MM/dd");
     validate();
+    runFade();
     tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/mobile/golden"), screen.renderToImage(),
                                     QStringLiteral("mobile_date_field_picking"));
     skin.popUp()->close();
+    runFade();
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "os/kernel/net/ngn/event/NgnEvent.h"
+#include "rt/amf/ByteArray.h"
+
+namespace os::kernel::net::ngn::event {
+
+// A report of a presence subscription: the server's phrase and the content it carried.
+// Its properties read and write the members of the data: phrase, contentType, content.
+class SubscriptionEvent : public NgnEvent {
+    RT_OBJECT
+public:
+    static inline const QString SUBSCRIPTION = QStringLiteral("subscription");
+    static inline const QString TEXT = QStringLiteral("text");
+    static inline const QString BINARY = QStringLiteral("binary");
+
+    explicit SubscriptionEvent(QString type, rt::Value data = rt::Value::null(), rt::Value context = rt::Value::null(),
+                               bool bubbles = false, bool cancelable = false);
+    ~SubscriptionEvent() override;
+
+    QString phrase() const { return textMember(QStringLiteral("phrase")); }
+    void setPhrase(const QString& value) { setMember(QStringLiteral("phrase"), value); }
+    QString contentType() const { return textMember(QStringLiteral("contentType")); }
+    void setContentType(const QString& value) { setMember(QStringLiteral("contentType"), value); }
+    std::shared_ptr<rt::ByteArray> content() const { return bytesMember(QStringLiteral("content")); }
+    void setContent(const std::shared_ptr<rt::ByteArray>& value) { setBytesMember(QStringLiteral("content"), value); }
+
+    rt::EventPtr clone() const override;
+    QString toString() const override;
+};
+
+} // namespace os::kernel::net::ngn::event
