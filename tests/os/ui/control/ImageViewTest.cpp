@@ -177,6 +177,16 @@ TEST_F(ImageViewTest, ALoadedPictureCoversTheSquareCropWithItsProportionsKept)
         EXPECT_TRUE(e.editor->clipAndEnableScrolling());
         stage->removeChild(e.holder);
     }
+    // A file entry is shown by its address.
+    Editor e(*stage, 500);
+    const auto file = rt::File::create(QUrl(picture(30, 60)).toLocalFile());
+    e.editor->setSource(rt::Value(file));
+    ASSERT_TRUE(devservertest::waitUntil([&] {
+        validate();
+        return e.img()->status() == QStringLiteral("ready");
+    }));
+    EXPECT_EQ(e.img()->source().toString(), file->url());
+    EXPECT_EQ(QSizeF(e.img()->width(), e.img()->height()), QSizeF(300, 600));
 }
 
 TEST_F(ImageViewTest, APinchScalesAboutTheCentreWithinTheBoundsAndTheNextStepBringsItBack)

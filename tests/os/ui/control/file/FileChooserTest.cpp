@@ -175,6 +175,9 @@ TEST_F(FileChooserTest, RowsAreTypedWithTheirPreviewsDatesAndSizes)
         EXPECT_TRUE(line->preview()->source().strictEquals(c.source));
     }
     EXPECT_EQ(view->totalSize(), QString()) << "empty until the first tick";
+    const auto video = row(*view, "b.mp4");
+    video->deleteFile();
+    EXPECT_FALSE(video->file()->exists()) << "deleted at once";
     EXPECT_EQ(view->actionButtonStyle(), QStringLiteral("ClearSpaceView_removeBtn_style"));
     EXPECT_EQ(view->selectionMode(), QStringLiteral("multiple"));
 }
