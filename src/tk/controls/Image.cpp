@@ -14,6 +14,7 @@ RT_DEFINE_CLASS(Image, "tk.controls::Image", b)
         .property("source", &Image::source, &Image::setSource)
         .property("fillMode", &Image::fillMode, &Image::setFillMode)
         .property("smooth", &Image::smooth, &Image::setSmooth)
+        .property("scaleMode", &Image::scaleMode, &Image::setScaleMode)
         .property("sourceWidth", &Image::sourceWidth)
         .property("sourceHeight", &Image::sourceHeight)
         .property("status", &Image::status);
@@ -44,6 +45,7 @@ void Image::setSource(const rt::Value& source)
     m_failure.clear();
     m_imageGiven = false;
     m_sourceChanged = true;
+    sourceReplaced();
 }
 
 void Image::setImage(const QImage& image)
@@ -80,6 +82,13 @@ void Image::setSmooth(bool smooth)
         d->setSmooth(smooth);
 }
 
+void Image::setScaleMode(const QString& mode)
+{
+    m_scaleMode = mode;
+    if (const auto d = display())
+        d->setScaleMode(mode);
+}
+
 QImage Image::bitmapData() const
 {
     const auto d = display();
@@ -111,6 +120,7 @@ void Image::partAdded(const QString& partName, const rt::ObjectPtr& instance)
     if (auto* d = dynamic_cast<BitmapImage*>(instance.get())) {
         d->setFillMode(m_fillMode);
         d->setSmooth(m_smooth);
+        d->setScaleMode(m_scaleMode);
         m_sourceChanged = true;
         invalidateProperties();
     }

@@ -35,6 +35,9 @@ public:
     void setFillMode(const QString& mode);
     bool smooth() const { return m_smooth; }
     void setSmooth(bool smooth);
+    // BitmapImage's: "stretch" (the default) or "letterbox".
+    const QString& scaleMode() const { return m_scaleMode; }
+    void setScaleMode(const QString& mode);
 
     // The picture shown (null until one is ready) and its size in stage units.
     QImage bitmapData() const;
@@ -49,6 +52,9 @@ public:
 protected:
     // Sources that a loader fills in: the image waits in "loading" for them.
     virtual bool loadsLater(const rt::Value& source) const;
+    // After every real change of `source`, however often it changed before
+    // the next commit (null, then the same address again, asks for a new load).
+    virtual void sourceReplaced() {}
 
     void commitProperties() override;
     void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
@@ -62,6 +68,7 @@ private:
     QString m_failure;
     QString m_fillMode;
     bool m_smooth = false;
+    QString m_scaleMode = QStringLiteral("stretch");
     bool m_sourceChanged = false;
     bool m_imageGiven = false;
     QString m_status = QStringLiteral("uninitialized");

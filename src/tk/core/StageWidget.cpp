@@ -5,6 +5,7 @@
 #include "tk/core/Stage.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
+#include "tk/events/TransformGestureEvent.h"
 #include "tk/graphics/PainterCanvas.h"
 #include "tk/input/ContextMenu.h"
 #include "tk/input/Keyboard.h"
@@ -13,12 +14,17 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace tk {
 
 namespace {
+constexpr double ZOOM_STEP_PER_NOTCH = 1.1;
+
 // Input and painting from the window are entry points of the loop: an error
 // that a handler throws stops here, and the next event is routed as usual.
 template <class Route>
@@ -127,6 +133,17 @@ void StageWidget::mouseReleaseEvent(QMouseEvent* event)
 
 void StageWidget::wheelEvent(QWheelEvent* event)
 {
+    if (event->modifiers() & Qt::ControlModifier) {
+        // The wheel with Control zooms, a tenth per notch, as a pinch would.
+        const double notches = event->angleDelta().y() / 120.0;
+        if (notches == 0)
+            return;
+        const double factor = std::pow(ZOOM_STEP_PER_NOTCH, notches);
+        const QPointF p = toStage(event->position());
+        guarded(TransformGestureEvent::GESTURE_ZOOM,
+                [&] { m_stage.root()->zoomGesture(p.x(), p.y(), factor, factor); });
+        return;
+    }
     // One notch (120 eighths of a degree) scrolls three lines, as the platform counts.
     const int delta = event->angleDelta().y() / 40;
     if (delta == 0)
@@ -134,6 +151,23 @@ void StageWidget::wheelEvent(QWheelEvent* event)
     const QPointF p = toStage(event->position());
     guarded(MouseEvent::MOUSE_WHEEL,
             [&] { m_stage.root()->mouseWheel(p.x(), p.y(), delta, modifiersOf(event->modifiers())); });
+}
+
+bool StageWidget::event(QEvent* event)
+{
+    if (event->type() != QEvent::NativeGesture)
+        return QWidget::event(event);
+    const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    if (gesture->gestureType() != Qt::ZoomNativeGesture)
+        return QWidget::event(event);
+    // A touchpad pinch reports each step as the change of its magnification.
+    const double factor = 1 + gesture->value();
+    const QPointF p = toStage(gesture->position());
+    if (factor > 0)
+        guarded(TransformGestureEvent::GESTURE_ZOOM,
+                [&] { m_stage.root()->zoomGesture(p.x(), p.y(), factor, factor); });
+    event->accept();
+    return true;
 }
 
 void StageWidget::leaveEvent(QEvent* event)

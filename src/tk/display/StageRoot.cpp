@@ -240,6 +240,24 @@ void StageRoot::mouseWheel(double stageX, double stageY, int delta, int modifier
     dispatchMouse(target, MouseEvent::MOUSE_WHEEL, modifiers, delta);
 }
 
+void StageRoot::zoomGesture(double stageX, double stageY, double scaleX, double scaleY)
+{
+    const auto keepAlive = weak_from_this().lock();
+    m_pointer = QPointF(stageX, stageY);
+    DisplayObject* target = targetAt(m_pointer);
+    if (!target)
+        return;
+    const auto held = target->weak_from_this().lock();
+    const QPointF local = target->globalToLocal(m_pointer);
+    auto e = rt::makeEvent<TransformGestureEvent>(TransformGestureEvent::GESTURE_ZOOM, true, false, local.x(),
+                                                  local.y(), 0, 0);
+    e->stageX = stageX;
+    e->stageY = stageY;
+    e->scaleX = scaleX;
+    e->scaleY = scaleY;
+    target->dispatchEvent(e);
+}
+
 void StageRoot::mouseLeave()
 {
     const auto keepAlive = weak_from_this().lock();

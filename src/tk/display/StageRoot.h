@@ -59,6 +59,9 @@ public:
     void mouseMove(double stageX, double stageY, bool buttonDown, int modifiers = NoModifier);
     void mouseUp(double stageX, double stageY, int modifiers = NoModifier);
     void mouseWheel(double stageX, double stageY, int delta, int modifiers = NoModifier);
+    // One pinch step over the point: "gestureZoom" on the object under it,
+    // scaling by the two factors.
+    void zoomGesture(double stageX, double stageY, double scaleX, double scaleY);
     // The pointer left the window: the objects under it get out / roll out.
     void mouseLeave();
     // Key codes of tk::Keyboard; false when a listener prevented the default.

@@ -12,7 +12,9 @@ RT_DEFINE_CLASS(TransformGestureEvent, "tk.events::TransformGestureEvent", b)
         .field("stageX", &TransformGestureEvent::stageX)
         .field("stageY", &TransformGestureEvent::stageY)
         .field("offsetX", &TransformGestureEvent::offsetX)
-        .field("offsetY", &TransformGestureEvent::offsetY);
+        .field("offsetY", &TransformGestureEvent::offsetY)
+        .field("scaleX", &TransformGestureEvent::scaleX)
+        .field("scaleY", &TransformGestureEvent::scaleY);
 }
 
 TransformGestureEvent::TransformGestureEvent(QString type, bool bubbles, bool cancelable, double localX, double localY,
@@ -30,6 +32,8 @@ rt::EventPtr TransformGestureEvent::clone() const
     auto copy = rt::make<TransformGestureEvent>(type(), bubbles(), cancelable(), localX, localY, offsetX, offsetY);
     copy->stageX = stageX;
     copy->stageY = stageY;
+    copy->scaleX = scaleX;
+    copy->scaleY = scaleY;
     return copy;
 }
 

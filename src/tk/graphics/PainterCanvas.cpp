@@ -6,12 +6,13 @@
 
 namespace tk {
 
-PainterCanvas::PainterCanvas(QPainter& painter, const QRectF& deviceClip) : m_painter(painter)
+PainterCanvas::PainterCanvas(QPainter& painter, const QRectF& deviceClip, Smoothing smoothing)
+    : m_painter(painter), m_smoothing(smoothing == Smoothing::On)
 {
     // Without a bound nothing is culled.
     m_clips.push_back(deviceClip.isNull() ? QRectF(-1e9, -1e9, 2e9, 2e9) : deviceClip);
-    m_painter.setRenderHint(QPainter::Antialiasing, true);
-    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setRenderHint(QPainter::Antialiasing, m_smoothing);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, m_smoothing);
 }
 
 QImage PainterCanvas::createImage(const QSizeF& logicalSize, double scale, const QColor& background)
@@ -152,7 +153,7 @@ void PainterCanvas::fill(const QRectF& bounds, const QPainterPath* path, const F
             return;
         m_painter.save();
         m_painter.setOpacity(m_painter.opacity() * f.opacity);
-        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, f.smooth);
+        m_painter.setRenderHint(QPainter::SmoothPixmapTransform, f.smooth && m_smoothing);
         if (f.repeat) {
             QBrush brush(f.image);
             brush.setTransform(f.matrix);
@@ -223,7 +224,7 @@ void PainterCanvas::drawImage(const QRectF& target, const QImage& image, bool sm
 {
     if (image.isNull() || target.isEmpty())
         return;
-    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth && m_smoothing);
     m_painter.drawImage(target, image);
 }
 

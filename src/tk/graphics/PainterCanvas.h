@@ -11,13 +11,18 @@ class QPainter;
 namespace tk {
 
 // The canvas that really paints: through a QPainter, into a window or an
-// image. Everything is antialiased; images are smoothed only when asked.
+// image. Everything is antialiased and images are smoothed when asked,
+// unless the canvas is made without smoothing: then shapes, text and
+// pictures land on whole pixels as they are (a snapshot read back pixel by
+// pixel).
 class PainterCanvas final : public Canvas {
 public:
+    enum class Smoothing { On, Off };
+
     // Paints through `painter`, which must outlive the canvas. `deviceClip`
     // (in the painter's logical device coordinates, before any world
     // transform) bounds what may show, for culling; null culls nothing.
-    explicit PainterCanvas(QPainter& painter, const QRectF& deviceClip = QRectF());
+    explicit PainterCanvas(QPainter& painter, const QRectF& deviceClip = QRectF(), Smoothing smoothing = Smoothing::On);
 
     // An image to paint `logicalSize` at `scale` device pixels per unit:
     // premultiplied ARGB32, its device pixel ratio set to `scale`, so that a
@@ -51,6 +56,7 @@ private:
     void saveTransformLevel();
 
     QPainter& m_painter;
+    bool m_smoothing;
     // Device-space bounds of the clip, one entry per save level.
     std::vector<QRectF> m_clips;
     // The levels open now, innermost last: a full save, or a transform

@@ -13,6 +13,7 @@ RT_DEFINE_CLASS(BitmapImage, "tk.primitives::BitmapImage", b)
         .property("source", &BitmapImage::source, &BitmapImage::setSource)
         .property("fillMode", &BitmapImage::fillMode, &BitmapImage::setFillMode)
         .property("smooth", &BitmapImage::smooth, &BitmapImage::setSmooth)
+        .property("scaleMode", &BitmapImage::scaleMode, &BitmapImage::setScaleMode)
         .property("sourceWidth", &BitmapImage::sourceWidth)
         .property("sourceHeight", &BitmapImage::sourceHeight);
 }
@@ -81,17 +82,28 @@ void BitmapImage::updateDisplayList(double unscaledWidth, double unscaledHeight)
     invalidatePaint();
 }
 
+void BitmapImage::setScaleMode(const QString& mode)
+{
+    assign(m_scaleMode, mode, Invalidation::Paint);
+}
+
 void BitmapImage::paintContent(Canvas& canvas)
 {
     UIComponent::paintContent(canvas);
     if (m_image.isNull() || width() <= 0 || height() <= 0)
         return;
     const QRectF box(0, 0, width(), height());
+    const QSizeF natural = ImageSource::logicalSize(m_image);
     if (m_fillMode == BitmapFill::SCALE) {
-        canvas.drawImage(box, m_image, m_smooth);
+        if (m_scaleMode != LETTERBOX || natural.isEmpty()) {
+            canvas.drawImage(box, m_image, m_smooth);
+            return;
+        }
+        const QSizeF fitted = natural.scaled(box.size(), Qt::KeepAspectRatio);
+        const QPointF corner((box.width() - fitted.width()) / 2, (box.height() - fitted.height()) / 2);
+        canvas.drawImage(QRectF(corner, fitted), m_image, m_smooth);
         return;
     }
-    const QSizeF natural = ImageSource::logicalSize(m_image);
     if (m_fillMode == BitmapFill::CLIP) {
         const bool fits = natural.width() <= box.width() && natural.height() <= box.height();
         if (!fits) {

@@ -13,7 +13,9 @@ namespace tk {
 // size is the picture's natural size. `fillMode`: "scale" (the default)
 // stretches the picture over the element, "clip" shows it at its own size
 // cut at the element's edges, "repeat" tiles it. `smooth` smooths scaled
-// pixels. Like the other primitives it takes no mouse input itself.
+// pixels. `scaleMode` under "scale": "stretch" (the default) fills the
+// element, "letterbox" keeps the picture's proportions, as large as fits and
+// centred. Like the other primitives it takes no mouse input itself.
 class BitmapImage : public UIComponent {
     RT_OBJECT
 public:
@@ -29,6 +31,10 @@ public:
     void setFillMode(const QString& mode);
     bool smooth() const { return m_smooth; }
     void setSmooth(bool smooth);
+    static inline const QString STRETCH = QStringLiteral("stretch");
+    static inline const QString LETTERBOX = QStringLiteral("letterbox");
+    const QString& scaleMode() const { return m_scaleMode; }
+    void setScaleMode(const QString& mode);
 
     // The picture's size in stage units (0 x 0 without one).
     double sourceWidth() const;
@@ -47,6 +53,7 @@ private:
     QImage m_image;
     QString m_fillMode;
     bool m_smooth = false;
+    QString m_scaleMode = STRETCH;
 };
 
 using BitmapImagePtr = std::shared_ptr<BitmapImage>;

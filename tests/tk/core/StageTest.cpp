@@ -11,6 +11,7 @@
 #include "tk/core/StageWidget.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
+#include "tk/events/TransformGestureEvent.h"
 #include "tk/graphics/Graphics.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/input/Keyboard.h"
@@ -20,6 +21,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -292,6 +295,38 @@ TEST_F(StageWindow, AnErrorEscapingAnInputHandlerIsLoggedAndInputGoesOn)
                 << lines[0].toStdString();
         }
     }
+}
+
+TEST_F(StageWindow, ThePinchOfATouchpadAndTheWheelWithControlZoom)
+{
+    tk::Stage stage(QSizeF(100, 100), 2);
+    QWidget* window = stage.window();
+    auto target = square(100, 0xFF0000);
+    stage.root()->addChild(target);
+    QStringList heard;
+    target->addEventListener(tk::TransformGestureEvent::GESTURE_ZOOM,
+                             rt::Listener::function([&](const rt::EventPtr& e) {
+                                 const auto zoom = std::static_pointer_cast<tk::TransformGestureEvent>(e);
+                                 heard << QStringLiteral("%1 %2 at %3,%4")
+                                              .arg(zoom->scaleX)
+                                              .arg(zoom->scaleY)
+                                              .arg(zoom->stageX)
+                                              .arg(zoom->stageY);
+                             }));
+    int wheels = 0;
+    target->addEventListener(tk::MouseEvent::MOUSE_WHEEL,
+                             rt::Listener::function([&](const rt::EventPtr&) { ++wheels; }));
+    const QPointF at(40, 60); // window pixels: 20,30 on the stage
+    QWheelEvent up(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QWheelEvent down(at, at, QPoint(), QPoint(0, -240), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at, at, 0.25,
+                              QPointF());
+    QCoreApplication::sendEvent(window, &up);
+    QCoreApplication::sendEvent(window, &down);
+    QCoreApplication::sendEvent(window, &pinch);
+    EXPECT_EQ(heard,
+              (QStringList{"1.1 1.1 at 20,30", QStringLiteral("%1 %1 at 20,30").arg(1 / 1.21), "1.25 1.25 at 20,30"}));
+    EXPECT_EQ(wheels, 0) << "a zooming wheel scrolls nothing";
 }
 
 TEST_F(StageWindow, ClosingTheWindowIsTheExitingNoticeWhichMayKeepItOpen)

@@ -1,4 +1,6 @@
 #include "tk/RenderTestSupport.h"
+#include "tk/graphics/BitmapData.h"
+#include "tk/graphics/PNGEncoder.h"
 #include "tk/graphics/PainterCanvas.h"
 #include "tk/graphics/RecordingCanvas.h"
 
@@ -157,6 +159,78 @@ TEST(RecordingCanvas, PathTextListsTheElements)
     p.lineTo(8, 8);
     p.quadTo(10, 0, 16, 0);
     EXPECT_EQ(RecordingCanvas::pathText(p), "M 0 0 L 8 8 C 9.333 2.667 12 0 16 0");
+}
+
+} // namespace
+} // namespace tkrender
+
+namespace tkrender {
+namespace {
+
+TEST(PainterCanvas, WithoutSmoothingEdgesAndPicturesLandOnWholePixels)
+{
+    QImage checker(2, 2, QImage::Format_ARGB32);
+    checker.setPixel(0, 0, 0xFF000000);
+    checker.setPixel(1, 0, 0xFFFFFFFF);
+    checker.setPixel(0, 1, 0xFFFFFFFF);
+    checker.setPixel(1, 1, 0xFF000000);
+    const auto paintWith = [&](tk::PainterCanvas::Smoothing smoothing) {
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        tk::PainterCanvas canvas(painter, QRectF(), smoothing);
+        canvas.drawEllipse(QRectF(0.5, 0.5, 3, 3), FillStyle::solid(0xFF0000), StrokeStyle::none());
+        canvas.drawImage(QRectF(4, 4, 4, 4), checker, true);
+        return image;
+    };
+    const QImage sharp = paintWith(tk::PainterCanvas::Smoothing::Off);
+    const QImage soft = paintWith(tk::PainterCanvas::Smoothing::On);
+    const auto mixed = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const bool pure = c == Qt::white || c == Qt::red || c == Qt::black;
+                count += pure ? 0 : 1;
+            }
+        return count;
+    };
+    EXPECT_EQ(mixed(sharp), 0) << "no blended edge and no smoothed picture";
+    EXPECT_GT(mixed(soft), 0);
+    EXPECT_EQ(sharp.pixelColor(4, 4), Qt::black);
+    EXPECT_EQ(sharp.pixelColor(6, 4), Qt::white);
+}
+
+TEST(BitmapData, PixelsOfARectangleAreReadAndWrittenRowByRowInsideThePicture)
+{
+    tk::BitmapData data(4, 3, 0xFFFFFFFF);
+    EXPECT_EQ(data.image().format(), QImage::Format_ARGB32);
+    data.setPixels(QRect(1, 1, 2, 2), {0x80FF0000, 0xFF00FF00, 0xFF0000FF});
+    EXPECT_EQ(data.getPixels(QRect(1, 1, 2, 2)), (QList<std::uint32_t>{0x80FF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF}))
+        << "fewer pixels than the rectangle holds leave the rest as it was; alpha is not premultiplied";
+
+    // An area reaching out gives and takes only its part inside.
+    EXPECT_EQ(data.getPixels(QRect(3, 2, 5, 5)), (QList<std::uint32_t>{0xFFFFFFFF}));
+    EXPECT_TRUE(data.getPixels(QRect(10, 10, 2, 2)).isEmpty());
+    data.setPixels(QRect(-1, 2, 3, 4), {1, 2, 3, 4});
+    EXPECT_EQ(data.getPixels(QRect(0, 2, 2, 1)), (QList<std::uint32_t>{1, 2}));
+    data.setPixels(QRect(0, 0, 0, 0), {5});
+
+    // A premultiplied picture reads back plain.
+    QImage premultiplied(1, 1, QImage::Format_ARGB32_Premultiplied);
+    premultiplied.fill(QColor(255, 0, 0, 128));
+    EXPECT_EQ(tk::BitmapData(premultiplied).getPixels(QRect(0, 0, 1, 1)).front() >> 24, 128u);
+}
+
+TEST(PNGEncoder, EncodesWithAlphaAndGivesNothingForNoPicture)
+{
+    const tk::BitmapData data(3, 2, 0x7F102030);
+    const QByteArray png = tk::PNGEncoder().encode(data.image());
+    ASSERT_TRUE(png.startsWith("\x89PNG"));
+    const QImage back = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(back.size(), QSize(3, 2));
+    EXPECT_EQ(back.pixel(2, 1), 0x7F102030u);
+    EXPECT_TRUE(tk::PNGEncoder().encode(QImage()).isEmpty());
 }
 
 } // namespace

@@ -178,6 +178,34 @@ TEST_F(InputTest, AQuickSidewaysStrokeSwipesThePressedObject)
     }
 }
 
+TEST_F(InputTest, APinchStepZoomsTheObjectUnderThePointerAndAListenerCanStopIt)
+{
+    TransformGestureEventPtr zoom;
+    left->addEventListener(TransformGestureEvent::GESTURE_ZOOM, rt::Listener::function([&](const rt::EventPtr& e) {
+                               zoom = std::static_pointer_cast<TransformGestureEvent>(e);
+                           }));
+    watch(left, {TransformGestureEvent::GESTURE_ZOOM});
+    watch(panel, {TransformGestureEvent::GESTURE_ZOOM});
+    stage->zoomGesture(20, 30, 1.25, 0.8);
+    EXPECT_EQ(log, (QStringList{"left gestureZoom", "panel gestureZoom from left"}));
+    ASSERT_TRUE(zoom);
+    EXPECT_EQ(zoom->scaleX, 1.25);
+    EXPECT_EQ(zoom->scaleY, 0.8);
+    EXPECT_EQ(QPointF(zoom->localX, zoom->localY), QPointF(10, 20));
+    EXPECT_EQ(QPointF(zoom->stageX, zoom->stageY), QPointF(20, 30));
+    const auto copy = std::static_pointer_cast<TransformGestureEvent>(zoom->clone());
+    EXPECT_EQ(copy->scaleX, 1.25) << "a replayed step keeps its factors";
+    EXPECT_EQ(copy->scaleY, 0.8);
+
+    // The handler that takes the step keeps it from the others.
+    log.clear();
+    left->addEventListener(TransformGestureEvent::GESTURE_ZOOM,
+                           rt::Listener::function([](const rt::EventPtr& e) { e->stopImmediatePropagation(); }), false,
+                           10);
+    stage->zoomGesture(20, 30, 1.1, 1.1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(u',').toStdString();
+}
+
 TEST_F(InputTest, FocusMovesWithEventsAndToleratesAnyObject)
 {
     const QStringList types = {FocusEvent::FOCUS_IN, FocusEvent::FOCUS_OUT};

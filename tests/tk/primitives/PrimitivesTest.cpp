@@ -1,15 +1,15 @@
-#include "tk/RenderTestSupport.h"
 #include "rt/events/PropertyChangeEvent.h"
-#include "tk/primitives/BitmapImage.h"
-#include "tk/primitives/Ellipse.h"
+#include "tk/RenderTestSupport.h"
 #include "tk/containers/Group.h"
-#include "tk/primitives/Line.h"
-#include "tk/primitives/Path.h"
+#include "tk/display/StageRoot.h"
 #include "tk/graphics/PathData.h"
-#include "tk/primitives/Rect.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
-#include "tk/display/StageRoot.h"
+#include "tk/primitives/BitmapImage.h"
+#include "tk/primitives/Ellipse.h"
+#include "tk/primitives/Line.h"
+#include "tk/primitives/Path.h"
+#include "tk/primitives/Rect.h"
 
 #include <QTemporaryDir>
 
@@ -209,6 +209,13 @@ TEST(BitmapImage, MeasuresThePictureAndDrawsItByFillMode)
     image->setHeight(10);
     image->setSmooth(true);
     EXPECT_EQ(record(*group), QStringList({"image 0,0 60x10 src=30x20 smooth=1"}));
+    // Letterboxed: as large as fits with its proportions, centred.
+    image->setScaleMode(tk::BitmapImage::LETTERBOX);
+    EXPECT_EQ(record(*group), QStringList({"image 22.5,0 15x10 src=30x20 smooth=1"}));
+    image->setHeight(100);
+    EXPECT_EQ(record(*group), QStringList({"image 0,30 60x40 src=30x20 smooth=1"}));
+    image->setHeight(10);
+    image->setScaleMode(tk::BitmapImage::STRETCH);
     image->setFillMode("clip"); // natural size, cut at the box
     const QStringList clipped = record(*group);
     ASSERT_EQ(clipped.size(), 1);

@@ -18,6 +18,10 @@
 #include "os/ui/control/Header.h"
 #include "os/ui/control/Icon.h"
 #include "os/ui/control/Image.h"
+#include "os/ui/control/ImageContentDisplay.h"
+#include "os/ui/control/ImageContentDisplaySkin.h"
+#include "os/ui/control/ImageEditView.h"
+#include "os/ui/control/ImageView.h"
 #include "os/ui/control/ItemMenuList.h"
 #include "os/ui/control/ItemMenuListItemRenderer.h"
 #include "os/ui/control/ItemMenuListSkin.h"
@@ -71,6 +75,7 @@ void registerControlClasses()
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();
     rt::registerClasses<TileList, TileListItemRenderer, MyVerticallayout, PopUpItemMenuManager, PopUpItemMenu,
                         ItemMenuList, ItemMenuListItemRenderer, ItemMenuListSkin, PressController, MessageBackground>();
+    rt::registerClasses<ImageContentDisplay, ImageContentDisplaySkin, ImageView, ImageEditView>();
     // Menu commands: white text on black.
     tk::CSSStyleDeclaration& menu =
         tk::StyleManager::getInstance().getOrCreateStyleDeclaration(u'.' + ItemMenuList::STYLE_NAME);

@@ -95,8 +95,9 @@ bool Image::loadsLater(const rt::Value& source) const
 void Image::commitProperties()
 {
     tk::Image::commitProperties();
-    if (source().strictEquals(m_requested))
+    if (source().strictEquals(m_requested) && !m_reload)
         return;
+    m_reload = false;
     m_requested = source();
     ++m_generation;
     if (loadsLater(m_requested))

@@ -26,6 +26,8 @@ namespace os::ui::control {
 //
 // Turning `cacheable` off detaches this image only: later loads go out
 // directly, and what the cache holds stays until it is dropped or cleared.
+// Setting the source again (to null and back to the same address before
+// the next commit) loads the picture again.
 // A load under way holds the image weakly: an image dropped meanwhile is
 // simply not answered, and a source replaced meanwhile ignores the answer.
 class Image : public tk::Image {
@@ -53,6 +55,7 @@ public:
 protected:
     void resourcesChanged() override;
     bool loadsLater(const rt::Value& source) const override;
+    void sourceReplaced() override { m_reload = true; }
     void commitProperties() override;
 
 private:
@@ -63,6 +66,8 @@ private:
     // The source the last load was started for, and the number of that load.
     rt::Value m_requested = rt::Value::null();
     std::uint64_t m_generation = 0;
+    // The source was set since the last commit: load it even when it ends up the same.
+    bool m_reload = false;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

@@ -35,4 +35,17 @@ double DpiUtil::footContentHeightFor(double dpi)
     return 48;
 }
 
+double DpiUtil::getListItemMinHeight()
+{
+    return listItemMinHeightFor(applicationDPI());
+}
+
+double DpiUtil::listItemMinHeightFor(double dpi)
+{
+    for (const double known : {120.0, 240.0, 320.0, 480.0, 640.0})
+        if (dpi == known)
+            return 44 * dpi / DEFAULT_DPI;
+    return 44;
+}
+
 } // namespace os::ui::util

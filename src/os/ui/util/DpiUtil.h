@@ -17,6 +17,10 @@ public:
     // 144 at 480, 96 at 320, 74 at 240, 37 at 120, 48 at any other.
     static double getFootContentHeight();
     static double footContentHeightFor(double dpi);
+    // The minimum height of a list row: 44 at 160 dpi and scaled with the
+    // class (33, 66, 88, 132, 176); 44 at any other.
+    static double getListItemMinHeight();
+    static double listItemMinHeightFor(double dpi);
 };
 
 } // namespace os::ui::util

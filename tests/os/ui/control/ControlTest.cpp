@@ -315,12 +315,14 @@ TEST_F(ControlTest, SizesFollowTheDensityClass)
         double dpi;
         QSizeF least;
         double foot;
+        double row;
     };
-    for (const Case& t :
-         {Case{120, {24, 33}, 37}, Case{160, {32, 43}, 48}, Case{240, {48, 65}, 74}, Case{320, {64, 86}, 96},
-          Case{480, {96, 130}, 144}, Case{640, {128, 172}, 192}, Case{200, {32, 43}, 48}}) {
+    for (const Case& t : {Case{120, {24, 33}, 37, 33}, Case{160, {32, 43}, 48, 44}, Case{240, {48, 65}, 74, 66},
+                          Case{320, {64, 86}, 96, 88}, Case{480, {96, 130}, 144, 132}, Case{640, {128, 172}, 192, 176},
+                          Case{200, {32, 43}, 48, 44}}) {
         EXPECT_EQ(BaseButtonSkin::minimumSizeFor(t.dpi), t.least) << t.dpi;
         EXPECT_EQ(DpiUtil::footContentHeightFor(t.dpi), t.foot) << t.dpi;
+        EXPECT_EQ(DpiUtil::listItemMinHeightFor(t.dpi), t.row) << t.dpi;
     }
     EXPECT_EQ(DpiUtil::applicationDPI(), 160) << "without an application";
     EXPECT_EQ(DpiUtil::getFootContentHeight(), 48);

@@ -1,6 +1,9 @@
 #include "os/ui/control/file/FileClasses.h"
 
 #include "os/ui/control/file/controller/FileUploadController.h"
+#include "os/ui/control/file/view/FileListItemRenderer.h"
+#include "os/ui/control/file/view/FileListView.h"
+#include "os/ui/control/file/vo/FileSelectionVO.h"
 #include "os/ui/control/file/vo/UploadFileVO.h"
 #include "rt/core/Class.h"
 
@@ -8,7 +11,8 @@ namespace os::ui::control::file {
 
 void registerFileClasses()
 {
-    rt::registerClasses<controller::FileUploadController, vo::UploadFileVO>();
+    rt::registerClasses<controller::FileUploadController, vo::UploadFileVO, vo::FileSelectionVO,
+                        view::FileListItemRenderer, view::FileListView>();
 }
 
 } // namespace os::ui::control::file

@@ -1,6 +1,11 @@
 #include "os/ui/control/file/controller/FileManager.h"
 
+#include "os/kernel/event/ActionEvent.h"
+#include "os/ui/Surface.h"
+#include "os/ui/control/file/view/FileListView.h"
 #include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/ViewManager.h"
+#include "rt/collections/ArrayList.h"
 #include "rt/core/PlainObject.h"
 #include "rt/dates/Date.h"
 #include "rt/events/Event.h"
@@ -237,6 +242,29 @@ QString FileManager::formatSize(double bytes)
     if (bytes / 1e6 <= 1000)
         return withUnit(bytes, 1e6, "M");
     return withUnit(bytes, 1e9, "G");
+}
+
+void FileManager::openFilesView(const rt::Value& path,
+                                std::function<void(const std::shared_ptr<rt::ArrayList>&)> filesSelectedfunction)
+{
+    const auto view = rt::make<view::FileListView>();
+    view->setActionLabel(QStringLiteral("选择"));
+    view->setFilePath(path);
+    const auto manager = Surface::viewManager();
+    if (!manager) {
+        logger().error(QStringLiteral("openFilesView: no view manager, no chooser"));
+        return;
+    }
+    manager->open(rt::toValue(view), rt::Value(mvc::ViewManager::APPLICATION));
+    view->addEventListener(
+        view::FileListView::FILES_SELECTED,
+        rt::Listener::function([callback = std::move(filesSelectedfunction)](const rt::EventPtr& event) {
+            const auto selected = std::static_pointer_cast<kernel::event::ActionEvent>(event);
+            if (const auto manager = Surface::viewManager())
+                manager->close(rt::toValue(event->target()));
+            if (callback)
+                callback(selected->data().as<rt::ArrayList>());
+        }));
 }
 
 void FileManager::setCopySource(const QString& path, const QString& remoteURL)

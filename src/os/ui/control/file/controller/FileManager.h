@@ -10,6 +10,10 @@
 
 #include <functional>
 
+namespace rt {
+class ArrayList;
+}
+
 namespace os::ui::control::file::controller {
 
 // The controls layer's file operations, all static: files of the
@@ -90,6 +94,15 @@ public:
     // Bytes in decimal units with one decimal, the tenth rounded half up:
     // "<n>K", once above 1000 K "<n>M", once above 1000 M "<n>G".
     static QString formatSize(double bytes);
+
+    // Opens the file chooser (FileListView) over the root navigator on the
+    // folders `path` (a list of folder texts below the user directory), its
+    // action button labelled "选择". When it raises "filesSelected" the
+    // chooser is closed and then `filesSelectedfunction` gets the chosen
+    // rows (FileSelectionVO), possibly none. The view manager's target
+    // keeps the chooser; its listener holds the callback.
+    static void openFilesView(const rt::Value& path,
+                              std::function<void(const std::shared_ptr<rt::ArrayList>&)> filesSelectedfunction);
 
     // Records that the copy at the storage path was saved from `remoteURL`.
     static void setCopySource(const QString& path, const QString& remoteURL);

@@ -1,0 +1,183 @@
+#include "os/ui/control/file/view/FileListView.h"
+
+#include "os/kernel/event/ActionEvent.h"
+#include "os/ui/control/LinkButton.h"
+#include "os/ui/control/file/controller/FileManager.h"
+#include "os/ui/control/file/view/FileListItemRenderer.h"
+#include "os/ui/control/file/vo/FileSelectionVO.h"
+#include "rt/core/Class.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/layouts/HorizontalLayout.h"
+#include "tk/lists/List.h"
+#include "tk/navigators/View.h"
+#include "tk/text/Label.h"
+
+namespace os::ui::control::file::view {
+
+RT_DEFINE_CLASS(FileListView, "os.ui.control.file.view::FileListView", b)
+{
+    b.base<mvc::view::View>()
+        .property("filePath", &FileListView::filePath, &FileListView::setFilePath)
+        .property("userDirectory", &FileListView::userDirectory, &FileListView::setUserDirectory)
+        .property("actionLabel", &FileListView::actionLabel, &FileListView::setActionLabel)
+        .property("actionButtonStyle", &FileListView::actionButtonStyle, &FileListView::setActionButtonStyle)
+        .property("selectionMode", &FileListView::selectionMode, &FileListView::setSelectionMode)
+        .property("fileList", &FileListView::fileList)
+        .property("totalSize", &FileListView::totalSize)
+        .property("selectAll", &FileListView::selectAll)
+        .property("list", &FileListView::list)
+        .property("selectionBtn", &FileListView::selectionBtn)
+        .property("actionBtn", &FileListView::actionBtn)
+        .method("getFiles", [](FileListView& view, const rt::ValueList& args) {
+            view.getFiles(args.empty() ? QString() : args[0].toString(), args.size() > 1 ? args[1] : rt::Value::null());
+            return rt::Value();
+        });
+}
+
+namespace {
+using controller::FileManager;
+using vo::FileSelectionVO;
+
+std::shared_ptr<LinkButton> footButton(const QString& id, const QString& label)
+{
+    auto button = rt::make<LinkButton>();
+    button->setId(id);
+    button->setLabel(label);
+    return button;
+}
+} // namespace
+
+FileListView::FileListView()
+    : m_fileList(rt::ArrayList::create()),
+      m_list(rt::make<tk::List>()),
+      m_selectionBtn(footButton(QStringLiteral("selectionBtn"), SELECT_ALL)),
+      m_actionBtn(footButton(QStringLiteral("actionBtn"), QString())),
+      m_totalSizeDisplay(rt::make<tk::Label>())
+{
+    m_list->setId(QStringLiteral("list"));
+    m_list->setPercentWidth(100);
+    m_list->setPercentHeight(100);
+    m_list->setItemRenderer(FileListItemRenderer::staticClass().value());
+    m_list->setDataProvider(m_fileList);
+    m_list->addEventListener(FileListItemRenderer::SELECTED, rt::Listener(this, &FileListView::selectedHandler));
+    addElement(m_list);
+
+    m_actionBtn->setStyleName(rt::Value(m_actionButtonStyle));
+    m_totalSizeDisplay->setId(QStringLiteral("totalSizeDisplay"));
+    m_totalSizeDisplay->setPercentWidth(100);
+    m_totalSizeDisplay->setStyle(QStringLiteral("textAlign"), QStringLiteral("center"));
+    m_selectionBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &FileListView::selectAllHandler));
+    m_actionBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &FileListView::actionHandler));
+    auto foot = rt::make<tk::HorizontalLayout>();
+    foot->setVerticalAlign(QStringLiteral("middle"));
+    foot->setPaddingLeft(10);
+    foot->setPaddingRight(10);
+    foot->setGap(10);
+    setFootLayout(foot);
+    setFootContent({m_selectionBtn, m_totalSizeDisplay, m_actionBtn});
+
+    addEventListener(tk::View::VIEW_ACTIVATE, rt::Listener(this, &FileListView::activateHandler));
+}
+
+FileListView::~FileListView() = default;
+
+void FileListView::setFilePath(const rt::Value& folders)
+{
+    assign(m_filePath, folders, QStringLiteral("filePath"));
+}
+
+void FileListView::setUserDirectory(const rt::Value& directory)
+{
+    assign(m_userDirectory, directory, QStringLiteral("userDirectory"));
+}
+
+void FileListView::setActionLabel(const QString& label)
+{
+    if (assign(m_actionLabel, label, QStringLiteral("actionLabel")))
+        m_actionBtn->setLabel(label);
+}
+
+void FileListView::setActionButtonStyle(const QString& style)
+{
+    if (assign(m_actionButtonStyle, style, QStringLiteral("actionButtonStyle")))
+        m_actionBtn->setStyleName(rt::Value(style));
+}
+
+void FileListView::setSelectionMode(const QString& mode)
+{
+    assign(m_selectionMode, mode, QStringLiteral("selectionMode"));
+}
+
+void FileListView::setTotalSize(const QString& total)
+{
+    if (assign(m_totalSize, total, QStringLiteral("totalSize")))
+        m_totalSizeDisplay->setText(total);
+}
+
+void FileListView::setSelectAll(const QString& label)
+{
+    if (assign(m_selectAll, label, QStringLiteral("selectAll")))
+        m_selectionBtn->setLabel(label);
+}
+
+void FileListView::getFiles(const QString& folder, const rt::Value& base)
+{
+    if (const rt::ArrayPtr entries = FileManager::getUserFiles(folder, base)) {
+        for (const rt::Value& entry : entries->items()) {
+            auto row = rt::make<FileSelectionVO>();
+            row->setFile(entry.as<rt::File>());
+            m_fileList->addItem(rt::Value(row));
+        }
+    }
+    m_list->setDataProvider(m_fileList);
+}
+
+void FileListView::activateHandler(const rt::EventPtr& /*event*/)
+{
+    // Listed afresh each time: a second activation shows each file once.
+    m_fileList->removeAll();
+    if (const auto folders = m_filePath.as<rt::Array>())
+        for (const rt::Value& folder : folders->items())
+            getFiles(folder.toString(), m_userDirectory);
+}
+
+rt::ArrayListPtr FileListView::selectedFiles() const
+{
+    auto chosen = rt::ArrayList::create();
+    for (int i = 0; i < m_fileList->length(); ++i)
+        if (const auto row = m_fileList->getItemAt(i).as<FileSelectionVO>(); row && row->selected())
+            chosen->addItem(rt::Value(row));
+    return chosen;
+}
+
+void FileListView::selectedHandler(const rt::EventPtr& /*event*/)
+{
+    computeTotalSize();
+}
+
+void FileListView::selectAllHandler(const rt::EventPtr& /*event*/)
+{
+    setSelectAll(m_selectAll == SELECT_ALL ? CANCEL : SELECT_ALL);
+    const bool tick = m_selectAll == CANCEL;
+    for (int i = 0; i < m_fileList->length(); ++i)
+        if (const auto row = m_fileList->getItemAt(i).as<FileSelectionVO>())
+            row->setSelected(tick);
+    computeTotalSize();
+}
+
+void FileListView::computeTotalSize()
+{
+    double total = 0;
+    for (int i = 0; i < m_fileList->length(); ++i)
+        if (const auto row = m_fileList->getItemAt(i).as<FileSelectionVO>();
+            row && row->selected() && row->source().toBoolean())
+            total += row->size();
+    setTotalSize(FileManager::formatSize(total));
+}
+
+void FileListView::actionHandler(const rt::EventPtr& /*event*/)
+{
+    dispatchEvent(rt::makeEvent<kernel::event::ActionEvent>(FILES_SELECTED, rt::Value(selectedFiles())));
+}
+
+} // namespace os::ui::control::file::view
