@@ -4,6 +4,8 @@
 #include "rt/core/Class.h"
 #include "tk/controls/SpinnerList.h"
 #include "tk/events/IndexChangeEvent.h"
+#include "tk/graphics/Canvas.h"
+#include "tk/styles/StyleManager.h"
 
 #include <algorithm>
 
@@ -180,6 +182,17 @@ void DateSpinner::updateDisplayList(double width, double height)
         wheel->move(x, 0);
         x += w;
     }
+}
+
+void DateSpinner::paintContent(Canvas& canvas)
+{
+    UIComponent::paintContent(canvas);
+    const std::uint32_t color = StyleManager::getColorName(getStyle(QStringLiteral("backgroundColor")));
+    if (color == StyleManager::NOT_A_COLOR)
+        return;
+    const rt::Value alpha = getStyle(QStringLiteral("backgroundAlpha"));
+    canvas.drawRect(QRectF(0, 0, width(), height()), CornerRadii(),
+                    FillStyle::solid(color, alpha.isNumber() ? alpha.toNumber() : 1), StrokeStyle());
 }
 
 } // namespace tk

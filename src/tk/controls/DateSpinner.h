@@ -22,7 +22,8 @@ class SpinnerList;
 // days of the selected month; a day beyond the end of a newly chosen month
 // becomes the month's last. The time of day stays as it was.
 //
-// A turn of a wheel by the user announces "change".
+// A turn of a wheel by the user announces "change". The style
+// "backgroundColor" (with "backgroundAlpha") fills the spinner when set.
 class DateSpinner : public UIComponent {
     RT_OBJECT
 public:
@@ -47,6 +48,8 @@ public:
     const std::shared_ptr<SpinnerList>& yearList() const { return m_year; }
     const std::shared_ptr<SpinnerList>& monthList() const { return m_month; }
     const std::shared_ptr<SpinnerList>& dayList() const { return m_day; }
+
+    void paintContent(Canvas& canvas) override;
 
 protected:
     void createChildren() override;

@@ -4,7 +4,7 @@
 #include "tk/graphics/Canvas.h"
 #include "tk/graphics/FillStyle.h"
 #include "tk/styles/StyleManager.h"
-#include "tk/text/Fonts.h"
+#include "tk/text/Label.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -27,8 +27,6 @@ RT_DEFINE_CLASS(RichTextField, "tk.text::RichTextField", b)
 }
 
 namespace {
-constexpr double DEFAULT_FONT_SIZE = 12;
-
 bool isTextStyle(const QString& name)
 {
     static const QStringList names = {QStringLiteral("color"),      QStringLiteral("fontSize"),
@@ -105,13 +103,7 @@ void RichTextField::contentChanged()
 
 QFont RichTextField::font() const
 {
-    const rt::Value size = getStyle(QStringLiteral("fontSize"));
-    const double px = size.isNumber() || size.isString() ? size.toNumber() : DEFAULT_FONT_SIZE;
-    const rt::Value family = getStyle(QStringLiteral("fontFamily"));
-    const bool bold = getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold");
-    const bool italic = getStyle(QStringLiteral("fontStyle")).toString() == QLatin1String("italic");
-    return Fonts::font(family.isString() ? family.stringValue() : QString(), std::isnan(px) ? DEFAULT_FONT_SIZE : px,
-                       bold, italic);
+    return Label::styledFont(*this);
 }
 
 void RichTextField::styleChanged(const QString& styleProp)
