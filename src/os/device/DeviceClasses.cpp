@@ -28,6 +28,7 @@
 #include "os/device/module/DeviceModuleInstaller.h"
 #include "os/device/module/DeviceModuleManager.h"
 #include "os/device/module/DeviceModuleUpdater.h"
+#include "os/device/module/PackageSignatureCheck.h"
 #include "os/device/mvc/DeviceApplicationController.h"
 #include "os/device/net/DeviceNetworkManager.h"
 #include "os/device/persistence/EntityManager.h"
@@ -42,7 +43,7 @@ void registerDeviceClasses()
 {
     // The managers the runtime asks "managerFactory" for on mobile and desktop.
     rt::registerClasses<net::DeviceNetworkManager, module::DeviceModuleManager, module::DeviceModuleInstaller,
-                        module::DeviceModuleUpdater, extension::NativeExtensionManager>();
+                        module::DeviceModuleUpdater, module::PackageSignatureCheck, extension::NativeExtensionManager>();
     // Native extensions, their contexts and the desktop's delegates.
     rt::registerClasses<extension::NativeExtension, extension::DeviceNativeExtension, extension::NativeExtensionContext,
                         extension::AndroidNativeExtensionContext, extension::DesktopNativeExtensionContext,
