@@ -2,7 +2,9 @@
 
 #include "../DeviceTestSupport.h"
 #include "SignedPackageSupport.h"
+#include "devserver/DevServer.h"
 #include "devserver/EventLoopWait.h"
+#include "os/device/module/DeviceModuleInstaller.h"
 #include "os/device/module/LimitedSignatureDereferencer.h"
 #include "os/kernel/module/events/DebugEvent.h"
 #include "rt/events/ErrorEvent.h"
@@ -248,6 +250,25 @@ TEST_F(PackageSignatureCheckTest, ALinkInStorageCannotLeadTheCheckElsewhere)
     QDir(package()).removeRecursively();
     ASSERT_TRUE(QFile::link(elsewhere.path(), package()));
     EXPECT_EQ(check(), "packageSignatureError:Could not resolve path to signature. PackageSignatureCheck: Line 79");
+}
+
+TEST_F(PackageSignatureCheckTest, TheBuildsSamplePackagePassesAgainstTheProgramsOwnDocument)
+{
+    devserver::DevServerOptions options;
+    options.modules = QStringLiteral(VESK_DEVSERVER_MODULES);
+    devserver::DevServer server(options);
+    ASSERT_TRUE(server.start());
+    rt::ApplicationInfo::setInstallDirectory(QStringLiteral(VESK_OWN_SIGNATURE_DIR));
+    const auto installer = rt::make<os::device::module::DeviceModuleInstaller>();
+    bool downloaded = false;
+    installer->addEventListener(os::device::module::DeviceModuleInstaller::MODULE_DOWNLOADED,
+                                rt::Listener::function([&](const rt::EventPtr&) { downloaded = true; }));
+    installer->installModule("modules/sample/sample.module", server.baseUrl() + "/modules/sample.zip");
+    ASSERT_TRUE(devservertest::waitUntil([&] { return downloaded; }));
+    EXPECT_EQ(check("modules/sample", "sample.module"), kPassed);
+    // The tests' own key is not the build's.
+    rt::ApplicationInfo::setInstallDirectory(install.path());
+    EXPECT_EQ(check("modules/sample", "sample.module"), kFailed);
 }
 
 TEST_F(PackageSignatureCheckTest, TheDereferencerGivesTheDocumentAndItsManifestsOnly)
