@@ -103,9 +103,13 @@ void PackageSignatureCheck::validate(const QString& folder, const QString& modul
         return;
     m_status = STATUS_NOT_READY;
     m_moduleFile = moduleFile;
-    const QString relative = folder.isEmpty() ? PackageSignatureDocument::FILE_NAME
-                                              : folder + QLatin1Char('/') + PackageSignatureDocument::FILE_NAME;
-    QString path = rt::ApplicationStorage::resolve(relative);
+    // A module without a package folder has no signature document: the
+    // storage's own top folder is no package.
+    if (folder.isEmpty()) {
+        readDocument({}, m_document);
+        return;
+    }
+    QString path = rt::ApplicationStorage::resolve(folder + QLatin1Char('/') + PackageSignatureDocument::FILE_NAME);
     // Links followed: a link planted in storage must not lead the check to
     // a document elsewhere.
     if (!path.isEmpty() && QFileInfo::exists(path) && inside(rt::ApplicationStorage::directory(), path).isEmpty())
@@ -146,7 +150,7 @@ bool PackageSignatureCheck::readDocument(const QString& path, PackageSignatureDo
     const QString url = QUrl::fromLocalFile(path).toString();
     QFile file(path);
     rt::SignedXmlDocumentPtr tree;
-    if (file.open(QIODevice::ReadOnly))
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly))
         tree = rt::SignedXmlDocument::parse(file.readAll());
     if (!tree) {
         debug(QStringLiteral("Unable to load signature file. PackageSignatureCheck: loadFile") + url);
