@@ -133,9 +133,13 @@ TEST_F(DeviceModuleInstallerTest, ALinkInStorageCannotLeadWritesOut)
 {
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(elsewhere.path(), storage.filePath("pkg")));
-    package = zip({{"ok.module", "fine"}});
-    EXPECT_EQ(install("pkg/ok.module", address()), (QStringList{"moduleNotFound", "downloadError:" + kWriteFailed}));
-    EXPECT_FALSE(QFileInfo::exists(QDir(elsewhere.path()).filePath("ok.module")));
+    package = zip({{"ok.module", "fine"}, {"META-INF/signatures.xml", "<signatures/>"}});
+    // Each entry fails on its own.
+    EXPECT_EQ(install("pkg/ok.module", address()).mid(0, 2),
+              (QStringList{"moduleNotFound", "downloadError:" + kWriteFailed}));
+    devservertest::settle();
+    // Not even a folder is made there.
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST_F(DeviceModuleInstallerTest, DownloadFailuresAreReportedByKind)

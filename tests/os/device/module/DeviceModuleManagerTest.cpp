@@ -8,6 +8,7 @@
 #include "os/kernel/Kernel.h"
 #include "os/kernel/action/IAction.h"
 #include "os/kernel/module/ModuleTestSupport.h"
+#include "os/kernel/module/events/DebugEvent.h"
 #include "os/kernel/module/events/ModuleUpdaterEvent.h"
 #include "os/ui/UiClasses.h"
 #include "rt/core/Class.h"
@@ -107,6 +108,11 @@ struct DeviceModuleManagerTest : moduletest::ModuleTest {
         set->addEventListener(ModuleUpdaterEvent::REFUSE_UPDATE, rt::Listener::function([this](const rt::EventPtr& e) {
                                   refused << std::static_pointer_cast<ModuleUpdaterEvent>(e)->detail().toString();
                               }));
+        set->addEventListener(
+            os::kernel::module::events::DebugEvent::DEBUG_MESSAGE,
+            rt::Listener::function([this](const rt::EventPtr& e) {
+                debug << std::static_pointer_cast<os::kernel::module::events::DebugEvent>(e)->message();
+            }));
         set->load();
         EXPECT_TRUE(moduletest::waitUntil([&] { return ready || (until && until()); }));
         devservertest::settle();
@@ -123,6 +129,7 @@ struct DeviceModuleManagerTest : moduletest::ModuleTest {
     QTemporaryDir install;
     QStringList events;
     QStringList refused;
+    QStringList debug;
     bool ready = false;
 };
 
@@ -160,6 +167,12 @@ TEST_F(DeviceModuleManagerTest, TwoModulesAreStoredInstalledVerifiedAndLoadedInO
     EXPECT_TRUE(stored("news.xml").contains("<resourcePath>/p/news.zip</resourcePath>"));
     EXPECT_TRUE(stored("plain.xml").contains("<id>plain</id>"));
     EXPECT_TRUE(stored("pkg/news/META-INF/signatures.xml").contains("news.module"));
+    // The debug lines of the loader and of its check reach the set.
+    for (const QString& line :
+         {QStringLiteral("----- Locate app own certificate (one time event)"), QStringLiteral("Obtained certificate"),
+          QStringLiteral("----- App own certificate found and loaded"),
+          "DeviceModuleLoader: loadFileToApplicationSandbox: " + storage.filePath("pkg/news/news.module")})
+        EXPECT_TRUE(debug.contains(line)) << line.toStdString();
 }
 
 TEST_F(DeviceModuleManagerTest, AFailedModuleIsReportedAndTheChainGoesOnUnlessItsDownloadFailed)
