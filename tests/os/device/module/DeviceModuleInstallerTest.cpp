@@ -167,6 +167,19 @@ TEST_F(DeviceModuleInstallerTest, DownloadFailuresAreReportedByKind)
     }
 }
 
+TEST_F(DeviceModuleInstallerTest, AnEntryThatUnpacksBeyondTheLimitEndsTheDownload)
+{
+    const qint64 limit = rt::ArchiveStreamLoader::maxEntryBytes();
+    rt::ArchiveStreamLoader::setMaxEntryBytes(1024);
+    // Compressed, the entry is small; unpacked, it is past the limit.
+    package = zip({{"small.txt", "fine"}, {"big.module", QByteArray(4096, 'x')}});
+    const QStringList seen = install("m/big.module", address());
+    rt::ArchiveStreamLoader::setMaxEntryBytes(limit);
+    EXPECT_EQ(seen, (QStringList{"moduleNotFound", "downloadError:IOError in zip processing."}));
+    EXPECT_EQ(read("m/small.txt"), "fine");
+    EXPECT_FALSE(QFileInfo::exists(storage.filePath("m/big.module")));
+}
+
 TEST_F(DeviceModuleInstallerTest, AnUnknownRootResolvesNothing)
 {
     QStringList errors;
