@@ -43,6 +43,8 @@ public:
     static inline const QString APPLICATION_NAME = QStringLiteral("vesk");
     static inline const QString BOOTSTRAP_PATH = QStringLiteral("/application/bootstrap");
     // The app's own page script, so that the server's pages carry the same page side of the page bridge.
+    // Module lists ("….xml", "${server}" filled, GET or POST) and packages ("….zip").
+    static inline const QString MODULES_PATH = QStringLiteral("/modules/");
     static inline const QString PAGE_SCRIPT_PATH = QStringLiteral("/WebViewLocal_EMBEDJS.js");
 
     explicit DevServer(DevServerOptions options = {});
@@ -92,6 +94,7 @@ public:
 private:
     HttpServerResponse route(const HttpServerRequest& request);
     HttpServerResponse pageScript();
+    HttpServerResponse module(const QString& name) const;
     HttpServerResponse amf(const HttpServerRequest& request);
     HttpServerResponse upload(const HttpServerRequest& request);
     static bool owns(const QString& principal, const QStringList& path);

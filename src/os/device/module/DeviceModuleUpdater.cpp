@@ -162,6 +162,11 @@ bool DeviceModuleUpdater::createFolders(const QString& from, const QString& path
             continue;
         const QString next = QDir(at).filePath(part);
         const QFileInfo info(next);
+        // Links followed: no folder is made, or stepped into, outside the root.
+        if (!insideRoot(info.exists() ? next : at)) {
+            ok = false;
+            break;
+        }
         if (info.exists() && !info.isDir()) {
             raiseError(QStringLiteral("Expected directory, but path is to a file."));
             ok = false;
