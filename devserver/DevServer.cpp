@@ -129,6 +129,8 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
         return request.method == "POST" ? upload(request) : methodNotAllowed();
     if (path == BOOTSTRAP_PATH)
         return request.method == "POST" ? bootstrap(request) : methodNotAllowed();
+    if (auto shared = m_shareServices.handle(request))
+        return std::move(*shared);
     if (request.method == "GET" || request.method == "HEAD") {
         if (path.startsWith(FILE_SERVER_PATH + u'/'))
             return m_files->serve(request.path.mid(FILE_SERVER_PATH.size()));

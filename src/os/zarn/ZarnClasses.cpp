@@ -6,7 +6,6 @@
 #include "os/zarn/controller/ControllerClasses.h"
 #include "os/zarn/person/PersonClasses.h"
 #include "os/zarn/person/vo/VoClasses.h"
-#include "os/zarn/share/ShareClasses.h"
 
 namespace os::zarn {
 
@@ -18,7 +17,6 @@ void registerZarnClasses()
     controller::registerControllerClasses();
     person::registerPersonClasses();
     person::vo::registerVoClasses();
-    share::registerShareClasses();
 }
 
 } // namespace os::zarn
