@@ -74,6 +74,21 @@ struct OauthTest : snstest::SnsTest {
         EXPECT_EQ(web, page.webView());
         return web ? dynamic_cast<tk::StubNativeWebView*>(web->nativeView().get()) : nullptr;
     }
+    // A sign-in whose redirect brings the code "abc" and the right state,
+    // which must end in the alert and no token.
+    void signInWithCodeAbcAndExpectTheAlert()
+    {
+        const auto entry = sinaEntry();
+        const auto page = openPage(entry);
+        const auto controller = sina(*page);
+        ASSERT_TRUE(controller);
+        redirect(*page, entry->redirectURL() + QStringLiteral("?code=abc&state=") + controller->state());
+        ASSERT_TRUE(waitUntil([&] { return !alerts().empty(); }));
+        EXPECT_EQ(alertMessages(), QStringList{"授权失败,请重试"});
+        EXPECT_EQ(entry->token(), "");
+        clearPopUps();
+        frame();
+    }
     // The page goes where the service sends it.
     void redirect(const OauthHtmlView& page, const QString& location)
     {
@@ -276,16 +291,7 @@ TEST_F(OauthTest, ATokenReplyWithoutATokenOrAFailedRequestIsAFault)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         server.shareServices().answerWith(ShareServices::TOKEN_PATH, c.status, c.body);
-        const auto entry = sinaEntry();
-        const auto page = openPage(entry);
-        const auto controller = sina(*page);
-        ASSERT_TRUE(controller);
-        redirect(*page, entry->redirectURL() + QStringLiteral("?code=abc&state=") + controller->state());
-        ASSERT_TRUE(waitUntil([&] { return !alerts().empty(); }));
-        EXPECT_EQ(alertMessages(), QStringList{"授权失败,请重试"});
-        EXPECT_EQ(entry->token(), "");
-        clearPopUps();
-        frame();
+        signInWithCodeAbcAndExpectTheAlert();
     }
     for (const char* secret : {"s3cret", "code=abc", "abc&"})
         EXPECT_FALSE(everything.contains(secret)) << secret;
@@ -296,16 +302,8 @@ TEST_F(OauthTest, AMissingOrPlainRemoteTokenBaseFailsAsHttpDoes)
     for (const QString& base : {QString(), QStringLiteral("http://token.example"), QStringLiteral("ftp://127.0.0.1")}) {
         SCOPED_TRACE(base.toStdString());
         setting(os::sns::util::SnsSettings::SINA_TOKEN_BASE, base);
-        const auto entry = sinaEntry();
-        const auto page = openPage(entry);
-        const auto controller = sina(*page);
-        ASSERT_TRUE(controller);
-        redirect(*page, entry->redirectURL() + QStringLiteral("?code=abc&state=") + controller->state());
-        ASSERT_TRUE(waitUntil([&] { return !alerts().empty(); }));
-        EXPECT_EQ(alertMessages(), QStringList{"授权失败,请重试"});
+        signInWithCodeAbcAndExpectTheAlert();
         EXPECT_TRUE(server.shareServices().receivedAt(ShareServices::TOKEN_PATH).isEmpty());
-        clearPopUps();
-        frame();
     }
     EXPECT_TRUE(os::sns::util::SnsSettings::allowedBase(QStringLiteral("https://api.example")));
     EXPECT_TRUE(os::sns::util::SnsSettings::allowedBase(QStringLiteral("http://localhost:8080")));

@@ -16,6 +16,7 @@
 #include "os/ui/control/LinkButton.h"
 #include "rt/collections/ArrayCollection.h"
 #include "rt/core/PlainObject.h"
+#include "rt/log/LogCapture.h"
 #include "rt/net/HttpLoader.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/containers/Group.h"
@@ -27,6 +28,7 @@
 #include "tk/text/Label.h"
 
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -185,6 +187,7 @@ TEST_F(ShareSheetTest, AWechatPickRegistersAndSharesOnceThoughTheSuccessComesTwi
 
 TEST_F(ShareSheetTest, AMicroblogPickSignsInOnItsPageAndPostsOnce)
 {
+    rt::LogCapture everything{rt::LogLevel::Debug};
     publishSampleTargets();
     const auto sheet = open();
     pick(*sheet, 0);
@@ -224,6 +227,9 @@ TEST_F(ShareSheetTest, AMicroblogPickSignsInOnItsPageAndPostsOnce)
     EXPECT_EQ(noticeMessages(), QStringList{"微博分享成功"});
     EXPECT_NE(topView(), page) << "the page closed";
     EXPECT_TRUE(alerts().empty());
+    const QString code = QUrlQuery(QUrl(back).query()).queryItemValue(QStringLiteral("code"));
+    for (const QString& secret : {QStringLiteral("s3cret"), code, posts.first().field(QStringLiteral("access_token"))})
+        EXPECT_FALSE(everything.contains(secret)) << "logged: " << secret.toStdString();
 }
 
 TEST_F(ShareSheetTest, APickWhosePageClosesUnsignedSharesNothingAndLetsGo)
