@@ -132,6 +132,8 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
         return request.method == "POST" ? bootstrap(request) : methodNotAllowed();
     if (path.startsWith(MODULES_PATH) && (request.method == "GET" || request.method == "POST"))
         return module(path.mid(MODULES_PATH.size()));
+    if (auto shared = m_shareServices.handle(request))
+        return std::move(*shared);
     if (request.method == "GET" || request.method == "HEAD") {
         if (path.startsWith(FILE_SERVER_PATH + u'/'))
             return m_files->serve(request.path.mid(FILE_SERVER_PATH.size()));

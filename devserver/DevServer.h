@@ -13,6 +13,7 @@
 #include "devserver/QueryDestination.h"
 #include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
+#include "devserver/ShareServices.h"
 #include "devserver/StaticFiles.h"
 #include "devserver/UserTable.h"
 
@@ -28,7 +29,8 @@ namespace devserver {
 // "/file/file/put" (the file in the field "Filedata", its folder in the
 // field "path"; taken only from a signed-in session whose user owns the
 // folder), the uploaded files at "/file/<path>/<name>", the boot document at
-// "/application/bootstrap" (POST), the app's page script at "/WebViewLocal_EMBEDJS.js", and static files for every
+// "/application/bootstrap" (POST), the app's page script at "/WebViewLocal_EMBEDJS.js", stand-ins of the
+// outside services that sharing signs in to and posts to (ShareServices), and static files for every
 // other GET. Runs on the thread's event loop; tests start it in the process beside the client.
 class DevServer {
 public:
@@ -88,6 +90,8 @@ public:
     UserTable& users() { return m_users; }
     SessionStore& sessions() { return m_sessions; }
     MessageBroker& broker() { return m_broker; }
+    // The sign-in and share stand-ins, with what they received.
+    ShareServices& shareServices() { return m_shareServices; }
     const FileStore& files() const { return *m_files; }
     const HttpServer& http() const { return m_http; }
 
@@ -116,6 +120,7 @@ private:
     SessionStore m_sessions;
     MessageBroker m_broker;
     StaticFiles m_static;
+    ShareServices m_shareServices;
     std::unique_ptr<QTemporaryDir> m_temporaryData;
     std::unique_ptr<FileStore> m_files;
     HttpServer m_http;

@@ -2,7 +2,7 @@
 
 #include "rt/events/EventDispatcher.h"
 
-namespace os::zarn::share {
+namespace os::sns::share::controller {
 
 // The entry point of sharing. share() opens a new share sheet
 // (ShareListView), sized like the host, in the host's `coverGroup` with the
@@ -26,4 +26,4 @@ private:
     void relay(const rt::EventPtr& event);
 };
 
-} // namespace os::zarn::share
+} // namespace os::sns::share::controller

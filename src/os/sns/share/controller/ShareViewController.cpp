@@ -1,14 +1,14 @@
-#include "os/zarn/share/ShareViewController.h"
+#include "os/sns/share/controller/ShareViewController.h"
 
+#include "os/sns/share/view/ShareListView.h"
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/ViewManager.h"
-#include "os/zarn/share/ShareListView.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
-namespace os::zarn::share {
+namespace os::sns::share::controller {
 
-RT_DEFINE_CLASS(ShareViewController, "os.zarn.share::ShareViewController", b)
+RT_DEFINE_CLASS(ShareViewController, "os.sns.share.controller::ShareViewController", b)
 {
     b.base<rt::EventDispatcher>().method("share", &ShareViewController::share);
 }
@@ -28,7 +28,7 @@ rt::Value ShareViewController::share(const rt::Value& content, const rt::Value& 
     const rt::Value cover = host.isNullish() ? rt::Value::null() : host.get(QStringLiteral("coverGroup"));
     if (cover.isNullish())
         return rt::Value::null();
-    const auto sheet = rt::make<ShareListView>();
+    const auto sheet = rt::make<view::ShareListView>();
     sheet->setWidth(host.get(QStringLiteral("width")).toNumber());
     sheet->setHeight(host.get(QStringLiteral("height")).toNumber());
     sheet->setShareContent(content);
@@ -45,4 +45,4 @@ void ShareViewController::relay(const rt::EventPtr& event)
     dispatchEvent(event);
 }
 
-} // namespace os::zarn::share
+} // namespace os::sns::share::controller

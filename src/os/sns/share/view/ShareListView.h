@@ -4,17 +4,19 @@
 
 namespace tk {
 class Button;
-class List;
-} // namespace tk
+}
 
-namespace os::zarn::share {
+namespace os::sns::share::view {
 
-// The share sheet: over a backdrop, the list of share targets
-// (`shareList`, whose rows raise "itemClick" on it) and a cancel button.
-// A pick closes the sheet and raises the list's "itemClick" again from the
-// sheet; cancel raises "closed" (an ActionEvent without data) and closes
-// it. The targets come with the share sign-ins; until then the list is
-// empty and the cancel button still closes the sheet.
+class ShareList;
+
+// The share sheet: over a backdrop, the tile list of the share targets
+// (`shareList`, a ShareList whose `shareContent` follows the sheet's) and a
+// cancel button. A pick closes the sheet and raises the list's "itemClick"
+// again from the sheet (the sheet hears it before the list starts the
+// target's sign-in); cancel raises "closed" (an ActionEvent without data)
+// and closes it. Without targets the list is empty and the cancel button
+// still closes the sheet.
 //
 // Lifetime: the view manager's target (a cover group) holds it while open.
 class ShareListView : public ui::mvc::view::Content {
@@ -30,7 +32,7 @@ public:
     // The record to share.
     const rt::Value& shareContent() const { return m_shareContent; }
     void setShareContent(const rt::Value& content);
-    const std::shared_ptr<tk::List>& shareList() const { return m_shareList; }
+    const std::shared_ptr<ShareList>& shareList() const { return m_shareList; }
     const std::shared_ptr<tk::Button>& cancelButton() const { return m_cancelButton; }
 
     void cancel();
@@ -44,8 +46,8 @@ private:
     void close();
 
     rt::Value m_shareContent = rt::Value::null();
-    std::shared_ptr<tk::List> m_shareList;
+    std::shared_ptr<ShareList> m_shareList;
     std::shared_ptr<tk::Button> m_cancelButton;
 };
 
-} // namespace os::zarn::share
+} // namespace os::sns::share::view
