@@ -1,5 +1,6 @@
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/layout/Constraint.h"
+#include "os/ui/layout/GridBagLayout.h"
 #include "os/ui/layout/LayoutManager.h"
 #include "tk/layouts/BasicLayout.h"
 #include "tk/layouts/FormLayout.h"
@@ -74,8 +75,11 @@ TEST_F(LayoutManagerTest, FormGivesTheFormLayoutAndAnyOtherNameTheAbsoluteOne)
     const auto form = LayoutManager::createLayout(QStringLiteral("form"));
     EXPECT_TRUE(std::dynamic_pointer_cast<tk::FormLayout>(form));
     EXPECT_EQ(LayoutManager::getLayoutType(form), "form");
-    for (const QString& name : {QStringLiteral("grid"), QStringLiteral("constraint"), QStringLiteral(""), QString(),
-                                QStringLiteral("Form")}) {
+    const auto grid = LayoutManager::createLayout(QStringLiteral("grid"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<os::ui::layout::GridBagLayout>(grid));
+    EXPECT_EQ(LayoutManager::getLayoutType(grid), "grid");
+    for (const QString& name : {QStringLiteral("constraint"), QStringLiteral(""), QString(), QStringLiteral("Form"),
+                                QStringLiteral("Grid")}) {
         const auto layout = LayoutManager::createLayout(name);
         EXPECT_TRUE(std::dynamic_pointer_cast<tk::BasicLayout>(layout)) << name.toStdString();
         EXPECT_TRUE(LayoutManager::getLayoutType(layout).isNull()) << name.toStdString();

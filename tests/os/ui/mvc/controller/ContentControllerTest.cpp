@@ -5,7 +5,7 @@
 #include "os/ui/Surface.h"
 #include "os/ui/graphic/IConnector.h"
 #include "os/ui/layout/Constraint.h"
-#include "os/ui/layout/ILayout.h"
+#include "os/ui/layout/GridBagLayout.h"
 #include "os/ui/mvc/ControllerTestSupport.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ViewManager.h"
@@ -140,11 +140,14 @@ RT_DEFINE_CLASS(Home, "contenttest::Home", b)
     b.base<Content>().property("user", &Home::user, &Home::setUser);
 }
 
-// A layout with constraint records of its own, of the "form" kind.
-class ConstraintLayout : public tk::FormLayout, public os::ui::layout::ILayout {
+// A layout with constraint records of its own.
+class ConstraintLayout : public os::ui::layout::GridBagLayout {
     RT_OBJECT
 public:
-    os::ui::layout::IConstraintPtr createConstraint() override { return rt::make<os::ui::layout::Constraint>(); }
+    os::ui::layout::IConstraintPtr createConstraint(const rt::ValueList& = {}) override
+    {
+        return rt::make<os::ui::layout::Constraint>();
+    }
     void setConstraint(const rt::Value& element, const os::ui::layout::IConstraintPtr&) override
     {
         recorded << element.objectPtr();
@@ -158,7 +161,7 @@ public:
 
 RT_DEFINE_CLASS(ConstraintLayout, "contenttest::ConstraintLayout", b)
 {
-    b.base<tk::FormLayout>();
+    b.base<os::ui::layout::GridBagLayout>();
 }
 
 } // namespace contenttest
