@@ -6,12 +6,10 @@
 // program ends by printing the 800-cell pass over the 100-cell one, which
 // should be near 8 (linear in the cells).
 
+#include "LayoutPassBench.h"
 #include "RatioReporter.h"
-#include "os/ui/UiClasses.h"
 #include "os/ui/layout/GridBagLayout.h"
-#include "rt/log/Log.h"
 #include "tk/containers/Group.h"
-#include "tk/core/LayoutManager.h"
 #include "tk/primitives/Rect.h"
 
 #include <benchmark/benchmark.h>
@@ -45,20 +43,7 @@ std::shared_ptr<tk::Group> makeForm(int cells)
 
 void BM_GridBagLayout(benchmark::State& state)
 {
-    static const bool ready = [] {
-        os::ui::registerUiClasses();
-        rt::Log::setLevel(rt::LogLevel::Off);
-        return true;
-    }();
-    (void)ready;
-    const auto group = makeForm(static_cast<int>(state.range(0)));
-    tk::LayoutManager::getInstance().validateClient(group.get());
-    for (auto _ : state) {
-        group->invalidateSize();
-        group->invalidateDisplayList();
-        tk::LayoutManager::getInstance().validateClient(group.get());
-        benchmark::DoNotOptimize(group->measuredHeight());
-    }
+    runLayoutPasses(state, makeForm(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_GridBagLayout)->Arg(100)->Arg(800)->Unit(benchmark::kMicrosecond);
 

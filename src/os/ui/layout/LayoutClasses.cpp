@@ -1,6 +1,7 @@
 #include "os/ui/layout/LayoutClasses.h"
 
 #include "os/ui/layout/Constraint.h"
+#include "os/ui/layout/ConstraintLayout.h"
 #include "os/ui/layout/FlowLayout.h"
 #include "os/ui/layout/GridBagConstraint.h"
 #include "os/ui/layout/GridBagLayout.h"

@@ -6,6 +6,7 @@
 #include "os/ui/graphic/IConnector.h"
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/layout/GridBagLayout.h"
+#include "os/ui/layout/LayoutManager.h"
 #include "os/ui/mvc/ControllerTestSupport.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ViewManager.h"
@@ -457,6 +458,27 @@ TEST_F(ContentControllerTest, AViewNamedByTheMetamodelIsOpenedIntoTheContent)
     module->validateView();
     EXPECT_TRUE(children(module).empty());
     EXPECT_TRUE(log.contains(QStringLiteral("os/zarn/content:ContentView")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentControllerTest, AGridContentGivesItsChildrenGridBagRecordsAndAConstraintOneNone)
+{
+    for (const char* kind : {"grid", "constraint"}) {
+        SCOPED_TRACE(kind);
+        const auto c = content(QStringLiteral("<view layout=\"%1\"><items><label class=\"label\" name=\"a\" "
+                                              "width=\"50\" height=\"10\"/></items></view>")
+                                   .arg(QString::fromLatin1(kind)));
+        c->validateView();
+        EXPECT_EQ(os::ui::layout::LayoutManager::getLayoutType(controllerOf(c)->layout()), QString::fromLatin1(kind));
+        const auto item = std::dynamic_pointer_cast<Content>(children(c).at(0));
+        const auto record = item->metamodel().as<model::IMetamodel>()->constraint();
+        EXPECT_EQ(std::dynamic_pointer_cast<os::ui::layout::GridBagConstraint>(record) != nullptr,
+                  QLatin1String(kind) == QLatin1String("grid"));
+        EXPECT_EQ(record->width(), 50) << "read from the item's own record";
+    }
 }
 
 } // namespace
