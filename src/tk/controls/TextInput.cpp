@@ -306,6 +306,16 @@ QString TextInput::displayText() const
     return m_displayAsPassword ? QString(m_text.size(), BULLET) : m_text;
 }
 
+double TextInput::baselinePosition() const
+{
+    const auto display = partAs<Label>(QStringLiteral("textDisplay"));
+    if (!display)
+        return SkinnableComponent::baselinePosition();
+    // Before its first placing the field counts at the size it measured.
+    const double field = height() > 0 ? height() : getExplicitOrMeasuredHeight();
+    return (field - display->getExplicitOrMeasuredHeight()) / 2 + display->baselinePosition();
+}
+
 QString TextInput::getCurrentSkinState() const
 {
     return enabled() ? QStringLiteral("normal") : QStringLiteral("disabled");

@@ -79,6 +79,9 @@ public:
     QLineEdit* editor() const { return m_editor.data(); }
     const NativeOverlay* overlay() const { return m_overlay.get(); }
 
+    // The baseline of the painted text: its line is centred in the field.
+    double baselinePosition() const override;
+
     QString getCurrentSkinState() const override;
     void setEnabled(bool enabled) override;
     void styleChanged(const QString& styleProp) override;

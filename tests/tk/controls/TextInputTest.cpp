@@ -388,3 +388,22 @@ TEST_F(TextInputTest, ACheckBoxTogglesOnClicksOnly)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextInputTest, ItsBaselineIsThePaintedTextsBeforeAndAfterAPlacing)
+{
+    auto field = rt::make<TextInput>();
+    field->setText("城市之声");
+    stage.root()->addChild(field);
+    LayoutManager::getInstance().validateClient(field.get(), true);
+    const double measured = field->baselinePosition();
+    settle();
+    const auto display = field->partAs<Label>("textDisplay");
+    ASSERT_TRUE(display);
+    EXPECT_GT(measured, 0);
+    EXPECT_DOUBLE_EQ(field->baselinePosition(), display->y() + display->baselinePosition());
+    EXPECT_DOUBLE_EQ(measured, field->baselinePosition());
+}
+
+} // namespace
