@@ -7,13 +7,14 @@
 #include "tk/primitives/Line.h"
 #include "tk/primitives/Path.h"
 #include "tk/primitives/Rect.h"
+#include "tk/primitives/RectangularDropShadow.h"
 #include "tk/primitives/StrokedElement.h"
 
 namespace tk {
 
 void registerPrimitivesClasses()
 {
-    rt::registerClasses<Rect, Ellipse, Line, Path, BitmapImage, StrokedElement, FilledElement>();
+    rt::registerClasses<Rect, Ellipse, Line, Path, BitmapImage, StrokedElement, FilledElement, RectangularDropShadow>();
 }
 
 } // namespace tk
