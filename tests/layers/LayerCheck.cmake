@@ -19,8 +19,8 @@ set(layers
   "src/os/device: src/os/ui"
   "src/os/mobile: src/os/device"
   "src/os/desktop: src/os/ui"
-  "src/os/zarn: src/os/ui"
-  "src/os/sns: src/os/ui"
+  "src/os/zarn: src/os/mobile"
+  "src/os/sns: src/os/mobile"
   "src/qiv/vesk: src/os/mobile src/os/device src/os/desktop src/os/zarn src/os/sns"
   "app: src/qiv/vesk"
   # The development server stands on rt, and no layer stands on it.
