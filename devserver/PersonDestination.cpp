@@ -86,7 +86,10 @@ QByteArray PersonDestination::sampleAvatar(const QString& owner)
     // A disc in the owner's own colour with a light head, as an RGBA PNG
     // written by hand: the server has no image library.
     constexpr int size = 96;
-    const quint32 hue = qHash(owner);
+    // A hash of its own: the runtime's is seeded anew in every process.
+    quint32 hue = 2166136261u;
+    for (const QChar c : owner)
+        hue = (hue ^ c.unicode()) * 16777619u;
     const std::array<uchar, 3> colour = {uchar(80 + hue % 120), uchar(80 + (hue >> 8) % 120),
                                          uchar(80 + (hue >> 16) % 120)};
     QByteArray raw;

@@ -21,7 +21,7 @@ class UserTable;
 //   `icon`, `notity`), or null for a user without one. The sample user of
 //   the user document, alice, has one (id 1, consent never answered), and
 //   so has the sample user of the fixtures, demo (id "7", the nickname
-//   DEMO_NICKNAME, no icon, consent never answered).
+//   DEMO_NICKNAME, its sample avatar, consent never answered).
 // - "saveLoginUserRecord", "saveLogoutUserRecord", "saveApplicationOpenRecord"
 //   (a user record): kept, in order, answer true.
 // - "savePersonNotify" (person id, "1" or "0"): sets the person's consent,

@@ -10,9 +10,11 @@
 #include "os/zarn/person/vo/TbPersonVO.h"
 #include "rt/amf/ByteArray.h"
 #include "rt/core/PlainObject.h"
+#include "tk/RenderTestSupport.h"
 #include "tk/containers/Group.h"
 #include "tk/controls/BusyIndicator.h"
 #include "tk/controls/Button.h"
+#include "tk/core/Stage.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/primitives/BitmapImage.h"
@@ -318,6 +320,87 @@ TEST_F(CropTest, OtherContextsAskForNothingAndCancelOrRemovalDropThePicture)
     media->deliver(QStringLiteral("galleryComplete"), rt::Value(picture(200, 200)));
     EXPECT_TRUE(removed->data().isNull()) << "a late pick after removal";
     EXPECT_FALSE(removed->visible());
+}
+
+// --- Looks
+
+const QString GOLDENS = QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/zarn/golden");
+
+TEST_F(PersonViewsTest, GoldenAvatarsLoadedBrokenAndDisabled)
+{
+    const struct {
+        const char* name;
+        QString owner;
+        bool enabled;
+    } cases[] = {{"person_icon_loaded", "alice", true},
+                 {"person_icon_broken", "nobody", true},
+                 {"person_icon_disabled", "alice", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tk::Stage stage(QSizeF(54, 54), 2);
+        const auto icon = rt::make<PersonIcon>();
+        icon->setEnabled(c.enabled);
+        stage.root()->addChild(icon);
+        icon->setPersonData(rt::toValue(person(c.owner)));
+        ASSERT_TRUE(waitUntil([&] {
+            frame();
+            return !icon->defaultShown();
+        }));
+        frame();
+        tkrender::expectMatchesGoldenIn(GOLDENS, stage.renderToImage(), QString::fromLatin1(c.name));
+    }
+}
+
+TEST_F(PersonViewsTest, GoldenTheSourceMenuOverAScreenAndTheCropScreenOverAPicture)
+{
+    for (const bool crop : {false, true}) {
+        SCOPED_TRACE(crop);
+        tk::Stage stage(QSizeF(320, 480), 1);
+        const auto screen = rt::make<tk::Group>();
+        screen->setPercentWidth(100);
+        screen->setPercentHeight(100);
+        const auto page = rt::make<tk::Rect>();
+        page->setPercentWidth(100);
+        page->setPercentHeight(100);
+        page->setFill(rt::make<tk::SolidColor>(0xF2F2F2));
+        screen->addElement(page);
+        const auto avatar = rt::make<PersonIcon>();
+        avatar->setLeft(16);
+        avatar->setTop(16);
+        screen->addElement(avatar);
+        stage.root()->addChild(screen);
+        std::shared_ptr<PersonImageCutView> view;
+        const auto media = rt::make<MediaManagerDouble>();
+        if (crop) {
+            view = rt::make<PersonImageCutView>();
+            view->setMediaManager(media);
+            view->setContext(rt::Value(QStringLiteral("openGallery")));
+            view->setPersons(person(QStringLiteral("alice")));
+            screen->addElement(view);
+            frame();
+            QImage image(400, 300, QImage::Format_ARGB32);
+            image.fill(QColor(0x33, 0x99, 0xCC));
+            for (int y = 0; y < 300; y += 50)
+                for (int x = (y / 50 % 2) * 50; x < 400; x += 100)
+                    for (int dy = 0; dy < 50; ++dy)
+                        for (int dx = 0; dx < 50; ++dx)
+                            image.setPixelColor(x + dx, y + dy, QColor(0xFF, 0xCC, 0x33));
+            const QString file = storage.filePath(QStringLiteral("checks.png"));
+            image.save(file);
+            media->deliver(QStringLiteral("galleryComplete"), rt::Value(QUrl::fromLocalFile(file).toString()));
+            ASSERT_TRUE(waitUntil([&] {
+                frame();
+                return !view->imageEditView()->img()->bitmapData().isNull();
+            }));
+        } else {
+            screen->addElement(rt::make<PersonImageSelctedView>());
+        }
+        for (int i = 0; i < 3; ++i)
+            frame();
+        tkrender::expectMatchesGoldenIn(GOLDENS, stage.renderToImage(),
+                                        crop ? QStringLiteral("person_crop_screen")
+                                             : QStringLiteral("person_source_menu"));
+    }
 }
 
 } // namespace
