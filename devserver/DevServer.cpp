@@ -56,6 +56,7 @@ DevServer::DevServer(DevServerOptions options)
     m_sessions.setIdleTimeout(m_options.sessionIdleMs);
     m_sessions.setMaxSessions(m_options.maxSessions);
     m_users.setIterations(m_options.passwordIterations);
+    m_persons.attach(m_users, *m_files, &DevServer::owns);
 }
 
 DevServer::~DevServer() = default;

@@ -6,7 +6,12 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace devserver {
+
+class FileStore;
+class UserTable;
 
 // The destination "personServiceRO": the person records of the users and
 // the records the app sends about them.
@@ -16,18 +21,41 @@ namespace devserver {
 //   `icon`, `notity`), or null for a user without one. The sample user of
 //   the user document, alice, has one (id 1, consent never answered), and
 //   so has the sample user of the fixtures, demo (id "7", the nickname
-//   DEMO_NICKNAME, no icon, consent never answered).
+//   DEMO_NICKNAME, its sample avatar, consent never answered).
 // - "saveLoginUserRecord", "saveLogoutUserRecord", "saveApplicationOpenRecord"
 //   (a user record): kept, in order, answer true.
 // - "savePersonNotify" (person id, "1" or "0"): sets the person's consent,
 //   answers true.
+// - "regUser" (user name, password, nickname): adds a user who can then
+//   sign in to the app ("user:vesk/<name>"), with a person of that nickname; a record {resCode, resMessage}:
+//   "1" when registered, "0" and "用户名已存在" for a taken name, "0" and
+//   "用户名或密码为空" without a name or a password.
+// - "savePerson" (person, icon path or null, PNG bytes or null): saves the
+//   signed-in user's own person (the nickname, `alias`, and the other plain
+//   fields sent) and the picture under the icon path on the file server;
+//   "1" when saved, "2" when another person has that nickname, "0" without
+//   a signed-in user or for a picture path that is not the user's own icon.
+//   The sample persons have avatars at their icon paths (alice's at
+//   "/file/vesk/alice/icon/alice.png").
 class PersonDestination {
 public:
     static inline const QString NAME = QStringLiteral("personServiceRO");
     static inline const QString PERSON_CLASS = QStringLiteral("os.zarn.person.vo.TbPersonVO");
     static inline const QString DEMO_NICKNAME = QStringLiteral("演示听众");
 
+    static inline const QString NAME_TAKEN = QStringLiteral("用户名已存在");
+    static inline const QString NAME_MISSING = QStringLiteral("用户名或密码为空");
+
+    // Whether a signed-in principal may write below a folder path.
+    using Owns = std::function<bool(const QString& principal, const QStringList& path)>;
+
     explicit PersonDestination(DestinationRegistry& destinations);
+
+    // The users "regUser" adds to and the file store the pictures go to;
+    // the sample avatars are stored on the call.
+    void attach(UserTable& users, FileStore& files, Owns owns);
+    // The picture a sample person shows (PNG bytes), one colour per owner.
+    static QByteArray sampleAvatar(const QString& owner);
 
     // A person record for the user name; null removes it.
     void setPerson(const QString& user, const rt::Value& person);
@@ -45,6 +73,15 @@ public:
     int fetches() const { return m_fetches; }
 
 private:
+    rt::Value regUser(const rt::ValueList& arguments);
+    rt::Value savePerson(const rt::ValueList& arguments, const Session& session);
+    // The person of another user that has this nickname.
+    bool aliasTaken(const QString& alias, const QString& user) const;
+
+    UserTable* m_users = nullptr;
+    FileStore* m_store = nullptr;
+    Owns m_owns;
+    int m_nextId = 100;
     QHash<QString, rt::Value> m_persons;
     QList<Record> m_records;
     QStringList m_notifies;

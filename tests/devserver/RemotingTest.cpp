@@ -240,7 +240,7 @@ TEST_F(RemotingTest, TheUserDocumentNamesTheSignedInUserWhosePersonIsKept)
     EXPECT_EQ(demo.get(QStringLiteral("id")).toString(), u"7");
     EXPECT_EQ(demo.get(QStringLiteral("owner")).toString(), u"demo");
     EXPECT_EQ(demo.get(QStringLiteral("name")).toString(), devserver::PersonDestination::DEMO_NICKNAME);
-    EXPECT_EQ(demo.get(QStringLiteral("icon")).toString(), QString()) << "no icon yet";
+    EXPECT_EQ(demo.get(QStringLiteral("icon")).toString(), u"/vesk/demo/icon/demo.png") << "a sample avatar";
 
     ASSERT_TRUE(wait(session->logout()).result);
     EXPECT_EQ(principal(), u"user:qiv/alice");

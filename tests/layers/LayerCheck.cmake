@@ -19,7 +19,7 @@ set(layers
   "src/os/device: src/os/ui"
   "src/os/mobile: src/os/device"
   "src/os/desktop: src/os/ui"
-  "src/os/zarn: src/os/ui"
+  "src/os/zarn: src/os/mobile"
   "src/os/sns: src/os/mobile"
   "src/qiv/vesk: src/os/mobile src/os/device src/os/desktop src/os/zarn src/os/sns"
   "app: src/qiv/vesk"

@@ -31,6 +31,7 @@
 #include "os/ui/olap/OlapClasses.h"
 #include "os/ui/olap/chart/ChartClasses.h"
 #include "os/ui/persistence/meta/service/ServiceClasses.h"
+#include "os/ui/person/PersonClasses.h"
 #include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
 #include "os/ui/rpc/local/LocalClasses.h"
@@ -79,6 +80,7 @@ void registerUiClasses()
     olap::registerOlapClasses();
     olap::chart::registerChartClasses();
     persistence::meta::service::registerServiceClasses();
+    person::registerPersonClasses();
     query::registerQueryClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();

@@ -80,7 +80,7 @@ void ImageSkin::stateChanged(const QString& oldState, const QString& newState, b
         m_progressIndicator->setVerticalCenter(0);
         placeAfterImage(m_progressIndicator);
     }
-    if (newState == INVALID && !m_brokenImageIcon) {
+    if (newState == INVALID && !m_brokenImageIcon && makesBrokenImageIcon()) {
         m_brokenImageIcon = rt::make<tk::BitmapImage>();
         m_brokenImageIcon->setId(QStringLiteral("brokenImageIcon"));
         m_brokenImageIcon->setImage(tk::BrokenImagePicture::image());

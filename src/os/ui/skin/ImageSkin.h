@@ -38,6 +38,9 @@ protected:
     void createChildren() override;
     void updateDisplayList(double width, double height) override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
+    // Whether "invalid" brings the toolkit's broken-image picture; a look
+    // with a broken picture of its own says no.
+    virtual bool makesBrokenImageIcon() const { return true; }
 
 private:
     // Just after the picture, in drawing order.

@@ -1,6 +1,6 @@
 #include "qiv/vesk/components/RadiuPersonIcon.h"
 
-#include "os/zarn/person/PersonIcon.h"
+#include "os/zarn/person/view/PersonIcon.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "rt/core/Class.h"
 #include "tk/events/MouseEvent.h"
@@ -34,7 +34,7 @@ void RadiuPersonIcon::createChildren()
     m_group->setPercentWidth(100);
     m_group->setPercentHeight(100);
     addElement(m_group);
-    m_personIcon = rt::make<os::zarn::person::PersonIcon>();
+    m_personIcon = rt::make<os::zarn::person::view::PersonIcon>();
     addElement(m_personIcon);
 }
 

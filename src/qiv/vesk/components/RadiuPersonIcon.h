@@ -2,7 +2,7 @@
 
 #include "tk/containers/Group.h"
 
-namespace os::zarn::person {
+namespace os::zarn::person::view {
 class PersonIcon;
 }
 
@@ -28,7 +28,7 @@ public:
     ~RadiuPersonIcon() override;
 
     const std::shared_ptr<tk::Group>& group() const { return m_group; }
-    const std::shared_ptr<os::zarn::person::PersonIcon>& personIcon() const { return m_personIcon; }
+    const std::shared_ptr<os::zarn::person::view::PersonIcon>& personIcon() const { return m_personIcon; }
     bool maskVisible() const { return m_maskVisible; }
     void setMaskVisible(bool visible);
 
@@ -39,7 +39,7 @@ private:
     void clickHandler(const std::shared_ptr<tk::MouseEvent>& event);
 
     std::shared_ptr<tk::Group> m_group;
-    std::shared_ptr<os::zarn::person::PersonIcon> m_personIcon;
+    std::shared_ptr<os::zarn::person::view::PersonIcon> m_personIcon;
     bool m_maskVisible = false;
 };
 

@@ -1,6 +1,6 @@
 #include "os/ui/control/Icon.h"
 #include "os/ui/security/SecurityManager.h"
-#include "os/zarn/person/PersonIcon.h"
+#include "os/zarn/person/view/PersonIcon.h"
 #include "qiv/vesk/VeskTestSupport.h"
 #include "qiv/vesk/components/InformationIcon.h"
 #include "qiv/vesk/components/RadiuPersonIcon.h"
@@ -24,19 +24,21 @@ using qiv::vesk::core::view::UserIconSkin;
 
 using IconsTest = veskest::VeskTest;
 
-TEST_F(IconsTest, AUserIconLoadsTheAddressItIsGivenAndShowsTheDefaultAvatarUntilAndUnlessItLoads)
+TEST_F(IconsTest, AUserIconLoadsThePathItIsGivenAndShowsTheDefaultAvatarUntilAndUnlessItLoads)
 {
+    const QString files = server.baseUrl() + devserver::DevServer::FILE_SERVER_PATH;
     const struct {
         const char* what;
         QString address;
         bool broken;
     } cases[] = {
-        {"a picture", InformationIcon::DEFAULT_BACKGROUND, false},
-        {"a missing picture", server.baseUrl() + "/missing.png", true},
+        {"a picture", "vesk/alice/icon/alice.png", false},
+        {"a missing picture", "missing.png", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto icon = rt::make<UserIcon>();
+        icon->setFileServerURL(files);
         application->addElement(icon);
         frame();
         const auto skin = std::dynamic_pointer_cast<UserIconSkin>(icon->skin());
@@ -45,8 +47,8 @@ TEST_F(IconsTest, AUserIconLoadsTheAddressItIsGivenAndShowsTheDefaultAvatarUntil
         EXPECT_FALSE(skin->defaultImageDisplay()->image().isNull()) << "the default report avatar";
         const QString& address = c.address;
         icon->setPersonData(rt::Value(address));
-        EXPECT_EQ(icon->getPersonIcon(), address) << "the data is the address";
-        EXPECT_EQ(icon->source().toString(), address);
+        EXPECT_EQ(icon->getPersonIcon(), address) << "the data is the path";
+        EXPECT_EQ(icon->source().toString(), files + u'/' + address) << "under the file server";
         ASSERT_TRUE(waitUntil([&] {
             frame();
             return icon->status() == (c.broken ? "invalid" : "ready");
@@ -123,7 +125,8 @@ TEST_F(IconsTest, GoldenAUserIconAfterALoadError)
     tk::Stage stage(QSizeF(54, 54), 2);
     const auto icon = rt::make<UserIcon>();
     stage.root()->addChild(icon);
-    icon->setPersonData(rt::Value(server.baseUrl() + "/missing.png"));
+    icon->setFileServerURL(server.baseUrl() + devserver::DevServer::FILE_SERVER_PATH);
+    icon->setPersonData(rt::Value(QStringLiteral("missing.png")));
     ASSERT_TRUE(waitUntil([&] {
         frame();
         return icon->brokenShown();

@@ -6,20 +6,9 @@
 
 namespace os::zarn::person::vo {
 
-RT_DEFINE_CLASS(TbPersonVO, "os.zarn.person.vo::TbPersonVO", b)
-{
-    b.base<rt::Object>()
-        .dynamic()
-        .property("id", &TbPersonVO::id, &TbPersonVO::setId)
-        .property("owner", &TbPersonVO::owner, &TbPersonVO::setOwner)
-        .property("notity", &TbPersonVO::notity, &TbPersonVO::setNotity)
-        .property("name", &TbPersonVO::name, &TbPersonVO::setName)
-        .property("icon", &TbPersonVO::icon, &TbPersonVO::setIcon);
-}
-
 RT_DEFINE_CLASS(UserRecordVO, "os.zarn.person.vo::UserRecordVO", b)
 {
-    b.base<rt::Object>()
+    b.base<rt::EventDispatcher>()
         .property("id", &UserRecordVO::id, &UserRecordVO::setId)
         .property("actionTime", &UserRecordVO::actionTime, &UserRecordVO::setActionTime)
         .property("action", &UserRecordVO::action, &UserRecordVO::setAction)

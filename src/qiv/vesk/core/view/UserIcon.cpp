@@ -7,7 +7,7 @@ namespace qiv::vesk::core::view {
 
 RT_DEFINE_CLASS(UserIcon, "qiv.vesk.core.view::UserIcon", b)
 {
-    b.base<os::zarn::person::PersonIcon>();
+    b.base<os::zarn::person::view::PersonIcon>();
 }
 
 UserIcon::UserIcon()

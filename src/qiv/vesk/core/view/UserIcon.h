@@ -1,6 +1,6 @@
 #pragma once
 
-#include "os/zarn/person/PersonIcon.h"
+#include "os/zarn/person/view/PersonIcon.h"
 
 namespace qiv::vesk::core::view {
 
@@ -9,7 +9,7 @@ namespace qiv::vesk::core::view {
 // picture shown before the load completes and after it fails (UserIconSkin
 // shows it). Skin parts: "imageDisplay" (required), "defaultImageDisplay",
 // "brokenImageIcon", "progressIndicator", "busyIndicator".
-class UserIcon : public os::zarn::person::PersonIcon {
+class UserIcon : public os::zarn::person::view::PersonIcon {
     RT_OBJECT
 public:
     static inline const QString DEFAULT_AVATAR = QStringLiteral(":/qiv/vesk/images/default_avatar.png");

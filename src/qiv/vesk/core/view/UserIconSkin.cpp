@@ -1,6 +1,6 @@
 #include "qiv/vesk/core/view/UserIconSkin.h"
 
-#include "os/zarn/person/PersonIcon.h"
+#include "os/zarn/person/view/PersonIcon.h"
 #include "rt/core/Class.h"
 #include "tk/primitives/BitmapImage.h"
 
@@ -30,8 +30,8 @@ void UserIconSkin::createChildren()
 
 void UserIconSkin::updateDisplayList(double width, double height)
 {
-    if (const auto* person = dynamic_cast<const os::zarn::person::PersonIcon*>(hostComponent()))
-        m_defaultImageDisplay->setSource(person->personIcon());
+    if (const auto* person = dynamic_cast<const os::zarn::person::view::PersonIcon*>(hostComponent()))
+        m_defaultImageDisplay->setSource(person->borkenClass());
     tk::ImageSkin::updateDisplayList(width, height);
 }
 

@@ -1,20 +1,20 @@
-#include "os/zarn/person/PersonIcon.h"
+#include "os/zarn/person/view/PersonIcon.h"
 
-#include "os/zarn/person/PersonIconSkin.h"
+#include "os/zarn/person/view/PersonIconSkin.h"
 #include "rt/amf/ByteArray.h"
 #include "rt/core/Class.h"
-#include "rt/events/IOErrorEvent.h"
 #include "tk/primitives/BitmapImage.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
-namespace os::zarn::person {
+namespace os::zarn::person::view {
 
-RT_DEFINE_CLASS(PersonIcon, "os.zarn.person::PersonIcon", b)
+RT_DEFINE_CLASS(PersonIcon, "os.zarn.person.view::PersonIcon", b)
 {
-    b.base<ui::control::Image>()
+    b.base<ui::control::ImageContentDisplay>()
+        .property("borkenClass", &PersonIcon::borkenClass, &PersonIcon::setBorkenClass)
         .property("personIcon", &PersonIcon::personIcon, &PersonIcon::setPersonIcon)
         .property("data", &PersonIcon::personData, &PersonIcon::setPersonData)
         .property("defaultShown", &PersonIcon::defaultShown)
@@ -29,14 +29,14 @@ rt::Value PersonIcon::defaultSkinClass() const
 
 PersonIcon::PersonIcon()
 {
-    setWidth(54);
-    setHeight(54);
+    setWidth(SIZE);
+    setHeight(SIZE);
     setSmooth(true);
     for (const char* part : {"brokenImageIcon", "defaultImageDisplay", "progressIndicator", "busyIndicator"})
         declareSkinPart(QString::fromLatin1(part));
-    addEventListener(rt::Event::COMPLETE, rt::Listener(this, &PersonIcon::loadedHandler));
-    addEventListener(rt::IOErrorEvent::IO_ERROR, rt::Listener(this, &PersonIcon::failedHandler));
 }
+
+PersonIcon::~PersonIcon() = default;
 
 rt::Value PersonIcon::defaultPicture()
 {
@@ -62,17 +62,22 @@ rt::Value PersonIcon::defaultPicture()
     return rt::toValue(rt::ByteArray::create(png));
 }
 
+void PersonIcon::setBorkenClass(const rt::Value& picture)
+{
+    if (assign(m_borkenClass, picture, QStringLiteral("borkenClass")))
+        updatePictures();
+}
+
 void PersonIcon::setPersonIcon(const rt::Value& personIcon)
 {
-    if (personIcon.isNullish())
-        return;
-    m_personIcon = personIcon;
-    updatePictures();
+    assign(m_personIcon, personIcon, QStringLiteral("personIcon"));
+    if (!personIcon.isNullish())
+        setBorkenClass(personIcon);
 }
 
 void PersonIcon::partAdded(const QString& partName, const rt::ObjectPtr& instance)
 {
-    Image::partAdded(partName, instance);
+    ImageContentDisplay::partAdded(partName, instance);
     updatePictures();
 }
 
@@ -80,8 +85,9 @@ void PersonIcon::updatePictures()
 {
     const auto show = [this](const char* name, bool shown) {
         if (const auto picture = std::dynamic_pointer_cast<tk::BitmapImage>(part(QString::fromLatin1(name)))) {
-            picture->setSource(m_personIcon);
+            picture->setSource(m_borkenClass);
             picture->setVisible(shown);
+            picture->setIncludeInLayout(shown);
         }
     };
     show("defaultImageDisplay", m_defaultShown);
@@ -92,8 +98,12 @@ void PersonIcon::setPersonData(const rt::Value& data)
 {
     if (data.isNullish() || data.strictEquals(m_data))
         return;
+    const rt::Value old = m_data;
     m_data = data;
-    setSource(rt::Value(getPersonIcon()));
+    dispatchPropertyChange(QStringLiteral("data"), old, m_data);
+    setRemoteURI(getPersonIcon());
+    setLocalURI(QString());
+    setImageSource();
 }
 
 QString PersonIcon::getPersonIcon() const
@@ -102,18 +112,22 @@ QString PersonIcon::getPersonIcon() const
     return icon.isNullish() ? QString() : icon.toString();
 }
 
-void PersonIcon::loadedHandler(const rt::EventPtr&)
+void PersonIcon::image1_completeHandler(const rt::EventPtr&)
 {
+    // The avatar keeps its square: the base's size rule is not applied.
     m_defaultShown = false;
     m_brokenShown = false;
     updatePictures();
+    hideBusyIndicator();
 }
 
-void PersonIcon::failedHandler(const rt::EventPtr&)
+void PersonIcon::image1_ioErrorHandler(const rt::EventPtr& event)
 {
     m_defaultShown = false;
     m_brokenShown = true;
     updatePictures();
+    ImageContentDisplay::image1_ioErrorHandler(event);
+    hideBusyIndicator();
 }
 
-} // namespace os::zarn::person
+} // namespace os::zarn::person::view

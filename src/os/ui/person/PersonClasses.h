@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::ui::person {
+
+void registerPersonClasses();
+
+} // namespace os::ui::person
