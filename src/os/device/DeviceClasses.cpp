@@ -28,6 +28,8 @@
 #include "os/device/extension/sns/SnsContext.h"
 #include "os/device/extension/system/DesktopExtensionContext.h"
 #include "os/device/media/CameraRoll.h"
+#include "os/device/media/CaptureScreenCamera.h"
+#include "os/device/media/ChooserCameraRoll.h"
 #include "os/device/media/DeviceCamera.h"
 #include "os/device/media/DeviceMediaManager.h"
 #include "os/device/media/FakeCamera.h"
