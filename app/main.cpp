@@ -10,12 +10,16 @@
 // program exits.
 
 #include "os/desktop/DesktopClasses.h"
+#include "os/device/media/CaptureScreenCamera.h"
+#include "os/device/media/ChooserCameraRoll.h"
 #include "os/kernel/Kernel.h"
 #include "os/kernel/extension/IExtensionManager.h"
 #include "os/kernel/lang/ApplicationContext.h"
 #include "os/kernel/module/ModuleManager.h"
 #include "os/kernel/net/INetworkManager.h"
 #include "os/kernel/persistence/IPersistenceManager.h"
+#include "os/ui/Surface.h"
+#include "os/ui/media/MediaManager.h"
 #include "qiv/vesk/Vesk.h"
 #include "qiv/vesk/VeskClasses.h"
 #include "rt/core/Error.h"
@@ -155,7 +159,8 @@ bool reportKernel()
     try {
         out << "Kernel.networkManager: " << classOf(Kernel::networkManager()) << '\n'
             << "Kernel.moduleManager: " << classOf(Kernel::moduleManager()) << '\n'
-            << "Kernel.extensionManager: " << classOf(Kernel::extensionManager()) << '\n';
+            << "Kernel.extensionManager: " << classOf(Kernel::extensionManager()) << '\n'
+            << "mediaManager: " << classOf(os::ui::Surface::mediaManager()) << '\n';
     } catch (const rt::Error& error) {
         out.flush();
         QTextStream(stderr) << QCoreApplication::applicationName()
@@ -301,6 +306,9 @@ int main(int argc, char** argv)
     tk::QtMediaEngine::install();
     tk::AudioSinkSoundChannel::install();
     tk::QtMicrophone::install();
+    // Captures come from the capture screen on Qt's camera, picks from the chooser over the user's pictures.
+    os::device::media::CaptureScreenCamera::install();
+    os::device::media::ChooserCameraRoll::install();
     // Files the user picks come from the desktop's file dialog.
     tk::DesktopFilePicker::install();
 

@@ -27,6 +27,15 @@
 #include "os/device/extension/ngn/NgnContext.h"
 #include "os/device/extension/sns/SnsContext.h"
 #include "os/device/extension/system/DesktopExtensionContext.h"
+#include "os/device/media/CameraRoll.h"
+#include "os/device/media/CaptureScreenCamera.h"
+#include "os/device/media/ChooserCameraRoll.h"
+#include "os/device/media/DeviceCamera.h"
+#include "os/device/media/DeviceMediaManager.h"
+#include "os/device/media/FakeCamera.h"
+#include "os/device/media/FakeCameraRoll.h"
+#include "os/device/media/MediaPromise.h"
+#include "os/device/media/NativeMediaPlayer.h"
 #include "os/device/module/DeviceModuleChainLoader.h"
 #include "os/device/module/DeviceModuleInstaller.h"
 #include "os/device/module/DeviceModuleLoader.h"
@@ -67,6 +76,9 @@ void registerDeviceClasses()
     // The contexts reached through their shared instances.
     rt::registerClasses<extension::media::MediaPlayerContext, extension::sns::SnsContext,
                         extension::ngn::NgnConfiguration, extension::ngn::NgnContext>();
+    // Camera, camera roll and microphone captures, and the native player.
+    rt::registerClasses<media::DeviceMediaManager, media::NativeMediaPlayer, media::MediaPromise, media::DeviceCamera,
+                        media::CameraRoll, media::FakeCamera, media::FakeCameraRoll>();
     // Device files.
     rt::registerClasses<persistence::FileManager>();
     // The SQLite entity store.

@@ -11,6 +11,7 @@
 #include "qiv/vesk/broadcast/BroadcastView.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
+#include "qiv/vesk/core/view/SubView.h"
 #include "rt/core/Class.h"
 #include "rt/core/Function.h"
 #include "rt/core/Singletons.h"
@@ -22,9 +23,16 @@ namespace qiv::vesk::broadcast {
 
 RT_DEFINE_CLASS(BroadcastView, "qiv.vesk.broadcast::BroadcastView", b)
 {
-    b.base<os::ui::mvc::view::View>()
+    b.base<core::view::SubView>()
         .property("path", &BroadcastView::path, &BroadcastView::setPath)
-        .property("sendFunction", &BroadcastView::sendFunction, &BroadcastView::setSendFunction);
+        .property("sendFunction", &BroadcastView::sendFunction, &BroadcastView::setSendFunction)
+        .property("uploadCount", &BroadcastView::uploadCount)
+        .method("setBusy", &BroadcastView::setBusy)
+        .method("removeBusy", &BroadcastView::removeBusy)
+        .method("send", &BroadcastView::send)
+        .method("dispose", &BroadcastView::dispose)
+        .method("getUploadFileXML",
+                [](BroadcastView& v, const rt::ValueList&) { return rt::toValue(v.getUploadFileXML()); });
 }
 
 RT_DEFINE_CLASS(BroadcastInfo, "qiv.vesk.broadcast::BroadcastInfo", b)
@@ -88,7 +96,7 @@ rt::Value BroadcastController::broadcast()
             controller->saveBroadcast(a.size() > 0 ? a[0].toString() : QString(), a.size() > 1 ? a[1] : rt::Value());
         return rt::Value();
     })));
-    m_composer = rt::WeakRef<rt::Object>(composer.get());
+    m_composer = rt::WeakRef<BroadcastView>(composer.get());
     const rt::Value view = rt::toValue(composer);
     const auto app = controller::VeskApplicationController::getInstance();
     if (app->userPerson().isNullish())
@@ -134,16 +142,22 @@ void BroadcastController::savedHandler(const rt::EventPtr& event)
     closeComposer();
 }
 
+// A fault loses nothing: the composer stays with its text, photos and clips
+// so that the listener can send again.
 void BroadcastController::faultHandler(const rt::EventPtr&)
 {
     os::ui::window::Notice::show(FAILED);
-    closeComposer();
+    if (const auto composer = m_composer.lock())
+        composer->removeBusy();
 }
 
 void BroadcastController::closeComposer()
 {
-    if (const auto composer = m_composer.lock())
+    if (const auto composer = m_composer.lock()) {
+        composer->removeBusy();
+        composer->dispose();
         os::ui::Surface::viewManager()->close(composer->toValue());
+    }
     m_composer = {};
 }
 

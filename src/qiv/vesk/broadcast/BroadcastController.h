@@ -6,6 +6,8 @@
 
 namespace qiv::vesk::broadcast {
 
+class BroadcastView;
+
 // Opens the listener-report composer and saves its reports. broadcast()
 // makes a new report view (path "/broadcast", title and label "播报") whose
 // send function is saveBroadcast; with nobody signed in it asks for sign-in
@@ -16,7 +18,7 @@ namespace qiv::vesk::broadcast {
 // (BroadcastInfo) by "saveBroadcast" on "broadcastCommonServiceRO". Saved
 // (`resCode` "1"): "播报成功" and the composer closes; refused: the
 // server's `resMessage`, and the composer stays with its content; a fault:
-// "播报失败", and the composer closes.
+// "播报失败", and the composer stays with its content for a retry.
 //
 // Lifetime: a singleton until exit (rt::Singletons) that owns its service;
 // it sees the composer it opened last weakly (the navigator holds it).
@@ -44,7 +46,7 @@ private:
     void closeComposer();
 
     os::ui::rpc::IServicePtr m_service;
-    rt::WeakRef<rt::Object> m_composer;
+    rt::WeakRef<BroadcastView> m_composer;
 };
 
 } // namespace qiv::vesk::broadcast

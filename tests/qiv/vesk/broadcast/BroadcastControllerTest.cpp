@@ -63,7 +63,8 @@ TEST_F(BroadcastControllerTest, TheComposersSendFunctionSavesTheReportOfTheSigne
         {"text only, saved", false, "1", "播报成功", "", true},
         {"two photos and a clip, saved", true, "1", "播报成功", ",image,image,voice", true},
         {"refused", false, "0", "名称重复", "", false},
-        {"a fault", false, nullptr, "播报失败", "", true},
+        // A fault keeps the composer and its content for a retry.
+        {"a fault", false, nullptr, "播报失败", "", false},
     };
     const auto app = VeskApplicationController::getInstance();
     const rt::Value person =

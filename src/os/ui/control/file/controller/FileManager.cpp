@@ -245,11 +245,13 @@ QString FileManager::formatSize(double bytes)
 }
 
 void FileManager::openFilesView(const rt::Value& path,
-                                std::function<void(const std::shared_ptr<rt::ArrayList>&)> filesSelectedfunction)
+                                std::function<void(const std::shared_ptr<rt::ArrayList>&)> filesSelectedfunction,
+                                const rt::Value& userDirectory)
 {
     const auto view = rt::make<view::FileListView>();
     view->setActionLabel(QStringLiteral("选择"));
     view->setFilePath(path);
+    view->setUserDirectory(userDirectory);
     const auto manager = Surface::viewManager();
     if (!manager) {
         logger().error(QStringLiteral("openFilesView: no view manager, no chooser"));

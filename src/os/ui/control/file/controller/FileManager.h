@@ -99,10 +99,13 @@ public:
     // folders `path` (a list of folder texts below the user directory), its
     // action button labelled "选择". When it raises "filesSelected" the
     // chooser is closed and then `filesSelectedfunction` gets the chosen
-    // rows (FileSelectionVO), possibly none. The view manager's target
-    // keeps the chooser; its listener holds the callback.
+    // rows (FileSelectionVO), possibly none. A `userDirectory` (a storage
+    // path) lists the folders below it instead of the user directory. The
+    // view manager's target keeps the chooser; its listener holds the
+    // callback.
     static void openFilesView(const rt::Value& path,
-                              std::function<void(const std::shared_ptr<rt::ArrayList>&)> filesSelectedfunction);
+                              std::function<void(const std::shared_ptr<rt::ArrayList>&)> filesSelectedfunction,
+                              const rt::Value& userDirectory = rt::Value::null());
 
     // Records that the copy at the storage path was saved from `remoteURL`.
     static void setCopySource(const QString& path, const QString& remoteURL);

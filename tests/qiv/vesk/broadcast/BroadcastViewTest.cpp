@@ -1,0 +1,167 @@
+#include "qiv/vesk/broadcast/BroadcastView.h"
+
+#include "devserver/PersonDestination.h"
+#include "os/ui/control/file/controller/FileManager.h"
+#include "os/ui/security/SecurityManager.h"
+#include "qiv/vesk/VeskTestSupport.h"
+#include "qiv/vesk/broadcast/BroadcastController.h"
+#include "qiv/vesk/controller/VeskApplicationController.h"
+#include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
+#include "rt/storage/File.h"
+#include "rt/xml/XmlList.h"
+
+namespace {
+
+using qiv::vesk::broadcast::BroadcastController;
+using qiv::vesk::broadcast::BroadcastView;
+using qiv::vesk::controller::VeskApplicationController;
+
+// A composer of the signed-in "demo" whose send function records what it is handed.
+struct BroadcastViewTest : veskest::VeskTest {
+    std::shared_ptr<BroadcastView> composer;
+    QList<std::pair<QString, rt::Value>> sent;
+
+    void SetUp() override
+    {
+        VeskTest::SetUp();
+        publish(QStringLiteral("<application name=\"vesk\"><file><uploadServerURL>%1</uploadServerURL></file>"
+                               "</application>")
+                    .arg(server.baseUrl() + devserver::DevServer::FILE_SERVER_PATH));
+        controller->setName(QStringLiteral("vesk"));
+        // Uploads go into the signed-in user's own folders only.
+        server.users().setIterations(1000);
+        server.users().add(QStringLiteral("user:vesk/demo"), QStringLiteral("demo"));
+        const auto manager = os::ui::security::SecurityManager::getInstance();
+        bool done = false;
+        manager->addEventListener(os::ui::security::SecurityManager::LOGIN,
+                                  rt::Listener::function([&done](const rt::EventPtr&) { done = true; }));
+        manager->login("user", "vesk", "demo", "demo", rt::Value(uitest::xml("<application name=\"vesk\"/>")));
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        VeskApplicationController::getInstance()->setUserPerson(
+            devserver::PersonDestination::createPerson(rt::Value(7), QStringLiteral("demo"), rt::Value::null()));
+        composer = rt::make<BroadcastView>();
+        composer->setPath(BroadcastController::PATH);
+        composer->setSendFunction(rt::toValue(rt::Function::of([this](const rt::ValueList& a) {
+            sent.append({a.at(0).toString(), a.size() > 1 ? a[1] : rt::Value::null()});
+            return rt::Value();
+        })));
+    }
+    void TearDown() override
+    {
+        composer.reset();
+        VeskTest::TearDown();
+    }
+    rt::FilePtr file(const QString& name, const QByteArray& content = "bytes")
+    {
+        const rt::FilePtr made = rt::File::inStorage(QStringLiteral("tmp/") + name);
+        made->write(content);
+        return made;
+    }
+    static QStringList attachments(const rt::Value& xml)
+    {
+        QStringList out;
+        const auto document = xml.as<rt::Xml>();
+        if (!document)
+            return out;
+        const rt::XmlListPtr listed = document->descendants(QStringLiteral("attachment"));
+        for (const rt::XmlPtr& a : listed->items())
+            out << a->toXMLString();
+        return out;
+    }
+};
+
+TEST_F(BroadcastViewTest, TextOnlyIsSentAtOnceAndBlankTextIsRefused)
+{
+    composer->setText(QStringLiteral("   "));
+    composer->send();
+    EXPECT_EQ(noticeMessages(), QStringList{BroadcastView::EMPTY_TEXT});
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(composer->busy());
+
+    composer->setText(QStringLiteral("  路口堵车"));
+    composer->send();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].first, "  路口堵车");
+    EXPECT_TRUE(sent[0].second.isNullish());
+    EXPECT_TRUE(composer->busy());
+    EXPECT_EQ(composer->uploader()->uploadFiles()->length(), 0);
+}
+
+TEST_F(BroadcastViewTest, PhotosNewestFirstThenClipsAreUploadedAndListedOnce)
+{
+    composer->addPhoto(file(QStringLiteral("a.jpg")));
+    composer->addPhoto(file(QStringLiteral("b.png")));
+    composer->addClip(file(QStringLiteral("c.wav")), QStringLiteral("3秒"));
+    const auto removed = file(QStringLiteral("d.wav"));
+    composer->addClip(removed, QStringLiteral("1秒"));
+    composer->deleteFile(composer->voicesVoList().last());
+    EXPECT_EQ(composer->uploader()->uploadFiles()->length(), 0) << "nothing goes up before the send";
+    // The photos' local copies sit at their file-server paths.
+    ASSERT_TRUE(waitUntil([&] {
+        return os::ui::control::file::controller::FileManager::fileExits(QStringLiteral("vesk/demo/broadcast/b.png"));
+    }));
+
+    composer->setText(QStringLiteral("有照片"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        sent.clear();
+        composer->send();
+        EXPECT_EQ(composer->uploadCount(), 3);
+        EXPECT_TRUE(composer->uploadStatusShown());
+        ASSERT_TRUE(waitUntil([&] { return !sent.isEmpty(); }));
+        settle();
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(composer->uploadCount(), -1);
+        EXPECT_FALSE(composer->uploadStatusShown());
+        EXPECT_EQ(attachments(sent[0].second),
+                  (QStringList{
+                      R"(<attachment name="b.png" description="" type=".png" url="/vesk/demo/broadcast/b.png"/>)",
+                      R"(<attachment name="a.jpg" description="" type=".jpg" url="/vesk/demo/broadcast/a.jpg"/>)",
+                      R"(<attachment name="c.wav" description="3秒" type=".wav" url="/vesk/demo/broadcast/c.wav"/>)"}));
+        EXPECT_EQ(composer->uploader()->uploadFiles()->length(), 3) << "the removed clip is not uploaded";
+    }
+    EXPECT_NE(composer->images().at(0)->id(), composer->images().at(1)->id());
+}
+
+TEST_F(BroadcastViewTest, AFailedUploadSavesNothingNamesTheFileAndARetrySaves)
+{
+    composer->addPhoto(file(QStringLiteral("a.jpg")));
+    const auto gone = file(QStringLiteral("b.jpg"));
+    composer->addPhoto(gone);
+    composer->addClip(file(QStringLiteral("c.wav")), QStringLiteral("2秒"));
+    settle();
+    gone->deleteFile();
+    composer->setText(QStringLiteral("有照片"));
+    composer->send();
+    ASSERT_TRUE(waitUntil([&] { return composer->uploadCount() == -1; }));
+    settle();
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_FALSE(composer->busy());
+    EXPECT_FALSE(composer->uploadStatusShown());
+    EXPECT_EQ(noticeMessages(), QStringList{BroadcastView::UPLOAD_FAILED + QStringLiteral("b.jpg")});
+    EXPECT_EQ(composer->images().size(), 2);
+
+    gone->write("again");
+    composer->send();
+    ASSERT_TRUE(waitUntil([&] { return !sent.isEmpty(); }));
+    settle();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(attachments(sent[0].second).size(), 3);
+}
+
+TEST_F(BroadcastViewTest, ADisposedComposerIgnoresLateUploads)
+{
+    composer->addPhoto(file(QStringLiteral("a.jpg")));
+    composer->setText(QStringLiteral("x"));
+    composer->send();
+    composer->dispose();
+    settle();
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_TRUE(composer->images().isEmpty());
+    EXPECT_EQ(composer->uploadCount(), -1);
+    composer->addPhoto(file(QStringLiteral("b.jpg")));
+    EXPECT_TRUE(composer->images().isEmpty());
+}
+
+} // namespace
