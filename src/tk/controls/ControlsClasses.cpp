@@ -13,6 +13,8 @@
 #include "tk/controls/FormItem.h"
 #include "tk/controls/Image.h"
 #include "tk/controls/MediaScrubBar.h"
+#include "tk/controls/VideoPlayer.h"
+#include "tk/controls/VolumeBar.h"
 #include "tk/controls/NumericStepper.h"
 #include "tk/controls/ProgressBar.h"
 #include "tk/controls/RadioButton.h"
@@ -27,7 +29,7 @@ void registerControlsClasses()
 {
     rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
                         RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator, DropDownController,
-                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar>();
+                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar, VolumeBar, VideoPlayer>();
 }
 
 } // namespace tk
