@@ -41,6 +41,10 @@ void DataGridSkin::createChildren()
     for (auto edge : {&UIComponent::setLeft, &UIComponent::setRight, &UIComponent::setTop, &UIComponent::setBottom})
         (column.get()->*edge)(0);
     m_headers = rt::make<GridColumnHeaderGroup>();
+    m_headers->setMinHeight(32);
+    auto headerLine = rt::make<Rect>();
+    headerLine->setHeight(1);
+    headerLine->setFill(rt::make<SolidColor>(0x999999));
     m_grid = rt::make<Grid>();
     m_scroller = rt::make<Scroller>();
     m_scroller->setMinWidth(0);
@@ -48,6 +52,7 @@ void DataGridSkin::createChildren()
     m_scroller->setPercentHeight(100);
     m_scroller->setViewport(m_grid);
     column->addElement(m_headers);
+    column->addElement(headerLine);
     column->addElement(m_scroller);
     addElement(column);
 
@@ -69,8 +74,11 @@ void DataGridSkin::createChildren()
     registerPart(QStringLiteral("grid"), m_grid);
     registerPart(QStringLiteral("columnHeaderGroup"), m_headers);
     registerPart(QStringLiteral("scroller"), m_scroller);
-    registerPart(QStringLiteral("selectionIndicator"), rowFill(QStringLiteral("selectionColor"), 0xA8C6EE));
-    registerPart(QStringLiteral("hoverIndicator"), rowFill(QStringLiteral("rollOverColor"), 0xCEDBEF));
+    // Parts are registered weakly: the skin keeps its factories.
+    m_selectionIndicator = rowFill(QStringLiteral("selectionColor"), 0xA8C6EE);
+    m_hoverIndicator = rowFill(QStringLiteral("rollOverColor"), 0xCEDBEF);
+    registerPart(QStringLiteral("selectionIndicator"), m_selectionIndicator);
+    registerPart(QStringLiteral("hoverIndicator"), m_hoverIndicator);
 }
 
 void DataGridSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)

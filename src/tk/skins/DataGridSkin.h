@@ -10,7 +10,7 @@ class Rect;
 class Scroller;
 
 // The standard look of data grids: a white background, the headers
-// ("columnHeaderGroup") over the rows ("scroller" holding "grid"), the
+// ("columnHeaderGroup", at least 32 high, over a grey line) over the rows ("scroller" holding "grid"), the
 // selected row filled with the host's "selectionColor" and the hovered one
 // with its "rollOverColor". States "normal" and "disabled" (half opacity).
 class DataGridSkin : public Skin {
@@ -32,6 +32,8 @@ private:
     std::shared_ptr<GridColumnHeaderGroup> m_headers;
     std::shared_ptr<Scroller> m_scroller;
     std::shared_ptr<Grid> m_grid;
+    rt::ObjectPtr m_selectionIndicator;
+    rt::ObjectPtr m_hoverIndicator;
 };
 
 } // namespace tk

@@ -242,3 +242,31 @@ TEST_F(DataGridTest, HeaderGroupKeepsSortIndicesAndSelectedColumn)
 }
 
 } // namespace
+namespace {
+
+// The default skin's selection and hover fills follow the rows they mark.
+TEST_F(DataGridTest, SelectedAndHoveredRowsCarryTheirIndicators)
+{
+    const auto indicators = [this] {
+        QStringList rows;
+        const auto layer = grid->grid()->view()->layer(GridView::Indicators);
+        for (int i = 0; i < layer->numElements(); ++i) {
+            const auto* piece = static_cast<const UIComponent*>(layer->getElementAt(i)->displayObject());
+            if (piece->visible())
+                rows.append(QStringLiteral("%1@%2").arg(piece->width()).arg(piece->y()));
+        }
+        rows.sort();
+        return rows;
+    };
+    EXPECT_TRUE(indicators().isEmpty());
+    grid->setSelectedIndex(2);
+    grid->grid()->setHoverRowIndex(4);
+    validate();
+    EXPECT_EQ(indicators(), (QStringList{QStringLiteral("300@160"), QStringLiteral("300@80")}));
+    grid->setSelectedIndex(-1);
+    grid->grid()->setHoverRowIndex(-1);
+    validate();
+    EXPECT_TRUE(indicators().isEmpty());
+}
+
+} // namespace
