@@ -7,21 +7,23 @@
 #include "tk/controls/CheckBox.h"
 #include "tk/controls/ComboBox.h"
 #include "tk/controls/ContentCache.h"
+#include "tk/controls/DateSpinner.h"
 #include "tk/controls/DropDownController.h"
 #include "tk/controls/DropDownList.h"
 #include "tk/controls/DropDownListBase.h"
 #include "tk/controls/FormItem.h"
 #include "tk/controls/Image.h"
 #include "tk/controls/MediaScrubBar.h"
-#include "tk/controls/VideoPlayer.h"
-#include "tk/controls/VolumeBar.h"
 #include "tk/controls/NumericStepper.h"
 #include "tk/controls/ProgressBar.h"
 #include "tk/controls/RadioButton.h"
 #include "tk/controls/RadioButtonGroup.h"
+#include "tk/controls/SpinnerList.h"
 #include "tk/controls/TabBar.h"
 #include "tk/controls/TextArea.h"
 #include "tk/controls/TextInput.h"
+#include "tk/controls/VideoPlayer.h"
+#include "tk/controls/VolumeBar.h"
 
 namespace tk {
 
@@ -29,7 +31,8 @@ void registerControlsClasses()
 {
     rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
                         RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator, DropDownController,
-                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar, VolumeBar, VideoPlayer>();
+                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar, SpinnerList, DateSpinner, VolumeBar,
+                        VideoPlayer>();
 }
 
 } // namespace tk

@@ -70,16 +70,21 @@ void Label::styleChanged(const QString& styleProp)
 QFont Label::font() const
 {
     if (!m_fontValid) {
-        const rt::Value size = getStyle(QStringLiteral("fontSize"));
-        const double px = size.isNumber() || size.isString() ? size.toNumber() : DEFAULT_FONT_SIZE;
-        const rt::Value family = getStyle(QStringLiteral("fontFamily"));
-        const bool bold = getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold");
-        const bool italic = getStyle(QStringLiteral("fontStyle")).toString() == QLatin1String("italic");
-        m_font = Fonts::font(family.isString() ? family.stringValue() : QString(),
-                             std::isnan(px) ? DEFAULT_FONT_SIZE : px, bold, italic);
+        m_font = styledFont(*this);
         m_fontValid = true;
     }
     return m_font;
+}
+
+QFont Label::styledFont(const UIComponent& component)
+{
+    const rt::Value size = component.getStyle(QStringLiteral("fontSize"));
+    const double px = size.isNumber() || size.isString() ? size.toNumber() : DEFAULT_FONT_SIZE;
+    const rt::Value family = component.getStyle(QStringLiteral("fontFamily"));
+    const bool bold = component.getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold");
+    const bool italic = component.getStyle(QStringLiteral("fontStyle")).toString() == QLatin1String("italic");
+    return Fonts::font(family.isString() ? family.stringValue() : QString(), std::isnan(px) ? DEFAULT_FONT_SIZE : px,
+                       bold, italic);
 }
 
 std::uint32_t Label::textColor() const

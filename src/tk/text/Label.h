@@ -35,6 +35,9 @@ public:
 
     // The font the styles name now.
     QFont font() const;
+    // The font a component's text styles name: "fontSize" (12 unless set),
+    // "fontFamily", "fontWeight" and "fontStyle".
+    static QFont styledFont(const UIComponent& component);
     // The "color" style as 0xRRGGBB (black when unset).
     std::uint32_t textColor() const;
     // The lines as they are shown (after the last update of the display list).
