@@ -22,6 +22,8 @@
 #include "tk/effects/EffectsClasses.h"
 #include "tk/events/EventsClasses.h"
 #include "tk/graphics/GraphicsClasses.h"
+#include "tk/grids/DataGrid.h"
+#include "tk/grids/GridsClasses.h"
 #include "tk/input/InputClasses.h"
 #include "tk/layouts/LayoutsClasses.h"
 #include "tk/lists/List.h"
@@ -44,6 +46,7 @@
 #include "tk/skins/ButtonSkin.h"
 #include "tk/skins/CalloutSkin.h"
 #include "tk/skins/CheckBoxSkin.h"
+#include "tk/skins/DataGridSkin.h"
 #include "tk/skins/ComboBoxSkin.h"
 #include "tk/skins/DropDownListSkin.h"
 #include "tk/skins/FormItemSkin.h"
@@ -78,6 +81,7 @@ void registerToolkitClasses()
     registerDisplayClasses();
     registerContainersClasses();
     registerListsClasses();
+    registerGridsClasses();
     registerSkinsClasses();
     registerLayoutsClasses();
     registerEventsClasses();
@@ -114,6 +118,7 @@ void registerToolkitClasses()
     styles.setDefaultSkinClass(Image::staticClass().qualifiedName(), ImageSkin::staticClass().value());
     styles.setDefaultSkinClass(Scroller::staticClass().qualifiedName(), ScrollerSkin::staticClass().value());
     styles.setDefaultSkinClass(List::staticClass().qualifiedName(), ListSkin::staticClass().value());
+    styles.setDefaultSkinClass(DataGrid::staticClass().qualifiedName(), DataGridSkin::staticClass().value());
     styles.setDefaultSkinClass(TextInput::staticClass().qualifiedName(), TextInputSkin::staticClass().value());
     styles.setDefaultSkinClass(CheckBox::staticClass().qualifiedName(), CheckBoxSkin::staticClass().value());
     styles.setDefaultSkinClass(RadioButton::staticClass().qualifiedName(), RadioButtonSkin::staticClass().value());

@@ -4,7 +4,9 @@
 // tab bar. Everything else about drawing is
 // asserted through the recording canvas.
 
+#include "rt/collections/ArrayList.h"
 #include "rt/core/Function.h"
+#include "rt/core/PlainObject.h"
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
 #include "tk/RenderTestSupport.h"
@@ -17,6 +19,8 @@
 #include "tk/core/Stage.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
+#include "tk/grids/DataGrid.h"
+#include "tk/grids/GridColumn.h"
 #include "tk/navigators/TabbedViewNavigatorApplication.h"
 #include "tk/navigators/View.h"
 #include "tk/navigators/ViewNavigator.h"
@@ -111,6 +115,33 @@ TEST_F(Golden, SkinnedComponentInTwoStates)
     row->addElement(rt::make<Badge>("Selected", true));
     stage.root()->addChild(row);
     expectMatchesGolden(stage.renderToImage(), "skinned_states");
+}
+
+// A data grid of three columns over six rows, the third row selected.
+TEST_F(Golden, DataGridWithSelectedRow)
+{
+    tk::Stage stage(QSizeF(300, 200), 1);
+    auto columns = rt::make<rt::ArrayList>();
+    for (const QString& name : {QStringLiteral("频道"), QStringLiteral("城市"), QStringLiteral("收听")})
+        columns->addItem(rt::Value(std::static_pointer_cast<rt::Object>(rt::make<tk::GridColumn>(name))));
+    auto rows = rt::make<rt::ArrayList>();
+    for (int i = 0; i < 6; ++i) {
+        auto item = rt::make<rt::PlainObject>();
+        item->set(QStringLiteral("频道"), QStringLiteral("FM %1").arg(90 + i));
+        item->set(QStringLiteral("城市"), i % 2 ? QStringLiteral("南城") : QStringLiteral("北城"));
+        item->set(QStringLiteral("收听"), 100 * (i + 1));
+        rows->addItem(rt::Value(std::static_pointer_cast<rt::Object>(item)));
+    }
+    auto grid = rt::make<tk::DataGrid>();
+    grid->setStyle("fontFamily", tk::Fonts::TEST_FAMILY);
+    grid->setStyle("fontSize", 14);
+    grid->setWidth(300);
+    grid->setHeight(200);
+    grid->setColumns(columns);
+    grid->setDataProvider(rows);
+    grid->setSelectedIndex(2);
+    stage.root()->addChild(grid);
+    expectMatchesGolden(stage.renderToImage(), "data_grid");
 }
 
 TEST_F(Golden, ChineseText)

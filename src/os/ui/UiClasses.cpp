@@ -38,6 +38,7 @@
 #include "os/ui/rpc/remoting/RemotingClasses.h"
 #include "os/ui/security/SecurityClasses.h"
 #include "os/ui/skin/SkinClasses.h"
+#include "os/ui/skin/flat/FlatClasses.h"
 #include "os/ui/template/flat/FlatClasses.h"
 #include "os/ui/transition/TransitionClasses.h"
 #include "os/ui/update/UpdateClasses.h"
@@ -87,6 +88,7 @@ void registerUiClasses()
     rpc::remoting::registerRemotingClasses();
     security::registerSecurityClasses();
     skin::registerSkinClasses();
+    skin::flat::registerFlatClasses();
     template_::flat::registerFlatClasses();
     transition::registerTransitionClasses();
     update::registerUpdateClasses();

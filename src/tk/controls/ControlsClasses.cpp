@@ -22,6 +22,8 @@
 #include "tk/controls/TabBar.h"
 #include "tk/controls/TextArea.h"
 #include "tk/controls/TextInput.h"
+#include "tk/controls/VideoPlayer.h"
+#include "tk/controls/VolumeBar.h"
 
 namespace tk {
 
@@ -29,7 +31,8 @@ void registerControlsClasses()
 {
     rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
                         RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator, DropDownController,
-                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar, SpinnerList, DateSpinner>();
+                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar, SpinnerList, DateSpinner, VolumeBar,
+                        VideoPlayer>();
 }
 
 } // namespace tk

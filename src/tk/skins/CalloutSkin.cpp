@@ -3,6 +3,7 @@
 #include "rt/core/Class.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
+#include "tk/primitives/Path.h"
 #include "tk/primitives/Rect.h"
 #include "tk/states/State.h"
 
@@ -10,7 +11,12 @@ namespace tk {
 
 RT_DEFINE_CLASS(CalloutSkin, "tk.skins::CalloutSkin", b)
 {
-    b.base<SkinnableContainerSkin>();
+    b.base<SkinnableContainerSkin>()
+        .property("frameThickness", &CalloutSkin::frameThickness)
+        .property("backgroundCornerRadius", &CalloutSkin::backgroundCornerRadius)
+        .property("contentCornerRadius", &CalloutSkin::contentCornerRadius)
+        .property("arrowWidth", &CalloutSkin::arrowWidth)
+        .property("arrowHeight", &CalloutSkin::arrowHeight);
 }
 
 CalloutSkin::CalloutSkin()
@@ -26,21 +32,31 @@ CalloutSkin::~CalloutSkin() = default;
 void CalloutSkin::createChildren()
 {
     auto box = rt::make<Rect>();
-    box->setRadiusX(6);
+    box->setRadiusX(m_backgroundCornerRadius);
     box->setFill(rt::make<SolidColor>(0xFFFFFF));
-    box->setStroke(rt::make<SolidColorStroke>(0x999999, 1));
+    if (m_frameThickness > 0)
+        box->setStroke(rt::make<SolidColorStroke>(0x999999, m_frameThickness));
     box->setLeft(0);
     box->setRight(0);
-    box->setTop(0);
+    box->setTop(m_arrowHeight);
     box->setBottom(0);
     addElement(box);
-    SkinnableContainerSkin::createChildren();
-    for (const auto& element : {contentGroup()}) {
-        element->setLeft(PADDING);
-        element->setRight(PADDING);
-        element->setTop(PADDING);
-        element->setBottom(PADDING);
+    if (m_arrowWidth > 0 && m_arrowHeight > 0) {
+        auto arrow = rt::make<Path>();
+        arrow->setId(QStringLiteral("arrow"));
+        arrow->setData(
+            QStringLiteral("M 0 %2 L %3 0 L %1 %2 Z").arg(m_arrowWidth).arg(m_arrowHeight).arg(m_arrowWidth / 2));
+        arrow->setFill(rt::make<SolidColor>(0xFFFFFF));
+        arrow->setHorizontalCenter(0);
+        arrow->setTop(0);
+        addElement(arrow);
     }
+    SkinnableContainerSkin::createChildren();
+    const auto& content = contentGroup();
+    content->setLeft(PADDING);
+    content->setRight(PADDING);
+    content->setTop(PADDING + m_arrowHeight);
+    content->setBottom(PADDING);
 }
 
 } // namespace tk

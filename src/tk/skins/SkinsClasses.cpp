@@ -8,6 +8,7 @@
 #include "tk/skins/CalloutSkin.h"
 #include "tk/skins/CheckBoxSkin.h"
 #include "tk/skins/ComboBoxSkin.h"
+#include "tk/skins/DataGridSkin.h"
 #include "tk/skins/DropDownListSkin.h"
 #include "tk/skins/FormItemSkin.h"
 #include "tk/skins/ImageSkin.h"
@@ -34,7 +35,7 @@ void registerSkinsClasses()
                         ViewNavigatorApplicationSkin, TabbedViewNavigatorApplicationSkin, ActionBarSkin,
                         TitleWindowSkin, AlertSkin, ListSkin, ScrollerSkin, ButtonSkin, PanelSkin, ImageSkin,
                         TextInputSkin, CheckBoxSkin, RadioButtonSkin, TextAreaSkin, NumericStepperSkin, FormItemSkin,
-                        BorderContainerSkin, DropDownListSkin, ComboBoxSkin, CalloutSkin>();
+                        BorderContainerSkin, DropDownListSkin, ComboBoxSkin, CalloutSkin, DataGridSkin>();
 }
 
 } // namespace tk

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::ui::skin::flat {
+
+void registerFlatClasses();
+
+} // namespace os::ui::skin::flat

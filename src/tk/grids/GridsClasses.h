@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tk {
+
+void registerGridsClasses();
+
+} // namespace tk
