@@ -1,6 +1,7 @@
 #include "devserver/DestinationRegistry.h"
 
 #include "devserver/ServiceException.h"
+#include "rt/core/Arguments.h"
 #include "rt/core/Array.h"
 #include "rt/core/Error.h"
 #include "rt/core/Object.h"
@@ -123,6 +124,16 @@ bool DestinationRegistry::loadFixture(const QString& path, const QString& destin
                 continue;
             }
             const rt::Value result = answer.get(QStringLiteral("result"));
+            if (const rt::Value byFirst = answer.get(QStringLiteral("byFirstArgument")); byFirst.isObject()) {
+                // The answer for the first argument's text when the table names it, else `result`.
+                add(destination, name, [this, byFirst, result](const rt::ValueList& arguments, Session&) {
+                    const QString key = rt::textArgument(arguments, 0);
+                    const rt::Value chosen = byFirst.has(key) ? byFirst.get(key) : result;
+                    const QString text = rt::Json::stringify(chosen);
+                    return text.contains(SERVER_VARIABLE) ? withServerUrl(text) : chosen;
+                });
+                continue;
+            }
             const QString text = rt::Json::stringify(result);
             if (!text.contains(SERVER_VARIABLE)) {
                 add(destination, name, [result](const rt::ValueList&, Session&) { return result; });

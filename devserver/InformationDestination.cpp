@@ -115,14 +115,19 @@ InformationDestination::InformationDestination(DestinationRegistry& destinations
         found.set(PRAISE_NUM, rt::Value(found.get(PRAISE_NUM).toInt() + 1));
         return rt::Value(QStringLiteral("1"));
     });
-    destinations.add(NAME, QStringLiteral("getComments"), [this](const rt::ValueList& arguments, Session&) {
-        const rt::Value filter = rt::argumentOr(arguments, 0, rt::Value::null());
-        const QString id = filter.isNullish() ? QString() : filter.get(QStringLiteral("contentId")).toString();
-        return rt::Value(rt::Array::create(rt::ValueList(m_comments.value(id).cbegin(), m_comments.value(id).cend())));
-    });
-    destinations.add(NAME, QStringLiteral("saveComment"), [this](const rt::ValueList& arguments, Session&) {
-        return save(rt::argumentOr(arguments, 0, rt::Value::null()), rt::argumentOr(arguments, 1, rt::Value::null()));
-    });
+    // The content pages' comments go to a destination of their own, on the same store.
+    for (const QString& destination : {NAME, COMMENT_NAME}) {
+        destinations.add(destination, QStringLiteral("getComments"), [this](const rt::ValueList& arguments, Session&) {
+            const rt::Value filter = rt::argumentOr(arguments, 0, rt::Value::null());
+            const QString id = filter.isNullish() ? QString() : filter.get(QStringLiteral("contentId")).toString();
+            return rt::Value(
+                rt::Array::create(rt::ValueList(m_comments.value(id).cbegin(), m_comments.value(id).cend())));
+        });
+        destinations.add(destination, QStringLiteral("saveComment"), [this](const rt::ValueList& arguments, Session&) {
+            return save(rt::argumentOr(arguments, 0, rt::Value::null()),
+                        rt::argumentOr(arguments, 1, rt::Value::null()));
+        });
+    }
 }
 
 rt::Value InformationDestination::article(const QString& id) const

@@ -27,6 +27,7 @@ namespace devserver {
 class InformationDestination {
 public:
     static inline const QString NAME = QStringLiteral("informationClientServiceRO");
+    static inline const QString COMMENT_NAME = QStringLiteral("veskCommentClientServiceRO");
     static constexpr int ARTICLES = 25;
     static inline const QString SAVED = QStringLiteral("评论成功");
     static inline const QString EMPTY_COMMENT = QStringLiteral("评论内容不能为空");

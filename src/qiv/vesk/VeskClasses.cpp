@@ -7,6 +7,7 @@
 #include "qiv/vesk/SplashScreenImage.h"
 #include "qiv/vesk/Vesk.h"
 #include "qiv/vesk/broadcast/BroadcastClasses.h"
+#include "qiv/vesk/comment/CommentClasses.h"
 #include "qiv/vesk/components/ComponentsClasses.h"
 #include "qiv/vesk/controller/ControllerClasses.h"
 #include "qiv/vesk/core/view/ViewClasses.h"
@@ -14,7 +15,10 @@
 #include "qiv/vesk/information/InformationClasses.h"
 #include "qiv/vesk/live/LiveClasses.h"
 #include "qiv/vesk/model/ModelClasses.h"
+#include "qiv/vesk/rivudezo/RivudezoClasses.h"
+#include "qiv/vesk/scene/SceneClasses.h"
 #include "qiv/vesk/selfmedia/SelfmediaClasses.h"
+#include "qiv/vesk/topic/TopicClasses.h"
 #include "qiv/vesk/usercenter/UsercenterClasses.h"
 #include "rt/core/Class.h"
 
@@ -27,6 +31,7 @@ void registerVeskClasses()
     os::zarn::registerZarnClasses();
     os::sns::registerSnsClasses();
     broadcast::registerBroadcastClasses();
+    comment::registerCommentClasses();
     components::registerComponentsClasses();
     controller::registerControllerClasses();
     core::view::registerViewClasses();
@@ -34,7 +39,10 @@ void registerVeskClasses()
     information::registerInformationClasses();
     live::registerLiveClasses();
     model::registerModelClasses();
+    rivudezo::registerRivudezoClasses();
+    scene::registerSceneClasses();
     selfmedia::registerSelfmediaClasses();
+    topic::registerTopicClasses();
     usercenter::registerUsercenterClasses();
     rt::registerClasses<SplashScreenImage, Vesk>();
 }

@@ -731,6 +731,22 @@ bool WebView::trustedSender() const
            inFolder(url, WebViewLocal::tempFolder());
 }
 
+bool WebView::locationUnder(const QString& base) const
+{
+    const QUrl at(location());
+    const QUrl root(base);
+    if (base.isEmpty() || !at.isValid() || !root.isValid() || at.scheme().isEmpty() || at.host().isEmpty())
+        return false;
+    if (at.scheme().compare(root.scheme(), Qt::CaseInsensitive) != 0 ||
+        at.host().compare(root.host(), Qt::CaseInsensitive) != 0 || at.port(-1) != root.port(-1))
+        return false;
+    QString prefix = root.path();
+    if (!prefix.endsWith(QLatin1Char('/')))
+        prefix += QLatin1Char('/');
+    const QString path = at.path();
+    return path.startsWith(prefix) || path + QLatin1Char('/') == prefix;
+}
+
 void WebView::onLocationChanging(const rt::EventPtr& event)
 {
     const auto change = std::dynamic_pointer_cast<tk::LocationChangeEvent>(event);

@@ -109,6 +109,9 @@ public:
     void assignFocus(const QString& direction = QStringLiteral("none"));
 
     QString location() const;
+    // Whether the current location lies under `base` (same scheme, host and
+    // port, and a path inside base's path); false for an empty base.
+    bool locationUnder(const QString& base) const;
     QString title() const;
     bool isHistoryBackEnabled() const;
     bool isHistoryForwardEnabled() const;

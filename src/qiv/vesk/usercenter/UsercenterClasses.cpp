@@ -2,6 +2,8 @@
 
 #include "qiv/vesk/usercenter/UserCenterModel.h"
 #include "qiv/vesk/usercenter/UserCenterView.h"
+#include "qiv/vesk/usercenter/action/SaveReadOperationsAction.h"
+#include "qiv/vesk/usercenter/vo/UserOperation.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 #include "rt/events/PropertyNotifier.h"
@@ -45,7 +47,7 @@ void UserCenterModel::setHistoricalRecordList(const rt::Value& list)
 
 void registerUsercenterClasses()
 {
-    rt::registerClasses<UserCenterModel, UserCenterView>();
+    rt::registerClasses<UserCenterModel, UserCenterView, action::SaveReadOperationsAction, vo::UserOperation>();
 }
 
 } // namespace qiv::vesk::usercenter

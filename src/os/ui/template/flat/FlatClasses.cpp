@@ -1,5 +1,6 @@
 #include "os/ui/template/flat/FlatClasses.h"
 
+#include "os/ui/template/flat/ButtonBar.h"
 #include "os/ui/template/flat/MoreButton.h"
 #include "rt/core/Class.h"
 
@@ -7,7 +8,7 @@ namespace os::ui::template_::flat {
 
 void registerFlatClasses()
 {
-    rt::registerClasses<MoreButton>();
+    rt::registerClasses<ButtonBar, MoreButton>();
 }
 
 } // namespace os::ui::template_::flat

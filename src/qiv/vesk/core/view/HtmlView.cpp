@@ -183,12 +183,13 @@ rt::Value HtmlView::openView(const rt::Value& view, const rt::Value& container, 
     } else if (const auto cls = view.as<rt::Class>()) {
         if (const rt::Class* known = viewClassNamed(cls->qualifiedName()); known == cls.get())
             instance = cls->newInstance();
-    } else if (auto given = view.as<tk::View>()) {
+    } else if (auto given = view.as<tk::UIComponent>()) {
+        // An instance may be any component (a panel over the page, say).
         instance = std::move(given);
     } else {
         logger().error(QStringLiteral("'{0}' is no view: nothing is opened"), view.toString());
     }
-    const auto shown = std::dynamic_pointer_cast<tk::View>(instance);
+    const auto shown = std::dynamic_pointer_cast<tk::UIComponent>(instance);
     if (!shown)
         return rt::Value::null();
     if (restoreOnRemove)

@@ -16,7 +16,7 @@ const rt::Logger& logger()
 }
 } // namespace
 
-void recordViewOpen(const rt::Value& view, const rt::Value& type)
+void recordViewOpen(const rt::Value& view, const rt::Value& type, const rt::Value& context)
 {
     try {
         const rt::Value person = controller::VeskApplicationController::getInstance()->userPerson();
@@ -24,7 +24,7 @@ void recordViewOpen(const rt::Value& view, const rt::Value& type)
         const auto audit = os::zarn::controller::ApplicationController::getInstance()->auditManager();
         if (!audit)
             return;
-        audit->dispatchViewOpenEvent(userId, view, rt::Value::null(), rt::Value(QStringLiteral("vesk")),
+        audit->dispatchViewOpenEvent(userId, view, context, rt::Value(QStringLiteral("vesk")),
                                      rt::Value(QStringLiteral("qiv")), type);
     } catch (const rt::Error& error) {
         logger().debug(QStringLiteral("no view-open audit: {0}"), error.message());

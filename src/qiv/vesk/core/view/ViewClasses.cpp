@@ -1,6 +1,8 @@
 #include "qiv/vesk/core/view/ViewClasses.h"
 
 #include "qiv/vesk/core/view/ContentView.h"
+#include "qiv/vesk/core/view/DetailHtmlView.h"
+#include "qiv/vesk/core/view/FontSettingView.h"
 #include "qiv/vesk/core/view/HtmlView.h"
 #include "qiv/vesk/core/view/RotatedItemRenderer.h"
 #include "qiv/vesk/core/view/SubPageItemRenderer.h"
@@ -13,7 +15,7 @@ namespace qiv::vesk::core::view {
 
 void registerViewClasses()
 {
-    rt::registerClasses<UserIcon, UserIconSkin, SubView, ContentView, HtmlView, RotatedItemRenderer,
+    rt::registerClasses<UserIcon, UserIconSkin, SubView, ContentView, HtmlView, FontSettingView, RotatedItemRenderer,
                         SubPageItemRenderer>();
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::comment {
+
+void registerCommentClasses();
+
+} // namespace qiv::vesk::comment

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::rivudezo {
+
+void registerRivudezoClasses();
+
+} // namespace qiv::vesk::rivudezo

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::scene {
+
+void registerSceneClasses();
+
+} // namespace qiv::vesk::scene

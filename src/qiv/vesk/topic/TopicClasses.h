@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::topic {
+
+void registerTopicClasses();
+
+} // namespace qiv::vesk::topic
