@@ -1,6 +1,7 @@
 #include "os/ui/graphic/editor/EditorClasses.h"
 
 #include "os/ui/graphic/editor/DragGeometry.h"
+#include "os/ui/graphic/editor/HandleDescription.h"
 #include "os/ui/graphic/editor/IHandleable.h"
 #include "os/ui/graphic/editor/IMoveable.h"
 #include "os/ui/graphic/editor/IResizeable.h"
@@ -13,8 +14,8 @@ namespace os::ui::graphic::editor {
 
 void registerEditorClasses()
 {
-    rt::registerClasses<IResizeable, IMoveable, IHandleable, IRotatableHandleable, DragGeometry, ObjectSelectionEvent,
-                        ObjectHandlesSelectionManager>();
+    rt::registerClasses<IResizeable, IMoveable, IHandleable, IRotatableHandleable, DragGeometry, HandleDescription,
+                        ObjectSelectionEvent, ObjectHandlesSelectionManager>();
 }
 
 } // namespace os::ui::graphic::editor
