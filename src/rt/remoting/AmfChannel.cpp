@@ -42,7 +42,10 @@ struct AmfChannel::Request {
     bool ping = false;
     bool done = false;
     Loop::Handle timer = 0;
-    std::shared_ptr<HttpLoader> loader;
+    // Weak: the loader's listeners hold the request, and a loader is kept
+    // while it loads; a strong hold back would make a cycle that outlives a
+    // loader closed before it answers.
+    std::weak_ptr<HttpLoader> loader;
     QString responseURI;
 };
 
@@ -289,8 +292,8 @@ void AmfChannel::onTimeout(const RequestPtr& request)
     request->timer = 0;
     if (request->done)
         return;
-    if (request->loader)
-        request->loader->close();
+    if (const auto loader = request->loader.lock())
+        loader->close();
     std::erase(m_waiting, request);
     if (request->ping) {
         answer(request, ErrorMessage::create(CONNECT_FAILED, QStringLiteral("error"),
@@ -309,7 +312,6 @@ void AmfChannel::answer(const RequestPtr& request, const AcknowledgeMessagePtr& 
     request->done = true;
     Loop::cancel(request->timer);
     request->timer = 0;
-    // The loader's listeners hold the request: let both go.
     request->loader.reset();
     if (reply->correlationId.isEmpty())
         reply->correlationId = request->message->messageId;
