@@ -36,6 +36,7 @@
 #include "os/ui/rpc/remoting/RemotingClasses.h"
 #include "os/ui/security/SecurityClasses.h"
 #include "os/ui/skin/SkinClasses.h"
+#include "os/ui/system/SystemClasses.h"
 #include "os/ui/template/flat/FlatClasses.h"
 #include "os/ui/transition/TransitionClasses.h"
 #include "os/ui/update/UpdateClasses.h"
@@ -78,6 +79,7 @@ void registerUiClasses()
     olap::chart::registerChartClasses();
     persistence::meta::service::registerServiceClasses();
     query::registerQueryClasses();
+    system::registerSystemClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();
     rpc::remoting::registerRemotingClasses();
