@@ -30,6 +30,7 @@
 #include "os/ui/olap/OlapClasses.h"
 #include "os/ui/olap/chart/ChartClasses.h"
 #include "os/ui/persistence/meta/service/ServiceClasses.h"
+#include "os/ui/process/ProcessClasses.h"
 #include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
 #include "os/ui/rpc/local/LocalClasses.h"
@@ -80,6 +81,7 @@ void registerUiClasses()
     persistence::meta::service::registerServiceClasses();
     query::registerQueryClasses();
     system::registerSystemClasses();
+    process::registerProcessClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();
     rpc::remoting::registerRemotingClasses();
