@@ -5,6 +5,7 @@
 #include "os/ui/action/ActionClasses.h"
 #include "os/ui/application/ApplicationClasses.h"
 #include "os/ui/category/CategoryClasses.h"
+#include "os/ui/component/ComponentClasses.h"
 #include "os/ui/container/ContainerClasses.h"
 #include "os/ui/control/ControlClasses.h"
 #include "os/ui/control/audio/AudioClasses.h"
@@ -82,6 +83,7 @@ void registerUiClasses()
     query::registerQueryClasses();
     system::registerSystemClasses();
     process::registerProcessClasses();
+    component::registerComponentClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();
     rpc::remoting::registerRemotingClasses();
