@@ -4,6 +4,8 @@
 #include "os/ui/process/IActivityItem.h"
 #include "os/ui/process/IProcess.h"
 #include "os/ui/process/Process.h"
+#include "os/ui/process/ProcessController.h"
+#include "os/ui/process/ProcessView.h"
 #include "os/ui/process/bpel/Sequence.h"
 #include "rt/core/Class.h"
 
@@ -50,7 +52,7 @@ namespace os::ui::process {
 void registerProcessClasses()
 {
     rt::registerClasses<IActivity, IActivityFactory, IProcessAdapter, IActivityItem, IProcess, bpel::ISequence,
-                        Activity, bpel::Sequence, Process>();
+                        Activity, bpel::Sequence, Process, ProcessController, ProcessView>();
 }
 
 } // namespace os::ui::process
