@@ -31,6 +31,7 @@
 #include "os/ui/olap/OlapClasses.h"
 #include "os/ui/olap/chart/ChartClasses.h"
 #include "os/ui/persistence/meta/service/ServiceClasses.h"
+#include "os/ui/form/FormClasses.h"
 #include "os/ui/process/ProcessClasses.h"
 #include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
@@ -82,6 +83,7 @@ void registerUiClasses()
     persistence::meta::service::registerServiceClasses();
     query::registerQueryClasses();
     system::registerSystemClasses();
+    form::registerFormClasses();
     process::registerProcessClasses();
     component::registerComponentClasses();
     rpc::registerRpcClasses();
