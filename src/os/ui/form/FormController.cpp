@@ -9,6 +9,7 @@
 #include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/log/Log.h"
+#include "tk/lists/List.h"
 
 namespace os::ui::form {
 

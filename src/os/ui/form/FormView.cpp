@@ -15,7 +15,6 @@ RT_DEFINE_CLASS(FormView, "os.ui.form::FormView", b)
 
 FormView::FormView()
 {
-    setConfigurable(true);
     setItemRenderer(FormItemRenderer::staticClass().value());
 }
 
@@ -23,7 +22,12 @@ FormView::~FormView() = default;
 
 mvc::controller::IControllerPtr FormView::createController()
 {
-    return rt::make<FormController>(toValue());
+    // Configurable from the start, so its configure step runs at every view
+    // update. Set here rather than in the constructor: a controller read there
+    // would be made before the view can be handed to it.
+    const auto made = rt::make<FormController>(toValue());
+    made->setConfigurable(true);
+    return made;
 }
 
 std::shared_ptr<FormController> FormView::formController() const
