@@ -29,8 +29,6 @@ ProcessView::ProcessView()
 {
     setPercentWidth(100);
     setPercentHeight(100);
-    setBuildable(true);
-    setGraphical(true);
     addEventListener(QStringLiteral("creationComplete"), rt::Listener(this, &ProcessView::creationCompleteHandler));
     addEventListener(tk::ElementExistenceEvent::ELEMENT_ADD, rt::Listener(this, &ProcessView::elementAddHandler));
 }
@@ -39,7 +37,13 @@ ProcessView::~ProcessView() = default;
 
 mvc::controller::IControllerPtr ProcessView::createController()
 {
-    return rt::make<ProcessController>(toValue());
+    // Buildable and graphical from the start. Set here rather than in the
+    // constructor: a controller read there would be made before the view can
+    // be handed to it.
+    const auto made = rt::make<ProcessController>(toValue());
+    made->setBuildable(true);
+    made->setGraphical(true);
+    return made;
 }
 
 void ProcessView::setItemFactory(const rt::Value& factory)

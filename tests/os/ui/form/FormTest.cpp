@@ -139,6 +139,7 @@ TEST_F(FormTest, TheViewRowsShowLabelAndValue)
     const auto view = rt::make<FormView>();
     ASSERT_TRUE(view->formController());
     EXPECT_TRUE(view->formController()->configurable());
+    EXPECT_EQ(view->formController()->view().as<FormView>(), view);
 
     const auto renderer = rt::make<FormItemRenderer>();
     const rt::Value order(rt::PlainObject::create({{"customer", QStringLiteral("Ann")}}));

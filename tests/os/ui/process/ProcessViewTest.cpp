@@ -80,6 +80,16 @@ TEST_F(ProcessTest, TheControllerAsksForItsUrisProcessAndTakesTheReply)
     EXPECT_EQ(loaded->activities()->length(), 1);
 }
 
+TEST_F(ProcessTest, TheCanvasControllerKnowsItsViewAndIsBuildableAndGraphical)
+{
+    const auto view = rt::make<ProcessView>();
+    const auto controller = std::dynamic_pointer_cast<ProcessController>(view->controller());
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->view().as<ProcessView>(), view);
+    EXPECT_TRUE(controller->buildable());
+    EXPECT_TRUE(controller->graphical());
+}
+
 TEST_F(ProcessTest, TheCanvasDrawsAGridEveryFifteenPixels)
 {
     const auto horizontal = [](double width, double height) {
