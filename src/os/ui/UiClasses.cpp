@@ -5,6 +5,7 @@
 #include "os/ui/action/ActionClasses.h"
 #include "os/ui/application/ApplicationClasses.h"
 #include "os/ui/category/CategoryClasses.h"
+#include "os/ui/component/ComponentClasses.h"
 #include "os/ui/container/ContainerClasses.h"
 #include "os/ui/control/ControlClasses.h"
 #include "os/ui/control/audio/AudioClasses.h"
@@ -17,6 +18,7 @@
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
+#include "os/ui/form/FormClasses.h"
 #include "os/ui/graphic/GraphicClasses.h"
 #include "os/ui/graphic/editor/EditorClasses.h"
 #include "os/ui/layout/LayoutClasses.h"
@@ -32,6 +34,7 @@
 #include "os/ui/olap/chart/ChartClasses.h"
 #include "os/ui/persistence/meta/service/ServiceClasses.h"
 #include "os/ui/person/PersonClasses.h"
+#include "os/ui/process/ProcessClasses.h"
 #include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
 #include "os/ui/rpc/local/LocalClasses.h"
@@ -39,6 +42,7 @@
 #include "os/ui/security/SecurityClasses.h"
 #include "os/ui/skin/SkinClasses.h"
 #include "os/ui/skin/flat/FlatClasses.h"
+#include "os/ui/system/SystemClasses.h"
 #include "os/ui/template/flat/FlatClasses.h"
 #include "os/ui/transition/TransitionClasses.h"
 #include "os/ui/update/UpdateClasses.h"
@@ -83,6 +87,10 @@ void registerUiClasses()
     persistence::meta::service::registerServiceClasses();
     person::registerPersonClasses();
     query::registerQueryClasses();
+    system::registerSystemClasses();
+    form::registerFormClasses();
+    process::registerProcessClasses();
+    component::registerComponentClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();
     rpc::remoting::registerRemotingClasses();
