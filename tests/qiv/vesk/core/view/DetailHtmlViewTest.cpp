@@ -338,8 +338,8 @@ TEST_F(DetailHtmlViewTest, CommentsCarryTheSubmitterAndRaiseTheCountOnce)
     };
     const std::vector<Row> rows{
         {Kind::Brevant, false, true, "user", "游客", "/vesk/user/defaultUserIcon.png", "4", 3, 3},
-        {Kind::Topic, true, true, "5", "alice", "", "4", 3, 3},
-        {Kind::Brevant, true, false, "5", "alice", "", "4", 3, 3},
+        {Kind::Topic, true, true, "5", "alice", "/vesk/alice/icon/alice.png", "4", 3, 3},
+        {Kind::Brevant, true, false, "5", "alice", "/vesk/alice/icon/alice.png", "4", 3, 3},
         {Kind::Scene, false, true, "user", "游客", "/vesk/user/defaultUserIcon.png", "topic", 2, 2},
     };
     for (const Row& row : rows) {
