@@ -19,8 +19,9 @@ RT_DEFINE_CLASS(Label, "tk.text::Label", b)
 
 namespace {
 constexpr double DEFAULT_FONT_SIZE = 12;
+} // namespace
 
-bool isTextStyle(const QString& name)
+bool Label::isTextStyle(const QString& name)
 {
     static const QStringList names = {
         QStringLiteral("color"),         QStringLiteral("fontSize"),  QStringLiteral("fontFamily"),
@@ -28,7 +29,6 @@ bool isTextStyle(const QString& name)
         QStringLiteral("verticalAlign"), QStringLiteral("lineBreak"), QStringLiteral("styleName")};
     return name.isEmpty() || names.contains(name);
 }
-} // namespace
 
 Label::Label() = default;
 
@@ -70,16 +70,21 @@ void Label::styleChanged(const QString& styleProp)
 QFont Label::font() const
 {
     if (!m_fontValid) {
-        const rt::Value size = getStyle(QStringLiteral("fontSize"));
-        const double px = size.isNumber() || size.isString() ? size.toNumber() : DEFAULT_FONT_SIZE;
-        const rt::Value family = getStyle(QStringLiteral("fontFamily"));
-        const bool bold = getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold");
-        const bool italic = getStyle(QStringLiteral("fontStyle")).toString() == QLatin1String("italic");
-        m_font = Fonts::font(family.isString() ? family.stringValue() : QString(),
-                             std::isnan(px) ? DEFAULT_FONT_SIZE : px, bold, italic);
+        m_font = fontFromStyles(*this);
         m_fontValid = true;
     }
     return m_font;
+}
+
+QFont Label::fontFromStyles(const UIComponent& styled)
+{
+    const rt::Value size = styled.getStyle(QStringLiteral("fontSize"));
+    const double px = size.isNumber() || size.isString() ? size.toNumber() : DEFAULT_FONT_SIZE;
+    const rt::Value family = styled.getStyle(QStringLiteral("fontFamily"));
+    const bool bold = styled.getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold");
+    const bool italic = styled.getStyle(QStringLiteral("fontStyle")).toString() == QLatin1String("italic");
+    return Fonts::font(family.isString() ? family.stringValue() : QString(), std::isnan(px) ? DEFAULT_FONT_SIZE : px,
+                       bold, italic);
 }
 
 std::uint32_t Label::textColor() const

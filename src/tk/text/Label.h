@@ -35,6 +35,11 @@ public:
 
     // The font the styles name now.
     QFont font() const;
+    // The font that the text styles of a component name ("fontSize",
+    // "fontFamily", "fontWeight", "fontStyle"), and whether a style is one
+    // that changes how text lays out (all styles for an empty name).
+    static QFont fontFromStyles(const UIComponent& styled);
+    static bool isTextStyle(const QString& name);
     // The "color" style as 0xRRGGBB (black when unset).
     std::uint32_t textColor() const;
     // The lines as they are shown (after the last update of the display list).

@@ -2,12 +2,13 @@
 
 #include "rt/core/Class.h"
 #include "tk/text/Label.h"
+#include "tk/text/StyleableTextField.h"
 
 namespace tk {
 
 void registerTextClasses()
 {
-    rt::registerClasses<Label>();
+    rt::registerClasses<Label, StyleableTextField>();
 }
 
 } // namespace tk
