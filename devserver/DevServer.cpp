@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace devserver {
 
@@ -129,12 +130,39 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
         return request.method == "POST" ? upload(request) : methodNotAllowed();
     if (path == BOOTSTRAP_PATH)
         return request.method == "POST" ? bootstrap(request) : methodNotAllowed();
+    if (path.startsWith(MODULES_PATH) && (request.method == "GET" || request.method == "POST"))
+        return module(path.mid(MODULES_PATH.size()));
+    if (auto shared = m_shareServices.handle(request))
+        return std::move(*shared);
     if (request.method == "GET" || request.method == "HEAD") {
         if (path.startsWith(FILE_SERVER_PATH + u'/'))
             return m_files->serve(request.path.mid(FILE_SERVER_PATH.size()));
         return path == PAGE_SCRIPT_PATH ? pageScript() : m_static.serve(request.path);
     }
     return methodNotAllowed();
+}
+
+HttpServerResponse DevServer::module(const QString& name) const
+{
+    // One plain file name of the modules folder: no folder, no climb.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9_.-]*\\.(xml|zip)$"));
+    const QString file = QDir(m_options.modules).filePath(name);
+    if (m_options.modules.isEmpty() || !plain.match(name).hasMatch() || !QFileInfo(file).isFile() ||
+        QFileInfo(file).isSymLink())
+        return HttpServerResponse::text(404, "not found");
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return HttpServerResponse::text(404, "not found");
+    HttpServerResponse response;
+    if (name.endsWith(QLatin1String(".xml"))) {
+        response.headers.emplace_back("Content-Type", "application/xml; charset=utf-8");
+        response.body =
+            QString::fromUtf8(in.readAll()).replace(DestinationRegistry::SERVER_VARIABLE, baseUrl()).toUtf8();
+    } else {
+        response.headers.emplace_back("Content-Type", "application/zip");
+        response.body = in.readAll();
+    }
+    return response;
 }
 
 HttpServerResponse DevServer::pageScript()

@@ -13,6 +13,7 @@
 #include "devserver/QueryDestination.h"
 #include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
+#include "devserver/ShareServices.h"
 #include "devserver/StaticFiles.h"
 #include "devserver/UserTable.h"
 
@@ -28,7 +29,8 @@ namespace devserver {
 // "/file/file/put" (the file in the field "Filedata", its folder in the
 // field "path"; taken only from a signed-in session whose user owns the
 // folder), the uploaded files at "/file/<path>/<name>", the boot document at
-// "/application/bootstrap" (POST), the app's page script at "/WebViewLocal_EMBEDJS.js", and static files for every
+// "/application/bootstrap" (POST), the app's page script at "/WebViewLocal_EMBEDJS.js", stand-ins of the
+// outside services that sharing signs in to and posts to (ShareServices), and static files for every
 // other GET. Runs on the thread's event loop; tests start it in the process beside the client.
 class DevServer {
 public:
@@ -43,6 +45,8 @@ public:
     static inline const QString APPLICATION_NAME = QStringLiteral("vesk");
     static inline const QString BOOTSTRAP_PATH = QStringLiteral("/application/bootstrap");
     // The app's own page script, so that the server's pages carry the same page side of the page bridge.
+    // Module lists ("….xml", "${server}" filled, GET or POST) and packages ("….zip").
+    static inline const QString MODULES_PATH = QStringLiteral("/modules/");
     static inline const QString PAGE_SCRIPT_PATH = QStringLiteral("/WebViewLocal_EMBEDJS.js");
 
     explicit DevServer(DevServerOptions options = {});
@@ -86,12 +90,15 @@ public:
     UserTable& users() { return m_users; }
     SessionStore& sessions() { return m_sessions; }
     MessageBroker& broker() { return m_broker; }
+    // The sign-in and share stand-ins, with what they received.
+    ShareServices& shareServices() { return m_shareServices; }
     const FileStore& files() const { return *m_files; }
     const HttpServer& http() const { return m_http; }
 
 private:
     HttpServerResponse route(const HttpServerRequest& request);
     HttpServerResponse pageScript();
+    HttpServerResponse module(const QString& name) const;
     HttpServerResponse amf(const HttpServerRequest& request);
     HttpServerResponse upload(const HttpServerRequest& request);
     static bool owns(const QString& principal, const QStringList& path);
@@ -113,6 +120,7 @@ private:
     SessionStore m_sessions;
     MessageBroker m_broker;
     StaticFiles m_static;
+    ShareServices m_shareServices;
     std::unique_ptr<QTemporaryDir> m_temporaryData;
     std::unique_ptr<FileStore> m_files;
     HttpServer m_http;

@@ -19,6 +19,9 @@ struct DevServerOptions {
     QString fixtures;
     // The folder of static pages and images; none when empty.
     QString staticRoot;
+    // The module lists and packages served under "/modules/" (the build's
+    // signed sample); none when empty.
+    QString modules;
     // Where uploads go; a temporary folder, removed at the end, when empty.
     QString dataFolder;
     // A session unused for this long is gone.

@@ -1,6 +1,6 @@
 // vesk-devserver: the development application server on 127.0.0.1.
 //
-//   vesk-devserver [--port N] [--fixtures DIR] [--static DIR] [--data DIR]
+//   vesk-devserver [--port N] [--fixtures DIR] [--static DIR] [--data DIR] [--modules DIR]
 //   vesk-devserver --hash-password NAME   (reads the password from stdin and
 //                                          prints the user's entry for users.json)
 //
@@ -78,7 +78,10 @@ int main(int argc, char** argv)
         QStringLiteral("hash-password"),
         QStringLiteral("Print the users.json entry of NAME with the password read from stdin."),
         QStringLiteral("NAME"));
-    parser.addOptions({port, fixtures, staticRoot, data, hash});
+    const QCommandLineOption modules(QStringLiteral("modules"),
+                                     QStringLiteral("Folder of module lists and signed packages."),
+                                     QStringLiteral("DIR"), QStringLiteral(VESK_DEVSERVER_MODULES));
+    parser.addOptions({port, fixtures, staticRoot, data, modules, hash});
     parser.process(app);
 
     if (parser.isSet(hash)) {
@@ -100,6 +103,7 @@ int main(int argc, char** argv)
     options.fixtures = parser.value(fixtures);
     options.staticRoot = parser.value(staticRoot);
     options.dataFolder = parser.value(data);
+    options.modules = parser.value(modules);
 
     devserver::DevServer server(options);
     QString error;

@@ -252,6 +252,28 @@ TEST_F(DevServerTest, TheBootDocumentIsPostedForAndNamesTheServer)
         QStringLiteral("category=\"/\" name=\"vesk\" server=\"%1\"").arg(plain.baseUrl())));
 }
 
+TEST_F(DevServerTest, ModuleListsNameTheServerAndPackagesAreServedAsTheyAre)
+{
+    const QString modules = m_folder.filePath(QStringLiteral("modules"));
+    writeFile(modules + QStringLiteral("/sample.xml"), "<modules><m>${server}/modules/sample.zip</m></modules>");
+    writeFile(modules + QStringLiteral("/sample.zip"), QByteArray("PK\x03\x04${server}", 13));
+    writeFile(m_folder.filePath(QStringLiteral("secret.xml")), "secret");
+    DevServerOptions options;
+    options.modules = modules;
+    DevServer server(options);
+    ASSERT_TRUE(server.start());
+    const QString list = QStringLiteral("<modules><m>%1/modules/sample.zip</m></modules>").arg(server.baseUrl());
+    EXPECT_EQ(QString::fromUtf8(get(server.baseUrl() + "/modules/sample.xml")->data()), list);
+    rt::HttpRequest post;
+    post.url = server.baseUrl() + "/modules/sample.xml";
+    post.method = rt::HttpRequest::POST;
+    post.variables = {{QStringLiteral("cacheKiller"), QStringLiteral("42")}};
+    EXPECT_EQ(QString::fromUtf8(fetch(post)->data()), list);
+    EXPECT_EQ(get(server.baseUrl() + "/modules/sample.zip")->data(), QByteArray("PK\x03\x04${server}", 13));
+    for (const char* path : {"/modules/none.xml", "/modules/%2e%2e/secret.xml", "/modules/..%2fsecret.xml"})
+        EXPECT_EQ(get(server.baseUrl() + path)->status(), 404) << path;
+}
+
 TEST_F(DevServerTest, UploadsLandUnderTheirOwnersFolderAndAreServedBack)
 {
     DevServerOptions options;

@@ -20,7 +20,7 @@ set(layers
   "src/os/mobile: src/os/device"
   "src/os/desktop: src/os/ui"
   "src/os/zarn: src/os/ui"
-  "src/os/sns: src/os/ui"
+  "src/os/sns: src/os/mobile"
   "src/qiv/vesk: src/os/mobile src/os/device src/os/desktop src/os/zarn src/os/sns"
   "app: src/qiv/vesk"
   # The development server stands on rt, and no layer stands on it.
@@ -40,6 +40,7 @@ set(others
   "tests/os/device: devserver tests/devserver"
   # So do the app's and the application modules'.
   "tests/os/zarn: devserver tests/devserver"
+  "tests/os/sns: devserver tests/devserver"
   "tests/qiv/vesk: devserver tests/devserver"
   # The journeys drive the app against the development server.
   "tests/journeys: app tests/qiv/vesk"

@@ -27,9 +27,14 @@
 #include "os/device/extension/ngn/NgnContext.h"
 #include "os/device/extension/sns/SnsContext.h"
 #include "os/device/extension/system/DesktopExtensionContext.h"
+#include "os/device/module/DeviceModuleChainLoader.h"
 #include "os/device/module/DeviceModuleInstaller.h"
+#include "os/device/module/DeviceModuleLoader.h"
 #include "os/device/module/DeviceModuleManager.h"
 #include "os/device/module/DeviceModuleUpdater.h"
+#include "os/device/module/DeviceModuleXMLLoader.h"
+#include "os/device/module/DeviceModules.h"
+#include "os/device/module/PackageSignatureCheck.h"
 #include "os/device/mvc/DeviceApplicationController.h"
 #include "os/device/net/DeviceNetworkManager.h"
 #include "os/device/persistence/EntityManager.h"
@@ -44,7 +49,9 @@ void registerDeviceClasses()
 {
     // The managers the runtime asks "managerFactory" for on mobile and desktop.
     rt::registerClasses<net::DeviceNetworkManager, module::DeviceModuleManager, module::DeviceModuleInstaller,
-                        module::DeviceModuleUpdater, extension::NativeExtensionManager>();
+                        module::DeviceModuleUpdater, module::PackageSignatureCheck, module::DeviceModules,
+                        module::DeviceModuleXMLLoader, module::DeviceModuleChainLoader, module::DeviceModuleLoader,
+                        extension::NativeExtensionManager>();
     // Native extensions, their contexts and the desktop's delegates.
     rt::registerClasses<extension::NativeExtension, extension::DeviceNativeExtension, extension::NativeExtensionContext,
                         extension::AndroidNativeExtensionContext, extension::DesktopNativeExtensionContext,

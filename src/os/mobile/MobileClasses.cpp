@@ -6,6 +6,11 @@
 #include "os/mobile/control/date/DateSelector.h"
 #include "os/mobile/control/date/DateSelectorPopUp.h"
 #include "os/mobile/control/date/DateSelectorSkin.h"
+#include "os/mobile/control/form/Form.h"
+#include "os/mobile/control/form/FormItemEditView.h"
+#include "os/mobile/control/form/FormItemRenderer.h"
+#include "os/mobile/control/form/FormItemVO.h"
+#include "os/mobile/control/form/SpinnerListInput.h"
 #include "os/mobile/media/MediaClasses.h"
 #include "os/mobile/template/flat/BaseMobileItemRenderer.h"
 #include "os/ui/UiClasses.h"
@@ -22,6 +27,9 @@ void registerMobileClasses()
     // Mobile looks of the framework's controls.
     rt::registerClasses<control::date::DateFieldSkin, control::date::DateSelector, control::date::DateSelectorSkin,
                         control::date::DateSelectorPopUp, control::date::DateSelectorPopUpSkin>();
+    // The mobile form and its item edit view.
+    rt::registerClasses<control::form::FormItemVO, control::form::Form, control::form::FormItemRenderer,
+                        control::form::FormItemEditView, control::form::SpinnerListInput>();
     // The shell.
     application::registerApplicationClasses();
     // The flat theme's row base.

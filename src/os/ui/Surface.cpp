@@ -64,6 +64,15 @@ std::shared_ptr<tk::Application> Surface::application()
     return tk::Application::topLevelApplication();
 }
 
+rt::Value Surface::applicationTarget()
+{
+    const auto app = applicationController();
+    const rt::Value registered = app ? app->getView(rt::Value(mvc::ApplicationController::APPLICATION)) : rt::Value();
+    if (!registered.isNullish())
+        return registered;
+    return rt::toValue(application());
+}
+
 std::shared_ptr<window::IWindowManager> Surface::windowManager()
 {
     static std::shared_ptr<window::IWindowManager> made;

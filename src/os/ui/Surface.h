@@ -64,6 +64,10 @@ public:
     static std::shared_ptr<media::MediaManager> mediaManager();
     // The toolkit's top-level application; null before one exists.
     static std::shared_ptr<tk::Application> application();
+    // Where a screen opened into "application" goes: the view the
+    // application controller registered under that name (the root
+    // navigator of the mobile shell), else the top-level application.
+    static rt::Value applicationTarget();
     // The platform's native window manager: what the application context's
     // "managerFactory" makes for "windowManager", made on first use and kept
     // once made (until the singletons are made anew); null, logged, when the

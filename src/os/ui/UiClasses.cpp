@@ -18,6 +18,7 @@
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
 #include "os/ui/graphic/GraphicClasses.h"
+#include "os/ui/graphic/editor/EditorClasses.h"
 #include "os/ui/layout/LayoutClasses.h"
 #include "os/ui/media/MediaClasses.h"
 #include "os/ui/mvc/MvcClasses.h"
@@ -65,6 +66,7 @@ void registerUiClasses()
     domain::registerDomainClasses();
     event::registerEventClasses();
     graphic::registerGraphicClasses();
+    graphic::editor::registerEditorClasses();
     layout::registerLayoutClasses();
     media::registerMediaClasses();
     mvc::registerMvcClasses();

@@ -9,7 +9,6 @@
 #include "os/zarn/person/PersonClasses.h"
 #include "os/zarn/person/vo/VoClasses.h"
 #include "os/zarn/security/acl/controller/ControllerClasses.h"
-#include "os/zarn/share/ShareClasses.h"
 
 namespace os::zarn {
 
@@ -24,7 +23,6 @@ void registerZarnClasses()
     person::registerPersonClasses();
     person::vo::registerVoClasses();
     security::acl::controller::registerControllerClasses();
-    share::registerShareClasses();
 }
 
 } // namespace os::zarn

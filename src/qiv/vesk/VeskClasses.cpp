@@ -2,6 +2,7 @@
 
 #include "os/device/DeviceClasses.h"
 #include "os/mobile/MobileClasses.h"
+#include "os/sns/SnsClasses.h"
 #include "os/zarn/ZarnClasses.h"
 #include "qiv/vesk/SplashScreenImage.h"
 #include "qiv/vesk/Vesk.h"
@@ -24,6 +25,7 @@ void registerVeskClasses()
     os::mobile::registerMobileClasses();
     os::device::registerDeviceClasses();
     os::zarn::registerZarnClasses();
+    os::sns::registerSnsClasses();
     broadcast::registerBroadcastClasses();
     components::registerComponentsClasses();
     controller::registerControllerClasses();

@@ -4,6 +4,10 @@
 #include "rt/events/IOErrorEvent.h"
 #include "rt/events/ProgressEvent.h"
 #include "rt/events/SecurityErrorEvent.h"
+#include "rt/loop/Loop.h"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace rt {
 
@@ -22,6 +26,7 @@ RT_DEFINE_CLASS(ModuleFileLoader, "rt.modules::ModuleFileLoader", b)
 
 void ModuleFileLoader::load(const QString& url, const QString& moduleId)
 {
+    ++m_generation;
     if (m_http)
         m_http->close();
     m_url = url;
@@ -39,6 +44,26 @@ void ModuleFileLoader::load(const QString& url, const QString& moduleId)
     if (m_download->isValid())
         request.saveTo = m_download->filePath(QStringLiteral("download") + FILE_EXTENSION);
     m_http->load(request);
+}
+
+void ModuleFileLoader::loadBytes(const QByteArray& bytes, const QString& moduleId)
+{
+    if (m_http)
+        m_http->close();
+    m_http.reset();
+    m_url.clear();
+    m_moduleId = moduleId;
+    m_content.reset();
+    const auto size = static_cast<std::uint32_t>(std::min<qsizetype>(bytes.size(), UINT32_MAX));
+    const auto generation = ++m_generation;
+    Loop::callLater(this, [this, size, generation] {
+        if (generation != m_generation)
+            return;
+        const auto keep = self();
+        dispatchEvent(makeEvent(Event::OPEN));
+        dispatchEvent(make<ProgressEvent>(ProgressEvent::PROGRESS, false, false, size, size));
+        onComplete(nullptr);
+    });
 }
 
 void ModuleFileLoader::forward(const EventPtr& event)
@@ -64,6 +89,7 @@ void ModuleFileLoader::onComplete(const EventPtr&)
 
 void ModuleFileLoader::unload()
 {
+    ++m_generation;
     if (m_http)
         m_http->close();
     if (!m_content)

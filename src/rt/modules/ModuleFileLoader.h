@@ -31,6 +31,11 @@ public:
     ModuleFileLoader() = default;
 
     void load(const QString& url, const QString& moduleId);
+    // The same load over a module file's bytes already at hand (an unpacked
+    // and verified package): "open", "progress", then "init" and "complete"
+    // or "ioError", all from the next loop turn on. As with an address, only
+    // the built-in module of the id becomes live; the bytes never run.
+    void loadBytes(const QByteArray& bytes, const QString& moduleId);
     // Drops the loaded module ("unload") or stops the transfer under way.
     void unload();
 
@@ -48,6 +53,8 @@ private:
     HttpLoaderPtr m_http;
     std::unique_ptr<QTemporaryDir> m_download;
     ModuleFactoryPtr m_content;
+    // Counts loads, so that a byte load overtaken by another is dropped.
+    std::uint64_t m_generation = 0;
 };
 
 using ModuleFileLoaderPtr = std::shared_ptr<ModuleFileLoader>;

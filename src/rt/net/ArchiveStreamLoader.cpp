@@ -17,8 +17,11 @@
 #include <archive_entry.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <limits>
+#include <mutex>
 
 namespace rt {
 
@@ -36,6 +39,36 @@ namespace {
 
 // The size of one read from the archive file.
 constexpr std::size_t kBlock = 64 * 1024;
+
+std::atomic<qint64> g_maxEntryBytes{256 * 1024 * 1024};
+
+// The unpacked bytes between the worker and the event thread.
+struct InFlight {
+    std::mutex mutex;
+    std::condition_variable drained;
+    qint64 bytes = 0;
+
+    // Waits until `more` fits (or nothing is in flight); false when cancelled.
+    bool reserve(qint64 more, const std::atomic_bool& cancelled)
+    {
+        std::unique_lock lock(mutex);
+        while (bytes > 0 && bytes + more > ArchiveStreamLoader::MAX_BYTES_IN_FLIGHT) {
+            if (cancelled.load())
+                return false;
+            drained.wait_for(lock, std::chrono::milliseconds(50));
+        }
+        bytes += more;
+        return true;
+    }
+    void release(qint64 less)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            bytes -= less;
+        }
+        drained.notify_all();
+    }
+};
 
 std::uint32_t clamp32(std::uint64_t n)
 {
@@ -57,6 +90,16 @@ EventPtr ArchiveEntryEvent::clone() const
 QString ArchiveEntryEvent::toString() const
 {
     return formatToString(QStringLiteral("ArchiveEntryEvent"), {QStringLiteral("type"), QStringLiteral("name")});
+}
+
+qint64 ArchiveStreamLoader::maxEntryBytes()
+{
+    return g_maxEntryBytes.load();
+}
+
+void ArchiveStreamLoader::setMaxEntryBytes(qint64 bytes)
+{
+    g_maxEntryBytes.store(bytes);
 }
 
 ArchiveStreamLoader::ArchiveStreamLoader() : m_cancelled(std::make_shared<std::atomic_bool>(false)) {}
@@ -181,7 +224,9 @@ void ArchiveStreamLoader::readArchive(const QString& path)
             },
             Qt::QueuedConnection);
     };
-    QThreadPool::globalInstance()->start([path, cancelled, post] {
+    const auto inFlight = std::make_shared<InFlight>();
+    const qint64 maxEntry = maxEntryBytes();
+    QThreadPool::globalInstance()->start([path, cancelled, post, inFlight, maxEntry] {
         archive* reader = archive_read_new();
         // The whole archive is on disk by now: the zip reader takes entry
         // kinds from the central directory, which the local headers lack.
@@ -195,6 +240,7 @@ void ArchiveStreamLoader::readArchive(const QString& path)
         }
         archive_entry* entry = nullptr;
         bool failed = false;
+        bool tooLarge = false;
         int count = 0;
         while (!cancelled->load()) {
             const int header = archive_read_next_header(reader, &entry);
@@ -224,18 +270,37 @@ void ArchiveStreamLoader::readArchive(const QString& path)
                     }
                     if (n == 0)
                         break;
+                    if (bytes.size() + n > maxEntry) {
+                        tooLarge = true;
+                        break;
+                    }
                     bytes.append(block, static_cast<qsizetype>(n));
                 }
-                if (failed)
+                if (failed || tooLarge)
                     break;
             }
-            post([name, kind, bytes = std::move(bytes)] { return make<ArchiveEntryEvent>(name, kind, bytes); }, false);
+            const qint64 size = bytes.size();
+            if (!inFlight->reserve(size, *cancelled))
+                break;
+            post(
+                [name, kind, bytes = std::move(bytes), inFlight, size] {
+                    inFlight->release(size);
+                    return make<ArchiveEntryEvent>(name, kind, bytes);
+                },
+                false);
         }
         // A body that is no zip at all shows no header: the reader then ends
         // at once, as an empty archive would, unless it said why.
         if (!failed && count == 0 && archive_errno(reader) != 0)
             failed = true;
-        if (failed) {
+        if (tooLarge) {
+            post(
+                [] {
+                    return make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false,
+                                              QStringLiteral("An entry of the archive is larger than allowed."));
+                },
+                true);
+        } else if (failed) {
             const char* error = archive_error_string(reader);
             const QString why = QString::fromUtf8(error ? error : "Damaged archive");
             post([why] { return make<ErrorEvent>(ArchiveStreamLoader::PARSE_ERROR, false, false, why); }, true);

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 #include <atomic>
 #include <cstdint>
@@ -62,6 +63,15 @@ public:
     ArchiveStreamLoader();
     ~ArchiveStreamLoader() override;
     static std::shared_ptr<ArchiveStreamLoader> create();
+
+    // The bytes one entry may unpack to: a larger one ends the load with
+    // "ioError", as the transfer's own limits do (a small archive can hold a
+    // huge entry). Process-wide; tests set their own.
+    static qint64 maxEntryBytes();
+    static void setMaxEntryBytes(qint64 bytes);
+    // The unpacked bytes handed to the event thread and not yet reported:
+    // the worker waits while more are in flight (one entry always goes).
+    static constexpr qint64 MAX_BYTES_IN_FLIGHT = 32 * 1024 * 1024;
 
     void load(const QString& url);
     // Stops the transfer or the reading under way; nothing more is dispatched.

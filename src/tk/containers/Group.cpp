@@ -1,6 +1,7 @@
 #include "tk/containers/Group.h"
 
 #include "rt/core/Class.h"
+#include "rt/loop/Guarded.h"
 #include "tk/events/ElementExistenceEvent.h"
 #include "tk/layouts/BasicLayout.h"
 
@@ -194,14 +195,17 @@ double Group::baselinePosition() const
 void Group::measure()
 {
     UIComponent::measure();
-    if (m_layout)
-        m_layout->measure();
+    // A layout that fails on what it was given (a record or a description
+    // from outside) must not stop the other containers' passes: the error is
+    // logged, what the layout set so far stays, and the next pass tries again.
+    if (const LayoutBasePtr layout = m_layout)
+        rt::runGuarded("layout measure", [&layout] { layout->measure(); });
 }
 
 void Group::updateDisplayList(double width, double height)
 {
-    if (m_layout)
-        m_layout->updateDisplayList(width, height);
+    if (const LayoutBasePtr layout = m_layout)
+        rt::runGuarded("layout pass", [&] { layout->updateDisplayList(width, height); });
     updateScrollRect();
 }
 

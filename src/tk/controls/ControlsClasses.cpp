@@ -7,6 +7,7 @@
 #include "tk/controls/CheckBox.h"
 #include "tk/controls/ComboBox.h"
 #include "tk/controls/ContentCache.h"
+#include "tk/controls/DateSpinner.h"
 #include "tk/controls/DropDownController.h"
 #include "tk/controls/DropDownList.h"
 #include "tk/controls/DropDownListBase.h"
@@ -17,6 +18,7 @@
 #include "tk/controls/ProgressBar.h"
 #include "tk/controls/RadioButton.h"
 #include "tk/controls/RadioButtonGroup.h"
+#include "tk/controls/SpinnerList.h"
 #include "tk/controls/TabBar.h"
 #include "tk/controls/TextArea.h"
 #include "tk/controls/TextInput.h"
@@ -27,7 +29,7 @@ void registerControlsClasses()
 {
     rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
                         RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator, DropDownController,
-                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar>();
+                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar, SpinnerList, DateSpinner>();
 }
 
 } // namespace tk

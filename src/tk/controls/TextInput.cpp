@@ -12,11 +12,13 @@
 #include "tk/native/NativeOverlay.h"
 #include "tk/native/NativeOverlayHost.h"
 #include "tk/native/NativeTextStyle.h"
+#include "tk/text/Label.h"
 #include "tk/text/StyleableTextField.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 #include <cmath>
 
@@ -30,6 +32,8 @@ RT_DEFINE_CLASS(TextInput, "tk.controls::TextInput", b)
         .property("displayAsPassword", &TextInput::displayAsPassword, &TextInput::setDisplayAsPassword)
         .property("maxChars", &TextInput::maxChars, &TextInput::setMaxChars)
         .property("editable", &TextInput::editable, &TextInput::setEditable)
+        .property("restrict", &TextInput::restrict, &TextInput::setRestrict)
+        .property("softKeyboardType", &TextInput::softKeyboardType, &TextInput::setSoftKeyboardType)
         .property("selectionAnchorPosition", &TextInput::selectionAnchorPosition)
         .property("selectionActivePosition", &TextInput::selectionActivePosition)
         .method("selectRange", &TextInput::selectRange);
@@ -86,6 +90,50 @@ private:
     TextInput& m_field;
 };
 
+// Drops what the restriction does not accept from every edit of the user
+// (typed, pasted or composed): the editor keeps the rest.
+class TextInput::RestrictionValidator : public QValidator {
+public:
+    explicit RestrictionValidator(const TextInput& field) : m_field(field) {}
+
+    State validate(QString& input, int& pos) const override
+    {
+        const CharacterRestriction& restriction = m_field.m_restriction;
+        if (restriction.isEmpty())
+            return Acceptable;
+        QString before = restriction.filter(input.left(pos));
+        const QString after = restriction.filter(input.mid(pos));
+        // The limit counts what is kept: the editor's own limit would cut
+        // an insertion before its refused characters are dropped. What goes
+        // beyond it is the end of what was just entered, before the caret.
+        if (const int limit = m_field.m_maxChars; limit > 0 && before.size() + after.size() > limit)
+            before.chop(std::min(before.size(), before.size() + after.size() - limit));
+        input = before + after;
+        pos = static_cast<int>(before.size());
+        return Acceptable;
+    }
+
+private:
+    const TextInput& m_field;
+};
+
+namespace {
+Qt::InputMethodHints keyboardHints(const QString& type)
+{
+    if (type == u"number")
+        return Qt::ImhFormattedNumbersOnly;
+    if (type == u"email")
+        return Qt::ImhEmailCharactersOnly;
+    if (type == u"url")
+        return Qt::ImhUrlCharactersOnly;
+    if (type == u"contact")
+        return Qt::ImhDialableCharactersOnly;
+    if (type == u"punctuation")
+        return Qt::ImhPreferLatin;
+    return Qt::ImhNone;
+}
+} // namespace
+
 TextInput::TextInput()
 {
     declareSkinPart(QStringLiteral("textDisplay"));
@@ -101,6 +149,7 @@ TextInput::~TextInput()
 {
     if (m_editor) {
         m_editor->removeEventFilter(m_filter.get());
+        m_editor->setValidator(nullptr);
         // The editor may outlive the field by a turn (see editorCallback): it must not call back.
         QObject::disconnect(m_editor, nullptr, nullptr, nullptr);
     }
@@ -123,6 +172,7 @@ void TextInput::makeEditor()
     m_editor->setPalette(palette);
     m_filter = std::make_unique<EditorFilter>(*this);
     m_editor->installEventFilter(m_filter.get());
+    m_validator = std::make_unique<RestrictionValidator>(*this);
     QObject::connect(m_editor, &QLineEdit::textEdited, m_editor, [this](const QString& text) {
         rt::runGuarded("the stage", rt::Event::CHANGE, [&] { userEdited(text); });
     });
@@ -151,9 +201,14 @@ void TextInput::configureEditor()
     if (!m_editor)
         return;
     m_editor->setEchoMode(m_displayAsPassword ? QLineEdit::Password : QLineEdit::Normal);
-    m_editor->setMaxLength(m_maxChars > 0 ? m_maxChars : NO_LIMIT);
+    m_editor->setMaxLength(m_maxChars > 0 && m_restriction.isEmpty() ? m_maxChars : NO_LIMIT);
     m_editor->setReadOnly(!m_editable);
     m_editor->setEnabled(enabled());
+    m_editor->setValidator(m_restriction.isEmpty() ? nullptr : m_validator.get());
+    Qt::InputMethodHints hints = keyboardHints(m_softKeyboardType);
+    if (m_displayAsPassword)
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+    m_editor->setInputMethodHints(hints);
     if (m_editor->text() != m_text)
         m_editor->setText(m_text);
 }
@@ -205,6 +260,20 @@ void TextInput::setEditable(bool editable)
         field->setEditable(editable);
 }
 
+void TextInput::setRestrict(const QString& restrict)
+{
+    if (!assign(m_restrict, restrict))
+        return;
+    m_restriction = CharacterRestriction(restrict);
+    configureEditor();
+}
+
+void TextInput::setSoftKeyboardType(const QString& type)
+{
+    if (assign(m_softKeyboardType, type))
+        configureEditor();
+}
+
 void TextInput::setEnabled(bool enabled)
 {
     SkinnableComponent::setEnabled(enabled);
@@ -242,6 +311,16 @@ void TextInput::selectRange(int anchorIndex, int activeIndex)
 QString TextInput::displayText() const
 {
     return m_displayAsPassword ? QString(m_text.size(), BULLET) : m_text;
+}
+
+double TextInput::baselinePosition() const
+{
+    const auto display = partAs<Label>(QStringLiteral("textDisplay"));
+    if (!display)
+        return SkinnableComponent::baselinePosition();
+    // Before its first placing the field counts at the size it measured.
+    const double field = height() > 0 ? height() : getExplicitOrMeasuredHeight();
+    return (field - display->getExplicitOrMeasuredHeight()) / 2 + display->baselinePosition();
 }
 
 QString TextInput::getCurrentSkinState() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tk/skins/SkinnableComponent.h"
+#include "tk/text/CharacterRestriction.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -55,6 +56,16 @@ public:
     void setMaxChars(int maxChars);
     bool editable() const { return m_editable; }
     void setEditable(bool editable);
+    // The characters the user may type or paste (CharacterRestriction's
+    // notation, "0-9" digits only); others are dropped from what is entered.
+    // Empty: any. A text set by the program is kept as it is.
+    const QString& restrict() const { return m_restrict; }
+    void setRestrict(const QString& restrict);
+    // The soft keyboard a touch device brings up for the field: "default",
+    // "number", "email", "url", "contact" or "punctuation". Passed to the
+    // input method as a hint; desktop platforms show no soft keyboard.
+    const QString& softKeyboardType() const { return m_softKeyboardType; }
+    void setSoftKeyboardType(const QString& type);
 
     // Caret and selection, as character indexes (the caret is the active end).
     int selectionAnchorPosition() const;
@@ -68,6 +79,9 @@ public:
     QLineEdit* editor() const { return m_editor.data(); }
     const NativeOverlay* overlay() const { return m_overlay.get(); }
 
+    // The baseline of the painted text: its line is centred in the field.
+    double baselinePosition() const override;
+
     QString getCurrentSkinState() const override;
     void setEnabled(bool enabled) override;
     void styleChanged(const QString& styleProp) override;
@@ -79,6 +93,7 @@ protected:
 
 private:
     class EditorFilter;
+    class RestrictionValidator;
     void makeEditor();
     void editorCallback(const QString& eventType, const std::function<void()>& call);
     void configureEditor();
@@ -97,8 +112,12 @@ private:
     bool m_displayAsPassword = false;
     int m_maxChars = 0;
     bool m_editable = true;
+    QString m_restrict;
+    CharacterRestriction m_restriction;
+    QString m_softKeyboardType = QStringLiteral("default");
 
     std::unique_ptr<NativeOverlay> m_overlay;
+    std::unique_ptr<RestrictionValidator> m_validator;
     QPointer<QLineEdit> m_editor;
     std::unique_ptr<EditorFilter> m_filter;
     // A native key press is on its way through the stage (the field's own

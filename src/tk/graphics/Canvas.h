@@ -9,6 +9,8 @@
 #include <QStaticText>
 #include <QTransform>
 
+class QTextDocument;
+
 namespace tk {
 
 // The one drawing interface of the toolkit: what display objects, graphic
@@ -54,6 +56,9 @@ public:
     virtual void drawImage(const QRectF& target, const QImage& image, bool smooth) = 0;
     // One line of laid-out text with its top-left corner at `topLeft`.
     virtual void drawText(const QPointF& topLeft, const QStaticText& text, const QFont& font, const QColor& color) = 0;
+    // A laid-out rich-text document with its top-left corner at `topLeft`.
+    // Here: painted into an image at twice the resolution and drawn as one.
+    virtual void drawDocument(const QPointF& topLeft, QTextDocument& document);
 
     // False when nothing drawn inside this rectangle of the current space can
     // show (outside the clip): painters skip whole subtrees with it.

@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QTextDocument>
 #include <QtMath>
 
 namespace tk {
@@ -233,6 +234,14 @@ void PainterCanvas::drawText(const QPointF& topLeft, const QStaticText& text, co
     m_painter.setFont(font);
     m_painter.setPen(color);
     m_painter.drawStaticText(topLeft, text);
+}
+
+void PainterCanvas::drawDocument(const QPointF& topLeft, QTextDocument& document)
+{
+    m_painter.save();
+    m_painter.translate(topLeft);
+    document.drawContents(&m_painter);
+    m_painter.restore();
 }
 
 } // namespace tk

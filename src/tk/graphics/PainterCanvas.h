@@ -44,6 +44,7 @@ public:
     void drawPath(const QPainterPath& path, const FillStyle& fill, const StrokeStyle& stroke) override;
     void drawImage(const QRectF& target, const QImage& image, bool smooth) override;
     void drawText(const QPointF& topLeft, const QStaticText& text, const QFont& font, const QColor& color) override;
+    void drawDocument(const QPointF& topLeft, QTextDocument& document) override;
 
     bool mayShow(const QRectF& rect) const override;
 

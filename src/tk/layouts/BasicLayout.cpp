@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
+#include "tk/layouts/ConstraintPlacement.h"
 
 namespace tk {
 
@@ -10,64 +11,6 @@ RT_DEFINE_CLASS(BasicLayout, "tk.layouts::BasicLayout", b)
     b.base<LayoutBase>();
 }
 
-namespace {
-bool set(double v)
-{
-    return !std::isnan(v);
-}
-
-// Halves go up, towards positive infinity.
-double roundHalfUp(double v)
-{
-    return std::floor(v + 0.5);
-}
-
-struct Edges {
-    double left, right, top, bottom, hCenter, vCenter, baseline;
-    explicit Edges(const ILayoutElement& e)
-        : left(e.constraintOffset(Constraint::Left)),
-          right(e.constraintOffset(Constraint::Right)),
-          top(e.constraintOffset(Constraint::Top)),
-          bottom(e.constraintOffset(Constraint::Bottom)),
-          hCenter(e.constraintOffset(Constraint::HorizontalCenter)),
-          vCenter(e.constraintOffset(Constraint::VerticalCenter)),
-          baseline(e.constraintOffset(Constraint::Baseline))
-    {
-    }
-};
-
-enum class Axis { Horizontal, Vertical };
-
-// The size an element takes along one axis of a target `extent` long: a
-// share of the room its edge constraints leave when it has a percent size,
-// the room between its two edges when both are set, each within its min and
-// max; NaN (its own size) otherwise. A percent size also stops where the
-// element would pass the target's far edge.
-double constrainedSize(const ILayoutElement& e, Axis axis, double extent, double lead, double trail, double center)
-{
-    const bool horizontal = axis == Axis::Horizontal;
-    const double percent = horizontal ? e.percentWidth() : e.percentHeight();
-    double size = std::numeric_limits<double>::quiet_NaN();
-    double limit = size;
-    if (set(percent)) {
-        const double room = extent - (set(lead) ? lead : 0) - (set(trail) ? trail : 0);
-        size = roundHalfUp(room * std::min(percent * 0.01, 1.0));
-        const double fit = set(center)  ? extent - 2 * std::abs(center)
-                           : set(lead)  ? extent - lead
-                           : set(trail) ? extent - trail
-                                        : extent - (horizontal ? e.getLayoutBoundsX() : e.getLayoutBoundsY());
-        limit = std::min(horizontal ? e.getMaxBoundsWidth() : e.getMaxBoundsHeight(), fit);
-    } else if (set(lead) && set(trail)) {
-        size = extent - trail - lead;
-    }
-    if (!set(size))
-        return size;
-    if (!set(limit))
-        limit = horizontal ? e.getMaxBoundsWidth() : e.getMaxBoundsHeight();
-    return std::max(horizontal ? e.getMinBoundsWidth() : e.getMinBoundsHeight(), std::min(limit, size));
-}
-} // namespace
-
 BasicLayout::BasicLayout() = default;
 
 void BasicLayout::measure()
@@ -75,51 +18,16 @@ void BasicLayout::measure()
     Group* group = target();
     if (!group)
         return;
-    double width = 0;
-    double height = 0;
-    double minWidth = 0;
-    double minHeight = 0;
+    constraintPlacement::Measure gathered;
     const int count = elementCount();
-    for (int i = 0; i < count; ++i) {
-        ILayoutElement* e = elementAt(i);
-        if (!inLayout(e))
-            continue;
-        const Edges c(*e);
-        double ox;
-        if (set(c.left) && set(c.right))
-            ox = c.left + c.right;
-        else if (set(c.hCenter))
-            ox = 2 * std::abs(c.hCenter);
-        else if (set(c.left) || set(c.right))
-            ox = set(c.left) ? c.left : c.right;
-        else
-            ox = e->getBoundsXAtSize(NaN, NaN);
-
-        double oy;
-        if (set(c.top) && set(c.bottom))
-            oy = c.top + c.bottom;
-        else if (set(c.vCenter))
-            oy = 2 * std::abs(c.vCenter);
-        else if (set(c.baseline))
-            oy = roundHalfUp(c.baseline - e->baselinePosition());
-        else if (set(c.top) || set(c.bottom))
-            oy = set(c.top) ? c.top : c.bottom;
-        else
-            oy = e->getBoundsYAtSize(NaN, NaN);
-
-        const double preferredWidth = e->getPreferredBoundsWidth();
-        const double preferredHeight = e->getPreferredBoundsHeight();
-        width = std::max(width, ox + preferredWidth);
-        height = std::max(height, oy + preferredHeight);
-        const bool fixedWidth = set(e->percentWidth()) || (set(c.left) && set(c.right));
-        const bool fixedHeight = set(e->percentHeight()) || (set(c.top) && set(c.bottom));
-        minWidth = std::max(minWidth, ox + (fixedWidth ? e->getMinBoundsWidth() : preferredWidth));
-        minHeight = std::max(minHeight, oy + (fixedHeight ? e->getMinBoundsHeight() : preferredHeight));
-    }
-    group->setMeasuredWidth(std::ceil(std::max(width, minWidth)));
-    group->setMeasuredHeight(std::ceil(std::max(height, minHeight)));
-    group->setMeasuredMinWidth(std::ceil(minWidth));
-    group->setMeasuredMinHeight(std::ceil(minHeight));
+    for (int i = 0; i < count; ++i)
+        if (const ILayoutElement* e = elementAt(i); inLayout(e))
+            constraintPlacement::measure(*e, gathered);
+    constraintPlacement::finish(gathered);
+    group->setMeasuredWidth(gathered.width);
+    group->setMeasuredHeight(gathered.height);
+    group->setMeasuredMinWidth(gathered.minWidth);
+    group->setMeasuredMinHeight(gathered.minHeight);
 }
 
 void BasicLayout::updateDisplayList(double width, double height)
@@ -134,25 +42,9 @@ void BasicLayout::updateDisplayList(double width, double height)
         ILayoutElement* e = elementAt(i);
         if (!inLayout(e))
             continue;
-        const Edges c(*e);
-
-        e->setLayoutBoundsSize(constrainedSize(*e, Axis::Horizontal, width, c.left, c.right, c.hCenter),
-                               constrainedSize(*e, Axis::Vertical, height, c.top, c.bottom, c.vCenter));
-        const double w = e->getLayoutBoundsWidth();
-        const double h = e->getLayoutBoundsHeight();
-
-        const double x = set(c.hCenter) ? roundHalfUp((width - w) / 2 + c.hCenter)
-                         : set(c.left)  ? c.left
-                         : set(c.right) ? width - w - c.right
-                                        : e->getLayoutBoundsX();
-        const double y = set(c.vCenter)    ? roundHalfUp((height - h) / 2 + c.vCenter)
-                         : set(c.baseline) ? roundHalfUp(c.baseline - e->baselinePosition())
-                         : set(c.top)      ? c.top
-                         : set(c.bottom)   ? height - h - c.bottom
-                                           : e->getLayoutBoundsY();
-        e->setLayoutBoundsPosition(x, y);
-        maxX = std::max(maxX, x + w);
-        maxY = std::max(maxY, y + h);
+        const QPointF end = constraintPlacement::place(*e, width, height);
+        maxX = std::max(maxX, end.x());
+        maxY = std::max(maxY, end.y());
     }
     group->setContentSize(std::ceil(maxX), std::ceil(maxY));
 }

@@ -2,6 +2,8 @@
 
 #include "rt/core/Class.h"
 #include "tk/layouts/BasicLayout.h"
+#include "tk/layouts/ConstraintColumn.h"
+#include "tk/layouts/ConstraintRow.h"
 #include "tk/layouts/FormLayout.h"
 #include "tk/layouts/HorizontalLayout.h"
 #include "tk/layouts/LabelAndIconLayoutBase.h"
@@ -15,7 +17,7 @@ namespace tk {
 void registerLayoutsClasses()
 {
     rt::registerClasses<LayoutBase, BasicLayout, LinearLayout, VerticalLayout, HorizontalLayout, TileLayout, FormLayout,
-                        LabelAndIconLayoutBase>();
+                        LabelAndIconLayoutBase, ConstraintRegion, ConstraintColumn, ConstraintRow>();
 }
 
 } // namespace tk

@@ -70,19 +70,19 @@ void Label::styleChanged(const QString& styleProp)
 QFont Label::font() const
 {
     if (!m_fontValid) {
-        m_font = fontFromStyles(*this);
+        m_font = styledFont(*this);
         m_fontValid = true;
     }
     return m_font;
 }
 
-QFont Label::fontFromStyles(const UIComponent& styled)
+QFont Label::styledFont(const UIComponent& component)
 {
-    const rt::Value size = styled.getStyle(QStringLiteral("fontSize"));
+    const rt::Value size = component.getStyle(QStringLiteral("fontSize"));
     const double px = size.isNumber() || size.isString() ? size.toNumber() : DEFAULT_FONT_SIZE;
-    const rt::Value family = styled.getStyle(QStringLiteral("fontFamily"));
-    const bool bold = styled.getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold");
-    const bool italic = styled.getStyle(QStringLiteral("fontStyle")).toString() == QLatin1String("italic");
+    const rt::Value family = component.getStyle(QStringLiteral("fontFamily"));
+    const bool bold = component.getStyle(QStringLiteral("fontWeight")).toString() == QLatin1String("bold");
+    const bool italic = component.getStyle(QStringLiteral("fontStyle")).toString() == QLatin1String("italic");
     return Fonts::font(family.isString() ? family.stringValue() : QString(), std::isnan(px) ? DEFAULT_FONT_SIZE : px,
                        bold, italic);
 }

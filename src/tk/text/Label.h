@@ -35,10 +35,10 @@ public:
 
     // The font the styles name now.
     QFont font() const;
-    // The font that the text styles of a component name ("fontSize",
-    // "fontFamily", "fontWeight", "fontStyle"), and whether a style is one
-    // that changes how text lays out (all styles for an empty name).
-    static QFont fontFromStyles(const UIComponent& styled);
+    // The font a component's text styles name: "fontSize" (12 unless set),
+    // "fontFamily", "fontWeight" and "fontStyle".
+    static QFont styledFont(const UIComponent& component);
+    // Whether a style changes how text lays out (all styles for an empty name).
     static bool isTextStyle(const QString& name);
     // The "color" style as 0xRRGGBB (black when unset).
     std::uint32_t textColor() const;

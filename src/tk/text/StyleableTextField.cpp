@@ -96,7 +96,7 @@ void StyleableTextField::commitStyles()
 QFont StyleableTextField::font() const
 {
     if (!m_fontValid) {
-        m_font = Label::fontFromStyles(*this);
+        m_font = Label::styledFont(*this);
         m_fontValid = true;
     }
     return m_font;

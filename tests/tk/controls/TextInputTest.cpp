@@ -133,6 +133,45 @@ TEST_F(TextInputTest, LimitsEditabilityAndSelectionReachTheEditor)
     EXPECT_EQ(log, (QStringList{"change a", "change ab", "change z"}));
 }
 
+TEST_F(TextInputTest, TheRestrictionDropsWhatTheUserMayNotEnter)
+{
+    const auto field = addField();
+    stage.root()->setFocus(field);
+    field->setRestrict("0-9");
+    field->setMaxChars(4);
+    stageKey(Keyboard::NUMBER_0 + 1, u'1');
+    stageKey(Keyboard::A, u'a');
+    nativeKey(field->editor(), Qt::Key_2, "2");
+    nativeKey(field->editor(), Qt::Key_Minus, "-");
+    field->editor()->insert("3x4y5");
+    EXPECT_EQ(field->text(), "1234") << "letters and signs dropped, the rest kept up to the limit";
+    field->setText("ab");
+    EXPECT_EQ(field->text(), "ab") << "a program's text is kept";
+    field->setRestrict("");
+    field->editor()->insert("c");
+    EXPECT_EQ(field->text(), "abc");
+
+    struct Case {
+        const char* restrict;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"^0-9", "a1b2", "ab"}, {"a-z^m", "lmn", "ln"}, {"\\-0-9", "-1+2", "-12"}, {"^", "a1", "a1"}})
+        EXPECT_EQ(CharacterRestriction(c.restrict).filter(c.typed), c.kept) << c.restrict;
+}
+
+TEST_F(TextInputTest, TheKeyboardTypeAndThePasswordModeReachTheInputMethod)
+{
+    const auto field = addField();
+    field->setSoftKeyboardType("number");
+    EXPECT_TRUE(field->editor()->inputMethodHints() & Qt::ImhFormattedNumbersOnly);
+    EXPECT_FALSE(field->editor()->inputMethodHints() & Qt::ImhHiddenText);
+    field->setDisplayAsPassword(true);
+    EXPECT_TRUE(field->editor()->inputMethodHints() & Qt::ImhHiddenText);
+    EXPECT_EQ(field->editor()->echoMode(), QLineEdit::Password);
+}
+
 TEST_F(TextInputTest, SelectionAndTheClipboardAreTheEditorsOwn)
 {
     const auto field = addField();
@@ -346,6 +385,25 @@ TEST_F(TextInputTest, ACheckBoxTogglesOnClicksOnly)
     click();
     EXPECT_TRUE(box->selected()) << "a disabled box does not toggle";
     EXPECT_EQ(log.size(), 2) << "a program's set raises nothing";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextInputTest, ItsBaselineIsThePaintedTextsBeforeAndAfterAPlacing)
+{
+    auto field = rt::make<TextInput>();
+    field->setText("城市之声");
+    stage.root()->addChild(field);
+    LayoutManager::getInstance().validateClient(field.get(), true);
+    const double measured = field->baselinePosition();
+    settle();
+    const auto display = field->partAs<Label>("textDisplay");
+    ASSERT_TRUE(display);
+    EXPECT_GT(measured, 0);
+    EXPECT_DOUBLE_EQ(field->baselinePosition(), display->y() + display->baselinePosition());
+    EXPECT_DOUBLE_EQ(measured, field->baselinePosition());
 }
 
 } // namespace

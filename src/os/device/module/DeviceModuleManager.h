@@ -6,12 +6,15 @@ namespace os::device::module {
 
 // The module manager of the device runtime (the "moduleManager" of the
 // application context's "managerFactory" on mobile and desktop). It loads as
-// the kernel's manager does: the modules a descriptor lists, among those
-// built into the program, with the kernel's loaders, which keep themselves in
-// the application controller's `loaders`. Made once by the runtime, which
-// keeps it until exit.
+// the kernel's manager does, but the module set it makes for a list address
+// is a DeviceModules: descriptors stored on the device, every package
+// downloaded, unpacked and verified before its module loads, and only a
+// module built into the program under the same id made live. Made once by
+// the runtime, which keeps it until exit.
 class DeviceModuleManager : public kernel::module::ModuleManager {
     RT_OBJECT
+public:
+    kernel::module::ModulesPtr createModules(const QString& url) override;
 };
 
 using DeviceModuleManagerPtr = std::shared_ptr<DeviceModuleManager>;

@@ -1,5 +1,6 @@
 #include "os/device/module/DeviceModuleUpdater.h"
 
+#include "os/device/net/AddressPolicy.h"
 #include "os/kernel/module/events/ModuleUpdaterEvent.h"
 #include "rt/core/Class.h"
 #include "rt/events/IOErrorEvent.h"
@@ -12,7 +13,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
@@ -67,21 +67,6 @@ bool plainRelative(const QString& name)
     return std::none_of(parts.begin(), parts.end(), [](const QString& p) { return p == QLatin1String(".."); });
 }
 
-bool allowedAddress(const QString& address)
-{
-    const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    const QString host = url.host().toLower();
-    if (host == QLatin1String("localhost"))
-        return true;
-    const QHostAddress ip(host);
-    return !ip.isNull() && ip.isLoopback();
-}
-
 } // namespace
 
 DeviceModuleUpdater::DeviceModuleUpdater(rt::ObjectPtr, QString folder, QString fileName, QString rootName,
@@ -110,7 +95,7 @@ void DeviceModuleUpdater::downloadFile()
     if (m_rootDirectory.isEmpty())
         return;
     logger().info(QStringLiteral("downloading file : {0}"), m_downloadAddress);
-    if (!allowedAddress(m_downloadAddress)) {
+    if (!net::AddressPolicy::isHttpsOrLoopback(m_downloadAddress)) {
         rt::Loop::callLater(this, [this] { raiseError(QStringLiteral("Security error in zip parsing.")); });
         return;
     }
@@ -162,6 +147,11 @@ bool DeviceModuleUpdater::createFolders(const QString& from, const QString& path
             continue;
         const QString next = QDir(at).filePath(part);
         const QFileInfo info(next);
+        // Links followed: no folder is made, or stepped into, outside the root.
+        if (!insideRoot(info.exists() ? next : at)) {
+            ok = false;
+            break;
+        }
         if (info.exists() && !info.isDir()) {
             raiseError(QStringLiteral("Expected directory, but path is to a file."));
             ok = false;

@@ -48,6 +48,14 @@ void ModuleLoader::loadFileWithoutVerification()
 {
     const QString& path = moduleDescription->moduleResourcePath();
     logger().debug(QStringLiteral("ModuleLoader: loadFile without verification: {0}"), path);
+    makeFileLoader();
+    fileLoader->load(path, moduleDescription->moduleIdentifier());
+    keepInLoaders();
+    dispatchDebugEvent(QStringLiteral("ModuleLoader: loadFile without verification: ") + path);
+}
+
+void ModuleLoader::makeFileLoader()
+{
     fileLoader = rt::make<rt::ModuleFileLoader>();
     fileLoader->addEventListener(rt::Event::COMPLETE, rt::Listener(this, &ModuleLoader::completeHandler));
     fileLoader->addEventListener(rt::SecurityErrorEvent::SECURITY_ERROR,
@@ -57,12 +65,14 @@ void ModuleLoader::loadFileWithoutVerification()
     fileLoader->addEventListener(rt::Event::INIT, rt::Listener(this, &ModuleLoader::initHandler));
     fileLoader->addEventListener(rt::Event::OPEN, rt::Listener(this, &ModuleLoader::openHandler));
     fileLoader->addEventListener(rt::Event::UNLOAD, rt::Listener(this, &ModuleLoader::unLoadHandler));
-    fileLoader->load(path, moduleDescription->moduleIdentifier());
+}
+
+void ModuleLoader::keepInLoaders()
+{
     // The controller's list keeps every started loader for the life of the process.
     if (const core::IApplicationServicesPtr controller = ModuleAddress::applicationController())
         if (const rt::IListPtr loaders = controller->loaders())
             loaders->addItem(rt::Value(self<ModuleLoader>()));
-    dispatchDebugEvent(QStringLiteral("ModuleLoader: loadFile without verification: ") + path);
 }
 
 void ModuleLoader::completeHandler(const rt::EventPtr&)

@@ -49,6 +49,10 @@ protected:
 
     // Ends the load with "moduleLoadingError" and the text.
     void dispatchLoadingError(const QString& text);
+    // A new file loader with this loader's handlers on its events.
+    void makeFileLoader();
+    // Keeps this loader in the application controller's `loaders`.
+    void keepInLoaders();
 
     ModuleDescriptionPtr moduleDescription;
     rt::ObjectPtr loadedModule;

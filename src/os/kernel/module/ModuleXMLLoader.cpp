@@ -124,7 +124,7 @@ void ModuleXMLLoader::fail(const QString& reason)
     dispatchEvent(rt::make<rt::ErrorEvent>(rt::ErrorEvent::ERROR, false, false, reason));
 }
 
-QString ModuleXMLLoader::refusal(const ModuleDescription& description)
+QString ModuleXMLLoader::refusal(const ModuleDescription& description, bool checkOrigin)
 {
     const QString& id = description.moduleIdentifier();
     if (isPathLike(id))
@@ -133,13 +133,13 @@ QString ModuleXMLLoader::refusal(const ModuleDescription& description)
     if (!installPath.isEmpty() && rt::ApplicationStorage::resolve(installPath).isNull())
         return QStringLiteral("the install path \"%1\" of module \"%2\" leaves the application storage")
             .arg(installPath, id);
-    if (!ModuleAddress::isServerOrigin(description.moduleResourcePath()))
+    if (checkOrigin && !ModuleAddress::isServerOrigin(description.moduleResourcePath()))
         return QStringLiteral("the module \"%1\" is not served by the application server: %2")
             .arg(id, description.moduleResourcePath());
     return {};
 }
 
-ModuleDescriptionPtr ModuleXMLLoader::describe(const rt::Xml& module)
+ModuleDescriptionPtr ModuleXMLLoader::describe(const rt::Xml& module) const
 {
     return rt::make<ModuleDescription>(childText(module, QStringLiteral("id")),
                                        childText(module, QStringLiteral("name")),

@@ -31,17 +31,20 @@ public:
     // The descriptions of the last reply; null before the first one.
     const ModuleDescriptionVectorPtr& getModuleDescriptionVector() const { return m_descriptions; }
 
+    // Why an entry is refused; null when it is sound. Without `checkOrigin`
+    // the resource address is not looked at (a descriptor kept on the device).
+    static QString refusal(const ModuleDescription& description, bool checkOrigin = true);
+
 protected:
     // Called for each module read, after its description was added.
     virtual void saveModuleXML(const QString& id, const rt::XmlPtr& module);
+    // The description of one `module` element.
+    virtual ModuleDescriptionPtr describe(const rt::Xml& module) const;
 
 private:
     void onComplete(const rt::EventPtr& event);
     void onFailure(const rt::EventPtr& event);
     void fail(const QString& reason);
-    // Why an entry is refused; null when it is sound.
-    static QString refusal(const ModuleDescription& description);
-    static ModuleDescriptionPtr describe(const rt::Xml& module);
 
     rt::HttpLoaderPtr m_loader;
     ModuleDescriptionVectorPtr m_descriptions;

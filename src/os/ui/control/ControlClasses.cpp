@@ -16,6 +16,7 @@
 #include "os/ui/control/FormItem.h"
 #include "os/ui/control/FormItemController.h"
 #include "os/ui/control/Header.h"
+#include "os/ui/control/HtmlTextView.h"
 #include "os/ui/control/Icon.h"
 #include "os/ui/control/Image.h"
 #include "os/ui/control/ImageContentDisplay.h"
@@ -69,7 +70,7 @@ void registerControlClasses()
                         PageableListSkin, Icon, LinkButton, Label, TextInput, TextArea, NumericStepper, CheckBox,
                         RadioButton, FormItem, ChoiceGroup, CheckBoxGroup, RadioButtonGroup, Header, TimerField,
                         VerticalStepper, SelectorPopUp, DateSelector, PeriodField, TimeField, TimeSelector, Badge,
-                        ToggleSwitch, ComboBox, DropDownList, UserVoiceDisplay, VoiceDisplay>();
+                        ToggleSwitch, ComboBox, DropDownList, UserVoiceDisplay, VoiceDisplay, HtmlTextView>();
     Badge::declareStyleDefaults();
     rt::registerClasses<ButtonController, TextController, NumberController, CheckBoxController, RadioButtonController,
                         FormItemController, CheckBoxGroupController, RadioButtonGroupController>();

@@ -4,14 +4,13 @@
 #include "os/ui/graphic/ConnectorMetamodel.h"
 #include "os/ui/graphic/GraphicEditor.h"
 #include "os/ui/graphic/IConnector.h"
-#include "os/ui/graphic/IHandleable.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::graphic {
 
 void registerGraphicClasses()
 {
-    rt::registerClasses<IConnector, IHandleable, ConnectorMetamodel, Connector, GraphicEditor>();
+    rt::registerClasses<IConnector, ConnectorMetamodel, Connector, GraphicEditor>();
 }
 
 } // namespace os::ui::graphic

@@ -1,6 +1,5 @@
 // The class records of this folder's interfaces.
 #include "os/ui/graphic/IConnector.h"
-#include "os/ui/graphic/IHandleable.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::graphic {
@@ -9,7 +8,5 @@ RT_DEFINE_INTERFACE(IConnector, "os.ui.graphic::IConnector", b)
 {
     b.implements<mvc::view::IMetamodelAware>().implements<kernel::lang::IHomeAware>();
 }
-
-RT_DEFINE_INTERFACE(IHandleable, "os.ui.graphic::IHandleable", b) {}
 
 } // namespace os::ui::graphic

@@ -3,6 +3,7 @@
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
 #include "tk/core/ILayoutElement.h"
+#include "tk/core/IVisualElement.h"
 #include "tk/core/Setter.h"
 
 #include <cmath>
@@ -11,7 +12,7 @@ namespace os::ui::layout {
 
 RT_DEFINE_CLASS(FlowLayout, "os.ui.layout::FlowLayout", b)
 {
-    b.base<tk::LayoutBase>()
+    b.base<Layout>()
         .property("padding", &FlowLayout::padding, &FlowLayout::setPadding)
         .property("horizontalGap", &FlowLayout::horizontalGap, &FlowLayout::setHorizontalGap)
         .property("verticalGap", &FlowLayout::verticalGap, &FlowLayout::setVerticalGap);
@@ -21,76 +22,85 @@ FlowLayout::FlowLayout() = default;
 
 FlowLayout::~FlowLayout() = default;
 
+void FlowLayout::invalidateTargetDisplayList() const
+{
+    if (tk::Group* group = target())
+        group->invalidateDisplayList();
+}
+
 void FlowLayout::setPadding(double padding)
 {
     if (tk::assign(m_padding, padding))
-        invalidateTargetSizeAndDisplayList();
+        invalidateTargetDisplayList();
 }
 
 void FlowLayout::setHorizontalGap(double gap)
 {
     if (tk::assign(m_horizontalGap, gap))
-        invalidateTargetSizeAndDisplayList();
+        invalidateTargetDisplayList();
 }
 
 void FlowLayout::setVerticalGap(double gap)
 {
     if (tk::assign(m_verticalGap, gap))
-        invalidateTargetSizeAndDisplayList();
+        invalidateTargetDisplayList();
 }
 
-FlowLayout::Extent FlowLayout::flow(double width, bool place) const
+void FlowLayout::updateDisplayListWithConstraints(double width, double /*height*/)
 {
+    tk::Group* group = target();
     double x = m_padding;
     double y = m_padding;
     double rowHeight = 0;
-    Extent extent;
-    for (int i = 0; i < elementCount(); ++i) {
-        tk::ILayoutElement* element = elementAt(i);
+    m_flowHeight = 0;
+    const int count = elementCount();
+    for (int i = 0; i < count; ++i) {
+        tk::IVisualElementPtr made;
+        tk::ILayoutElement* element = nullptr;
+        if (useVirtualLayout()) {
+            made = group->getVirtualElementAt(i);
+            element = made.get();
+        } else {
+            element = elementAt(i);
+        }
         if (!element)
             continue;
-        const double w = element->getPreferredBoundsWidth();
-        const double h = element->getPreferredBoundsHeight();
-        if (place)
-            element->setLayoutBoundsSize(w, h);
-        if (i > 0 && !std::isnan(width) && x + w + m_padding > width) {
+        element->setLayoutBoundsSize(NaN, NaN);
+        const double w = element->getLayoutBoundsWidth();
+        const double h = element->getLayoutBoundsHeight();
+        if (x + w + m_padding > width) {
             x = m_padding;
-            y += rowHeight + m_verticalGap;
-            rowHeight = 0;
+            if (i > 0) {
+                y += rowHeight + m_verticalGap;
+                rowHeight = 0;
+            }
         }
-        if (place)
-            element->setLayoutBoundsPosition(x, y);
-        extent.width = std::max(extent.width, x + w);
-        extent.height = std::max(extent.height, y + h);
+        element->setLayoutBoundsPosition(x, y);
+        m_maxWidth = std::max(m_maxWidth, x + w);
+        m_maxHeight = std::max(m_maxHeight, y + h);
+        if (inLayout(element))
+            m_flowHeight = std::max(m_flowHeight, y + h);
         x += w + m_horizontalGap;
         rowHeight = std::max(rowHeight, h);
     }
-    extent.width += m_padding;
-    extent.height += m_padding;
-    return extent;
+    m_maxWidth += m_padding;
+    m_maxHeight += m_padding;
 }
 
-void FlowLayout::measure()
+void FlowLayout::updateDisplayList(double width, double height)
 {
+    Layout::updateDisplayList(width, height);
     tk::Group* group = target();
-    if (!group)
+    if (!group || !std::isnan(group->explicitHeight()))
         return;
-    const double width = group->width() > 0 ? group->width() : NaN;
-    const Extent extent = flow(width, false);
-    group->setMeasuredWidth(std::ceil(extent.width));
-    group->setMeasuredHeight(std::ceil(extent.height));
-}
-
-void FlowLayout::updateDisplayList(double width, double /*height*/)
-{
-    tk::Group* group = target();
-    if (!group)
-        return;
-    const Extent extent = flow(width, true);
-    group->setContentSize(std::ceil(extent.width), std::ceil(extent.height));
-    // The rows at this width differ from those measured: measure again (at this width).
-    if (std::isnan(group->explicitHeight()) && std::ceil(extent.height) != group->measuredHeight())
+    // The rows at this width differ from those measured: measure again, once
+    // for each new height (an element whose own constraints put it elsewhere
+    // would otherwise ask on every pass).
+    const double flowed = std::ceil(m_flowHeight);
+    if (flowed != group->measuredHeight() && !(flowed == m_remeasuredFor)) {
+        m_remeasuredFor = flowed;
         group->invalidateSize();
+    }
 }
 
 } // namespace os::ui::layout

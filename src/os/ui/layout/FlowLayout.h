@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tk/layouts/LayoutBase.h"
+#include "os/ui/layout/Layout.h"
 
 namespace os::ui::layout {
 
@@ -11,15 +11,16 @@ namespace os::ui::layout {
 // exactly at the width less the padding stays in its row). A new row starts
 // below the tallest element of the row before plus `verticalGap`; elements
 // of a row stand `horizontalGap` apart. Every element is flowed, also one
-// that takes no part in other layouts. The content size is the flowed
-// extent plus the padding right and below, so rows below the container's
-// bottom can be scrolled to.
+// that takes no part in layout, after the base has placed the elements by
+// their own constraints. The content size is the larger of that placing and
+// the flowed extent, plus the padding right and below, so rows below the
+// container's bottom can be scrolled to.
 //
-// Measured size: the flow at the container's present width (its elements'
-// widest row before it has one), so a container in a column grows by its
-// rows; a pass that finds more or fewer rows than measured asks for a new
-// measure.
-class FlowLayout : public tk::LayoutBase {
+// Measured size: the base's, the elements where they stand (after a pass,
+// where the flow put them). A pass that flows into another height than was
+// measured asks for a new measure, so a container in a column grows by its
+// rows.
+class FlowLayout : public Layout {
     RT_OBJECT
 public:
     FlowLayout();
@@ -32,20 +33,21 @@ public:
     double verticalGap() const { return m_verticalGap; }
     void setVerticalGap(double gap);
 
-    void measure() override;
     void updateDisplayList(double width, double height) override;
 
+protected:
+    void updateDisplayListWithConstraints(double width, double height) override;
+
 private:
-    struct Extent {
-        double width = 0;
-        double height = 0;
-    };
-    // Flows the elements within `width` (NaN: one row); places them when `place`.
-    Extent flow(double width, bool place) const;
+    void invalidateTargetDisplayList() const;
 
     double m_padding = 0;
     double m_horizontalGap = 6;
     double m_verticalGap = 6;
+    // The bottom of the last flow, without the padding.
+    double m_flowHeight = 0;
+    // The height a new measure was last asked for (NaN: none).
+    double m_remeasuredFor = NaN;
 };
 
 } // namespace os::ui::layout

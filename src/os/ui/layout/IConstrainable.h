@@ -1,22 +1,17 @@
 #pragma once
 
-#include "os/ui/graphic/IHandleable.h"
+#include "os/ui/graphic/editor/IRotatableHandleable.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::layout {
 
-// The geometry of a laid-out element: position and size (the graphic
-// editor's handle, IHandleable), rotation and lock, percent, minimum and maximum sizes (numbers, NaN
-// when unset), and the constraint layout's edge and baseline offsets (any
-// value, null when unset). Changes are announced as "propertyChange".
-class IConstrainable : public virtual graphic::IHandleable {
+// The geometry of a laid-out element: what the graphic editor moves, resizes
+// and turns (position, size, rotation and lock), percent, minimum and
+// maximum sizes (numbers, NaN when unset), and the edge and baseline offsets
+// (any value, null when unset). Changes are announced as "propertyChange".
+class IConstrainable : public virtual graphic::editor::IRotatableHandleable {
     RT_INTERFACE
 public:
-    virtual double rotation() const = 0;
-    virtual void setRotation(double rotation) = 0;
-    virtual bool locked() const = 0;
-    virtual void setLocked(bool locked) = 0;
-
     virtual double percentWidth() const = 0;
     virtual void setPercentWidth(double percentWidth) = 0;
     virtual double percentHeight() const = 0;

@@ -13,7 +13,7 @@ RT_DEFINE_INTERFACE(IConstraint, "os.ui.layout::IConstraint", b)
 
 RT_DEFINE_INTERFACE(IConstrainable, "os.ui.layout::IConstrainable", b)
 {
-    b.implements<graphic::IHandleable>();
+    b.implements<graphic::editor::IRotatableHandleable>();
 }
 
 RT_DEFINE_INTERFACE(ILayout, "os.ui.layout::ILayout", b) {}

@@ -1,5 +1,7 @@
 #include "os/ui/layout/LayoutManager.h"
 
+#include "os/ui/layout/ConstraintLayout.h"
+#include "os/ui/layout/GridBagLayout.h"
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
 #include "tk/layouts/BasicLayout.h"
@@ -21,6 +23,10 @@ RT_DEFINE_CLASS(LayoutManager, "os.ui.layout::LayoutManager", b)
 
 std::shared_ptr<tk::LayoutBase> LayoutManager::createLayout(const QString& name)
 {
+    if (name == GRID)
+        return rt::make<GridBagLayout>();
+    if (name == CONSTRAINT)
+        return rt::make<ConstraintLayout>();
     if (name == FORM)
         return rt::make<tk::FormLayout>();
     return rt::make<tk::BasicLayout>();
@@ -28,6 +34,10 @@ std::shared_ptr<tk::LayoutBase> LayoutManager::createLayout(const QString& name)
 
 QString LayoutManager::getLayoutType(const std::shared_ptr<tk::LayoutBase>& layout)
 {
+    if (std::dynamic_pointer_cast<GridBagLayout>(layout))
+        return GRID;
+    if (std::dynamic_pointer_cast<ConstraintLayout>(layout))
+        return CONSTRAINT;
     if (std::dynamic_pointer_cast<tk::FormLayout>(layout))
         return FORM;
     return QString();

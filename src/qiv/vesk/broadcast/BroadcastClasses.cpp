@@ -94,7 +94,7 @@ rt::Value BroadcastController::broadcast()
     if (app->userPerson().isNullish())
         app->login(view);
     else
-        os::ui::Surface::viewManager()->open(view, controller::VeskSecurityController::applicationTarget());
+        os::ui::Surface::viewManager()->open(view, os::ui::Surface::applicationTarget());
     return view;
 }
 

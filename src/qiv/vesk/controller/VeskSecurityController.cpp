@@ -78,16 +78,6 @@ VeskSecurityController::VeskSecurityController(VeskApplicationController* owner)
                                rt::Listener(this, &VeskSecurityController::personFaultHandler));
 }
 
-rt::Value VeskSecurityController::applicationTarget()
-{
-    const auto app = os::ui::Surface::applicationController();
-    const rt::Value registered =
-        app ? app->getView(rt::Value(os::ui::mvc::ApplicationController::APPLICATION)) : rt::Value();
-    if (!registered.isNullish())
-        return registered;
-    return rt::toValue(os::ui::Surface::application());
-}
-
 QString VeskSecurityController::userName()
 {
     const auto app = os::ui::Surface::applicationController();
@@ -113,13 +103,13 @@ void VeskSecurityController::login(const rt::Value& view)
     const auto owner = m_owner.lock();
     const auto viewManager = os::ui::Surface::viewManager();
     if (owner && !owner->userPerson().isNullish()) {
-        viewManager->open(rt::toValue(rt::make<usercenter::UserCenterView>()), applicationTarget());
+        viewManager->open(rt::toValue(rt::make<usercenter::UserCenterView>()), os::ui::Surface::applicationTarget());
         return;
     }
     if (const auto loginView = m_loginView.as<rt::IEventDispatcher>();
         loginView && !loginView->hasEventListener(LOGIN_RESULT))
         loginView->addEventListener(LOGIN_RESULT, rt::Listener(this, &VeskSecurityController::loginResultHandler));
-    viewManager->open(m_loginView, applicationTarget());
+    viewManager->open(m_loginView, os::ui::Surface::applicationTarget());
 }
 
 void VeskSecurityController::loginResultHandler(const rt::EventPtr& event)
@@ -145,7 +135,7 @@ void VeskSecurityController::personResultHandler(const rt::EventPtr&)
     m_records->invoke(SAVE_LOGIN_USER_RECORD, {createUserRecord(person.get(QStringLiteral("id")))});
     const auto viewManager = os::ui::Surface::viewManager();
     if (!m_viewAfterLogin.isNullish())
-        viewManager->open(m_viewAfterLogin, applicationTarget());
+        viewManager->open(m_viewAfterLogin, os::ui::Surface::applicationTarget());
     viewManager->close(m_loginView);
     dispatchEvent(rt::make<os::kernel::event::ActionEvent>(USER_LOGGED, person));
 }
@@ -178,7 +168,7 @@ void VeskSecurityController::logout()
     const auto userCenter = usercenter::UserCenterModel::getInstance();
     userCenter->setBroadcastList(rt::Value::null());
     userCenter->setHistoricalRecordList(rt::Value::null());
-    if (const auto navigator = applicationTarget().as<os::ui::mvc::INavigator>())
+    if (const auto navigator = os::ui::Surface::applicationTarget().as<os::ui::mvc::INavigator>())
         navigator->popToFirstView();
 }
 

@@ -60,9 +60,6 @@ public:
 
     // A user record with the device's system word and IPv4 address, and the person's id.
     static rt::Value createUserRecord(const rt::Value& userId = rt::Value::null());
-    // Where "application" opens: the application controller's registered
-    // view of that name, else the top-level application.
-    static rt::Value applicationTarget();
     // The principal's user name, "" without one.
     static QString userName();
 

@@ -1,6 +1,7 @@
 #include "os/device/module/DeviceModuleInstaller.h"
 
 #include "../DeviceTestSupport.h"
+#include "SignedPackageSupport.h"
 #include "devserver/EventLoopWait.h"
 #include "devserver/HttpServer.h"
 #include "os/device/module/DeviceModuleUpdater.h"
@@ -12,56 +13,15 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include <archive.h>
-#include <archive_entry.h>
-
 namespace {
 
 using os::device::module::DeviceModuleInstaller;
 using os::device::module::DeviceModuleUpdater;
 using os::kernel::module::events::ModuleUpdaterEvent;
+using signedpackage::Entry;
+using signedpackage::zip;
 
 const QString kWriteFailed = QStringLiteral("Failed to write zip file to system.");
-
-// One entry of a test package: a file with content, a folder ("…/"), or a
-// link to `content`.
-struct Entry {
-    QByteArray name;
-    QByteArray content;
-    enum { File, Folder, Link } kind = File;
-};
-
-// A zip archive of the entries, written as given (names included).
-QByteArray zip(const QList<Entry>& entries)
-{
-    archive* writer = archive_write_new();
-    archive_write_set_format_zip(writer);
-    QByteArray out(1 << 20, '\0');
-    size_t used = 0;
-    archive_write_open_memory(writer, out.data(), out.size(), &used);
-    for (const Entry& e : entries) {
-        archive_entry* entry = archive_entry_new();
-        archive_entry_set_pathname(entry, e.name.constData());
-        archive_entry_set_perm(entry, 0644);
-        if (e.kind == Entry::Folder) {
-            archive_entry_set_filetype(entry, AE_IFDIR);
-        } else if (e.kind == Entry::Link) {
-            archive_entry_set_filetype(entry, AE_IFLNK);
-            archive_entry_set_symlink(entry, e.content.constData());
-        } else {
-            archive_entry_set_filetype(entry, AE_IFREG);
-            archive_entry_set_size(entry, e.content.size());
-        }
-        archive_write_header(writer, entry);
-        if (e.kind == Entry::File)
-            archive_write_data(writer, e.content.constData(), e.content.size());
-        archive_entry_free(entry);
-    }
-    archive_write_close(writer);
-    archive_write_free(writer);
-    out.truncate(static_cast<qsizetype>(used));
-    return out;
-}
 
 // Serves "/pkg.zip" and records what an installer raises, in order.
 struct DeviceModuleInstallerTest : devicetest::DeviceTest {
@@ -173,9 +133,13 @@ TEST_F(DeviceModuleInstallerTest, ALinkInStorageCannotLeadWritesOut)
 {
     QTemporaryDir elsewhere;
     ASSERT_TRUE(QFile::link(elsewhere.path(), storage.filePath("pkg")));
-    package = zip({{"ok.module", "fine"}});
-    EXPECT_EQ(install("pkg/ok.module", address()), (QStringList{"moduleNotFound", "downloadError:" + kWriteFailed}));
-    EXPECT_FALSE(QFileInfo::exists(QDir(elsewhere.path()).filePath("ok.module")));
+    package = zip({{"ok.module", "fine"}, {"META-INF/signatures.xml", "<signatures/>"}});
+    // Each entry fails on its own.
+    EXPECT_EQ(install("pkg/ok.module", address()).mid(0, 2),
+              (QStringList{"moduleNotFound", "downloadError:" + kWriteFailed}));
+    devservertest::settle();
+    // Not even a folder is made there.
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST_F(DeviceModuleInstallerTest, DownloadFailuresAreReportedByKind)
@@ -201,6 +165,19 @@ TEST_F(DeviceModuleInstallerTest, DownloadFailuresAreReportedByKind)
         package = c.body;
         EXPECT_EQ(install("m/ok.module", c.url), (QStringList{"moduleNotFound", "downloadError:" + c.error}));
     }
+}
+
+TEST_F(DeviceModuleInstallerTest, AnEntryThatUnpacksBeyondTheLimitEndsTheDownload)
+{
+    const qint64 limit = rt::ArchiveStreamLoader::maxEntryBytes();
+    rt::ArchiveStreamLoader::setMaxEntryBytes(1024);
+    // Compressed, the entry is small; unpacked, it is past the limit.
+    package = zip({{"small.txt", "fine"}, {"big.module", QByteArray(4096, 'x')}});
+    const QStringList seen = install("m/big.module", address());
+    rt::ArchiveStreamLoader::setMaxEntryBytes(limit);
+    EXPECT_EQ(seen, (QStringList{"moduleNotFound", "downloadError:IOError in zip processing."}));
+    EXPECT_EQ(read("m/small.txt"), "fine");
+    EXPECT_FALSE(QFileInfo::exists(storage.filePath("m/big.module")));
 }
 
 TEST_F(DeviceModuleInstallerTest, AnUnknownRootResolvesNothing)

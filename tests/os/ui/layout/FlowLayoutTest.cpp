@@ -5,6 +5,7 @@
 #include "os/ui/UiTestSupport.h"
 #include "tk/containers/Group.h"
 #include "tk/core/LayoutManager.h"
+#include "tk/layouts/LayoutFixture.h"
 #include "tk/primitives/Rect.h"
 
 namespace {
@@ -51,6 +52,43 @@ TEST(FlowLayoutTest, PlacesRowsAndWrapsAtTheWidth)
             EXPECT_EQ(QPointF(rects[i]->x(), rects[i]->y()), t.places[i]) << "element " << i;
         EXPECT_EQ(QSizeF(group->contentWidth(), group->contentHeight()), t.content);
     }
+}
+
+} // namespace
+
+namespace {
+
+using tklayouttest::Item;
+
+TEST(FlowLayoutTest, FlowsEveryElementAtItsPreferredSizeAfterTheBasePass)
+{
+    Item percent;
+    percent.percentWidth = 50;
+    Item outside;
+    outside.includeInLayout = false;
+    Item plain;
+    // The percent width is the base's first, then the flow's preferred size;
+    // an element outside the layout still takes its room in the row.
+    const auto result = tklayouttest::arrange(rt::make<FlowLayout>(), {percent, outside, plain}, 100, tklayouttest::NaN);
+    EXPECT_EQ(tklayouttest::text(result.boxes), "(0,0 40x20)(46,0 40x20)(0,26 40x20)");
+    EXPECT_EQ(result.contentHeight, 46);
+    // Measured where the elements stand: the flowed rows, without the padding.
+    EXPECT_EQ(result.measuredHeight, 46);
+}
+
+TEST(FlowLayoutTest, APaddingOrAGapAsksForANewPlacingOnly)
+{
+    auto group = rt::make<tk::Group>();
+    auto layout = rt::make<FlowLayout>();
+    group->setLayout(layout);
+    group->setWidth(100);
+    group->setHeight(50);
+    tk::LayoutManager::getInstance().validateClient(group.get());
+    layout->setPadding(4);
+    layout->setHorizontalGap(2);
+    layout->setVerticalGap(2);
+    EXPECT_TRUE(group->invalidateDisplayListFlag());
+    EXPECT_FALSE(group->invalidateSizeFlag());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/layout/Constraint.h"
+#include "os/ui/layout/ConstraintLayout.h"
+#include "os/ui/layout/FlowLayout.h"
+#include "os/ui/layout/GridBagLayout.h"
 #include "os/ui/layout/LayoutManager.h"
 #include "tk/layouts/BasicLayout.h"
 #include "tk/layouts/FormLayout.h"
@@ -69,19 +72,35 @@ TEST_F(ConstraintTest, GeometryAnnouncesChangesAndTheRestIsSilent)
 
 using LayoutManagerTest = uitest::UiTest;
 
-TEST_F(LayoutManagerTest, FormGivesTheFormLayoutAndAnyOtherNameTheAbsoluteOne)
+// A grid-bag layout of another class.
+class OwnGridBag : public os::ui::layout::GridBagLayout {};
+
+TEST_F(LayoutManagerTest, NamesGiveNewLayoutsAndLayoutsTheirNames)
 {
-    const auto form = LayoutManager::createLayout(QStringLiteral("form"));
-    EXPECT_TRUE(std::dynamic_pointer_cast<tk::FormLayout>(form));
-    EXPECT_EQ(LayoutManager::getLayoutType(form), "form");
-    for (const QString& name : {QStringLiteral("grid"), QStringLiteral("constraint"), QStringLiteral(""), QString(),
-                                QStringLiteral("Form")}) {
-        const auto layout = LayoutManager::createLayout(name);
-        EXPECT_TRUE(std::dynamic_pointer_cast<tk::BasicLayout>(layout)) << name.toStdString();
-        EXPECT_TRUE(LayoutManager::getLayoutType(layout).isNull()) << name.toStdString();
+    struct Case {
+        QString name;
+        const char* type; // null: the absolute layout, of no type
+    };
+    for (const Case& c : {Case{QStringLiteral("grid"), "grid"}, Case{QStringLiteral("constraint"), "constraint"},
+                          Case{QStringLiteral("form"), "form"}, Case{QString(), nullptr},
+                          Case{QStringLiteral(""), nullptr}, Case{QStringLiteral("Grid"), nullptr}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        const auto layout = LayoutManager::createLayout(c.name);
+        EXPECT_NE(layout, LayoutManager::createLayout(c.name)) << "a new one each time";
+        if (c.type)
+            EXPECT_EQ(LayoutManager::getLayoutType(layout), QString::fromLatin1(c.type));
+        else
+            EXPECT_TRUE(std::dynamic_pointer_cast<tk::BasicLayout>(layout));
     }
-    EXPECT_TRUE(LayoutManager::getLayoutType(rt::make<tk::VerticalLayout>()).isNull());
-    EXPECT_TRUE(LayoutManager::getLayoutType(nullptr).isNull());
+    EXPECT_TRUE(std::dynamic_pointer_cast<os::ui::layout::GridBagLayout>(LayoutManager::createLayout("grid")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<os::ui::layout::ConstraintLayout>(LayoutManager::createLayout("constraint")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<tk::FormLayout>(LayoutManager::createLayout("form")));
+
+    EXPECT_EQ(LayoutManager::getLayoutType(rt::make<OwnGridBag>()), "grid");
+    for (const tk::LayoutBasePtr& untyped :
+         std::vector<tk::LayoutBasePtr>{rt::make<os::ui::layout::FlowLayout>(), rt::make<os::ui::layout::Layout>(),
+                                        rt::make<tk::BasicLayout>(), rt::make<tk::VerticalLayout>(), nullptr})
+        EXPECT_TRUE(LayoutManager::getLayoutType(untyped).isNull());
 }
 
 } // namespace

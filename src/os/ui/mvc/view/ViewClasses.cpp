@@ -22,6 +22,7 @@
 #include "os/ui/mvc/view/IView.h"
 #include "os/ui/mvc/view/ItemRenderer.h"
 #include "os/ui/mvc/view/Page.h"
+#include "os/ui/mvc/view/Skinnable.h"
 #include "os/ui/mvc/view/SkinnableDisplay.h"
 #include "os/ui/mvc/view/Style.h"
 #include "os/ui/mvc/view/View.h"
@@ -34,7 +35,7 @@ void registerViewClasses()
     rt::registerClasses<IStyleable, IStyle, Style, IMetamodelAware, ActionBar, View, Page, Frame, IDisplayable,
                         IDisplay, IItem, IContent, IView, IDataRenderer, IItemRenderer, INavigatable, Display,
                         SkinnableDisplay, Content, IRendererOwner, IItemRendererOwner, ICollectionContent, ItemRenderer,
-                        CollectionList, BootstrapView>();
+                        CollectionList, BootstrapView, Skinnable>();
 }
 
 } // namespace os::ui::mvc::view

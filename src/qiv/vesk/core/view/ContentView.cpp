@@ -145,7 +145,7 @@ void ContentView::openItem(const rt::Value& item)
 {
     const auto manager = os::ui::Surface::viewManager();
     // "application": the registered view of that name, else the top-level application.
-    const rt::Value application = controller::VeskSecurityController::applicationTarget();
+    const rt::Value application = os::ui::Surface::applicationTarget();
     const QString category = item.get(QStringLiteral("categoryName")).toString();
     const rt::Class* special = category == PROJECT_INFORMATION  ? &information::ProjectInformationView::staticClass()
                                : category == SELF_MEDIA_SPECIAL ? &selfmedia::SelfMediaSpecialView::staticClass()

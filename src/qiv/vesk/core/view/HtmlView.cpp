@@ -1,12 +1,12 @@
 #include "qiv/vesk/core/view/HtmlView.h"
 
 #include "os/mobile/media/WebView.h"
+#include "os/sns/share/controller/ShareViewController.h"
 #include "os/ui/Surface.h"
 #include "os/ui/control/CalloutButton.h"
 #include "os/ui/control/LinkButton.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/navigation/INavigation.h"
-#include "os/zarn/share/ShareViewController.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/core/view/ScreenAudit.h"
 #include "rt/core/Arguments.h"
@@ -218,7 +218,7 @@ void HtmlView::share(const rt::Value& content)
     }
     if (m_webView)
         m_webView->setWebViewVisible(false);
-    os::zarn::share::ShareViewController::getInstance()->share(content, toValue());
+    os::sns::share::controller::ShareViewController::getInstance()->share(content, toValue());
 }
 
 } // namespace qiv::vesk::core::view

@@ -5,7 +5,8 @@
 #include "os/ui/Surface.h"
 #include "os/ui/graphic/IConnector.h"
 #include "os/ui/layout/Constraint.h"
-#include "os/ui/layout/ILayout.h"
+#include "os/ui/layout/GridBagLayout.h"
+#include "os/ui/layout/LayoutManager.h"
 #include "os/ui/mvc/ControllerTestSupport.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ViewManager.h"
@@ -140,11 +141,14 @@ RT_DEFINE_CLASS(Home, "contenttest::Home", b)
     b.base<Content>().property("user", &Home::user, &Home::setUser);
 }
 
-// A layout with constraint records of its own, of the "form" kind.
-class ConstraintLayout : public tk::FormLayout, public os::ui::layout::ILayout {
+// A layout with constraint records of its own.
+class ConstraintLayout : public os::ui::layout::GridBagLayout {
     RT_OBJECT
 public:
-    os::ui::layout::IConstraintPtr createConstraint() override { return rt::make<os::ui::layout::Constraint>(); }
+    os::ui::layout::IConstraintPtr createConstraint(const rt::ValueList& = {}) override
+    {
+        return rt::make<os::ui::layout::Constraint>();
+    }
     void setConstraint(const rt::Value& element, const os::ui::layout::IConstraintPtr&) override
     {
         recorded << element.objectPtr();
@@ -158,7 +162,7 @@ public:
 
 RT_DEFINE_CLASS(ConstraintLayout, "contenttest::ConstraintLayout", b)
 {
-    b.base<tk::FormLayout>();
+    b.base<os::ui::layout::GridBagLayout>();
 }
 
 } // namespace contenttest
@@ -454,6 +458,27 @@ TEST_F(ContentControllerTest, AViewNamedByTheMetamodelIsOpenedIntoTheContent)
     module->validateView();
     EXPECT_TRUE(children(module).empty());
     EXPECT_TRUE(log.contains(QStringLiteral("os/zarn/content:ContentView")));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ContentControllerTest, AGridContentGivesItsChildrenGridBagRecordsAndAConstraintOneNone)
+{
+    for (const char* kind : {"grid", "constraint"}) {
+        SCOPED_TRACE(kind);
+        const auto c = content(QStringLiteral("<view layout=\"%1\"><items><label class=\"label\" name=\"a\" "
+                                              "width=\"50\" height=\"10\"/></items></view>")
+                                   .arg(QString::fromLatin1(kind)));
+        c->validateView();
+        EXPECT_EQ(os::ui::layout::LayoutManager::getLayoutType(controllerOf(c)->layout()), QString::fromLatin1(kind));
+        const auto item = std::dynamic_pointer_cast<Content>(children(c).at(0));
+        const auto record = item->metamodel().as<model::IMetamodel>()->constraint();
+        EXPECT_EQ(std::dynamic_pointer_cast<os::ui::layout::GridBagConstraint>(record) != nullptr,
+                  QLatin1String(kind) == QLatin1String("grid"));
+        EXPECT_EQ(record->width(), 50) << "read from the item's own record";
+    }
 }
 
 } // namespace

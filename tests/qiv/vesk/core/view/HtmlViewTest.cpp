@@ -8,10 +8,10 @@
 #include "devserver/PersonDestination.h"
 #include "os/mobile/media/WebView.h"
 #include "os/mobile/media/WebViewExternal.h"
+#include "os/sns/share/model/ShareContentVO.h"
 #include "os/ui/control/CalloutButton.h"
 #include "os/ui/control/LinkButton.h"
 #include "os/ui/mvc/ViewManager.h"
-#include "os/zarn/share/ShareContentVO.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/SubView.h"
@@ -197,7 +197,7 @@ TEST_F(HtmlViewTest, SharingAsksForSignInFirstAndThenCoversThePage)
 {
     const auto group = standalone();
     const auto view = show(page(), group.get());
-    const auto content = rt::toValue(rt::make<os::zarn::share::ShareContentVO>());
+    const auto content = rt::toValue(rt::make<os::sns::share::model::ShareContentVO>());
     const auto app = VeskApplicationController::getInstance();
     view->share(content);
     frame();

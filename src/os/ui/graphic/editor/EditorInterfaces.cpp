@@ -1,0 +1,24 @@
+// The class records of this folder's interfaces.
+#include "os/ui/graphic/editor/IHandleable.h"
+#include "os/ui/graphic/editor/IMoveable.h"
+#include "os/ui/graphic/editor/IResizeable.h"
+#include "os/ui/graphic/editor/IRotatableHandleable.h"
+#include "rt/core/Class.h"
+
+namespace os::ui::graphic::editor {
+
+RT_DEFINE_INTERFACE(IResizeable, "os.ui.graphic.editor::IResizeable", b) {}
+
+RT_DEFINE_INTERFACE(IMoveable, "os.ui.graphic.editor::IMoveable", b) {}
+
+RT_DEFINE_INTERFACE(IHandleable, "os.ui.graphic.editor::IHandleable", b)
+{
+    b.implements<rt::IEventDispatcher>().implements<IResizeable>().implements<IMoveable>();
+}
+
+RT_DEFINE_INTERFACE(IRotatableHandleable, "os.ui.graphic.editor::IRotatableHandleable", b)
+{
+    b.implements<IHandleable>();
+}
+
+} // namespace os::ui::graphic::editor

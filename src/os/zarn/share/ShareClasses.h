@@ -1,7 +1,0 @@
-#pragma once
-
-namespace os::zarn::share {
-
-void registerShareClasses();
-
-} // namespace os::zarn::share
