@@ -14,6 +14,7 @@
 #include "os/ui/control/file/FileClasses.h"
 #include "os/ui/control/icon/IconClasses.h"
 #include "os/ui/control/stepper/StepperClasses.h"
+#include "os/ui/control/text/TextClasses.h"
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
@@ -37,6 +38,7 @@
 #include "os/ui/rpc/remoting/RemotingClasses.h"
 #include "os/ui/security/SecurityClasses.h"
 #include "os/ui/skin/SkinClasses.h"
+#include "os/ui/skin/flat/FlatClasses.h"
 #include "os/ui/template/flat/FlatClasses.h"
 #include "os/ui/transition/TransitionClasses.h"
 #include "os/ui/update/UpdateClasses.h"
@@ -62,6 +64,7 @@ void registerUiClasses()
     control::button::registerButtonClasses();
     control::icon::registerIconClasses();
     control::stepper::registerStepperClasses();
+    control::text::registerTextClasses();
     core::registerCoreClasses();
     domain::registerDomainClasses();
     event::registerEventClasses();
@@ -85,6 +88,7 @@ void registerUiClasses()
     rpc::remoting::registerRemotingClasses();
     security::registerSecurityClasses();
     skin::registerSkinClasses();
+    skin::flat::registerFlatClasses();
     template_::flat::registerFlatClasses();
     transition::registerTransitionClasses();
     update::registerUpdateClasses();

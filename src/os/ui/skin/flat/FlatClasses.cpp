@@ -1,0 +1,13 @@
+#include "os/ui/skin/flat/FlatClasses.h"
+
+#include "os/ui/skin/flat/TextInputSkin.h"
+#include "rt/core/Class.h"
+
+namespace os::ui::skin::flat {
+
+void registerFlatClasses()
+{
+    rt::registerClasses<TextInputSkin>();
+}
+
+} // namespace os::ui::skin::flat
