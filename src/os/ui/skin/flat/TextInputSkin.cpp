@@ -50,19 +50,22 @@ TextInputSkin::TextInputSkin()
 
 TextInputSkin::~TextInputSkin() = default;
 
+std::shared_ptr<tk::StyleableTextField> TextInputSkin::mobileField(bool editable) const
+{
+    auto field = std::dynamic_pointer_cast<tk::StyleableTextField>(kernel::util::ObjectUtils::newInstance(FIELD_CLASS));
+    if (!field)
+        return nullptr;
+    field->setStyleName(toValue());
+    field->setEditable(editable);
+    // The skin places it itself.
+    field->setIncludeInLayout(false);
+    return field;
+}
+
 std::shared_ptr<tk::UIComponent> TextInputSkin::createTextDisplay()
 {
-    if (isMobileProfile()) {
-        auto field =
-            std::dynamic_pointer_cast<tk::StyleableTextField>(kernel::util::ObjectUtils::newInstance(FIELD_CLASS));
-        if (!field)
-            return nullptr;
-        field->setStyleName(toValue());
-        field->setEditable(true);
-        // The skin places it itself.
-        field->setIncludeInLayout(false);
-        return field;
-    }
+    if (isMobileProfile())
+        return mobileField(true);
     auto field = std::dynamic_pointer_cast<tk::StyleableTextField>(kernel::util::ObjectUtils::newInstance(FIELD_CLASS));
     if (!field)
         return nullptr;
@@ -96,14 +99,9 @@ void TextInputSkin::addTextDisplay()
 std::shared_ptr<tk::UIComponent> TextInputSkin::createPromptDisplay()
 {
     if (isMobileProfile()) {
-        auto prompt =
-            std::dynamic_pointer_cast<tk::StyleableTextField>(kernel::util::ObjectUtils::newInstance(FIELD_CLASS));
-        if (!prompt)
-            return nullptr;
-        prompt->setStyleName(toValue());
-        prompt->setEditable(false);
-        prompt->setMouseEnabled(false);
-        prompt->setIncludeInLayout(false);
+        auto prompt = mobileField(false);
+        if (prompt)
+            prompt->setMouseEnabled(false);
         return prompt;
     }
     auto label = std::dynamic_pointer_cast<tk::Label>(kernel::util::ObjectUtils::newInstance(LABEL_CLASS));

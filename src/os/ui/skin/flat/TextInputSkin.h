@@ -4,7 +4,8 @@
 
 namespace tk {
 class SoftKeyboardEvent;
-}
+class StyleableTextField;
+} // namespace tk
 
 namespace os::ui::skin::flat {
 
@@ -32,6 +33,8 @@ protected:
     void layoutContents(double width, double height) override;
 
 private:
+    // A styleable text field taking its styles from the skin.
+    std::shared_ptr<tk::StyleableTextField> mobileField(bool editable) const;
     void editableChangedHandler(const rt::EventPtr& event);
     void valueCommitHandler(const rt::EventPtr& event);
     void softKeyboardActivatingHandler(const std::shared_ptr<tk::SoftKeyboardEvent>& event);
