@@ -15,6 +15,7 @@
 #include "os/ui/control/file/FileClasses.h"
 #include "os/ui/control/icon/IconClasses.h"
 #include "os/ui/control/stepper/StepperClasses.h"
+#include "os/ui/control/text/TextClasses.h"
 #include "os/ui/core/CoreClasses.h"
 #include "os/ui/domain/DomainClasses.h"
 #include "os/ui/event/EventClasses.h"
@@ -68,6 +69,7 @@ void registerUiClasses()
     control::button::registerButtonClasses();
     control::icon::registerIconClasses();
     control::stepper::registerStepperClasses();
+    control::text::registerTextClasses();
     core::registerCoreClasses();
     domain::registerDomainClasses();
     event::registerEventClasses();

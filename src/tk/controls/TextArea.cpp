@@ -2,12 +2,17 @@
 
 #include "rt/core/Class.h"
 #include "rt/loop/Guarded.h"
+#include "tk/controls/TextDisplays.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/FocusEvent.h"
+#include "tk/events/KeyboardEvent.h"
+#include "tk/input/Keyboard.h"
 #include "tk/native/NativeOverlay.h"
-#include "tk/native/NativeTextStyle.h"
-#include "tk/text/Label.h"
+#include "tk/text/StyleableTextField.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace tk {
@@ -27,19 +32,54 @@ const QString TEXT_DISPLAY = QStringLiteral("textDisplay");
 const QString PROMPT_DISPLAY = QStringLiteral("promptDisplay");
 } // namespace
 
+// Tells the text field of a mobile skin of the keys the editor took, once
+// the editor applied them (the skin keeps the caret in view on arrow keys).
+class TextArea::EditorFilter : public QObject {
+public:
+    explicit EditorFilter(TextArea& area) : m_area(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !m_area.partAs<StyleableTextField>(TEXT_DISPLAY))
+            return QObject::eventFilter(watched, event);
+        const NativeOverlay::CallbackScope scope(*m_area.m_overlay);
+        const auto keepAlive = m_area.weak_from_this().lock();
+        auto* key = static_cast<QKeyEvent*>(event);
+        watched->event(event);
+        rt::runGuarded("the stage", KeyboardEvent::KEY_DOWN, [&] {
+            if (const auto field = m_area.partAs<StyleableTextField>(TEXT_DISPLAY)) {
+                const QString typed = key->text();
+                field->dispatchEvent(rt::makeEvent<KeyboardEvent>(
+                    KeyboardEvent::KEY_DOWN, false, false, typed.isEmpty() ? 0u : typed.at(0).unicode(),
+                    Keyboard::fromQtKey(key->key()), key->modifiers().testFlag(Qt::ControlModifier),
+                    key->modifiers().testFlag(Qt::AltModifier), key->modifiers().testFlag(Qt::ShiftModifier)));
+            }
+        });
+        return true;
+    }
+
+private:
+    TextArea& m_area;
+};
+
 TextArea::TextArea()
 {
     declareSkinPart(TEXT_DISPLAY);
     declareSkinPart(PROMPT_DISPLAY);
     declareSkinPart(QStringLiteral("scroller"));
     setFocusEnabled(true);
+    addEventListener(FocusEvent::FOCUS_IN, rt::Listener(this, &TextArea::focusChanged));
+    addEventListener(FocusEvent::FOCUS_OUT, rt::Listener(this, &TextArea::focusChanged));
     makeEditor();
 }
 
 TextArea::~TextArea()
 {
-    if (m_editor)
+    if (m_editor) {
+        m_editor->removeEventFilter(m_filter.get());
         QObject::disconnect(m_editor, nullptr, nullptr, nullptr);
+    }
     m_overlay.reset();
 }
 
@@ -64,6 +104,18 @@ void TextArea::makeEditor()
         const auto keepAlive = weak_from_this().lock();
         rt::runGuarded("the stage", rt::Event::CHANGE, [this] { userEdited(); });
     });
+    QObject::connect(m_editor, &QPlainTextEdit::cursorPositionChanged, m_editor, [this] {
+        if (const auto field = partAs<StyleableTextField>(TEXT_DISPLAY)) {
+            const QTextCursor cursor = m_editor->textCursor();
+            field->selectRange(cursor.anchor(), cursor.position());
+        }
+    });
+    // Over a mobile skin's text field the editor is as tall as the field, which
+    // its group scrolls; where the field scrolls itself by lines, the editor
+    // shows the same lines. It never scrolls by itself.
+    QObject::connect(m_editor->verticalScrollBar(), &QScrollBar::valueChanged, m_editor, [this] { followScroll(); });
+    m_filter = std::make_unique<EditorFilter>(*this);
+    m_editor->installEventFilter(m_filter.get());
     m_overlay = std::make_unique<NativeOverlay>(std::move(editor));
     m_overlay->follow(this);
     m_overlay->setShownHandler([this](bool) {
@@ -87,8 +139,8 @@ void TextArea::configureEditor()
 
 void TextArea::applyFont()
 {
-    if (const auto display = partAs<Label>(TEXT_DISPLAY); m_editor && display)
-        applyNativeTextStyle(*m_editor, *display, stage());
+    if (m_editor)
+        applyDisplayStyle(*m_editor, part(TEXT_DISPLAY), stage());
 }
 
 QString TextArea::admitted(QString text) const
@@ -106,14 +158,15 @@ void TextArea::setText(const QString& text)
         return;
     configureEditor();
     showText();
+    invalidateSkinState();
 }
 
 void TextArea::setPrompt(const QString& prompt)
 {
     if (!assign(m_prompt, prompt))
         return;
-    if (const auto display = partAs<Label>(PROMPT_DISPLAY))
-        display->setText(prompt);
+    setDisplayText(part(PROMPT_DISPLAY), prompt);
+    invalidateSkinState();
 }
 
 void TextArea::setMaxChars(int maxChars)
@@ -123,8 +176,11 @@ void TextArea::setMaxChars(int maxChars)
 
 void TextArea::setEditable(bool editable)
 {
-    if (assign(m_editable, editable))
-        configureEditor();
+    if (!assign(m_editable, editable))
+        return;
+    configureEditor();
+    if (const auto field = partAs<StyleableTextField>(TEXT_DISPLAY))
+        field->setEditable(editable);
 }
 
 void TextArea::setMultiline(bool multiline)
@@ -140,7 +196,7 @@ void TextArea::setEnabled(bool enabled)
 
 QString TextArea::getCurrentSkinState() const
 {
-    return enabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
+    return textFieldSkinState(*this, m_text.isEmpty(), !m_prompt.isEmpty());
 }
 
 void TextArea::styleChanged(const QString& styleProp)
@@ -153,10 +209,14 @@ void TextArea::partAdded(const QString& partName, const rt::ObjectPtr& instance)
 {
     SkinnableComponent::partAdded(partName, instance);
     if (partName == PROMPT_DISPLAY) {
-        if (auto* display = dynamic_cast<Label*>(instance.get()))
-            display->setText(m_prompt);
+        setDisplayText(instance, m_prompt);
         showText();
     } else if (partName == TEXT_DISPLAY) {
+        if (auto* field = dynamic_cast<StyleableTextField*>(instance.get())) {
+            field->setEditable(m_editable);
+            field->setMultiline(true);
+            field->addEventListener(StyleableTextField::SCROLL, rt::Listener(this, &TextArea::fieldScrolled));
+        }
         if (m_overlay)
             m_overlay->follow(static_cast<DisplayObject*>(instance.get()));
         showText();
@@ -167,7 +227,11 @@ void TextArea::partAdded(const QString& partName, const rt::ObjectPtr& instance)
 void TextArea::partRemoved(const QString& partName, const rt::ObjectPtr& instance)
 {
     SkinnableComponent::partRemoved(partName, instance);
-    if (partName == TEXT_DISPLAY && m_overlay)
+    if (partName != TEXT_DISPLAY)
+        return;
+    if (auto* field = dynamic_cast<StyleableTextField*>(instance.get()))
+        field->removeEventListener(StyleableTextField::SCROLL, rt::Listener(this, &TextArea::fieldScrolled));
+    if (m_overlay)
         m_overlay->follow(this);
 }
 
@@ -180,11 +244,11 @@ void TextArea::stageChanged(StageRoot* oldStage)
 
 void TextArea::showText()
 {
-    if (const auto display = partAs<Label>(TEXT_DISPLAY)) {
-        display->setText(m_text);
+    if (const auto display = partAs<DisplayObject>(TEXT_DISPLAY)) {
+        setDisplayText(display, m_text);
         display->setAlpha(m_overlay && m_overlay->isShown() ? 0 : 1);
     }
-    if (const auto prompt = partAs<Label>(PROMPT_DISPLAY))
+    if (const auto prompt = partAs<DisplayObject>(PROMPT_DISPLAY))
         prompt->setVisible(m_text.isEmpty());
 }
 
@@ -199,8 +263,50 @@ void TextArea::userEdited()
     }
     if (!assign(m_text, kept))
         return;
-    showText();
+    // The mobile skins follow the user's edits on their text field.
+    if (const auto field = partAs<StyleableTextField>(TEXT_DISPLAY)) {
+        const QTextCursor cursor = m_editor->textCursor();
+        field->setTypedText(m_text, cursor.anchor(), cursor.position());
+    } else {
+        showText();
+    }
+    if (const auto prompt = partAs<DisplayObject>(PROMPT_DISPLAY))
+        prompt->setVisible(m_text.isEmpty());
+    invalidateSkinState();
     dispatchIfListened(rt::Event::CHANGE);
+}
+
+void TextArea::focusChanged(const rt::EventPtr& event)
+{
+    if (event->target().get() != this)
+        return;
+    invalidateSkinState();
+    const auto field = partAs<StyleableTextField>(TEXT_DISPLAY);
+    if (!field)
+        return;
+    if (event->type() == FocusEvent::FOCUS_OUT)
+        field->dismissSoftKeyboard();
+    else if (m_editable)
+        field->requestSoftKeyboard(stage() ? stage()->softKeyboardRect() : QRectF());
+}
+
+void TextArea::fieldScrolled(const rt::EventPtr& /*event*/)
+{
+    followScroll();
+}
+
+void TextArea::followScroll()
+{
+    const auto field = partAs<StyleableTextField>(TEXT_DISPLAY);
+    if (!m_editor || !field)
+        return;
+    // The editor scrolls by lines (QPlainTextEdit's bar counts blocks' lines).
+    QScrollBar* bar = m_editor->verticalScrollBar();
+    const int line = field->scrollV() - 1;
+    if (bar->value() != line) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(line);
+    }
 }
 
 } // namespace tk

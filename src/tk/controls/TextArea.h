@@ -59,6 +59,10 @@ private:
     void applyFont();
     void showText();
     void userEdited();
+    void focusChanged(const rt::EventPtr& event);
+    void fieldScrolled(const rt::EventPtr& event);
+    // Keeps the editor's scroll on the lines its text field shows.
+    void followScroll();
     // What the user may keep of a text: no line breaks unless multi-line, at most maxChars.
     QString admitted(QString text) const;
 
@@ -68,8 +72,10 @@ private:
     bool m_editable = true;
     bool m_multiline = true;
 
+    class EditorFilter;
     std::unique_ptr<NativeOverlay> m_overlay;
     QPointer<QPlainTextEdit> m_editor;
+    std::unique_ptr<EditorFilter> m_filter;
 };
 
 using TextAreaPtr = std::shared_ptr<TextArea>;

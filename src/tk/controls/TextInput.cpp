@@ -2,15 +2,18 @@
 
 #include "rt/core/Class.h"
 #include "rt/loop/Guarded.h"
+#include "tk/controls/TextDisplays.h"
 #include "tk/core/StageWidget.h"
 #include "tk/display/StageRoot.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/KeyboardEvent.h"
+#include "tk/events/SoftKeyboardEvent.h"
 #include "tk/input/Keyboard.h"
 #include "tk/native/NativeOverlay.h"
 #include "tk/native/NativeOverlayHost.h"
 #include "tk/native/NativeTextStyle.h"
 #include "tk/text/Label.h"
+#include "tk/text/StyleableTextField.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -40,8 +43,8 @@ namespace {
 constexpr QChar BULLET = QChar(0x2022);
 // QLineEdit's own "no limit".
 constexpr int NO_LIMIT = 32767;
-// The space QLineEdit keeps between its edge and the text.
-constexpr int EDITOR_MARGIN = 2;
+const QString TEXT_DISPLAY = QStringLiteral("textDisplay");
+const QString PROMPT_DISPLAY = QStringLiteral("promptDisplay");
 } // namespace
 
 // Watches the editor for what the stage must hear: its key presses (routed
@@ -173,6 +176,10 @@ void TextInput::makeEditor()
     QObject::connect(m_editor, &QLineEdit::textEdited, m_editor, [this](const QString& text) {
         rt::runGuarded("the stage", rt::Event::CHANGE, [&] { userEdited(text); });
     });
+    QObject::connect(m_editor, &QLineEdit::cursorPositionChanged, m_editor, [this] {
+        if (const auto field = partAs<StyleableTextField>(TEXT_DISPLAY))
+            field->selectRange(selectionAnchorPosition(), selectionActivePosition());
+    });
     QObject::connect(m_editor, &QLineEdit::returnPressed, m_editor,
                      [this] { rt::runGuarded("the stage", ENTER, [this] { dispatchIfListened(ENTER); }); });
     m_overlay = std::make_unique<NativeOverlay>(std::move(editor));
@@ -208,12 +215,8 @@ void TextInput::configureEditor()
 
 void TextInput::applyFont()
 {
-    const auto display = partAs<Label>(QStringLiteral("textDisplay"));
-    if (!m_editor || !display)
-        return;
-    // The editor stands where the text is painted; its own margin would push the text aside.
-    m_editor->setTextMargins(-EDITOR_MARGIN, 0, -EDITOR_MARGIN, 0);
-    applyNativeTextStyle(*m_editor, *display, stage());
+    if (m_editor)
+        applyDisplayStyle(*m_editor, part(TEXT_DISPLAY), stage());
 }
 
 void TextInput::setText(const QString& text)
@@ -223,14 +226,15 @@ void TextInput::setText(const QString& text)
     if (m_editor)
         m_editor->setText(text);
     showText();
+    invalidateSkinState();
 }
 
 void TextInput::setPrompt(const QString& prompt)
 {
     if (!assign(m_prompt, prompt))
         return;
-    if (const auto display = partAs<Label>(QStringLiteral("promptDisplay")))
-        display->setText(prompt);
+    setDisplayText(part(PROMPT_DISPLAY), prompt);
+    invalidateSkinState();
 }
 
 void TextInput::setDisplayAsPassword(bool password)
@@ -249,8 +253,11 @@ void TextInput::setMaxChars(int maxChars)
 
 void TextInput::setEditable(bool editable)
 {
-    if (assign(m_editable, editable))
-        configureEditor();
+    if (!assign(m_editable, editable))
+        return;
+    configureEditor();
+    if (const auto field = partAs<StyleableTextField>(TEXT_DISPLAY))
+        field->setEditable(editable);
 }
 
 void TextInput::setRestrict(const QString& restrict)
@@ -318,7 +325,7 @@ double TextInput::baselinePosition() const
 
 QString TextInput::getCurrentSkinState() const
 {
-    return enabled() ? QStringLiteral("normal") : QStringLiteral("disabled");
+    return textFieldSkinState(*this, m_text.isEmpty(), !m_prompt.isEmpty());
 }
 
 void TextInput::styleChanged(const QString& styleProp)
@@ -330,11 +337,12 @@ void TextInput::styleChanged(const QString& styleProp)
 void TextInput::partAdded(const QString& partName, const rt::ObjectPtr& instance)
 {
     SkinnableComponent::partAdded(partName, instance);
-    if (partName == QStringLiteral("promptDisplay")) {
-        if (auto* display = dynamic_cast<Label*>(instance.get()))
-            display->setText(m_prompt);
+    if (partName == PROMPT_DISPLAY) {
+        setDisplayText(instance, m_prompt);
         showText();
-    } else if (partName == QStringLiteral("textDisplay")) {
+    } else if (partName == TEXT_DISPLAY) {
+        if (auto* field = dynamic_cast<StyleableTextField*>(instance.get()))
+            field->setEditable(m_editable);
         if (m_overlay)
             m_overlay->follow(static_cast<DisplayObject*>(instance.get()));
         showText();
@@ -345,18 +353,18 @@ void TextInput::partAdded(const QString& partName, const rt::ObjectPtr& instance
 void TextInput::partRemoved(const QString& partName, const rt::ObjectPtr& instance)
 {
     SkinnableComponent::partRemoved(partName, instance);
-    if (partName == QStringLiteral("textDisplay") && m_overlay)
+    if (partName == TEXT_DISPLAY && m_overlay)
         m_overlay->follow(this);
 }
 
 void TextInput::showText()
 {
-    if (const auto display = partAs<Label>(QStringLiteral("textDisplay"))) {
-        display->setText(displayText());
+    if (const auto display = partAs<DisplayObject>(TEXT_DISPLAY)) {
+        setDisplayText(display, displayText());
         // While the native editor shows, it draws the text; the painted form steps aside.
         display->setAlpha(m_overlay && m_overlay->isShown() ? 0 : 1);
     }
-    if (const auto prompt = partAs<Label>(QStringLiteral("promptDisplay")))
+    if (const auto prompt = partAs<DisplayObject>(PROMPT_DISPLAY))
         prompt->setVisible(m_text.isEmpty());
 }
 
@@ -364,7 +372,14 @@ void TextInput::userEdited(const QString& text)
 {
     if (!assign(m_text, text))
         return;
-    showText();
+    // The mobile skins follow the user's edits on their text field.
+    if (const auto field = partAs<StyleableTextField>(TEXT_DISPLAY))
+        field->setTypedText(displayText(), selectionAnchorPosition(), selectionActivePosition());
+    else
+        showText();
+    if (const auto prompt = partAs<DisplayObject>(PROMPT_DISPLAY))
+        prompt->setVisible(m_text.isEmpty());
+    invalidateSkinState();
     dispatchIfListened(rt::Event::CHANGE);
 }
 
@@ -419,13 +434,23 @@ void TextInput::keyDownHandler(const std::shared_ptr<KeyboardEvent>& event)
 
 void TextInput::focusInHandler(const rt::EventPtr& event)
 {
-    if (m_editor && event->target().get() == this && m_overlay->isShown())
+    if (event->target().get() != this)
+        return;
+    if (m_editor && m_overlay->isShown())
         m_editor->setFocus(Qt::OtherFocusReason);
+    invalidateSkinState();
+    if (const auto field = partAs<StyleableTextField>(TEXT_DISPLAY); field && m_editable)
+        field->requestSoftKeyboard(stage() ? stage()->softKeyboardRect() : QRectF());
 }
 
 void TextInput::focusOutHandler(const rt::EventPtr& event)
 {
-    if (!m_editor || event->target().get() != this || !m_editor->hasFocus())
+    if (event->target().get() != this)
+        return;
+    invalidateSkinState();
+    if (const auto field = partAs<StyleableTextField>(TEXT_DISPLAY))
+        field->dismissSoftKeyboard();
+    if (!m_editor || !m_editor->hasFocus())
         return;
     // Keys go back to the stage's window.
     if (QWidget* window = m_editor->parentWidget())

@@ -1,6 +1,7 @@
 #include "tk/events/EventsClasses.h"
 
 #include "rt/core/Class.h"
+#include "tk/events/CaretBoundsChangeEvent.h"
 #include "tk/events/CloseEvent.h"
 #include "tk/events/ComponentEvent.h"
 #include "tk/events/ContextMenuEvent.h"
@@ -13,6 +14,7 @@
 #include "tk/events/LocationChangeEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/events/PopUpEvent.h"
+#include "tk/events/SoftKeyboardEvent.h"
 #include "tk/events/StateChangeEvent.h"
 #include "tk/events/TouchInteractionEvent.h"
 #include "tk/events/TransformGestureEvent.h"
@@ -23,7 +25,8 @@ void registerEventsClasses()
 {
     rt::registerClasses<ComponentEvent, MouseEvent, KeyboardEvent, FocusEvent, StateChangeEvent, ElementExistenceEvent,
                         PopUpEvent, CloseEvent, EffectEvent, DragEvent, ContextMenuEvent, LocationChangeEvent,
-                        IndexChangeEvent, TouchInteractionEvent, TransformGestureEvent>();
+                        IndexChangeEvent, TouchInteractionEvent, TransformGestureEvent, SoftKeyboardEvent,
+                        CaretBoundsChangeEvent>();
 }
 
 } // namespace tk

@@ -19,8 +19,9 @@ RT_DEFINE_CLASS(Label, "tk.text::Label", b)
 
 namespace {
 constexpr double DEFAULT_FONT_SIZE = 12;
+} // namespace
 
-bool isTextStyle(const QString& name)
+bool Label::isTextStyle(const QString& name)
 {
     static const QStringList names = {
         QStringLiteral("color"),         QStringLiteral("fontSize"),  QStringLiteral("fontFamily"),
@@ -28,7 +29,6 @@ bool isTextStyle(const QString& name)
         QStringLiteral("verticalAlign"), QStringLiteral("lineBreak"), QStringLiteral("styleName")};
     return name.isEmpty() || names.contains(name);
 }
-} // namespace
 
 Label::Label() = default;
 

@@ -38,6 +38,8 @@ public:
     // The font a component's text styles name: "fontSize" (12 unless set),
     // "fontFamily", "fontWeight" and "fontStyle".
     static QFont styledFont(const UIComponent& component);
+    // Whether a style changes how text lays out (all styles for an empty name).
+    static bool isTextStyle(const QString& name);
     // The "color" style as 0xRRGGBB (black when unset).
     std::uint32_t textColor() const;
     // The lines as they are shown (after the last update of the display list).

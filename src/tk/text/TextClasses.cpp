@@ -3,12 +3,13 @@
 #include "rt/core/Class.h"
 #include "tk/text/Label.h"
 #include "tk/text/RichTextField.h"
+#include "tk/text/StyleableTextField.h"
 
 namespace tk {
 
 void registerTextClasses()
 {
-    rt::registerClasses<Label, RichTextField>();
+    rt::registerClasses<Label, RichTextField, StyleableTextField>();
 }
 
 } // namespace tk

@@ -1,13 +1,14 @@
 #include "os/ui/skin/flat/FlatClasses.h"
 
 #include "os/ui/skin/flat/CalloutSkin.h"
+#include "os/ui/skin/flat/TextInputSkin.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::skin::flat {
 
 void registerFlatClasses()
 {
-    rt::registerClasses<CalloutSkin>();
+    rt::registerClasses<CalloutSkin, TextInputSkin>();
 }
 
 } // namespace os::ui::skin::flat
