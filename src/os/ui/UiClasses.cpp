@@ -5,6 +5,7 @@
 #include "os/ui/action/ActionClasses.h"
 #include "os/ui/application/ApplicationClasses.h"
 #include "os/ui/category/CategoryClasses.h"
+#include "os/ui/collaboration/CollaborationClasses.h"
 #include "os/ui/component/ComponentClasses.h"
 #include "os/ui/container/ContainerClasses.h"
 #include "os/ui/control/ControlClasses.h"
@@ -58,6 +59,7 @@ void registerUiClasses()
     // The components and layouts the descriptions name.
     tk::registerToolkitClasses();
     action::registerActionClasses();
+    collaboration::registerCollaborationClasses();
     application::registerApplicationClasses();
     category::registerCategoryClasses();
     container::registerContainerClasses();

@@ -1,6 +1,7 @@
 #include "os/ui/person/PersonClasses.h"
 
 #include "os/ui/person/IPerson.h"
+#include "os/ui/person/vo/TbPersonVO.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::person {
@@ -12,7 +13,9 @@ RT_DEFINE_INTERFACE(IPerson, "os.ui.person::IPerson", b)
 
 void registerPersonClasses()
 {
-    rt::registerClasses<IPerson>();
+    rt::registerClasses<IPerson, vo::TbPersonVO>();
+    rt::ClassRegistry::instance().registerClassAlias(QStringLiteral("os.ui.person.vo.TbPersonVO"),
+                                                     vo::TbPersonVO::staticClass());
 }
 
 } // namespace os::ui::person

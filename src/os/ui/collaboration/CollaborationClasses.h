@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::ui::collaboration {
+
+void registerCollaborationClasses();
+
+} // namespace os::ui::collaboration
