@@ -143,4 +143,11 @@ void XmlUtils::deleteXML(const rt::XmlPtr& node)
         node->removeNode();
 }
 
+void XmlUtils::setAttributes(const rt::XmlPtr& element, std::initializer_list<std::pair<QString, QString>> attributes)
+{
+    for (const auto& [name, value] : attributes)
+        if (!value.isEmpty())
+            element->setAttribute(name, value);
+}
+
 } // namespace os::kernel::util

@@ -3,6 +3,9 @@
 #include "rt/core/PlainObject.h"
 #include "rt/xml/Xml.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace rt {
 class ArrayList;
 }
@@ -53,6 +56,19 @@ public:
     static void setXPathValue(const rt::XmlPtr& element, const QString& path, const rt::Value& value);
     // Takes the node out of its parent; an absent or parentless node stays.
     static void deleteXML(const rt::XmlPtr& node);
+
+    // A record's text fields as attributes: a field with no text writes none.
+    static void setAttributes(const rt::XmlPtr& element, std::initializer_list<std::pair<QString, QString>> attributes);
+    // The reverse: each setter gets its attribute's text, and an absent or
+    // empty attribute leaves its field as it is.
+    template <class T>
+    static void readAttributes(const rt::XmlPtr& element, T& target,
+                               std::initializer_list<std::pair<QString, void (T::*)(const QString&)>> setters)
+    {
+        for (const auto& [name, setter] : setters)
+            if (const QString text = element->attribute(name); !text.isEmpty())
+                (target.*setter)(text);
+    }
 };
 
 } // namespace os::kernel::util

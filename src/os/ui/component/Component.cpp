@@ -1,6 +1,7 @@
 #include "os/ui/component/Component.h"
 
 #include "os/kernel/lang/Factory.h"
+#include "os/kernel/util/XmlUtils.h"
 #include "os/ui/component/ComponentInterface.h"
 #include "os/ui/util/Changes.h"
 #include "rt/core/Class.h"
@@ -67,13 +68,7 @@ void Component::marshal(const rt::XmlPtr& xml)
     ClassifiableCategorizable::marshal(xml);
     if (!xml)
         return;
-    const auto write = [&xml](const QString& name, const QString& value) {
-        if (!value.isEmpty())
-            xml->setAttribute(name, value);
-    };
-    write(LABEL, label());
-    write(TYPE, m_type);
-    write(ADAPTER, m_adapter);
+    kernel::util::XmlUtils::setAttributes(xml, {{LABEL, label()}, {TYPE, m_type}, {ADAPTER, m_adapter}});
 }
 
 void Component::unmarshal(const rt::XmlPtr& xml)
@@ -81,13 +76,8 @@ void Component::unmarshal(const rt::XmlPtr& xml)
     ClassifiableCategorizable::unmarshal(xml);
     if (!xml)
         return;
-    const auto read = [&xml, this](const QString& name, void (Component::*setter)(const QString&)) {
-        if (const QString text = xml->attribute(name); !text.isEmpty())
-            (this->*setter)(text);
-    };
-    read(LABEL, &Component::setLabel);
-    read(TYPE, &Component::setType);
-    read(ADAPTER, &Component::setAdapter);
+    kernel::util::XmlUtils::readAttributes(
+        xml, *this, {{LABEL, &Component::setLabel}, {TYPE, &Component::setType}, {ADAPTER, &Component::setAdapter}});
 }
 
 } // namespace os::ui::component

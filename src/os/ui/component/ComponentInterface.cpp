@@ -1,5 +1,6 @@
 #include "os/ui/component/ComponentInterface.h"
 
+#include "os/kernel/util/XmlUtils.h"
 #include "os/ui/component/Component.h"
 #include "os/ui/component/ComponentAction.h"
 #include "os/ui/util/Changes.h"
@@ -81,13 +82,7 @@ rt::Value ComponentInterface::createChild(const rt::Value&)
 void ComponentInterface::marshal(const rt::XmlPtr& xml)
 {
     if (xml) {
-        const auto write = [&xml](const QString& name, const QString& value) {
-            if (!value.isEmpty())
-                xml->setAttribute(name, value);
-        };
-        write(NAME, m_name);
-        write(LABEL, label());
-        write(TYPE, type());
+        kernel::util::XmlUtils::setAttributes(xml, {{NAME, m_name}, {LABEL, label()}, {TYPE, type()}});
     }
     HierarchicalObject::marshal(xml);
 }
@@ -95,13 +90,10 @@ void ComponentInterface::marshal(const rt::XmlPtr& xml)
 void ComponentInterface::unmarshal(const rt::XmlPtr& xml)
 {
     if (xml) {
-        const auto read = [&xml, this](const QString& name, void (ComponentInterface::*setter)(const QString&)) {
-            if (const QString text = xml->attribute(name); !text.isEmpty())
-                (this->*setter)(text);
-        };
-        read(NAME, &ComponentInterface::setName);
-        read(LABEL, &ComponentInterface::setLabel);
-        read(TYPE, &ComponentInterface::setType);
+        kernel::util::XmlUtils::readAttributes(xml, *this,
+                                               {{NAME, &ComponentInterface::setName},
+                                                {LABEL, &ComponentInterface::setLabel},
+                                                {TYPE, &ComponentInterface::setType}});
     }
     HierarchicalObject::unmarshal(xml);
 }

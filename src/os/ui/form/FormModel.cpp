@@ -2,6 +2,7 @@
 
 #include "os/kernel/lang/ObjectType.h"
 #include "os/kernel/lang/Properties.h"
+#include "os/kernel/util/XmlUtils.h"
 #include "os/ui/mvc/model/CollectionMetamodel.h"
 #include "os/ui/util/Changes.h"
 #include "rt/core/Class.h"
@@ -108,16 +109,12 @@ void FormModel::marshal(const rt::XmlPtr& xml)
     ClassifiableCategorizableCollectionModel::marshal(xml);
     if (!xml)
         return;
-    const auto write = [&xml](const QString& name, const QString& value) {
-        if (!value.isEmpty())
-            xml->setAttribute(name, value);
-    };
-    write(TYPE, m_type);
-    write(LABEL, label());
-    write(DESCRIPTION, m_description);
-    write(STATE, m_state);
-    write(BEGIN_TIME, m_beginTime);
-    write(END_TIME, m_endTime);
+    kernel::util::XmlUtils::setAttributes(xml, {{TYPE, m_type},
+                                                {LABEL, label()},
+                                                {DESCRIPTION, m_description},
+                                                {STATE, m_state},
+                                                {BEGIN_TIME, m_beginTime},
+                                                {END_TIME, m_endTime}});
 }
 
 void FormModel::unmarshal(const rt::XmlPtr& xml)
@@ -125,16 +122,13 @@ void FormModel::unmarshal(const rt::XmlPtr& xml)
     ClassifiableCategorizableCollectionModel::unmarshal(xml);
     if (!xml)
         return;
-    const auto read = [&xml, this](const QString& name, void (FormModel::*setter)(const QString&)) {
-        if (const QString text = xml->attribute(name); !text.isEmpty())
-            (this->*setter)(text);
-    };
-    read(TYPE, &FormModel::setType);
-    read(LABEL, &FormModel::setLabel);
-    read(DESCRIPTION, &FormModel::setDescription);
-    read(STATE, &FormModel::setState);
-    read(BEGIN_TIME, &FormModel::setBeginTime);
-    read(END_TIME, &FormModel::setEndTime);
+    kernel::util::XmlUtils::readAttributes(xml, *this,
+                                           {{TYPE, &FormModel::setType},
+                                            {LABEL, &FormModel::setLabel},
+                                            {DESCRIPTION, &FormModel::setDescription},
+                                            {STATE, &FormModel::setState},
+                                            {BEGIN_TIME, &FormModel::setBeginTime},
+                                            {END_TIME, &FormModel::setEndTime}});
     // The metadata factory may make no object type: the fields are read into
     // a new one rather than lost.
     if (dataType())

@@ -1,5 +1,6 @@
 #include "os/ui/process/Activity.h"
 
+#include "os/kernel/util/XmlUtils.h"
 #include "os/ui/process/IProcess.h"
 #include "os/ui/util/Changes.h"
 #include "rt/core/Class.h"
@@ -60,14 +61,7 @@ void Activity::marshal(const rt::XmlPtr& xml)
     ValueObject::marshal(xml);
     if (!xml)
         return;
-    const auto write = [&xml](const QString& name, const QString& value) {
-        if (!value.isEmpty())
-            xml->setAttribute(name, value);
-    };
-    write(ID, id());
-    write(NAME, m_name);
-    write(LABEL, label());
-    write(TYPE, m_type);
+    kernel::util::XmlUtils::setAttributes(xml, {{ID, id()}, {NAME, m_name}, {LABEL, label()}, {TYPE, m_type}});
 }
 
 void Activity::unmarshal(const rt::XmlPtr& xml)
@@ -75,14 +69,9 @@ void Activity::unmarshal(const rt::XmlPtr& xml)
     ValueObject::unmarshal(xml);
     if (!xml)
         return;
-    const auto read = [&xml, this](const QString& name, void (Activity::*setter)(const QString&)) {
-        if (const QString text = xml->attribute(name); !text.isEmpty())
-            (this->*setter)(text);
-    };
-    read(ID, &Activity::setId);
-    read(NAME, &Activity::setName);
-    read(LABEL, &Activity::setLabel);
-    read(TYPE, &Activity::setType);
+    kernel::util::XmlUtils::readAttributes(
+        xml, *this,
+        {{ID, &Activity::setId}, {NAME, &Activity::setName}, {LABEL, &Activity::setLabel}, {TYPE, &Activity::setType}});
 }
 
 } // namespace os::ui::process

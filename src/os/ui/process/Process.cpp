@@ -4,6 +4,7 @@
 #include "os/kernel/lang/IFactory.h"
 #include "os/kernel/lang/IObjectManager.h"
 #include "os/kernel/lang/Variable.h"
+#include "os/kernel/util/XmlUtils.h"
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/model/ContentMetamodel.h"
 #include "os/ui/process/bpel/Sequence.h"
@@ -260,14 +261,8 @@ void Process::marshal(const rt::XmlPtr& xml)
     ClassifiableCategorizableModel::marshal(xml);
     if (!xml)
         return;
-    const auto write = [&xml](const QString& name, const QString& value) {
-        if (!value.isEmpty())
-            xml->setAttribute(name, value);
-    };
-    write(LABEL, label());
-    write(TYPE, m_type);
-    write(DESCRIPTION, m_description);
-    write(STATE, m_state);
+    kernel::util::XmlUtils::setAttributes(
+        xml, {{LABEL, label()}, {TYPE, m_type}, {DESCRIPTION, m_description}, {STATE, m_state}});
 
     const rt::XmlPtr model = childOrAppend(xml, MODEL);
     model->removeChildren(system::Task::TASK);
@@ -296,14 +291,11 @@ void Process::unmarshal(const rt::XmlPtr& xml)
     ClassifiableCategorizableModel::unmarshal(xml);
     if (!xml)
         return;
-    const auto read = [&xml, this](const QString& name, void (Process::*setter)(const QString&)) {
-        if (const QString text = xml->attribute(name); !text.isEmpty())
-            (this->*setter)(text);
-    };
-    read(LABEL, &Process::setLabel);
-    read(TYPE, &Process::setType);
-    read(DESCRIPTION, &Process::setDescription);
-    read(STATE, &Process::setState);
+    kernel::util::XmlUtils::readAttributes(xml, *this,
+                                           {{LABEL, &Process::setLabel},
+                                            {TYPE, &Process::setType},
+                                            {DESCRIPTION, &Process::setDescription},
+                                            {STATE, &Process::setState}});
 
     const rt::XmlPtr model = xml->firstChild(MODEL);
     if (!model)

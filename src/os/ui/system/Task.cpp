@@ -1,5 +1,6 @@
 #include "os/ui/system/Task.h"
 
+#include "os/kernel/util/XmlUtils.h"
 #include "os/ui/system/Job.h"
 #include "os/ui/util/Changes.h"
 #include "rt/core/Class.h"
@@ -80,13 +81,7 @@ void Task::marshal(const rt::XmlPtr& xml)
     ClassifiableCategorizable::marshal(xml);
     if (!xml)
         return;
-    const auto write = [&xml](const QString& name, const QString& value) {
-        if (!value.isEmpty())
-            xml->setAttribute(name, value);
-    };
-    write(LABEL, label());
-    write(TYPE, m_type);
-    write(STATE, m_state);
+    kernel::util::XmlUtils::setAttributes(xml, {{LABEL, label()}, {TYPE, m_type}, {STATE, m_state}});
 }
 
 void Task::unmarshal(const rt::XmlPtr& xml)
@@ -94,13 +89,8 @@ void Task::unmarshal(const rt::XmlPtr& xml)
     ClassifiableCategorizable::unmarshal(xml);
     if (!xml)
         return;
-    const auto read = [&xml, this](const QString& name, void (Task::*setter)(const QString&)) {
-        if (const QString text = xml->attribute(name); !text.isEmpty())
-            (this->*setter)(text);
-    };
-    read(LABEL, &Task::setLabel);
-    read(TYPE, &Task::setType);
-    read(STATE, &Task::setState);
+    kernel::util::XmlUtils::readAttributes(
+        xml, *this, {{LABEL, &Task::setLabel}, {TYPE, &Task::setType}, {STATE, &Task::setState}});
 }
 
 } // namespace os::ui::system
