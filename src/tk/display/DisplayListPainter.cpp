@@ -88,7 +88,14 @@ void paintObject(DisplayObject& object, Canvas& canvas, bool ownTransform)
     canvas.pushTransform(ownTransform ? object.transform() : QTransform());
     if (object.alpha() < 1)
         canvas.multiplyOpacity(object.alpha());
-    paintSubtree(object, container, canvas);
+    if (const auto& tint = object.colorTransform()) {
+        const ColorTransform outer = canvas.colorTransform();
+        canvas.setColorTransform(outer.concat(*tint));
+        paintSubtree(object, container, canvas);
+        canvas.setColorTransform(outer);
+    } else {
+        paintSubtree(object, container, canvas);
+    }
     canvas.popTransform();
 }
 

@@ -188,6 +188,14 @@ void DisplayObject::setScrollRect(const std::optional<QRectF>& rect)
         transformDirty();
 }
 
+void DisplayObject::setColorTransform(const std::optional<ColorTransform>& transform)
+{
+    if (m_colorTransform == transform)
+        return;
+    m_colorTransform = transform;
+    invalidatePaint();
+}
+
 void DisplayObject::setDropShadow(const std::optional<DropShadow>& shadow)
 {
     if (m_dropShadow == shadow)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rt/events/EventDispatcher.h"
+#include "tk/graphics/ColorTransform.h"
 #include "tk/graphics/DropShadow.h"
 
 #include <QPointF>
@@ -109,6 +110,9 @@ public:
     // A shadow painted below the object's own content, the size of the
     // object (none unless set).
     const std::optional<DropShadow>& dropShadow() const { return m_dropShadow; }
+    // The colour transform of this object and its children (none: unchanged colours).
+    const std::optional<ColorTransform>& colorTransform() const { return m_colorTransform; }
+    void setColorTransform(const std::optional<ColorTransform>& transform);
     void setDropShadow(const std::optional<DropShadow>& shadow);
 
     // --- Input
@@ -223,6 +227,7 @@ private:
     QString m_blendMode;
     std::optional<QRectF> m_scrollRect;
     std::optional<DropShadow> m_dropShadow;
+    std::optional<ColorTransform> m_colorTransform;
 
     bool m_visible = true;
     bool m_mouseEnabled = true;

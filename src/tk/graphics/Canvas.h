@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tk/graphics/ColorTransform.h"
 #include "tk/graphics/CornerRadii.h"
 #include "tk/graphics/FillStyle.h"
 #include "tk/graphics/StrokeStyle.h"
@@ -45,6 +46,11 @@ public:
     virtual void clipRect(const QRectF& rect) = 0;
     // Multiplies the opacity of everything drawn until the matching restore().
     virtual void multiplyOpacity(double alpha) = 0;
+    // The colour transform of fills, strokes, text and pictures drawn from now
+    // on (the painter sets each object's, concatenated with its ancestors',
+    // and puts the outer one back after the object).
+    const ColorTransform& colorTransform() const { return m_colorTransform; }
+    virtual void setColorTransform(const ColorTransform& transform) { m_colorTransform = transform; }
 
     virtual void drawRect(const QRectF& rect, const CornerRadii& radii, const FillStyle& fill,
                           const StrokeStyle& stroke) = 0;
@@ -63,6 +69,9 @@ public:
     // False when nothing drawn inside this rectangle of the current space can
     // show (outside the clip): painters skip whole subtrees with it.
     virtual bool mayShow(const QRectF& /*rect*/) const { return true; }
+
+protected:
+    ColorTransform m_colorTransform;
 };
 
 } // namespace tk

@@ -98,7 +98,7 @@ bool PainterCanvas::mayShow(const QRectF& rect) const
 
 void PainterCanvas::applyPen(const StrokeStyle& s)
 {
-    QPen pen(s.color);
+    QPen pen(m_colorTransform.apply(s.color));
     // Width 0 is Qt's cosmetic one-pixel pen: the hairline.
     pen.setWidthF(s.weight <= 0 ? 0 : s.weight);
     switch (s.caps) {
@@ -128,8 +128,17 @@ void PainterCanvas::applyPen(const StrokeStyle& s)
     m_painter.setBrush(Qt::NoBrush);
 }
 
-void PainterCanvas::fill(const QRectF& bounds, const QPainterPath* path, const FillStyle& f)
+void PainterCanvas::fill(const QRectF& bounds, const QPainterPath* path, const FillStyle& style)
 {
+    FillStyle tinted;
+    if (!m_colorTransform.isIdentity() && !style.isNone()) {
+        tinted = style;
+        tinted.color = m_colorTransform.apply(style.color);
+        for (auto& stop : tinted.stops)
+            stop.second = m_colorTransform.apply(stop.second);
+        tinted.image = m_colorTransform.apply(style.image);
+    }
+    const FillStyle& f = tinted.isNone() ? style : tinted;
     switch (f.kind) {
     case FillStyle::Kind::None:
         return;
@@ -226,13 +235,13 @@ void PainterCanvas::drawImage(const QRectF& target, const QImage& image, bool sm
     if (image.isNull() || target.isEmpty())
         return;
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth && m_smoothing);
-    m_painter.drawImage(target, image);
+    m_painter.drawImage(target, m_colorTransform.apply(image));
 }
 
 void PainterCanvas::drawText(const QPointF& topLeft, const QStaticText& text, const QFont& font, const QColor& color)
 {
     m_painter.setFont(font);
-    m_painter.setPen(color);
+    m_painter.setPen(m_colorTransform.apply(color));
     m_painter.drawStaticText(topLeft, text);
 }
 
