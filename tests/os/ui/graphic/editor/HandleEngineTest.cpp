@@ -1,11 +1,13 @@
 // The handle engine: presses and the selection, handle presses, the events
 // of a drag, locks, nudges, handles following their models, registration.
 
+#include "os/ui/graphic/Connector.h"
 #include "os/ui/graphic/editor/HandleClickedEvent.h"
 #include "os/ui/graphic/editor/HandleEngineSupport.h"
 #include "os/ui/graphic/editor/ObjectSelectionEvent.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
+#include "tk/containers/Group.h"
 
 namespace {
 
@@ -381,6 +383,48 @@ TEST_F(HandleEngineTest, ConstraintsLimitDragsInTheirOrder)
     const QPointF handle = t.handleAt(b.model, HandleRoles::RESIZE_RIGHT);
     t.drag(handle, handle + QPointF(-90, 0));
     expectGeometry(*b.model, 0, 0, 30, 100);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HandleEngineTest, PlacingTakesTheScrollOffAndLeavesConnectorsAlone)
+{
+    struct Case {
+        const char* what;
+        double scrollX, scrollY;
+        QPointF component;
+    };
+    // The model at (100, 50); a scroll position below 0 counts as 0.
+    const std::vector<Case> cases = {
+        {"scrolled right and down", 30, 20, {70, 30}},
+        {"scrolled before the start", -15, 20, {100, 30}},
+        {"not scrolled", 0, 0, {100, 50}},
+    };
+    for (const Case& c : cases) {
+        auto group = rt::make<tk::Group>();
+        group->setHorizontalScrollPosition(c.scrollX);
+        group->setVerticalScrollPosition(c.scrollY);
+        auto handler = rt::make<tk::DisplayObjectContainer>();
+        auto engine = rt::make<ObjectHandles>(group, handler);
+        auto model = rt::make<DragGeometry>(0, 0, 40, 20);
+        auto component = rt::make<tk::DisplayObjectContainer>();
+        engine->registerComponent(model, component);
+        engine->selectionManager()->setSelected(rt::toValue(model));
+        model->setX(100);
+        model->setY(50);
+        EXPECT_EQ(QPointF(component->x(), component->y()), c.component) << c.what;
+        const auto topLeft = engine->handlesOf(model).front()->displayObject();
+        EXPECT_EQ(QPointF(topLeft->x(), topLeft->y()), c.component) << c.what;
+
+        // A connector draws itself from its ends and is never moved.
+        auto connector = rt::make<os::ui::graphic::Connector>();
+        auto line = rt::make<DragGeometry>(0, 0, 10, 10);
+        engine->registerComponent(line, connector);
+        line->setX(60);
+        EXPECT_EQ(connector->x(), 0) << c.what;
+    }
 }
 
 } // namespace
