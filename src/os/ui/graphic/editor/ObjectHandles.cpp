@@ -400,9 +400,17 @@ void ObjectHandles::handleSelection(const std::shared_ptr<tk::MouseEvent>& event
     }
 }
 
+bool ObjectHandles::firstSight(std::weak_ptr<rt::Event>& last, const rt::EventPtr& event)
+{
+    if (last.lock() == event)
+        return false;
+    last = event;
+    return true;
+}
+
 void ObjectHandles::onComponentMouseDown(const std::shared_ptr<tk::MouseEvent>& event)
 {
-    if (m_disposed)
+    if (m_disposed || !firstSight(m_lastPress, event))
         return;
     auto* target = dynamic_cast<tk::DisplayObject*>(event->targetObject());
     const IHandleablePtr model = getModel(target);
@@ -539,7 +547,7 @@ void ObjectHandles::onContainerMouseUp(const std::shared_ptr<tk::MouseEvent>&)
 
 void ObjectHandles::onKeyDown(const std::shared_ptr<tk::KeyboardEvent>& event, const rt::Object*)
 {
-    if (m_disposed)
+    if (m_disposed || !firstSight(m_lastKey, event))
         return;
     QPointF step;
     switch (event->keyCode) {

@@ -170,6 +170,9 @@ private:
     QPointF toContainer(double stageX, double stageY) const;
     void unsubscribe(Entry& entry);
     bool selectionHasLockedRotatable() const;
+    // True the first time an event reaches the engine: a press or a key
+    // inside nested registered components bubbles through each of them.
+    static bool firstSight(std::weak_ptr<rt::Event>& last, const rt::EventPtr& event);
 
     std::weak_ptr<tk::DisplayObjectContainer> m_container;
     std::weak_ptr<tk::DisplayObjectContainer> m_handler;
@@ -181,6 +184,8 @@ private:
     bool m_isRotated = false;
     bool m_disposed = false;
     const rt::Object* m_lastSelectedModel = nullptr;
+    std::weak_ptr<rt::Event> m_lastPress;
+    std::weak_ptr<rt::Event> m_lastKey;
 
     mutable std::unordered_map<const rt::Object*, std::unique_ptr<Entry>> m_visuals;
     mutable std::unordered_map<const rt::Object*, const rt::Object*> m_models;

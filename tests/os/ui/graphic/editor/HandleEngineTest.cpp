@@ -428,3 +428,30 @@ TEST_F(HandleEngineTest, PlacingTakesTheScrollOffAndLeavesConnectorsAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HandleEngineTest, APressOrAKeyInsideNestedComponentsActsOnce)
+{
+    EditorStage s;
+    auto outer = s.add(0, 0, 200, 200);
+    auto inner = EditorStage::Object{rt::make<DragGeometry>(50, 50, 40, 40), rt::make<tk::DisplayObjectContainer>()};
+    inner.component->setX(50);
+    inner.component->setY(50);
+    inner.component->setWidth(40);
+    inner.component->setHeight(40);
+    std::static_pointer_cast<tk::DisplayObjectContainer>(outer.component)->addChild(inner.component);
+    s.engine->registerComponent(inner.model, inner.component);
+
+    s.press(10, 10);
+    s.release(10, 10);
+    s.press(70, 70, true); // Shift on the inner one, whose press bubbles through the outer one
+    s.release(70, 70);
+    EXPECT_TRUE(holds(s.selection(), {outer.model, inner.model}));
+
+    s.engine->selectionManager()->setSelected(rt::toValue(inner.model));
+    s.key(tk::Keyboard::RIGHT);
+    EXPECT_EQ(inner.model->x(), 51);
+}
+
+} // namespace
