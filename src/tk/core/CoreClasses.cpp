@@ -6,6 +6,7 @@
 #include "tk/core/IDeferredContentOwner.h"
 #include "tk/core/ILayoutElement.h"
 #include "tk/core/IVisualElement.h"
+#include "tk/core/SpriteVisualElement.h"
 #include "tk/core/UIComponent.h"
 
 namespace tk {
@@ -13,7 +14,7 @@ namespace tk {
 void registerCoreClasses()
 {
     rt::registerClasses<ILayoutElement, IVisualElement, IDataRenderer, IDeferredContentOwner, UIComponent,
-                        Application>();
+                        SpriteVisualElement, Application>();
 }
 
 } // namespace tk

@@ -22,6 +22,10 @@ Stage::Stage(const QSizeF& logicalSize, double scale)
     Fonts::registerFonts();
     m_root->setStageSize(logicalSize.width(), logicalSize.height());
     m_root->setPaintRequestHandler([this] { paintRequested(); });
+    m_root->setPaintNowHandler([this] {
+        if (m_widget)
+            m_widget->repaint();
+    });
     // Widgets need a widget application; without one the overlays stay hidden.
     m_overlays = std::make_unique<NativeOverlayHost>(
         *m_root, [this]() -> QWidget* { return qobject_cast<QApplication*>(qApp) ? window() : nullptr; }, m_scale);
@@ -31,6 +35,7 @@ Stage::Stage(const QSizeF& logicalSize, double scale)
 Stage::~Stage()
 {
     m_root->setPaintRequestHandler({});
+    m_root->setPaintNowHandler({});
     // The overlays get their widgets back before the window that holds them goes.
     m_root->setOverlayHost(nullptr);
     m_overlays.reset();

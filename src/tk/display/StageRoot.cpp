@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "rt/loop/Loop.h"
+#include "tk/core/LayoutManager.h"
 #include "tk/core/UIComponent.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/KeyboardEvent.h"
@@ -302,6 +303,16 @@ void StageRoot::requestPaint()
     m_paintPending = true;
     if (m_paintRequested)
         m_paintRequested();
+}
+
+void StageRoot::updateAfterEvent()
+{
+    LayoutManager& manager = LayoutManager::getInstance();
+    if (!manager.isValidating() && manager.isInvalid())
+        manager.validateNow();
+    requestPaint();
+    if (m_paintNow)
+        m_paintNow();
 }
 
 } // namespace tk

@@ -80,6 +80,11 @@ public:
     bool paintPending() const { return m_paintPending; }
     // The renderer calls this when it has painted.
     void paintDone() { m_paintPending = false; }
+    // After input that moved things (a drag step): runs the pending layout
+    // passes now and paints at once through the handler below, rather than
+    // on the next frame. Without that handler it asks for a paint as usual.
+    void updateAfterEvent();
+    void setPaintNowHandler(std::function<void()> handler) { m_paintNow = std::move(handler); }
 
     // --- Native overlays
     // The host of the native widgets laid over this stage's window (set by
@@ -121,6 +126,7 @@ private:
     std::int64_t m_lastClickTime = 0;
 
     std::function<void()> m_paintRequested;
+    std::function<void()> m_paintNow;
     bool m_paintPending = false;
     NativeOverlayHost* m_overlayHost = nullptr;
 };

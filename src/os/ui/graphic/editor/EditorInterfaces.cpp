@@ -1,4 +1,7 @@
 // The class records of this folder's interfaces.
+#include "os/ui/graphic/editor/IChildManager.h"
+#include "os/ui/graphic/editor/IConstraint.h"
+#include "os/ui/graphic/editor/IHandle.h"
 #include "os/ui/graphic/editor/IHandleable.h"
 #include "os/ui/graphic/editor/IMoveable.h"
 #include "os/ui/graphic/editor/IResizeable.h"
@@ -20,5 +23,14 @@ RT_DEFINE_INTERFACE(IRotatableHandleable, "os.ui.graphic.editor::IRotatableHandl
 {
     b.implements<IHandleable>();
 }
+
+RT_DEFINE_INTERFACE(IConstraint, "os.ui.graphic.editor::IConstraint", b) {}
+
+RT_DEFINE_INTERFACE(IHandle, "os.ui.graphic.editor::IHandle", b)
+{
+    b.implements<rt::IEventDispatcher>();
+}
+
+RT_DEFINE_INTERFACE(IChildManager, "os.ui.graphic.editor::IChildManager", b) {}
 
 } // namespace os::ui::graphic::editor

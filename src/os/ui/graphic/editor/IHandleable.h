@@ -4,6 +4,8 @@
 #include "os/ui/graphic/editor/IResizeable.h"
 #include "rt/events/IEventDispatcher.h"
 
+#include <memory>
+
 namespace os::ui::graphic::editor {
 
 // What the graphic editor selects, moves and resizes: a box in the edited
@@ -12,5 +14,7 @@ namespace os::ui::graphic::editor {
 class IHandleable : public virtual rt::IEventDispatcher, public virtual IResizeable, public virtual IMoveable {
     RT_INTERFACE
 };
+
+using IHandleablePtr = std::shared_ptr<IHandleable>;
 
 } // namespace os::ui::graphic::editor
