@@ -312,8 +312,14 @@ void MessageController::pollAnswered(const rt::EventPtr& event)
 void MessageController::mergeMessages(const QList<TbMessageVOPtr>& entries)
 {
     for (const TbMessageVOPtr& entry : entries) {
-        if (const TbMessageVOPtr held = m_byDestination.value(conversationId(*entry)))
-            remove(held);
+        if (const TbMessageVOPtr held = m_byDestination.value(conversationId(*entry))) {
+            // The new entry takes the held one's place in the index at once:
+            // no search for another entry of that conversation.
+            if (held->destination() == entry->destination())
+                m_messages.removeOne(held);
+            else
+                remove(held);
+        }
         insertAtTop(entry);
         if (entry->received() == QStringLiteral("0"))
             updateMessageUnReadCount(entry->type(), entry->contentType(), 1);
