@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/AuditDestination.h"
+#include "devserver/ChatDestination.h"
 #include "devserver/ClientDestination.h"
 #include "devserver/DestinationRegistry.h"
 #include "devserver/DevServerOptions.h"
@@ -77,6 +78,8 @@ public:
     ClientDestination& clients() { return m_clients; }
     // "informationClientServiceRO", always there.
     InformationDestination& informations() { return m_informations; }
+    // "ucmessageServiceRO" and "socialGroupCommonServiceRO", always there.
+    ChatDestination& chats() { return m_chats; }
     // The boot document POST "/application/bootstrap" answers: by default
     // (while none is set) the application "vesk" in the category "/" with
     // this server as its server. "${server}" in a document set here is
@@ -113,6 +116,7 @@ private:
     ClientDestination m_clients{m_destinations};
     QueryDestination m_queries{m_destinations};
     InformationDestination m_informations{m_destinations};
+    ChatDestination m_chats{m_destinations, m_persons};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

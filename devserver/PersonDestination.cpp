@@ -162,6 +162,11 @@ bool PersonDestination::aliasTaken(const QString& alias, const QString& user) co
     return false;
 }
 
+rt::Value PersonDestination::personOf(const Session& session) const
+{
+    return session.authenticated() ? person(userOf(session.principal)) : rt::Value::null();
+}
+
 rt::Value PersonDestination::savePerson(const rt::ValueList& arguments, const Session& session)
 {
     // Only the signed-in user's own person is saved, whatever record is sent.

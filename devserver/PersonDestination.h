@@ -60,6 +60,8 @@ public:
     // A person record for the user name; null removes it.
     void setPerson(const QString& user, const rt::Value& person);
     rt::Value person(const QString& user) const { return m_persons.value(user, rt::Value::null()); }
+    // The person of the session's signed-in user; null when none.
+    rt::Value personOf(const Session& session) const;
     // A new person record of the person class.
     static rt::Value createPerson(const rt::Value& id, const QString& owner, const rt::Value& notity);
 

@@ -10,12 +10,31 @@
 #include "os/ui/security/User.h"
 #include "os/ui/window/Notice.h"
 #include "os/ui/window/WindowTestSupport.h"
+#include "rt/loop/TestClock.h"
 #include "rt/storage/ApplicationStorage.h"
 #include "rt/system/ApplicationInfo.h"
 
 #include <QTemporaryDir>
 
 namespace uitest {
+
+// Runs the loop (deferred calls on the test clock included) until `done` holds.
+inline bool waitUntil(rt::TestClock& clock, const std::function<bool()>& done)
+{
+    return devservertest::waitUntil([&] {
+        clock.advance(0);
+        return done();
+    });
+}
+
+// Runs the loop until the server has nothing more to answer.
+inline void settle(rt::TestClock& clock)
+{
+    for (int i = 0; i < 5; ++i) {
+        devservertest::settle();
+        clock.advance(0);
+    }
+}
 
 // The application "vesk" on a phone-sized stage, on the test clock, whose
 // application server is the development server (a web profile, so that
@@ -76,21 +95,8 @@ struct ServerAppTest : PopUpTest {
         controller->setPrincipal(rt::toValue(user));
     }
     // Runs the loop (deferred calls included) until `done` holds.
-    bool waitUntil(const std::function<bool()>& done)
-    {
-        return devservertest::waitUntil([&] {
-            clock.advance(0);
-            return done();
-        });
-    }
-    // Runs the loop until the server has nothing more to answer.
-    void settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            devservertest::settle();
-            clock.advance(0);
-        }
-    }
+    bool waitUntil(const std::function<bool()>& done) { return uitest::waitUntil(clock, done); }
+    void settle() { uitest::settle(clock); }
     // The messages of the notices on the screen, oldest first.
     static QStringList noticeMessages()
     {

@@ -2,20 +2,51 @@
 
 #include "os/ui/collaboration/chat/model/ChatRecorders.h"
 #include "os/ui/collaboration/chat/vo/TbChatMessageVO.h"
+#include "os/ui/collaboration/contacts/AddressBookModel.h"
+#include "os/ui/collaboration/contacts/GetGroupAction.h"
+#include "os/ui/collaboration/contacts/GroupModel.h"
+#include "os/ui/collaboration/contacts/PersonGroupService.h"
+#include "os/ui/collaboration/contacts/vo/SocialGroupVO.h"
+#include "os/ui/collaboration/file/vo/UploadFileVO.h"
+#include "os/ui/collaboration/message/GetMessagesAction.h"
+#include "os/ui/collaboration/message/MessageController.h"
+#include "os/ui/collaboration/message/MessageService.h"
+#include "os/ui/collaboration/message/ReceiveMessageAction.h"
 #include "os/ui/collaboration/message/vo/TbMessageVO.h"
+#include "os/ui/collaboration/vo/BaseDaoModelVO.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::collaboration {
 
+namespace message {
+RT_DEFINE_CLASS(MessageService, "os.ui.collaboration.message::MessageService", b)
+{
+    b.base<rpc::Service>();
+}
+} // namespace message
+
+namespace contacts {
+RT_DEFINE_CLASS(PersonGroupService, "os.ui.collaboration.contacts::PersonGroupService", b)
+{
+    b.base<rpc::Service>();
+}
+} // namespace contacts
+
 void registerCollaborationClasses()
 {
-    rt::registerClasses<chat::vo::TbChatMessageVO, chat::model::ChatRecorders, message::vo::TbMessageVO>();
+    rt::registerClasses<chat::vo::TbChatMessageVO, chat::model::ChatRecorders, message::vo::TbMessageVO,
+                        message::MessageService, message::MessageController, message::GetMessagesAction,
+                        message::ReceiveMessageAction, vo::BaseDaoModelVO, contacts::vo::SocialGroupVO,
+                        file::vo::UploadFileVO, contacts::PersonGroupService, contacts::GetGroupAction,
+                        contacts::AddressBookModel, contacts::GroupModel>();
     // The server names the records by their full class names.
     rt::ClassRegistry& registry = rt::ClassRegistry::instance();
     registry.registerClassAlias(QStringLiteral("os.ui.collaboration.chat.vo.TbChatMessageVO"),
                                 chat::vo::TbChatMessageVO::staticClass());
     registry.registerClassAlias(QStringLiteral("os.ui.collaboration.message.vo.TbMessageVO"),
                                 message::vo::TbMessageVO::staticClass());
+    registry.registerClassAlias(QStringLiteral("os.ui.collaboration.contacts.vo.SocialGroupVO"),
+                                contacts::vo::SocialGroupVO::staticClass());
 }
 
 } // namespace os::ui::collaboration

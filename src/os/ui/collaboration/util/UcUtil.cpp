@@ -1,7 +1,9 @@
 #include "os/ui/collaboration/util/UcUtil.h"
 
 #include "os/ui/collaboration/chat/vo/TbChatMessageVO.h"
+#include "rt/core/Object.h"
 #include "rt/dates/Date.h"
+#include "tk/core/Application.h"
 
 #include <QDateTime>
 
@@ -88,6 +90,19 @@ bool UcUtil::showChatMessageTime(std::optional<double> date, std::optional<doubl
     if (!date || !previous)
         return false;
     return *date - *previous >= kDateLineGapMs;
+}
+
+rt::Value UcUtil::userPerson()
+{
+    const auto app = tk::Application::topLevelApplication();
+    return app ? app->readProperty(QStringLiteral("userPerson")) : rt::Value::null();
+}
+
+QString UcUtil::personId(const rt::Value& person)
+{
+    const auto* object = person.as<rt::Object>().get();
+    const rt::Value id = object ? object->readProperty(QStringLiteral("id")) : rt::Value::null();
+    return id.isNullish() ? QString() : id.toString();
 }
 
 } // namespace os::ui::collaboration::util

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rt/core/Value.h"
+
 #include <QList>
 #include <QString>
 #include <QTimeZone>
@@ -42,6 +44,13 @@ public:
     // Whether a single new message shows its date line: 120 s or more after
     // the previous one; false when either is absent.
     static bool showChatMessageTime(std::optional<double> date, std::optional<double> previous);
+
+    // The signed-in person: the top-level application's `userPerson`, read
+    // by name (this layer cannot name the application's class); null when
+    // there is no application or no person.
+    static rt::Value userPerson();
+    // The `id` of a person record as text; empty when it has none.
+    static QString personId(const rt::Value& person);
 };
 
 } // namespace os::ui::collaboration::util

@@ -1,26 +1,9 @@
 #include "os/ui/collaboration/chat/model/ChatModel.h"
 
+#include "os/ui/collaboration/util/UcUtil.h"
 #include "rt/core/Object.h"
-#include "tk/core/Application.h"
 
 namespace os::ui::collaboration::chat::model {
-
-namespace {
-
-rt::Value signedInPerson()
-{
-    const auto app = tk::Application::topLevelApplication();
-    return app ? app->readProperty(QStringLiteral("userPerson")) : rt::Value::null();
-}
-
-QString personId(const rt::Value& person)
-{
-    const auto* object = person.as<rt::Object>().get();
-    const rt::Value id = object ? object->readProperty(QStringLiteral("id")) : rt::Value::null();
-    return id.isNullish() ? QString() : id.toString();
-}
-
-} // namespace
 
 ChatModel& ChatModel::getInstance()
 {
@@ -121,8 +104,8 @@ QList<vo::TbChatMessageVOPtr> ChatModel::getMessageRecord(const QString& owner, 
                                                           const QString& text)
 {
     const ChatRecordersPtr record = getUserChatRecorder(owner, destination);
-    const rt::Value user = signedInPerson();
-    const QString userId = personId(user);
+    const rt::Value user = util::UcUtil::userPerson();
+    const QString userId = util::UcUtil::personId(user);
     QList<vo::TbChatMessageVOPtr> found;
     const auto& chats = record->chats();
     for (qsizetype i = chats.size() - 1; i >= 0; --i) {

@@ -1,5 +1,7 @@
 #include "os/ui/collaboration/message/vo/TbMessageVO.h"
 
+#include "os/ui/collaboration/contacts/AddressBookModel.h"
+#include "os/ui/collaboration/contacts/GroupModel.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
 #include "rt/events/PropertyNotifier.h"
@@ -71,6 +73,17 @@ rt::Value TbMessageVO::objInfo() const
 
 rt::Value TbMessageVO::getObjInfo() const
 {
+    if (m_type == QStringLiteral("groupChat")) {
+        if (const auto group = contacts::GroupModel::getInstance()->getGroupById(m_destination))
+            return group->toValue();
+    } else if (m_type == QStringLiteral("personalChat")) {
+        const auto book = contacts::AddressBookModel::getInstance();
+        auto person = book->getUserContact(m_destination);
+        if (!person)
+            person = book->getEnterpriseContact(m_destination);
+        if (person)
+            return person->toValue();
+    }
     const auto text = [](const QString& s) { return s.isNull() ? rt::Value::null() : rt::Value(s); };
     auto record = rt::PlainObject::create({{QStringLiteral("id"), text(m_destination)},
                                            {QStringLiteral("name"), text(m_name)},

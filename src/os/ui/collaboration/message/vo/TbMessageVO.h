@@ -67,8 +67,10 @@ public:
     rt::Value objInfo() const;
     void setObjInfo(const rt::Value& value) { change(m_objInfo, value, u"objInfo"); }
 
-    // The conversation's record built afresh: {id: destination, name, type},
-    // plus the entry's icon for a kind other than a personal or group chat.
+    // The conversation's record built afresh: the group of a group chat held
+    // by the group model, the person of a personal chat in the address book
+    // (contacts first, then the directory), else {id: destination, name,
+    // type}, plus the entry's icon for a kind other than those two.
     rt::Value getObjInfo() const;
 
 private:

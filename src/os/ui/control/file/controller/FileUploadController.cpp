@@ -201,7 +201,7 @@ UploadFileVOPtr FileUploadController::makeItem(const rt::FilePtr& file) const
 {
     auto item = rt::make<UploadFileVO>();
     item->setName(file->name());
-    item->setSize(static_cast<int>(std::min(file->size(), 2147483647.0)));
+    item->setSize(file->size());
     item->setType(file->type());
     item->setData(rt::Value(file));
     item->setProgress(0);

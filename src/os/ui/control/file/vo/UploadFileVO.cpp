@@ -43,7 +43,7 @@ void UploadFileVO::setName(const QString& name)
     Changes::propertyChange(*this, m_name, name, QStringLiteral("name"));
 }
 
-void UploadFileVO::setSize(int size)
+void UploadFileVO::setSize(double size)
 {
     Changes::propertyChange(*this, m_size, size, QStringLiteral("size"));
 }
@@ -93,7 +93,7 @@ rt::XmlPtr UploadFileVO::getXML(const rt::Value& /*ignored*/) const
     const rt::XmlPtr file = rt::Xml::createElement(QStringLiteral("file"));
     file->setAttribute(QStringLiteral("name"), m_name);
     file->setAttribute(QStringLiteral("label"), m_label);
-    file->setAttribute(QStringLiteral("size"), QString::number(m_size));
+    file->setAttribute(QStringLiteral("size"), QString::number(static_cast<qint64>(m_size)));
     file->setAttribute(QStringLiteral("url"), m_url);
     return file;
 }

@@ -30,8 +30,9 @@ public:
     void setIcon(const rt::Value& icon);
     QString name() const { return m_name; }
     void setName(const QString& name);
-    int size() const { return m_size; }
-    void setSize(int size);
+    // Whole units (bytes of a file beyond 4 GB too), held as a number.
+    double size() const { return m_size; }
+    void setSize(double size);
     QString url() const { return m_url; }
     void setUrl(const QString& url);
     QString type() const { return m_type; }
@@ -57,7 +58,7 @@ private:
     QString m_label;
     rt::Value m_icon = rt::Value::null();
     QString m_name;
-    int m_size = 0;
+    double m_size = 0;
     QString m_url;
     QString m_type;
     rt::Value m_data = rt::Value::null();

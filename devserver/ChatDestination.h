@@ -1,0 +1,68 @@
+#pragma once
+
+#include "devserver/DestinationRegistry.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace devserver {
+
+class PersonDestination;
+
+// The chat's two destinations, each answering a signed-in session only and
+// only about the person of that session's user:
+//
+// "ucmessageServiceRO", the message inbox of a person:
+// - "getMessages" ({owner}, 0, 0): the owner's entries, newest first.
+// - "getNewMessages" ({owner, sendTimestamp}, 0, 0): the owner's entries
+//   newer than the stamp, newest first.
+// - "receiveMessage" (entry id): marks that entry of the session's person
+//   read (`received` "1", no unread count); answers true.
+// An `owner` other than the session's person id is refused with a fault.
+//
+// "socialGroupCommonServiceRO", the social groups:
+// - "getGroup" and "getSocialGroupInfo" (group id, flag): the group with
+//   its members; refused for an unknown group and for a session whose person
+//   is not among its members.
+//
+// Samples: the person 小林 (id "9"), the group "听友群" (id "g1") of demo
+// (id "7") and 小林, and demo's inbox with one unread entry from 小林.
+class ChatDestination {
+public:
+    static inline const QString MESSAGE_NAME = QStringLiteral("ucmessageServiceRO");
+    static inline const QString GROUP_NAME = QStringLiteral("socialGroupCommonServiceRO");
+    static inline const QString ENTRY_CLASS = QStringLiteral("os.ui.collaboration.message.vo.TbMessageVO");
+    static inline const QString GROUP_CLASS = QStringLiteral("os.ui.collaboration.contacts.vo.SocialGroupVO");
+    static inline const QString PERSON_CLASS = QStringLiteral("os.ui.person.vo.TbPersonVO");
+    static inline const QString SAMPLE_CONTACT_ID = QStringLiteral("9");
+    static inline const QString SAMPLE_CONTACT_NAME = QStringLiteral("小林");
+    static inline const QString SAMPLE_GROUP_ID = QStringLiteral("g1");
+    static inline const QString REFUSED = QStringLiteral("无权访问");
+
+    ChatDestination(DestinationRegistry& destinations, const PersonDestination& persons);
+
+    // A new inbox entry record with these fields.
+    static rt::Value createEntry(const QString& id, const QString& type, const QString& destination,
+                                 const QString& name, double sendTimestamp, int unreadCount);
+    // Files an entry in the inbox of a person (by person id).
+    void post(const QString& owner, const rt::Value& entry);
+    // The entries of a person, in the order they were filed.
+    QList<rt::Value> inbox(const QString& owner) const { return m_inboxes.value(owner); }
+    // A group record with its members (person records); replaces one of the same id.
+    void setGroup(const rt::Value& group);
+
+private:
+    // The person id of the session's user; a fault when none.
+    QString personOf(const Session& session) const;
+    // The owner named by the call, which must be the session's own person.
+    QString ownerOf(const rt::ValueList& arguments, const Session& session) const;
+    rt::Value entries(const QString& owner, double newerThan) const;
+    rt::Value group(const rt::ValueList& arguments, const Session& session) const;
+
+    const PersonDestination& m_persons;
+    QHash<QString, QList<rt::Value>> m_inboxes;
+    QHash<QString, rt::Value> m_groups;
+};
+
+} // namespace devserver
