@@ -2,6 +2,8 @@
 
 #include "os/ui/skin/NoticeSkin.h"
 #include "os/ui/window/WindowTestSupport.h"
+#include "tk/primitives/Rect.h"
+#include "tk/primitives/RectangularDropShadow.h"
 #include "tk/text/Label.h"
 
 namespace {
@@ -99,6 +101,71 @@ TEST_F(NoticeTest, TheSkinCentresTheToastOverItsParentWithinItsWidthAndLetsTapsT
 
     tap(*shortToast);
     EXPECT_EQ(applicationClicks, 1) << "the toast takes no pointer input";
+}
+
+TEST_F(NoticeTest, TheSkinsPartsFollowTheShadowAndRadiusStylesAndEveryStateLooksTheSame)
+{
+    const auto notice = Notice::show(QStringLiteral("Saved"));
+    frame();
+    auto* skin = dynamic_cast<os::ui::skin::NoticeSkin*>(notice->skin().get());
+    ASSERT_TRUE(skin);
+    EXPECT_EQ(skin->labelDisplay()->styleName().objectPtr(), skin) << "the notice's text styles reach the label";
+    EXPECT_EQ(skin->getChildIndex(skin->dropShadow()), 0) << "the shadow below everything";
+    EXPECT_TRUE(skin->findPart(QStringLiteral("contentGroup")));
+
+    const struct {
+        rt::Value shadowVisible;
+        rt::Value radius;
+        bool shadowShown;
+        double expectedRadius;
+    } cases[] = {
+        {rt::Value(), rt::Value(), false, os::ui::skin::NoticeSkin::DEFAULT_CORNER_RADIUS},
+        {rt::Value(true), rt::Value(10), true, 10},
+        {rt::Value(false), rt::Value(0), false, 0},
+        {rt::Value(true), rt::Value(), true, os::ui::skin::NoticeSkin::DEFAULT_CORNER_RADIUS},
+    };
+    for (const auto& c : cases) {
+        notice->setStyle(QStringLiteral("dropShadowVisible"), c.shadowVisible);
+        notice->setStyle(QStringLiteral("cornerRadius"), c.radius);
+        skin->invalidateDisplayList();
+        frame();
+        EXPECT_EQ(skin->dropShadow()->visible(), c.shadowShown);
+        EXPECT_EQ(skin->background()->radiusX(), c.expectedRadius);
+        EXPECT_EQ(skin->background()->radiusY(), c.expectedRadius);
+        EXPECT_EQ(skin->dropShadow()->tlRadius(), c.expectedRadius);
+        EXPECT_EQ(skin->dropShadow()->brRadius(), c.expectedRadius);
+    }
+
+    for (const char* state : {"disabled", "closed", "normal"}) {
+        skin->setCurrentState(QString::fromLatin1(state));
+        frame();
+        EXPECT_EQ(skin->alpha(), 1) << state;
+        EXPECT_TRUE(skin->background()->visible()) << state;
+    }
+}
+
+TEST_F(NoticeTest, OverAWideParentOffTheOriginTheToastIsCentredWithinTheParentsWidthLessForty)
+{
+    auto parent = rt::make<tk::UIComponent>();
+    parent->setWidth(320);
+    parent->setHeight(200);
+    parent->setX(30);
+    parent->setY(250);
+    application->addElement(parent);
+    frame();
+    const auto toast = Notice::show(
+        QStringLiteral("A message long enough to need more than the width of the parent less its margins, twice over"),
+        {}, 2000, parent);
+    const auto small = Notice::show(QStringLiteral("."), {}, 2000, parent);
+    frame();
+    EXPECT_LE(toast->width(), 280);
+    EXPECT_GE(toast->width(), 270) << "as wide as it may be";
+    EXPECT_EQ(small->width(), os::ui::skin::NoticeSkin::MIN_WIDTH);
+    EXPECT_GE(small->height(), os::ui::skin::NoticeSkin::MIN_HEIGHT);
+    for (const auto& t : {toast, small}) {
+        EXPECT_NEAR(t->x() + t->width() / 2, 190, 1);
+        EXPECT_NEAR(t->y() + t->height() / 2, 350, 1);
+    }
 }
 
 TEST_F(NoticeTest, WithoutAnApplicationTheNoticeIsReturnedUnshownAndAnErrorLogged)
