@@ -3,6 +3,8 @@
 #include "devserver/AuditDestination.h"
 #include "devserver/ChatDestination.h"
 #include "devserver/ClientDestination.h"
+#include "devserver/ComponentDestination.h"
+#include "devserver/DefinitionDestination.h"
 #include "devserver/DestinationRegistry.h"
 #include "devserver/DevServerOptions.h"
 #include "devserver/DeviceTokenDestination.h"
@@ -71,6 +73,12 @@ public:
     // "personServiceRO" and "deviceTokenServiceRO", always there.
     PersonDestination& persons() { return m_persons; }
     QueryDestination& queries() { return m_queries; }
+    // "processServiceRO" ("getProcessesXML") and "formServiceRO"
+    // ("getFormsXML"), each with its one sample.
+    DefinitionDestination& processes() { return m_processes; }
+    DefinitionDestination& forms() { return m_forms; }
+    // "componentServiceRO", secured.
+    ComponentDestination& components() { return m_components; }
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
     // "auditServiceRO", always there.
     AuditDestination& audits() { return m_audits; }
@@ -115,6 +123,19 @@ private:
     AuditDestination m_audits{m_destinations};
     ClientDestination m_clients{m_destinations};
     QueryDestination m_queries{m_destinations};
+    DefinitionDestination m_processes{m_destinations,
+                                      DefinitionDestination::PROCESS_SERVICE,
+                                      QStringLiteral("getProcessesXML"),
+                                      QStringLiteral("processes"),
+                                      QStringLiteral("process"),
+                                      {DefinitionDestination::APPROVE_PROCESS}};
+    DefinitionDestination m_forms{m_destinations,
+                                  DefinitionDestination::FORM_SERVICE,
+                                  QStringLiteral("getFormsXML"),
+                                  QStringLiteral("forms"),
+                                  QStringLiteral("form"),
+                                  {DefinitionDestination::ENTRY_FORM}};
+    ComponentDestination m_components{m_destinations};
     InformationDestination m_informations{m_destinations};
     ChatDestination m_chats{m_destinations, m_persons};
     int m_requestCount = 0;

@@ -20,6 +20,7 @@
 #include "rt/remoting/ResultEvent.h"
 #include "rt/remoting/SessionCookies.h"
 #include "rt/xml/Xml.h"
+#include "rt/xml/XmlList.h"
 
 #include <QTcpServer>
 #include <QUrl>
@@ -379,6 +380,48 @@ TEST_F(RemotingTest, TheClientIdComesFromTheServerAndMayBeClearedBeforeASend)
     EXPECT_TRUE(token->message()->header(QStringLiteral("DSId")).isUndefined()) << "no id, no header";
     ASSERT_TRUE(wait(token).result);
     EXPECT_EQ(ClientIdentity::getInstance()->id(), first) << "the session's id comes back with the answer";
+}
+
+TEST_F(RemotingTest, TheSampleDefinitionsAreFoundByDomainCategoryAndName)
+{
+    // The names of the definitions in the reply, or the fault code.
+    const auto ask = [this](const QString& destination, const QString& operation, const QString& request) {
+        const Answer answer = call(remote(destination), operation, {Value(request)});
+        if (!answer.result)
+            return answer.faultCode();
+        const rt::XmlPtr reply = rt::Xml::parse(answer.value().toString());
+        QStringList names{reply->localName()};
+        const rt::XmlListPtr children = reply->elements();
+        for (const rt::XmlPtr& child : children->items())
+            names << child->localName() + u':' + child->attribute(QStringLiteral("name"));
+        return names.join(u' ');
+    };
+    const QString processes = devserver::DefinitionDestination::PROCESS_SERVICE;
+    const QString forms = devserver::DefinitionDestination::FORM_SERVICE;
+    const struct {
+        const QString& destination;
+        const char* operation;
+        const char* request;
+        const char* answer;
+    } cases[] = {
+        {processes, "getProcessesXML",
+         "<processes><process domain=\"vesk\" category=\"/orders/\" name=\"approve\"/></processes>",
+         "processes process:approve"},
+        {processes, "getProcessesXML",
+         "<processes><process domain=\"null\" category=\"null\" name=\"approve\"/>"
+         "<process domain=\"vesk\" category=\"/orders/\" name=\"approve\"/></processes>",
+         "processes process:approve"},
+        {processes, "getProcessesXML",
+         "<processes><process domain=\"vesk\" category=\"/orders/\" name=\"entry\"/></processes>", "processes"},
+        {forms, "getFormsXML", "<forms><form domain=\"vesk\" category=\"/orders/\" name=\"entry\"/></forms>",
+         "forms form:entry"},
+        {forms, "getFormsXML", "<forms><form domain=\"vesk\" name=\"entry\"/></forms>", "forms"},
+        {forms, "getFormsXML", "not a document", "Server.Processing"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ask(c.destination, QString::fromLatin1(c.operation), QString::fromUtf8(c.request)),
+                  QString::fromLatin1(c.answer))
+            << c.request;
 }
 
 } // namespace remotingtest
