@@ -8,8 +8,8 @@
 #include "os/zarn/content/ContentListController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/ScreenAudit.h"
-#include "qiv/vesk/information/ProjectInformationView.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
+#include "qiv/vesk/rivudezo/ProjectInformationView.h"
 #include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
@@ -147,7 +147,7 @@ void ContentView::openItem(const rt::Value& item)
     // "application": the registered view of that name, else the top-level application.
     const rt::Value application = os::ui::Surface::applicationTarget();
     const QString category = item.get(QStringLiteral("categoryName")).toString();
-    const rt::Class* special = category == PROJECT_INFORMATION  ? &information::ProjectInformationView::staticClass()
+    const rt::Class* special = category == PROJECT_INFORMATION  ? &rivudezo::ProjectInformationView::staticClass()
                                : category == SELF_MEDIA_SPECIAL ? &selfmedia::SelfMediaSpecialView::staticClass()
                                                                 : nullptr;
     if (special) {

@@ -11,8 +11,8 @@
 #include "os/zarn/content/ContentList.h"
 #include "os/zarn/content/ContentListModel.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
-#include "qiv/vesk/information/ProjectInformationView.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
+#include "qiv/vesk/rivudezo/ProjectInformationView.h"
 #include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
 #include "rt/core/Class.h"
 #include "rt/json/Json.h"
@@ -175,7 +175,7 @@ TEST_F(ContentViewTest, ATapOpensTheItemsScreenForItsCategory)
         const char* audit;
     };
     const Case cases[] = {
-        {"专题资讯", &qiv::vesk::information::ProjectInformationView::staticClass(), "t|null|vesk|qiv|special"},
+        {"专题资讯", &qiv::vesk::rivudezo::ProjectInformationView::staticClass(), "t|null|vesk|qiv|special"},
         {"专题zuv", &qiv::vesk::selfmedia::SelfMediaSpecialView::staticClass(), "t|null|vesk|qiv|special"},
         {"新闻", &Detail::staticClass(), nullptr},
     };
