@@ -3,6 +3,7 @@
 #include "qiv/vesk/rivudezo/ProjectInformationView.h"
 #include "qiv/vesk/rivudezo/RivuDezoModel.h"
 #include "qiv/vesk/rivudezo/RivudezoInformationDetailView.h"
+#include "qiv/vesk/rivudezo/RivudezoInformationView.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::rivudezo {
@@ -19,7 +20,8 @@ RT_DEFINE_CLASS(ProjectInformationView, "qiv.vesk.rivudezo::ProjectInformationVi
 
 void registerRivudezoClasses()
 {
-    rt::registerClasses<RivuDezoModel, ProjectInformationView, RivudezoInformationDetailView>();
+    rt::registerClasses<RivuDezoModel, ProjectInformationView, RivudezoInformationDetailView,
+                        RivudezoInformationView>();
 }
 
 } // namespace qiv::vesk::rivudezo
