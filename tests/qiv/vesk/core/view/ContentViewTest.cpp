@@ -167,6 +167,20 @@ TEST_F(ContentViewTest, AnEmptyColumnFetchesItsFirstPageAndAHeldOneShowsItsItems
     EXPECT_EQ(column->contentList()->dataProvider(), model->contentList());
 }
 
+TEST_F(ContentViewTest, AColumnActivatedBeforeItsListExistsLoadsOnceTheListIsMade)
+{
+    // As a navigator pushes it: activated first, laid out after.
+    application->removeAllElements();
+    column = makeColumn();
+    column->setActive(true);
+    EXPECT_TRUE(fetch->calls.isEmpty());
+    application->addElement(column);
+    frame();
+    EXPECT_EQ(fetch->calls, QStringList{"[{},{},0,10]"});
+    fetch->answer({item("a")});
+    EXPECT_EQ(column->contentList()->dataProvider(), model->contentList());
+}
+
 TEST_F(ContentViewTest, ATapOpensTheItemsScreenForItsCategory)
 {
     struct Case {
