@@ -13,7 +13,7 @@ namespace {
 
 const QString ID = QStringLiteral("id");
 const QString PRAISE_NUM = QStringLiteral("praiseNum");
-// An article's picture, below the server's address (given at each answer).
+// An article's picture, a path on the file server (static/file/).
 const QString ICON = QStringLiteral("icon");
 
 // 1 December 2026, 08:00 Beijing time; the sample articles follow each other by an hour.
@@ -44,7 +44,7 @@ rt::Value sampleArticle(int n)
         {QStringLiteral("source"), rt::Value(QString::fromUtf8(SOURCES[n % 3]))},
         {QStringLiteral("categoryName"), rt::Value(category)},
         {QStringLiteral("categoryIcon"), rt::Value(QString())},
-        {ICON, rt::Value(QStringLiteral("/launch/%1.png").arg(1 + n % 3))},
+        {ICON, rt::Value(QStringLiteral("information/%1.png").arg(1 + n % 3))},
         {QStringLiteral("publishTime"),
          rt::Value(rt::Date::create(FIRST_PUBLISHED + (InformationDestination::ARTICLES - n) * HOUR))},
         {PRAISE_NUM, rt::Value(n % 7)},
@@ -72,7 +72,7 @@ rt::Value sampleComment(const QString& id, const QString& text, const char* name
 
 } // namespace
 
-InformationDestination::InformationDestination(DestinationRegistry& destinations) : m_destinations(destinations)
+InformationDestination::InformationDestination(DestinationRegistry& destinations)
 {
     for (int n = 1; n <= ARTICLES; ++n)
         m_articles.append(sampleArticle(n));
@@ -97,14 +97,14 @@ InformationDestination::InformationDestination(DestinationRegistry& destinations
         const auto items = rt::ArrayCollection::create();
         for (qsizetype i = page->first, end = std::min<qsizetype>(m_articles.size(), page->first + page->second);
              i < end; ++i)
-            items->addItem(withIcon(m_articles.at(i)));
+            items->addItem(answered(m_articles.at(i)));
         return rt::toValue(items);
     });
     destinations.add(NAME, QStringLiteral("getInformation"), [this](const rt::ValueList& arguments, Session&) {
         const rt::Value found = article(rt::textArgument(arguments, 0));
         if (found.isNullish())
             throw ServiceException(QStringLiteral("Server.Processing"), QStringLiteral("no such article"));
-        return withIcon(found);
+        return answered(found);
     });
     destinations.add(NAME, QStringLiteral("updateAgreeCount"), [this](const rt::ValueList& arguments, Session&) {
         const QString id = rt::textArgument(arguments, 0);
@@ -138,11 +138,9 @@ rt::Value InformationDestination::article(const QString& id) const
     return rt::Value::null();
 }
 
-rt::Value InformationDestination::withIcon(const rt::Value& article) const
+rt::Value InformationDestination::answered(const rt::Value& article) const
 {
-    const auto answered = copyOf(article);
-    answered->set(ICON, rt::Value(m_destinations.serverUrl() + article.get(ICON).toString()));
-    return rt::Value(answered);
+    return rt::Value(copyOf(article));
 }
 
 rt::Value InformationDestination::save(const rt::Value& comment, const rt::Value& submitter)

@@ -14,7 +14,8 @@ namespace devserver {
 //
 // - "getInformations" (fetch context..., offset, size): the articles from
 //   the offset on, at most size of them, as a list collection; a call
-//   without the two paging numbers faults.
+//   without the two paging numbers faults. An article's `icon` is a path on
+//   the file server (pictures under static/file/information/).
 // - "getInformation" (id): the article of that id; an unknown id faults.
 // - "updateAgreeCount" (id, user name): "1" the first time a user praises
 //   an article (its `praiseNum` goes up), "0" every time after.
@@ -40,11 +41,9 @@ public:
 
 private:
     rt::Value article(const QString& id) const;
-    // A copy of the article whose picture names this server.
-    rt::Value withIcon(const rt::Value& article) const;
+    // A copy of the article, so that a caller's changes stay its own.
+    rt::Value answered(const rt::Value& article) const;
     rt::Value save(const rt::Value& comment, const rt::Value& submitter);
-
-    DestinationRegistry& m_destinations;
 
     QList<rt::Value> m_articles;
     QHash<QString, QList<rt::Value>> m_comments;

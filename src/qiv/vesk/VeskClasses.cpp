@@ -12,7 +12,6 @@
 #include "qiv/vesk/controller/ControllerClasses.h"
 #include "qiv/vesk/core/view/ViewClasses.h"
 #include "qiv/vesk/home/HomeClasses.h"
-#include "qiv/vesk/information/InformationClasses.h"
 #include "qiv/vesk/live/LiveClasses.h"
 #include "qiv/vesk/model/ModelClasses.h"
 #include "qiv/vesk/rivudezo/RivudezoClasses.h"
@@ -36,7 +35,6 @@ void registerVeskClasses()
     controller::registerControllerClasses();
     core::view::registerViewClasses();
     home::registerHomeClasses();
-    information::registerInformationClasses();
     live::registerLiveClasses();
     model::registerModelClasses();
     rivudezo::registerRivudezoClasses();

@@ -8,6 +8,9 @@
 #include "rt/net/HttpClient.h"
 #include "rt/storage/ApplicationStorage.h"
 #include "rt/system/ApplicationInfo.h"
+#include "tk/RenderTestSupport.h"
+#include "tk/core/Stage.h"
+#include "tk/text/Fonts.h"
 
 #include <QTemporaryDir>
 
@@ -78,6 +81,37 @@ struct VeskAppTest : mobiletest::ShellTest {
             devservertest::settle();
             frame();
         }
+    }
+};
+
+// The app on a stage of its own that paints, for the app's golden images in
+// tests/qiv/vesk/golden: made, shown and past its user document.
+struct VeskScreenTest : VeskAppTest {
+    std::unique_ptr<tk::Stage> screen;
+
+    void SetUp() override
+    {
+        VeskAppTest::SetUp();
+        ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::SANS_FAMILY)) << "fonts-wqy-microhei is not installed";
+        screen = std::make_unique<tk::Stage>(QSizeF(360, 640), 1);
+        vesk = rt::make<qiv::vesk::Vesk>();
+        vesk->setServer(rt::Value(server.baseUrl()));
+        vesk->setPercentWidth(100);
+        vesk->setPercentHeight(100);
+        screen->root()->addChild(vesk);
+        frame();
+        deliverModel();
+        frame();
+    }
+    void TearDown() override
+    {
+        settle();
+        screen->root()->removeChild(vesk);
+        VeskAppTest::TearDown();
+    }
+    static void expectGolden(const QImage& image, const QString& name)
+    {
+        tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/qiv/vesk/golden"), image, name);
     }
 };
 

@@ -1,12 +1,12 @@
 #include "qiv/vesk/model/ModelClasses.h"
 
 #include "qiv/vesk/home/HomeModel.h"
-#include "qiv/vesk/information/RivuDezoModel.h"
-#include "qiv/vesk/information/TopicModel.h"
 #include "qiv/vesk/live/LiveModel.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
 #include "qiv/vesk/model/VeskApplicationModel.h"
+#include "qiv/vesk/rivudezo/RivuDezoModel.h"
 #include "qiv/vesk/selfmedia/SelfmediaModel.h"
+#include "qiv/vesk/topic/TopicModel.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 #include "rt/events/PropertyNotifier.h"
@@ -34,8 +34,8 @@ RT_DEFINE_CLASS(InformationCommentsModel, "qiv.vesk.model::InformationCommentsMo
 
 VeskApplicationModel::VeskApplicationModel()
     : m_homeModel(rt::toValue(rt::make<home::HomeModel>())),
-      m_bestInformationModel(rt::toValue(rt::make<information::RivuDezoModel>())),
-      m_topicModel(rt::toValue(rt::make<information::TopicModel>())),
+      m_bestInformationModel(rt::toValue(rt::make<rivudezo::RivuDezoModel>())),
+      m_topicModel(rt::toValue(rt::make<topic::TopicModel>())),
       m_selfmediaModel(rt::toValue(rt::make<selfmedia::SelfmediaModel>())),
       m_liveModel(rt::toValue(rt::make<live::LiveModel>())),
       m_socialGroupModel(rt::toValue(rt::make<selfmedia::SelfmediaModel>()))

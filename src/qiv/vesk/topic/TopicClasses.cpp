@@ -1,13 +1,33 @@
 #include "qiv/vesk/topic/TopicClasses.h"
 
+#include "qiv/vesk/topic/TopicDetailController.h"
 #include "qiv/vesk/topic/TopicDetailView.h"
+#include "qiv/vesk/topic/TopicModel.h"
+#include "qiv/vesk/topic/action/ActionClasses.h"
+#include "qiv/vesk/topic/action/GetTopicDetailAction.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::topic {
 
+RT_DEFINE_CLASS(TopicModel, "qiv.vesk.topic::TopicModel", b)
+{
+    b.base<os::zarn::content::ContentListModel>();
+}
+
+RT_DEFINE_CLASS(TopicDetailController, "qiv.vesk.topic::TopicDetailController", b)
+{
+    b.base<os::zarn::content::ContentDetailController>();
+}
+
+TopicDetailController::TopicDetailController(const rt::Value& view) : ContentDetailController(view)
+{
+    setGetContentDetailAction(rt::make<action::GetTopicDetailAction>());
+}
+
 void registerTopicClasses()
 {
-    rt::registerClasses<TopicDetailView>();
+    action::registerActionClasses();
+    rt::registerClasses<TopicModel, TopicDetailView, TopicDetailController>();
 }
 
 } // namespace qiv::vesk::topic

@@ -12,10 +12,7 @@
 #include "qiv/vesk/home/NewHomeView.h"
 #include "rt/core/PlainObject.h"
 #include "rt/json/Json.h"
-#include "tk/RenderTestSupport.h"
 #include "tk/containers/Group.h"
-#include "tk/core/Stage.h"
-#include "tk/text/Fonts.h"
 
 namespace {
 
@@ -23,39 +20,13 @@ using qiv::vesk::Vesk;
 using qiv::vesk::controller::VeskApplicationController;
 using qiv::vesk::home::NewHomeView;
 
-struct HomeGolden : veskest::VeskAppTest {
-    std::unique_ptr<tk::Stage> screen;
-
-    void SetUp() override
-    {
-        VeskAppTest::SetUp();
-        ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::SANS_FAMILY)) << "fonts-wqy-microhei is not installed";
-        screen = std::make_unique<tk::Stage>(QSizeF(360, 640), 1);
-        vesk = rt::make<Vesk>();
-        vesk->setServer(rt::Value(server.baseUrl()));
-        vesk->setPercentWidth(100);
-        vesk->setPercentHeight(100);
-        screen->root()->addChild(vesk);
-        frame();
-        deliverModel();
-        frame();
-    }
-    void TearDown() override
-    {
-        settle();
-        screen->root()->removeChild(vesk);
-        VeskAppTest::TearDown();
-    }
+struct HomeGolden : veskest::VeskScreenTest {
     std::shared_ptr<NewHomeView> openHome()
     {
         auto home = rt::make<NewHomeView>();
         os::ui::Ui::viewManager()->open(rt::Value(home), rt::Value(QStringLiteral("application")));
         settle();
         return home;
-    }
-    static void expectGolden(const QImage& image, const QString& name)
-    {
-        tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/qiv/vesk/golden"), image, name);
     }
 };
 

@@ -1,12 +1,12 @@
 #include "os/ui/UiTestSupport.h"
 #include "qiv/vesk/VeskClasses.h"
 #include "qiv/vesk/home/HomeModel.h"
-#include "qiv/vesk/information/RivuDezoModel.h"
-#include "qiv/vesk/information/TopicModel.h"
 #include "qiv/vesk/live/LiveModel.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
 #include "qiv/vesk/model/VeskApplicationModel.h"
+#include "qiv/vesk/rivudezo/RivuDezoModel.h"
 #include "qiv/vesk/selfmedia/SelfmediaModel.h"
+#include "qiv/vesk/topic/TopicModel.h"
 #include "rt/core/PlainObject.h"
 
 namespace {
@@ -28,8 +28,8 @@ TEST_F(VeskModelsTest, TheAppModelMakesEachFeatureModelOnce)
     EXPECT_EQ(model, VeskApplicationModel::getInstance());
     EXPECT_TRUE(model->homeModel().is<qiv::vesk::home::HomeModel>());
     EXPECT_NE(model->homeModel().objectPtr(), qiv::vesk::home::HomeModel::getInstance().get());
-    EXPECT_TRUE(model->bestInformationModel().is<qiv::vesk::information::RivuDezoModel>());
-    EXPECT_TRUE(model->topicModel().is<qiv::vesk::information::TopicModel>());
+    EXPECT_TRUE(model->bestInformationModel().is<qiv::vesk::rivudezo::RivuDezoModel>());
+    EXPECT_TRUE(model->topicModel().is<qiv::vesk::topic::TopicModel>());
     EXPECT_TRUE(model->liveModel().is<qiv::vesk::live::LiveModel>());
     EXPECT_TRUE(model->selfmediaModel().is<qiv::vesk::selfmedia::SelfmediaModel>());
     EXPECT_TRUE(model->socialGroupModel().is<qiv::vesk::selfmedia::SelfmediaModel>());

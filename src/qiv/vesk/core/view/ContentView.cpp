@@ -8,8 +8,8 @@
 #include "os/zarn/content/ContentListController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/ScreenAudit.h"
-#include "qiv/vesk/information/ProjectInformationView.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
+#include "qiv/vesk/rivudezo/ProjectInformationView.h"
 #include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
@@ -111,6 +111,28 @@ void ContentView::setAudit(const rt::Value& view, const rt::Value& type)
 void ContentView::view1_viewActivateHandler(const rt::EventPtr& /*event*/)
 {
     setFetchContext();
+    // A navigator activates the column as it pushes it, before the list has
+    // completed its creation and been given its fetch action: the list loads then.
+    if (m_contentList->initialized())
+        loadList();
+    else if (!m_loadBooked) {
+        m_loadBooked = true;
+        m_contentList->addEventListener(QStringLiteral("creationComplete"),
+                                        rt::Listener(this, &ContentView::informationList_creationCompleteHandler));
+    }
+    setAudit(rt::toValue(navigation()), rt::Value(m_auditType));
+}
+
+void ContentView::informationList_creationCompleteHandler(const rt::EventPtr& /*event*/)
+{
+    m_contentList->removeEventListener(QStringLiteral("creationComplete"),
+                                       rt::Listener(this, &ContentView::informationList_creationCompleteHandler));
+    m_loadBooked = false;
+    loadList();
+}
+
+void ContentView::loadList()
+{
     const rt::IListPtr held = m_contentListModel ? m_contentListModel->contentList() : nullptr;
     if (held && held->length() > 0) {
         m_contentList->setDataProvider(held);
@@ -118,7 +140,6 @@ void ContentView::view1_viewActivateHandler(const rt::EventPtr& /*event*/)
         m_contentList->setFetchContext(m_fetchContext);
         m_contentList->refresh(m_fetchContext);
     }
-    setAudit(rt::toValue(navigation()), rt::Value(m_auditType));
 }
 
 void ContentView::informationList_initializeHandler(const rt::EventPtr& /*event*/)
@@ -147,7 +168,7 @@ void ContentView::openItem(const rt::Value& item)
     // "application": the registered view of that name, else the top-level application.
     const rt::Value application = os::ui::Surface::applicationTarget();
     const QString category = item.get(QStringLiteral("categoryName")).toString();
-    const rt::Class* special = category == PROJECT_INFORMATION  ? &information::ProjectInformationView::staticClass()
+    const rt::Class* special = category == PROJECT_INFORMATION  ? &rivudezo::ProjectInformationView::staticClass()
                                : category == SELF_MEDIA_SPECIAL ? &selfmedia::SelfMediaSpecialView::staticClass()
                                                                 : nullptr;
     if (special) {

@@ -78,6 +78,9 @@ protected:
 private:
     // Opens `item` in the screen its category asks for.
     void openItem(const rt::Value& item);
+    // The model's items when it holds some, else a refresh of the list.
+    void loadList();
+    void informationList_creationCompleteHandler(const rt::EventPtr& event);
 
     std::shared_ptr<os::zarn::content::ContentList> m_contentList;
     std::shared_ptr<os::zarn::content::ContentListController> m_infoController;
@@ -90,6 +93,7 @@ private:
     os::kernel::action::IActionPtr m_fetchAction;
     rt::Value m_detailView = rt::Value::null();
     bool m_liveVisible = false;
+    bool m_loadBooked = false;
 };
 
 } // namespace qiv::vesk::core::view

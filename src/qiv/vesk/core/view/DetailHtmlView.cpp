@@ -38,6 +38,7 @@ RT_DEFINE_CLASS(DetailHtmlView, "qiv.vesk.core.view::DetailHtmlView", b)
 {
     using C = DetailHtmlView;
     b.base<HtmlView>()
+        .property("service", &C::service, &C::setService)
         .property("path", &C::path, &C::setPath)
         .property("commentInput", &C::commentInput)
         .property("commentInputContainer", &C::commentInputContainer)

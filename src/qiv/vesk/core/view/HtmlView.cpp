@@ -12,6 +12,7 @@
 #include "rt/core/Arguments.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
+#include "rt/events/IEventDispatcher.h"
 #include "rt/log/Log.h"
 #include "tk/containers/Group.h"
 #include "tk/events/ComponentEvent.h"
@@ -219,7 +220,20 @@ void HtmlView::share(const rt::Value& content)
     }
     if (m_webView)
         m_webView->setWebViewVisible(false);
-    os::sns::share::controller::ShareViewController::getInstance()->share(content, toValue());
+    const rt::Value sheet = os::sns::share::controller::ShareViewController::getInstance()->share(content, toValue());
+    // A cancelled sheet gives the page back; a picked target goes on sharing
+    // over the snapshot, which a tap turns back into the page.
+    if (const auto dispatcher = sheet.as<rt::IEventDispatcher>())
+        dispatcher->addEventListener(os::sns::share::controller::ShareViewController::CLOSED,
+                                     rt::Listener(this, &HtmlView::shareClosedHandler), false, 0, true);
+    else if (m_webView)
+        m_webView->setWebViewVisible(true);
+}
+
+void HtmlView::shareClosedHandler(const rt::EventPtr& /*event*/)
+{
+    if (m_webView)
+        m_webView->setWebViewVisible(true);
 }
 
 } // namespace qiv::vesk::core::view

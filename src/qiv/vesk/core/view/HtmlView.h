@@ -39,7 +39,8 @@ namespace qiv::vesk::core::view {
 //   else is logged and opens nothing.
 // - share() asks for sign-in while nobody is signed in and shares nothing;
 //   otherwise it hides the native page and opens the share sheet in the
-//   view's cover group.
+//   view's cover group; the page shows again when the sheet is cancelled
+//   (or when no sheet could open).
 //
 // Lifetime: the view owns its web view; the opened screens' removal
 // listeners and the frame listeners hold the view weakly.
@@ -82,6 +83,7 @@ private:
     void clickHandler(const rt::EventPtr& event);
     void backClickHandler(const rt::EventPtr& event);
     void openedViewRemovedHandler(const rt::EventPtr& event);
+    void shareClosedHandler(const rt::EventPtr& event);
     void followSlide();
     void stopFollowing();
 

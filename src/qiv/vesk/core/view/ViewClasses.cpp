@@ -4,6 +4,9 @@
 #include "qiv/vesk/core/view/DetailHtmlView.h"
 #include "qiv/vesk/core/view/FontSettingView.h"
 #include "qiv/vesk/core/view/HtmlView.h"
+#include "qiv/vesk/core/view/InformationItemRenderer.h"
+#include "qiv/vesk/core/view/InformationRendererContent.h"
+#include "qiv/vesk/core/view/InformationRendererTitle.h"
 #include "qiv/vesk/core/view/RotatedItemRenderer.h"
 #include "qiv/vesk/core/view/SubPageItemRenderer.h"
 #include "qiv/vesk/core/view/SubView.h"
@@ -16,7 +19,8 @@ namespace qiv::vesk::core::view {
 void registerViewClasses()
 {
     rt::registerClasses<UserIcon, UserIconSkin, SubView, ContentView, HtmlView, FontSettingView, RotatedItemRenderer,
-                        SubPageItemRenderer>();
+                        SubPageItemRenderer, InformationItemRenderer, InformationRendererTitle,
+                        InformationRendererContent>();
 }
 
 } // namespace qiv::vesk::core::view

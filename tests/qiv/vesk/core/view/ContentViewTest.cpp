@@ -11,8 +11,8 @@
 #include "os/zarn/content/ContentList.h"
 #include "os/zarn/content/ContentListModel.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
-#include "qiv/vesk/information/ProjectInformationView.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
+#include "qiv/vesk/rivudezo/ProjectInformationView.h"
 #include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
 #include "rt/core/Class.h"
 #include "rt/json/Json.h"
@@ -167,6 +167,20 @@ TEST_F(ContentViewTest, AnEmptyColumnFetchesItsFirstPageAndAHeldOneShowsItsItems
     EXPECT_EQ(column->contentList()->dataProvider(), model->contentList());
 }
 
+TEST_F(ContentViewTest, AColumnActivatedBeforeItsListExistsLoadsOnceTheListIsMade)
+{
+    // As a navigator pushes it: activated first, laid out after.
+    application->removeAllElements();
+    column = makeColumn();
+    column->setActive(true);
+    EXPECT_TRUE(fetch->calls.isEmpty());
+    application->addElement(column);
+    frame();
+    EXPECT_EQ(fetch->calls, QStringList{"[{},{},0,10]"});
+    fetch->answer({item("a")});
+    EXPECT_EQ(column->contentList()->dataProvider(), model->contentList());
+}
+
 TEST_F(ContentViewTest, ATapOpensTheItemsScreenForItsCategory)
 {
     struct Case {
@@ -175,7 +189,7 @@ TEST_F(ContentViewTest, ATapOpensTheItemsScreenForItsCategory)
         const char* audit;
     };
     const Case cases[] = {
-        {"专题资讯", &qiv::vesk::information::ProjectInformationView::staticClass(), "t|null|vesk|qiv|special"},
+        {"专题资讯", &qiv::vesk::rivudezo::ProjectInformationView::staticClass(), "t|null|vesk|qiv|special"},
         {"专题zuv", &qiv::vesk::selfmedia::SelfMediaSpecialView::staticClass(), "t|null|vesk|qiv|special"},
         {"新闻", &Detail::staticClass(), nullptr},
     };

@@ -12,6 +12,7 @@
 #include "os/mobile/media/WebView.h"
 #include "os/mobile/media/WebViewExternal.h"
 #include "os/sns/share/model/ShareContentVO.h"
+#include "os/sns/share/view/ShareListView.h"
 #include "os/ui/template/flat/ButtonBar.h"
 #include "os/zarn/comment/CommentListController.h"
 #include "os/zarn/comment/CommentVO.h"
@@ -130,6 +131,14 @@ struct DetailHtmlViewTest : coreviewtest::CoreViewTest {
         for (int i = group.numElements() - 1; i >= 0; --i)
             if (auto panel = std::dynamic_pointer_cast<FontSettingView>(group.getElementAt(i)))
                 return panel;
+        return nullptr;
+    }
+    static std::shared_ptr<os::sns::share::view::ShareListView> sheetIn(const DetailHtmlView& view)
+    {
+        const auto cover = view.coverGroup();
+        for (int i = cover->numElements() - 1; i >= 0; --i)
+            if (auto sheet = std::dynamic_pointer_cast<os::sns::share::view::ShareListView>(cover->getElementAt(i)))
+                return sheet;
         return nullptr;
     }
     std::shared_ptr<FontSettingView> openPanel(DetailHtmlView& view, Kind kind)
@@ -293,6 +302,30 @@ TEST_F(DetailHtmlViewTest, OnlyTheApplicationServersPagesMayCollectOrShare)
         pageSends(*view, DetailHtmlView::SHARE);
         EXPECT_TRUE(collects.isEmpty());
         EXPECT_EQ(view->coverGroup()->numElements(), 1) << "no share sheet";
+    }
+}
+
+TEST_F(DetailHtmlViewTest, ThePageSharesOverItselfAndComesBackWhenTheSheetIsCancelled)
+{
+    signIn();
+    for (const Kind kind : {Kind::Brevant, Kind::Topic, Kind::Scene}) {
+        SCOPED_TRACE(name(kind).toStdString());
+        application->removeAllElements();
+        const auto view = show(kind);
+        const auto attached = [&] { return view->webView()->nativeView()->stage() != nullptr; };
+        ASSERT_TRUE(attached());
+        pageSends(*view, DetailHtmlView::SHARE);
+        frame();
+        const auto sheet = sheetIn(*view);
+        ASSERT_TRUE(sheet) << "the share sheet opens in the page's cover layer";
+        EXPECT_EQ(sheet->shareContent().as<os::sns::share::model::ShareContentVO>()->pageURL(),
+                  view->getShareContent().as<os::sns::share::model::ShareContentVO>()->pageURL());
+        EXPECT_FALSE(attached()) << "the sheet covers the page";
+        sheet->cancel();
+        settle();
+        frame();
+        EXPECT_FALSE(sheet->stage());
+        EXPECT_TRUE(attached()) << "a cancelled sheet gives the page back";
     }
 }
 

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace qiv::vesk::information {
-
-void registerInformationClasses();
-
-} // namespace qiv::vesk::information

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::topic::action {
+
+void registerActionClasses();
+
+} // namespace qiv::vesk::topic::action
