@@ -1,6 +1,7 @@
 #include "os/ui/skin/flat/FlatClasses.h"
 
 #include "os/ui/skin/flat/CalloutSkin.h"
+#include "os/ui/skin/flat/FormItemSkin.h"
 #include "os/ui/skin/flat/TextInputSkin.h"
 #include "rt/core/Class.h"
 
@@ -8,7 +9,7 @@ namespace os::ui::skin::flat {
 
 void registerFlatClasses()
 {
-    rt::registerClasses<CalloutSkin, TextInputSkin>();
+    rt::registerClasses<CalloutSkin, FormItemSkin, TextInputSkin>();
 }
 
 } // namespace os::ui::skin::flat
