@@ -14,6 +14,7 @@ RT_DEFINE_CLASS(BitmapImage, "tk.primitives::BitmapImage", b)
         .property("fillMode", &BitmapImage::fillMode, &BitmapImage::setFillMode)
         .property("smooth", &BitmapImage::smooth, &BitmapImage::setSmooth)
         .property("scaleMode", &BitmapImage::scaleMode, &BitmapImage::setScaleMode)
+        .property("toolTip", &BitmapImage::toolTip, &BitmapImage::setToolTip)
         .property("sourceWidth", &BitmapImage::sourceWidth)
         .property("sourceHeight", &BitmapImage::sourceHeight);
 }

@@ -35,6 +35,9 @@ public:
     static inline const QString LETTERBOX = QStringLiteral("letterbox");
     const QString& scaleMode() const { return m_scaleMode; }
     void setScaleMode(const QString& mode);
+    // The short text a tip over the picture shows (none when empty).
+    const QString& toolTip() const { return m_toolTip; }
+    void setToolTip(const QString& tip) { m_toolTip = tip; }
 
     // The picture's size in stage units (0 x 0 without one).
     double sourceWidth() const;
@@ -54,6 +57,7 @@ private:
     QString m_fillMode;
     bool m_smooth = false;
     QString m_scaleMode = STRETCH;
+    QString m_toolTip;
 };
 
 using BitmapImagePtr = std::shared_ptr<BitmapImage>;

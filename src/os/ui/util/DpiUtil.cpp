@@ -15,6 +15,16 @@ double DpiUtil::applicationDPI()
     return dpi > 0 ? dpi : DEFAULT_DPI;
 }
 
+double DpiUtil::runtimeDPI()
+{
+    const auto application = tk::Application::topLevelApplication();
+    if (!application)
+        return 0;
+    const rt::PropertyInfo* property = application->getClass().findProperty(QStringLiteral("runtimeDPI"));
+    const double dpi = property && property->readable() ? property->getter(*application).toNumber() : 0;
+    return dpi > 0 ? dpi : 0;
+}
+
 double DpiUtil::getFootContentHeight()
 {
     return footContentHeightFor(applicationDPI());

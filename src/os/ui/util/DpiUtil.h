@@ -13,6 +13,9 @@ public:
     // The top-level application's `applicationDPI` (120, 160, 240, 320, 480
     // or 640) when it declares one, else 160.
     static double applicationDPI();
+    // The device's density as the top-level application exposes it (its
+    // `runtimeDPI`), or 0 when it exposes none.
+    static double runtimeDPI();
     // The height of a screen's foot area for the density class: 192 at 640,
     // 144 at 480, 96 at 320, 74 at 240, 37 at 120, 48 at any other.
     static double getFootContentHeight();
