@@ -317,9 +317,11 @@ TEST_F(HttpLoaderTest, AResetOfTheSingletonsClosesATransferUnderWayThatItsListen
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     QPointer<QTcpSocket> client;
+    bool requested = false;
     bool closed = false;
     QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
         client = server.nextPendingConnection();
+        QObject::connect(client, &QTcpSocket::readyRead, &server, [&] { requested = true; });
         QObject::connect(client, &QTcpSocket::disconnected, &server, [&] { closed = true; });
     });
     rt::HttpRequest request;
@@ -336,7 +338,10 @@ TEST_F(HttpLoaderTest, AResetOfTheSingletonsClosesATransferUnderWayThatItsListen
         (*holder)->addEventListener(
             type, rt::Listener::function([holder, heard](const rt::EventPtr& event) { heard->append(event->type()); }));
     (*holder)->load(request);
-    EXPECT_TRUE(waitUntil([&] { return client != nullptr; }));
+    // Under way means asked: a connection whose request is not written yet
+    // is only dropped from the queue, and the network layer keeps the idle
+    // connection for later requests.
+    EXPECT_TRUE(waitUntil([&] { return requested; }));
 
     rt::Singletons::resetAll();
     EXPECT_FALSE(loader.lock()->loading());
