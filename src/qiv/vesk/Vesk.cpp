@@ -4,9 +4,12 @@
 #include "os/kernel/util/CollectionUtils.h"
 #include "os/mobile/application/MobileApplicationController.h"
 #include "os/ui/APNS/APNSController.h"
+#include "os/ui/Surface.h"
 #include "os/ui/Ui.h"
 #include "os/ui/event/ServiceEvent.h"
+#include "os/ui/mvc/ITheme.h"
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/rpc/IOperation.h"
 #include "os/ui/rpc/Service.h"
 #include "os/ui/update/ApplicationUpdater.h"
@@ -127,6 +130,10 @@ void Vesk::initializeHandler(const rt::EventPtr&)
 {
     if (os::ui::Ui::isIos())
         os::ui::APNS::APNSController::getInstance()->registAPNSListener();
+    // A theme that names a sheet of its own keeps it.
+    if (const auto application = os::ui::Surface::applicationController())
+        if (const auto theme = application->theme(); theme && theme->css().isEmpty())
+            theme->setCss(THEME_CSS);
     const auto modules = os::zarn::controller::ApplicationController::getInstance();
     modules->setCheckVersion(true);
     modules->setClassification(QStringLiteral("user"));

@@ -535,6 +535,11 @@ void UIComponent::setConstraint(Constraint which, const rt::Value& value)
         m_constraints = std::make_unique<Constraints>();
     }
     const int i = static_cast<int>(which);
+    // Skins set their parts' constraints on every redraw: the same value
+    // again must not ask the parent for another measure, or a skin whose
+    // measure leads to a redraw never settles.
+    if (m_constraints->values[i].strictEquals(value))
+        return;
     m_constraints->values[i] = value;
     m_constraints->offsets[i] = parseConstraintOffset(value);
     invalidateParentSizeAndDisplayList();

@@ -8,8 +8,11 @@
 #include "devserver/ServiceException.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/mobile/application/MobileApplicationController.h"
+#include "os/ui/Surface.h"
 #include "os/ui/event/ServiceEvent.h"
+#include "os/ui/mvc/ITheme.h"
 #include "os/ui/mvc/Navigator.h"
+#include "os/ui/mvc/XmlApplicationController.h"
 #include "os/ui/rpc/Operation.h"
 #include "os/ui/update/ApplicationUpdater.h"
 #include "os/zarn/controller/ApplicationController.h"
@@ -75,6 +78,10 @@ TEST_F(VeskAppTest, TheSettingsAndTheGlobalStyle)
     const QString families = global->getStyle(QStringLiteral("fontFamily")).toString();
     EXPECT_TRUE(families.startsWith(QStringLiteral("小米兰亭,droid sans fallback,msyh,")));
     EXPECT_TRUE(families.endsWith(QStringLiteral(",Arial,Helvetica,STHeiti-Light")));
+
+    const auto application = os::ui::Surface::applicationController();
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->theme()->css(), Vesk::THEME_CSS) << "the app draws in the flat theme";
 
     const auto modules = os::zarn::controller::ApplicationController::getInstance();
     EXPECT_TRUE(modules->checkVersion());

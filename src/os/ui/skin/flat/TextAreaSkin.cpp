@@ -136,6 +136,11 @@ void TextAreaSkin::addTextDisplay()
         m_textDisplay->addEventListener(VALUE_COMMIT, rt::Listener(this, &TextAreaSkin::textChangeHandler));
         m_textDisplay->addEventListener(tk::StyleableTextField::SCROLL,
                                         rt::Listener(this, &TextAreaSkin::textScrollHandler));
+        // Text set by the program raises no event, and the field's minimum
+        // size hides its new height from its group: after each validation of
+        // the field, a text height other than the one measured measures again.
+        m_textDisplay->addEventListener(QStringLiteral("updateComplete"),
+                                        rt::Listener(this, &TextAreaSkin::textUpdateCompleteHandler));
         // After the ordinary listeners, which may prevent the editing.
         m_textDisplay->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATING,
                                         rt::Listener(this, &TextAreaSkin::softKeyboardActivatingHandler), false,
@@ -265,7 +270,8 @@ void TextAreaSkin::measure()
     // there would ask for a new measure at every layout).
     if (!std::isnan(textWidth) && text->width() != textWidth)
         mvc::view::Skinnable::setElementSize(text, textWidth, text->height());
-    setMeasuredHeight(text->measuredTextHeight() + top + bottom);
+    m_measuredTextHeight = text->measuredTextHeight();
+    setMeasuredHeight(m_measuredTextHeight + top + bottom);
 }
 
 void TextAreaSkin::layoutContents(double width, double height)
@@ -287,9 +293,6 @@ void TextAreaSkin::layoutContents(double width, double height)
     const double innerHeight = height - top - bottom;
     const double textWidth = explicitBreaks ? text->measuredTextWidth() : innerWidth;
 
-    // The text's own height, which the field's minimum height set below does
-    // not hide: a new width that wraps the text anew measures again.
-    const double oldTextHeight = text->measuredTextHeight();
     text->commitStyles();
     mvc::view::Skinnable::setElementSize(text, textWidth, NaN);
 
@@ -317,6 +320,11 @@ void TextAreaSkin::layoutContents(double width, double height)
 
     const double textHeight = isTextDisplayTall ? std::max(text->measuredTextHeight(), innerHeight) : innerHeight;
 
+    // The text's own height, which the field's minimum height set below does
+    // not hide: a new width that wraps the text anew measures again.
+    if (text->measuredTextHeight() != m_measuredTextHeight)
+        invalidateSize();
+
     if (m_promptDisplay) {
         if (auto* prompt = dynamic_cast<tk::StyleableTextField*>(m_promptDisplay.get()))
             prompt->commitStyles();
@@ -332,9 +340,6 @@ void TextAreaSkin::layoutContents(double width, double height)
     text->setMinHeight(textHeight);
     // The group scrolls over the whole padded text.
     group.setContentSize(std::ceil(left + textWidth + right), std::ceil(top + textHeight + bottom));
-
-    if (text->measuredTextHeight() != oldTextHeight)
-        invalidateSize();
 
     if (ios && shrinkTextDisplay) {
         m_scroller->validateNow();
@@ -446,6 +451,14 @@ void TextAreaSkin::textChangeHandler(const rt::EventPtr& /*event*/)
     }
     lastTextHeight = textHeight;
     lastTextWidth = textWidth;
+}
+
+void TextAreaSkin::textUpdateCompleteHandler(const rt::EventPtr& /*event*/)
+{
+    if (tk::StyleableTextField* text = field(); text && text->measuredTextHeight() != m_measuredTextHeight) {
+        invalidateSize();
+        invalidateDisplayList();
+    }
 }
 
 void TextAreaSkin::textScrollHandler(const rt::EventPtr& /*event*/)

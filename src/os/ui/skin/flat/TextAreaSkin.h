@@ -85,6 +85,7 @@ private:
 
     void textChangeHandler(const rt::EventPtr& event);
     void textScrollHandler(const rt::EventPtr& event);
+    void textUpdateCompleteHandler(const rt::EventPtr& event);
     void keyDownHandler(const std::shared_ptr<tk::KeyboardEvent>& event);
     void softKeyboardActivatingHandler(const std::shared_ptr<tk::SoftKeyboardEvent>& event);
     void softKeyboardActivateHandler(const std::shared_ptr<tk::SoftKeyboardEvent>& event);
@@ -96,6 +97,9 @@ private:
     std::shared_ptr<tk::Group> m_textDisplayGroup;
     bool invalidateCaretPosition = true;
     double lastTextHeight = NaN;
+    // The text's height the last measure took: a layout that finds another
+    // (the text wrapped anew, or changed) measures again.
+    double m_measuredTextHeight = NaN;
     double lastTextWidth = NaN;
     bool isTextDisplayTall = true;
     bool growTextDisplay = false;

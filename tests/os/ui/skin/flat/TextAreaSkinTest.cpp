@@ -196,10 +196,9 @@ TEST_F(TextAreaSkinTest, TypingANewLineAtTheEndScrollsToTheBottom)
     EXPECT_EQ(field->text(), text.text());
 }
 
-// Open fault: an area whose height follows its parent or its measure keeps
-// asking for a new measure at each redraw (the skin is invalidated again
-// before its contents are laid out), so the layout never settles.
-TEST_F(TextAreaSkinTest, DISABLED_APercentSizedAreaSettlesAfterEachKeystroke)
+// A redraw that sets a part's constraints to what they were must not ask for
+// another measure: an area whose height follows its parent settles.
+TEST_F(TextAreaSkinTest, APercentSizedAreaSettlesAfterEachKeystroke)
 {
     profile(os::ui::Surface::MOBILE);
     const auto field = area(NAN, NAN);
