@@ -338,7 +338,9 @@ QStringList shape(const rt::ArrayPtr& menu)
     for (const rt::Value& value : menu->items()) {
         const auto entry = value.as<os::ui::navigation::Navigation>();
         QStringList children;
-        for (const rt::Value& child : entry->children()->toArray()->items())
+        // The array is held: a range over a temporary's items would outlive it.
+        const rt::ArrayPtr childArray = entry->children()->toArray();
+        for (const rt::Value& child : childArray->items())
             children << child.as<os::ui::navigation::Navigation>()->name();
         entries << entry->name() + u'(' + children.join(u' ') + u')';
     }
