@@ -1,11 +1,15 @@
 #include "os/ui/control/text/BaseTextSkin.h"
 
+#include "os/kernel/util/ObjectUtils.h"
 #include "os/ui/Surface.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/util/DpiUtil.h"
 #include "rt/core/Class.h"
 #include "tk/primitives/Rect.h"
 #include "tk/skins/SkinnableComponent.h"
+#include "tk/states/State.h"
+#include "tk/text/Label.h"
+#include "tk/text/StyleableTextField.h"
 
 namespace os::ui::control::text {
 
@@ -15,6 +19,39 @@ RT_DEFINE_CLASS(BaseTextSkin, "os.ui.control.text::BaseTextSkin", b)
         .property("background", &BaseTextSkin::background)
         .property("textDisplay", &BaseTextSkin::textDisplay)
         .property("promptDisplay", &BaseTextSkin::promptDisplay);
+}
+
+std::vector<tk::StatePtr> BaseTextSkin::textStates()
+{
+    const auto state = [](const QString& name, bool disabled) {
+        auto s = rt::make<tk::State>(name);
+        if (disabled)
+            s->setStateGroups({QStringLiteral("disabledStates")});
+        return s;
+    };
+    return {state(QStringLiteral("normal"), false), state(QStringLiteral("disabled"), true),
+            state(QStringLiteral("normalWithPrompt"), false), state(QStringLiteral("disabledWithPrompt"), true)};
+}
+
+std::shared_ptr<tk::StyleableTextField> BaseTextSkin::newTextField()
+{
+    return std::dynamic_pointer_cast<tk::StyleableTextField>(
+        kernel::util::ObjectUtils::newInstance(QStringLiteral("tk.text::StyleableTextField")));
+}
+
+std::shared_ptr<tk::Label> BaseTextSkin::newPromptLabel()
+{
+    auto label =
+        std::dynamic_pointer_cast<tk::Label>(kernel::util::ObjectUtils::newInstance(QStringLiteral("tk.text::Label")));
+    if (!label)
+        return nullptr;
+    label->setId(QStringLiteral("promptDisplay"));
+    label->setMaxDisplayedLines(10);
+    label->setMouseEnabled(false);
+    label->setMouseChildren(false);
+    label->setIncludeInLayout(false);
+    label->setStyle(QStringLiteral("verticalAlign"), rt::Value(QStringLiteral("middle")));
+    return label;
 }
 
 namespace {

@@ -4,7 +4,9 @@
 #include "tk/skins/Skin.h"
 
 namespace tk {
+class Label;
 class Rect;
+class StyleableTextField;
 class UIComponent;
 } // namespace tk
 
@@ -38,6 +40,18 @@ public:
     // (320), 704 × 80 (480), 960 × 160 (640).
     static double defaultWidthFor(double dpi);
     static double defaultHeightFor(double dpi);
+
+    // The priority of the skins' default handlers: below the ordinary listeners' 0.
+    static constexpr int DEFAULT_HANDLER_PRIORITY = -50;
+    // "normal", "disabled", "normalWithPrompt" and "disabledWithPrompt", the
+    // disabled ones in group "disabledStates".
+    static std::vector<tk::StatePtr> textStates();
+    // The toolkit's styleable text field, made by its class name (null when
+    // the class is not registered).
+    static std::shared_ptr<tk::StyleableTextField> newTextField();
+    // The prompt of other profiles: a label of up to ten lines, vertically
+    // centred, out of the layout and of the pointer's way.
+    static std::shared_ptr<tk::Label> newPromptLabel();
 
     bool paddingChangedFlag() const { return paddingChanged; }
     double defaultWidth() const { return measuredDefaultWidth; }

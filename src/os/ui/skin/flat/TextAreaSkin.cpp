@@ -1,6 +1,5 @@
 #include "os/ui/skin/flat/TextAreaSkin.h"
 
-#include "os/kernel/util/ObjectUtils.h"
 #include "os/ui/Surface.h"
 #include "os/ui/util/DpiUtil.h"
 #include "rt/core/Class.h"
@@ -13,7 +12,6 @@
 #include "tk/input/Keyboard.h"
 #include "tk/layouts/LayoutBase.h"
 #include "tk/lists/Scroller.h"
-#include "tk/states/State.h"
 #include "tk/text/Label.h"
 #include "tk/text/StyleableTextField.h"
 
@@ -29,21 +27,9 @@ RT_DEFINE_CLASS(TextAreaSkin, "os.ui.skin.flat::TextAreaSkin", b)
 }
 
 namespace {
-const QString FIELD_CLASS = QStringLiteral("tk.text::StyleableTextField");
-const QString LABEL_CLASS = QStringLiteral("tk.text::Label");
 const QString VALUE_COMMIT = QStringLiteral("valueCommit");
 const QString LINE_BREAK = QStringLiteral("lineBreak");
 const QString VERTICAL_ALIGN = QStringLiteral("verticalAlign");
-// The priority of default handlers: below the ordinary listeners' 0.
-constexpr int DEFAULT_HANDLER_PRIORITY = -50;
-
-tk::StatePtr state(const QString& name, bool disabled)
-{
-    auto s = rt::make<tk::State>(name);
-    if (disabled)
-        s->setStateGroups({QStringLiteral("disabledStates")});
-    return s;
-}
 
 // The clipping group's layout keeps its scroll positions only: the skin
 // places and sizes the field and sets the group's content size itself.
@@ -55,7 +41,7 @@ public:
 
 std::shared_ptr<tk::StyleableTextField> newField(const TextAreaSkin& skin)
 {
-    auto field = std::dynamic_pointer_cast<tk::StyleableTextField>(kernel::util::ObjectUtils::newInstance(FIELD_CLASS));
+    auto field = TextAreaSkin::newTextField();
     if (field)
         field->setStyleName(skin.toValue());
     return field;
@@ -71,8 +57,7 @@ double TextAreaSkin::iosRightMarginFor(double runtimeDpi, double applicationDpi)
 
 TextAreaSkin::TextAreaSkin()
 {
-    setStates({state(QStringLiteral("normal"), false), state(QStringLiteral("disabled"), true),
-               state(QStringLiteral("normalWithPrompt"), false), state(QStringLiteral("disabledWithPrompt"), true)});
+    setStates(textStates());
 }
 
 TextAreaSkin::~TextAreaSkin() = default;
@@ -192,16 +177,7 @@ std::shared_ptr<tk::UIComponent> TextAreaSkin::createPromptDisplay()
         prompt->setIncludeInLayout(false);
         return prompt;
     }
-    auto label = std::dynamic_pointer_cast<tk::Label>(kernel::util::ObjectUtils::newInstance(LABEL_CLASS));
-    if (!label)
-        return nullptr;
-    label->setId(QStringLiteral("promptDisplay"));
-    label->setMaxDisplayedLines(10);
-    label->setMouseEnabled(false);
-    label->setMouseChildren(false);
-    label->setIncludeInLayout(false);
-    label->setStyle(VERTICAL_ALIGN, rt::Value(QStringLiteral("middle")));
-    return label;
+    return newPromptLabel();
 }
 
 void TextAreaSkin::addPromptDisplay()

@@ -1,11 +1,9 @@
 #include "os/ui/skin/flat/TextInputSkin.h"
 
-#include "os/kernel/util/ObjectUtils.h"
 #include "os/ui/Surface.h"
 #include "rt/core/Class.h"
 #include "tk/controls/TextInput.h"
 #include "tk/events/SoftKeyboardEvent.h"
-#include "tk/states/State.h"
 #include "tk/text/Label.h"
 #include "tk/text/StyleableTextField.h"
 
@@ -21,19 +19,7 @@ RT_DEFINE_CLASS(TextInputSkin, "os.ui.skin.flat::TextInputSkin", b)
 }
 
 namespace {
-const QString FIELD_CLASS = QStringLiteral("tk.text::StyleableTextField");
-const QString LABEL_CLASS = QStringLiteral("tk.text::Label");
 const QString VALUE_COMMIT = QStringLiteral("valueCommit");
-// The priority of default handlers: below the ordinary listeners' 0.
-constexpr int DEFAULT_HANDLER_PRIORITY = -50;
-
-tk::StatePtr state(const QString& name, bool disabled)
-{
-    auto s = rt::make<tk::State>(name);
-    if (disabled)
-        s->setStateGroups({QStringLiteral("disabledStates")});
-    return s;
-}
 
 // Half away from zero: the halves of a centring land on the lower pixel.
 double roundHalfUp(double value)
@@ -44,15 +30,14 @@ double roundHalfUp(double value)
 
 TextInputSkin::TextInputSkin()
 {
-    setStates({state(QStringLiteral("normal"), false), state(QStringLiteral("disabled"), true),
-               state(QStringLiteral("normalWithPrompt"), false), state(QStringLiteral("disabledWithPrompt"), true)});
+    setStates(textStates());
 }
 
 TextInputSkin::~TextInputSkin() = default;
 
 std::shared_ptr<tk::StyleableTextField> TextInputSkin::mobileField(bool editable) const
 {
-    auto field = std::dynamic_pointer_cast<tk::StyleableTextField>(kernel::util::ObjectUtils::newInstance(FIELD_CLASS));
+    auto field = newTextField();
     if (!field)
         return nullptr;
     field->setStyleName(toValue());
@@ -66,7 +51,7 @@ std::shared_ptr<tk::UIComponent> TextInputSkin::createTextDisplay()
 {
     if (isMobileProfile())
         return mobileField(true);
-    auto field = std::dynamic_pointer_cast<tk::StyleableTextField>(kernel::util::ObjectUtils::newInstance(FIELD_CLASS));
+    auto field = newTextField();
     if (!field)
         return nullptr;
     field->setId(QStringLiteral("textDisplay"));
@@ -104,16 +89,7 @@ std::shared_ptr<tk::UIComponent> TextInputSkin::createPromptDisplay()
             prompt->setMouseEnabled(false);
         return prompt;
     }
-    auto label = std::dynamic_pointer_cast<tk::Label>(kernel::util::ObjectUtils::newInstance(LABEL_CLASS));
-    if (!label)
-        return nullptr;
-    label->setId(QStringLiteral("promptDisplay"));
-    label->setMaxDisplayedLines(10);
-    label->setMouseEnabled(false);
-    label->setMouseChildren(false);
-    label->setIncludeInLayout(false);
-    label->setStyle(QStringLiteral("verticalAlign"), rt::Value(QStringLiteral("middle")));
-    return label;
+    return newPromptLabel();
 }
 
 void TextInputSkin::measure()
