@@ -2,6 +2,11 @@
 
 #include "tk/display/DisplayObjectContainer.h"
 #include "tk/graphics/Canvas.h"
+#include "tk/graphics/RecordingCanvas.h"
+
+#include <QPainterPathStroker>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -43,6 +48,51 @@ bool subtreeMayShow(const DisplayObject& object, const QTransform& toCanvas, con
 }
 
 void paintObject(DisplayObject& object, Canvas& canvas, bool ownTransform);
+void paintSubtree(DisplayObject& object, const DisplayObjectContainer* container, Canvas& canvas);
+
+// The area a mask draws on, in the space of the object it masks: every
+// shape its subtree paints (a picture or a text line by its box), as it
+// would be painted, joined.
+QPainterPath maskShape(DisplayObject& mask, const DisplayObject& masked)
+{
+    // Its own visibility and alpha do not matter: a mask is never seen.
+    RecordingCanvas recording;
+    auto* container = dynamic_cast<DisplayObjectContainer*>(&mask);
+    paintSubtree(mask, container && container->numChildren() > 0 ? container : nullptr, recording);
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    for (const RecordingCanvas::Command& command : recording.commands()) {
+        QPainterPath part;
+        switch (command.op) {
+        case RecordingCanvas::Command::Op::Rect:
+            part = command.radii.path(command.rect);
+            break;
+        case RecordingCanvas::Command::Op::Ellipse:
+            part.addEllipse(command.rect);
+            break;
+        case RecordingCanvas::Command::Op::Path:
+            part = command.path;
+            break;
+        case RecordingCanvas::Command::Op::Line: {
+            QPainterPath line(command.from);
+            line.lineTo(command.to);
+            QPainterPathStroker stroker;
+            stroker.setWidth(std::max(1.0, command.stroke.weight));
+            part = stroker.createStroke(line);
+            break;
+        }
+        case RecordingCanvas::Command::Op::Image:
+        case RecordingCanvas::Command::Op::Text:
+            part.addRect(command.canvasBounds());
+            shape.addPath(part);
+            continue;
+        }
+        shape.addPath(command.transform.map(part));
+    }
+    bool invertible = false;
+    const QTransform toMasked = mask.concatenatedTransform() * masked.concatenatedTransform().inverted(&invertible);
+    return invertible ? toMasked.map(shape) : QPainterPath();
+}
 
 void paintShadow(const DisplayObject& object, Canvas& canvas)
 {
@@ -77,6 +127,10 @@ void paintObject(DisplayObject& object, Canvas& canvas, bool ownTransform)
 {
     if (!isShown(object))
         return;
+    // A mask shows through what it masks, not by itself (painted alone, as a
+    // snapshot, it draws as usual).
+    if (ownTransform && object.isMask())
+        return;
     auto* container = dynamic_cast<DisplayObjectContainer*>(&object);
     if (container && container->numChildren() == 0)
         container = nullptr; // painted as a leaf
@@ -88,6 +142,8 @@ void paintObject(DisplayObject& object, Canvas& canvas, bool ownTransform)
     canvas.pushTransform(ownTransform ? object.transform() : QTransform());
     if (object.alpha() < 1)
         canvas.multiplyOpacity(object.alpha());
+    if (const auto mask = object.mask())
+        canvas.clipPath(maskShape(*mask, object));
     if (const auto& tint = object.colorTransform()) {
         const ColorTransform outer = canvas.colorTransform();
         canvas.setColorTransform(outer.concat(*tint));

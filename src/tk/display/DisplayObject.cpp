@@ -55,7 +55,13 @@ QString makeDefaultName(const DisplayObject& object)
 
 DisplayObject::DisplayObject() : m_blendMode(QStringLiteral("normal")) {}
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject()
+{
+    if (auto mask = m_mask.lock())
+        mask->m_maskedBy = nullptr;
+    if (m_maskedBy)
+        m_maskedBy->m_mask.reset();
+}
 
 const QString& DisplayObject::name() const
 {
@@ -202,6 +208,27 @@ void DisplayObject::setDropShadow(const std::optional<DropShadow>& shadow)
         return;
     m_dropShadow = shadow;
     invalidatePaint();
+}
+
+void DisplayObject::setMask(const std::shared_ptr<DisplayObject>& mask)
+{
+    if (mask.get() == this)
+        throw rt::ArgumentError(QStringLiteral("An object cannot mask itself."), 2025);
+    auto old = m_mask.lock();
+    if (old == mask)
+        return;
+    if (old)
+        old->m_maskedBy = nullptr;
+    if (mask) {
+        // A mask clips one object: taking it from another unmasks that one.
+        if (mask->m_maskedBy)
+            mask->m_maskedBy->m_mask.reset();
+        mask->m_maskedBy = this;
+    }
+    m_mask = mask;
+    invalidatePaint();
+    if (old)
+        old->invalidatePaint();
 }
 
 // --- Vector surface and painting

@@ -114,6 +114,15 @@ public:
     const std::optional<ColorTransform>& colorTransform() const { return m_colorTransform; }
     void setColorTransform(const std::optional<ColorTransform>& transform);
     void setDropShadow(const std::optional<DropShadow>& shadow);
+    // The object whose drawn shapes (fills, strokes, pictures, text boxes of
+    // its subtree) clip this one: only where the mask draws does this object
+    // show. The mask itself is not painted while it masks; the caller keeps
+    // it alive (a skin's part, or a child in the display list), this object
+    // holds it weakly. Null clears it; one mask masks one object at a time.
+    std::shared_ptr<DisplayObject> mask() const { return m_mask.lock(); }
+    void setMask(const std::shared_ptr<DisplayObject>& mask);
+    // This object is set as another's mask.
+    bool isMask() const { return m_maskedBy != nullptr; }
 
     // --- Input
     bool mouseEnabled() const { return m_mouseEnabled; }
@@ -228,6 +237,8 @@ private:
     std::optional<QRectF> m_scrollRect;
     std::optional<DropShadow> m_dropShadow;
     std::optional<ColorTransform> m_colorTransform;
+    std::weak_ptr<DisplayObject> m_mask;
+    DisplayObject* m_maskedBy = nullptr;
 
     bool m_visible = true;
     bool m_mouseEnabled = true;

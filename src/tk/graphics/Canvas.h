@@ -44,6 +44,9 @@ public:
     void translate(double dx, double dy) { transform(QTransform::fromTranslate(dx, dy)); }
     // Intersects the clip with a rectangle of the current space.
     virtual void clipRect(const QRectF& rect) = 0;
+    // Intersects the clip with a shape of the current space. A canvas that
+    // clips to rectangles only takes the shape's bounds.
+    virtual void clipPath(const QPainterPath& path) { clipRect(path.boundingRect()); }
     // Multiplies the opacity of everything drawn until the matching restore().
     virtual void multiplyOpacity(double alpha) = 0;
     // The colour transform of fills, strokes, text and pictures drawn from now

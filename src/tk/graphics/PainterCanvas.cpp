@@ -84,6 +84,13 @@ void PainterCanvas::clipRect(const QRectF& rect)
     m_clips.back() = m_clips.back().intersected(m_painter.worldTransform().mapRect(rect));
 }
 
+void PainterCanvas::clipPath(const QPainterPath& path)
+{
+    saveTransformLevel();
+    m_painter.setClipPath(path, Qt::IntersectClip);
+    m_clips.back() = m_clips.back().intersected(m_painter.worldTransform().mapRect(path.boundingRect()));
+}
+
 void PainterCanvas::multiplyOpacity(double alpha)
 {
     saveTransformLevel();

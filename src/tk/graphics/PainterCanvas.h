@@ -35,6 +35,7 @@ public:
     void popTransform() override;
     void transform(const QTransform& t) override;
     void clipRect(const QRectF& rect) override;
+    void clipPath(const QPainterPath& path) override;
     void multiplyOpacity(double alpha) override;
 
     void drawRect(const QRectF& rect, const CornerRadii& radii, const FillStyle& fill,

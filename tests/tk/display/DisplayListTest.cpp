@@ -6,7 +6,10 @@
 #include "tk/events/ComponentEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/graphics/Graphics.h"
+#include "tk/graphics/PainterCanvas.h"
 #include "tk/graphics/RecordingCanvas.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -269,3 +272,64 @@ TEST(DisplayListTest, EventsCaptureDownThenBubbleUpAndStopWhereAsked)
 }
 
 } // namespace
+
+namespace {
+QColor pixelOf(DisplayObject& root, int x, int y)
+{
+    QImage image = PainterCanvas::createImage(QSizeF(100, 100), 1, Qt::white);
+    {
+        QPainter painter(&image);
+        PainterCanvas canvas(painter);
+        DisplayListPainter::paintContents(root, canvas);
+    }
+    return QColor::fromRgb(image.pixel(x, y));
+}
+} // namespace
+
+TEST(DisplayListTest, AGroupMasksAnotherWithWhatItDrawsAndIsNotPaintedItself)
+{
+    // The mask is a group moved by 30 holding a rounded rectangle at 10: it
+    // draws on 40..80, 40..80 of the root, in the masked box's space 30..70.
+    auto root = box("root", 0, 0, 100, 100);
+    auto masked = filledBox("masked", 10, 10, 90, 90);
+    auto mask = box("mask", 30, 30, 0, 0);
+    auto shape = box("shape", 10, 10, 40, 40);
+    shape->graphics().beginFill(0xFF0000);
+    shape->graphics().drawRoundRect(0, 0, 40, 40, 20, 20);
+    shape->graphics().endFill();
+    mask->addChild(shape);
+    mask->setAlpha(0); // a mask is never seen: its alpha does not matter
+    root->addChild(masked);
+    root->addChild(mask);
+    masked->setMask(mask);
+    EXPECT_TRUE(mask->isMask());
+
+    const QColor fill = QColor::fromRgb(0x3399FE);
+    struct Case {
+        int x, y;
+        bool shows;
+    } cases[] = {{60, 60, true}, {45, 60, true}, {20, 20, false}, {85, 60, false}, {41, 41, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(pixelOf(*root, c.x, c.y) == fill, c.shows) << c.x << "," << c.y;
+    // Never the mask's own red.
+    EXPECT_NE(pixelOf(*root, 60, 60), QColor(Qt::red));
+
+    // Given to another object, the mask unmasks the first one.
+    auto other = filledBox("other", 0, 0, 5, 5);
+    root->addChild(other);
+    other->setMask(mask);
+    EXPECT_EQ(masked->mask(), nullptr);
+    EXPECT_EQ(pixelOf(*root, 20, 20), fill);
+    EXPECT_THROW(other->setMask(other), rt::ArgumentError);
+
+    // Cleared, the mask is painted as any object again; a dropped mask leaves nothing behind.
+    other->setMask(nullptr);
+    EXPECT_FALSE(mask->isMask());
+    mask->setAlpha(1);
+    EXPECT_EQ(pixelOf(*root, 60, 60), QColor(Qt::red));
+    other->setMask(mask);
+    root->removeChild(mask);
+    mask.reset();
+    shape.reset();
+    EXPECT_EQ(other->mask(), nullptr);
+}
