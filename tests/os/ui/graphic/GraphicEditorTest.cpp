@@ -193,6 +193,10 @@ TEST_F(GraphicEditorTest, ConnectorsAreFoundByDirectionAndAddedUnchecked)
     EXPECT_EQ(editor->getConnector(a.component, b.component), line);
     EXPECT_FALSE(editor->getConnector(b.component, a.component)) << "the direction matters";
     EXPECT_TRUE(editor->getComponent(line->metamodel())) << "registered under its metamodel";
+    click(180, 115);
+    EXPECT_TRUE(editor->selectedModel().strictEquals(line->metamodel())) << "a press on the line selects it";
+    click(105, 105);
+    EXPECT_TRUE(editor->selectedModel().strictEquals(rt::toValue(a.model))) << "over an end, the end takes it";
     const auto again = editor->addConnector(nullptr, a.component, b.component);
     EXPECT_NE(again, line) << "the editor does not look for one";
 
