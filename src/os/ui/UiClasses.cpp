@@ -23,6 +23,7 @@
 #include "os/ui/form/FormClasses.h"
 #include "os/ui/graphic/GraphicClasses.h"
 #include "os/ui/graphic/editor/EditorClasses.h"
+#include "os/ui/graphic/editor/decorators/DecoratorClasses.h"
 #include "os/ui/layout/LayoutClasses.h"
 #include "os/ui/media/MediaClasses.h"
 #include "os/ui/mvc/MvcClasses.h"
@@ -77,6 +78,7 @@ void registerUiClasses()
     event::registerEventClasses();
     graphic::registerGraphicClasses();
     graphic::editor::registerEditorClasses();
+    graphic::editor::decorators::registerDecoratorClasses();
     layout::registerLayoutClasses();
     media::registerMediaClasses();
     mvc::registerMvcClasses();

@@ -1,41 +1,51 @@
 #pragma once
 
+#include "os/kernel/core/Editor.h"
+#include "os/kernel/lang/IInitializable.h"
 #include "rt/core/Array.h"
-#include "rt/events/EventDispatcher.h"
 
-#include <vector>
+#include <memory>
 
 namespace tk {
 class DisplayObject;
+class DisplayObjectContainer;
 class KeyboardEvent;
-class MouseEvent;
-class UIComponent;
 } // namespace tk
+
+namespace os::ui::graphic::editor {
+class IConnector;
+class ObjectHandles;
+namespace decorators {
+class DecoratorManager;
+}
+} // namespace os::ui::graphic::editor
 
 namespace os::ui::graphic {
 
-class IConnector;
-class SelectionOutline;
-
-// The build-mode editor of a container: it adds and removes components and
-// connectors in the edited container, each registered under its model (the
-// metamodel of the item or connector, an IHandleable), keeps the selection
-// of models and draws an outline around each selected component in the
-// decoration layer. Moving, resizing and rotating handles are not drawn yet:
-// the handle layer is kept for them.
+// The build-mode editor of a container: it puts components and connectors
+// into the edited container and, while `editable`, registers each with a
+// handle engine (ObjectHandles) under its model (the metamodel of the item
+// or connector, an IHandleable). The engine selects on a press (Shift adds
+// or takes out), drags the selection, shows eight resize handles around one
+// selected object and the box with a rotate handle around several, and
+// nudges with the arrow keys. An alignment decorator draws guides while one
+// object is dragged and an outline decorator frames the selected objects.
 //
-// While `editable`: a click on a registered component (or inside it) without
-// Shift makes it the only selected one and announces "addedToSelection" for
-// it alone; Shift-click adds it or takes it out ("removedFromSelection");
-// Ctrl+C on the container raises "copy" (a CopyAndPasteEvent carrying the
-// selected models). Selection changes are SelectionEvents of type
-// "selection" whose data is the models concerned: the ones added or removed,
-// or, for "selectionCleared", the selection as it was. Not editable, the
-// selection reads give none and the selection changes do nothing.
+// The engine's selection changes are dispatched again as SelectionEvents of
+// type "selection" (context "addedToSelection", "removedFromSelection" or
+// "selectionCleared"), its "copy" events as CopyAndPasteEvents; Ctrl+C in
+// the edited container raises "copy" on the engine with the selected models.
 //
-// The containers and the registered components are seen, not owned (the
-// edited container holds its children); the editor holds the models.
-class GraphicEditor : public rt::EventDispatcher {
+// Switching editing on builds a new engine and decorators (initialize);
+// switching it off drops them (finalize), and so does removeAll for a new
+// pair: a dropped engine and its decorator manager are disposed, so they
+// leave no handles or layers behind and react to nothing. Without an engine
+// the selection reads as null and the registering operations do nothing;
+// components are still added to and removed from the container.
+//
+// The containers, components, models and connectors are the owner's, held
+// weakly; the engine and the decorator manager are the editor's.
+class GraphicEditor : public kernel::core::Editor, public virtual kernel::lang::IInitializable {
     RT_OBJECT
 public:
     static inline const QString SELECTION = QStringLiteral("selection");
@@ -44,61 +54,65 @@ public:
     static inline const QString SELECTION_CLEARED = QStringLiteral("selectionCleared");
     static inline const QString COPY = QStringLiteral("copy");
 
-    explicit GraphicEditor(const std::shared_ptr<tk::UIComponent>& container = nullptr,
-                           const std::shared_ptr<tk::UIComponent>& handleLayer = nullptr,
-                           const std::shared_ptr<tk::UIComponent>& decorationLayer = nullptr);
+    explicit GraphicEditor(const std::shared_ptr<tk::DisplayObjectContainer>& container = nullptr,
+                           const std::shared_ptr<tk::DisplayObjectContainer>& handler = nullptr,
+                           const std::shared_ptr<tk::DisplayObjectContainer>& decorator = nullptr);
     ~GraphicEditor() override;
 
-    std::shared_ptr<tk::UIComponent> container() const { return m_container.lock(); }
+    std::shared_ptr<tk::DisplayObjectContainer> container() const { return m_container.lock(); }
 
     bool editable() const { return m_editable; }
     void setEditable(bool editable);
 
-    // A new array each time; none while not editable.
+    void initialize(const rt::Value& data = rt::Value()) override;
+    void finalize(const rt::Value& data = rt::Value()) override;
+
+    const std::shared_ptr<editor::ObjectHandles>& objectHandles() const { return m_objectHandles; }
+    const std::shared_ptr<editor::decorators::DecoratorManager>& decoratorManager() const { return m_decoratorManager; }
+
+    // The engine's selection list itself; null without an engine.
     rt::ArrayPtr selectedModels() const;
     rt::Value selectedModel() const;
     void addSelection(const rt::Value& model);
-    void removeSelection(const rt::Value& model);
     void clearSelection();
 
     // The component registered under a model, or none.
     rt::ObjectPtr getComponent(const rt::Value& model) const;
-    // The model a component is registered under, or none.
-    rt::Value getModel(const tk::DisplayObject* component) const;
-    void addComponent(const rt::Value& model, const std::shared_ptr<tk::UIComponent>& component);
-    void removeComponent(const std::shared_ptr<tk::UIComponent>& component);
-    // Clears the selection and removes every child of the edited container.
+    // The model of the nearest registered component among the object and its ancestors, or none.
+    rt::Value getModel(const tk::DisplayObject* object) const;
+    void addComponent(const rt::Value& model, const std::shared_ptr<tk::DisplayObject>& component);
+    void removeModel(const rt::Value& model);
+    void removeComponent(const std::shared_ptr<tk::DisplayObject>& component);
+    // Clears the selection, builds a new engine when editing, and removes
+    // every child of the edited container.
     void removeAll();
 
-    // The connector from source to target (in that direction) among the
-    // container's children, or none.
-    std::shared_ptr<IConnector> getConnector(const rt::ObjectPtr& source, const rt::ObjectPtr& target) const;
-    // A new Connector between the two when none is given; added to the
-    // container and registered under its metamodel.
-    std::shared_ptr<IConnector> addConnector(const std::shared_ptr<IConnector>& connector, const rt::ObjectPtr& source,
-                                             const rt::ObjectPtr& target);
-    // The given connector, else the one from source to target; removed and returned.
-    std::shared_ptr<IConnector> removeConnector(const std::shared_ptr<IConnector>& connector,
-                                                const rt::ObjectPtr& source, const rt::ObjectPtr& target);
+    // The first connector from source to target (in that direction) among
+    // the container's children, or none.
+    std::shared_ptr<editor::IConnector> getConnector(const rt::ObjectPtr& source, const rt::ObjectPtr& target) const;
+    // A new Connector from source to target when none is given; added with
+    // its metamodel as its model. Existing connectors are not looked for.
+    std::shared_ptr<editor::IConnector> addConnector(const std::shared_ptr<editor::IConnector>& connector,
+                                                     const rt::ObjectPtr& source = nullptr,
+                                                     const rt::ObjectPtr& target = nullptr);
+    // The given connector, else the one from source to target; removed and
+    // returned, or none when there is none.
+    std::shared_ptr<editor::IConnector> removeConnector(const std::shared_ptr<editor::IConnector>& connector,
+                                                        const rt::ObjectPtr& source = nullptr,
+                                                        const rt::ObjectPtr& target = nullptr);
 
 private:
-    struct Entry {
-        rt::Value model;
-        std::weak_ptr<rt::Object> component;
-    };
-
-    void announce(const QString& kind, rt::ValueList models);
-    void selectionChanged();
-    void clickHandler(const std::shared_ptr<tk::MouseEvent>& event);
+    void drop();
+    void relaySelection(const rt::EventPtr& event);
+    void relayCopy(const rt::EventPtr& event);
     void keyDownHandler(const std::shared_ptr<tk::KeyboardEvent>& event);
 
-    std::weak_ptr<tk::UIComponent> m_container;
-    std::weak_ptr<tk::UIComponent> m_handleLayer;
-    std::weak_ptr<tk::UIComponent> m_decorationLayer;
     bool m_editable = false;
-    std::vector<Entry> m_entries;
-    rt::ValueList m_selection;
-    std::shared_ptr<SelectionOutline> m_outline;
+    std::weak_ptr<tk::DisplayObjectContainer> m_container;
+    std::weak_ptr<tk::DisplayObjectContainer> m_handler;
+    std::weak_ptr<tk::DisplayObjectContainer> m_decorator;
+    std::shared_ptr<editor::ObjectHandles> m_objectHandles;
+    std::shared_ptr<editor::decorators::DecoratorManager> m_decoratorManager;
 };
 
 using GraphicEditorPtr = std::shared_ptr<GraphicEditor>;

@@ -1,5 +1,7 @@
 #include "os/ui/graphic/editor/EditorClasses.h"
 
+#include "os/ui/graphic/editor/Connector.h"
+#include "os/ui/graphic/editor/ConnectorMetamodel.h"
 #include "os/ui/graphic/editor/DisplayListChildManager.h"
 #include "os/ui/graphic/editor/DragGeometry.h"
 #include "os/ui/graphic/editor/ElementChildManager.h"
@@ -7,6 +9,7 @@
 #include "os/ui/graphic/editor/HandleClickedEvent.h"
 #include "os/ui/graphic/editor/HandleDescription.h"
 #include "os/ui/graphic/editor/IChildManager.h"
+#include "os/ui/graphic/editor/IConnector.h"
 #include "os/ui/graphic/editor/IConstraint.h"
 #include "os/ui/graphic/editor/IHandle.h"
 #include "os/ui/graphic/editor/IHandleable.h"
@@ -28,7 +31,8 @@ void registerEditorClasses()
     rt::registerClasses<IResizeable, IMoveable, IHandleable, IRotatableHandleable, DragGeometry, HandleDescription,
                         ObjectSelectionEvent, ObjectHandlesSelectionManager, IConstraint, IHandle, IChildManager,
                         SpriteHandle, VisualElementHandle, ElementHandleFactory, DisplayListChildManager,
-                        ElementChildManager, ObjectChangedEvent, HandleClickedEvent, ObjectHandles>();
+                        ElementChildManager, ObjectChangedEvent, HandleClickedEvent, ObjectHandles, IConnector,
+                        ConnectorMetamodel, Connector>();
 }
 
 } // namespace os::ui::graphic::editor

@@ -1,5 +1,6 @@
 // The class records of this folder's interfaces.
 #include "os/ui/graphic/editor/IChildManager.h"
+#include "os/ui/graphic/editor/IConnector.h"
 #include "os/ui/graphic/editor/IConstraint.h"
 #include "os/ui/graphic/editor/IHandle.h"
 #include "os/ui/graphic/editor/IHandleable.h"
@@ -32,5 +33,10 @@ RT_DEFINE_INTERFACE(IHandle, "os.ui.graphic.editor::IHandle", b)
 }
 
 RT_DEFINE_INTERFACE(IChildManager, "os.ui.graphic.editor::IChildManager", b) {}
+
+RT_DEFINE_INTERFACE(IConnector, "os.ui.graphic.editor::IConnector", b)
+{
+    b.implements<mvc::view::IMetamodelAware>().implements<kernel::lang::IHomeAware>();
+}
 
 } // namespace os::ui::graphic::editor

@@ -1,6 +1,6 @@
 #include "os/ui/graphic/editor/ObjectHandles.h"
 
-#include "os/ui/graphic/IConnector.h"
+#include "os/ui/graphic/editor/IConnector.h"
 #include "os/ui/graphic/editor/DisplayListChildManager.h"
 #include "os/ui/graphic/editor/HandleClickedEvent.h"
 #include "os/ui/graphic/editor/HandleRoles.h"

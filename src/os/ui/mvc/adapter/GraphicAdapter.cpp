@@ -5,7 +5,7 @@
 #include "os/kernel/event/SelectionEvent.h"
 #include "os/kernel/lang/IFactory.h"
 #include "os/ui/graphic/GraphicEditor.h"
-#include "os/ui/graphic/IConnector.h"
+#include "os/ui/graphic/editor/IConnector.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/adapter/DragDropAdapter.h"
 #include "os/ui/mvc/controller/Controller.h"
@@ -260,9 +260,9 @@ void GraphicAdapter::toast(const QString& message) const
     window::Notice::show(message, {}, window::Notice::SHORT_DELAY, component());
 }
 
-std::shared_ptr<graphic::IConnector> GraphicAdapter::addConnector(const std::shared_ptr<graphic::IConnector>& connector,
-                                                                  const rt::ObjectPtr& source,
-                                                                  const rt::ObjectPtr& target)
+std::shared_ptr<graphic::editor::IConnector>
+GraphicAdapter::addConnector(const std::shared_ptr<graphic::editor::IConnector>& connector, const rt::ObjectPtr& source,
+                             const rt::ObjectPtr& target)
 {
     const auto editor = graphicEditor();
     if (!editor)
@@ -288,9 +288,9 @@ std::shared_ptr<graphic::IConnector> GraphicAdapter::addConnector(const std::sha
     return line;
 }
 
-std::shared_ptr<graphic::IConnector>
-GraphicAdapter::removeConnector(const std::shared_ptr<graphic::IConnector>& connector, const rt::ObjectPtr& source,
-                                const rt::ObjectPtr& target)
+std::shared_ptr<graphic::editor::IConnector>
+GraphicAdapter::removeConnector(const std::shared_ptr<graphic::editor::IConnector>& connector,
+                                const rt::ObjectPtr& source, const rt::ObjectPtr& target)
 {
     const auto editor = graphicEditor();
     const auto line = editor ? editor->removeConnector(connector, source, target) : nullptr;
@@ -415,7 +415,7 @@ void GraphicAdapter::showContextMenu(const rt::EventPtr& event)
     const rt::Value first = editor ? editor->selectedModel() : rt::Value::null();
     const bool selected = !first.isNullish();
     const bool connectorFirst =
-        selected && std::dynamic_pointer_cast<graphic::IConnector>(editor->getComponent(first)) != nullptr;
+        selected && std::dynamic_pointer_cast<graphic::editor::IConnector>(editor->getComponent(first)) != nullptr;
     for (const auto& entry : menu->customItems()) {
         if (entry->caption == CONNECT)
             entry->visible = selected && !connectorFirst;
@@ -497,7 +497,7 @@ void GraphicAdapter::removeItems()
     const auto content = contentController();
     for (const rt::Value& model : selected->items()) {
         const rt::ObjectPtr component = editor->getComponent(model);
-        if (const auto connector = std::dynamic_pointer_cast<graphic::IConnector>(component))
+        if (const auto connector = std::dynamic_pointer_cast<graphic::editor::IConnector>(component))
             removeConnector(connector);
         else if (const auto item = std::dynamic_pointer_cast<view::IDisplay>(component); item && content)
             content->removeItem(item);

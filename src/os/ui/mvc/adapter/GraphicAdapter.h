@@ -16,8 +16,11 @@ class UIComponent;
 
 namespace os::ui::graphic {
 class GraphicEditor;
-class IConnector;
 } // namespace os::ui::graphic
+
+namespace os::ui::graphic::editor {
+class IConnector;
+} // namespace os::ui::graphic::editor
 
 namespace os::ui::mvc::controller {
 class IContentController;
@@ -93,12 +96,12 @@ public:
     const std::vector<std::shared_ptr<model::IMetamodel>>& copiedModels() const { return m_copiedModels; }
 
     // The connector added, or none (a toast tells why).
-    std::shared_ptr<graphic::IConnector> addConnector(const std::shared_ptr<graphic::IConnector>& connector,
-                                                      const rt::ObjectPtr& source = nullptr,
-                                                      const rt::ObjectPtr& target = nullptr);
-    std::shared_ptr<graphic::IConnector> removeConnector(const std::shared_ptr<graphic::IConnector>& connector,
-                                                         const rt::ObjectPtr& source = nullptr,
-                                                         const rt::ObjectPtr& target = nullptr);
+    std::shared_ptr<graphic::editor::IConnector>
+    addConnector(const std::shared_ptr<graphic::editor::IConnector>& connector, const rt::ObjectPtr& source = nullptr,
+                 const rt::ObjectPtr& target = nullptr);
+    std::shared_ptr<graphic::editor::IConnector>
+    removeConnector(const std::shared_ptr<graphic::editor::IConnector>& connector,
+                    const rt::ObjectPtr& source = nullptr, const rt::ObjectPtr& target = nullptr);
     // A missing coordinate is the container's pointer position.
     void positionItem(const std::shared_ptr<view::IDisplay>& item, double x = NaN, double y = NaN);
     virtual void modeChange(const rt::EventPtr& event);

@@ -7,7 +7,7 @@
 #include "os/kernel/util/ObjectUtils.h"
 #include "os/ui/Surface.h"
 #include "os/ui/graphic/GraphicEditor.h"
-#include "os/ui/graphic/IConnector.h"
+#include "os/ui/graphic/editor/IConnector.h"
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/layout/ILayout.h"
 #include "os/ui/layout/LayoutManager.h"
@@ -367,7 +367,7 @@ void ContentController::updateChildViews(const rt::Value& /*children*/)
     }
 
     std::vector<std::shared_ptr<IDisplay>> components;
-    std::vector<graphic::IConnectorPtr> connectors;
+    std::vector<graphic::editor::IConnectorPtr> connectors;
     for (int i = 0; i < entries->length(); ++i) {
         const rt::Value entry = entries->getItemAt(i);
         try {
@@ -379,7 +379,7 @@ void ContentController::updateChildViews(const rt::Value& /*children*/)
                 setItemProperties(component);
                 addItem(component);
                 components.push_back(component);
-            } else if (const auto connector = made.as<graphic::IConnector>()) {
+            } else if (const auto connector = made.as<graphic::editor::IConnector>()) {
                 adopt(entry, connector->metamodel(), [&](const rt::Value& m) { connector->setMetamodel(m); });
                 entries->setItemAt(connector->metamodel(), i);
                 const QString connectorName = textOf(connector->metamodel().get(QStringLiteral("name")));
@@ -397,7 +397,7 @@ void ContentController::updateChildViews(const rt::Value& /*children*/)
         }
     }
 
-    for (const graphic::IConnectorPtr& connector : connectors) {
+    for (const graphic::editor::IConnectorPtr& connector : connectors) {
         wire(*connector, components);
         if (editor)
             madeGraphicAdapter()->addConnector(connector);
@@ -406,7 +406,8 @@ void ContentController::updateChildViews(const rt::Value& /*children*/)
     }
 }
 
-void ContentController::wire(graphic::IConnector& connector, const std::vector<std::shared_ptr<IDisplay>>& components)
+void ContentController::wire(graphic::editor::IConnector& connector,
+                             const std::vector<std::shared_ptr<IDisplay>>& components)
 {
     const rt::Value description = connector.metamodel();
     const QString source = textOf(description.get(QStringLiteral("source")));

@@ -11,8 +11,11 @@ class LayoutBase;
 }
 namespace os::ui::graphic {
 class GraphicEditor;
-class IConnector;
 } // namespace os::ui::graphic
+
+namespace os::ui::graphic::editor {
+class IConnector;
+} // namespace os::ui::graphic::editor
 
 namespace os::ui::mvc::controller {
 
@@ -92,7 +95,8 @@ private:
     void dropBindings(const view::IDisplay* item);
     // Joins the connector to the components its metamodel names (`source`,
     // `target`); an end that names none stays unset.
-    static void wire(graphic::IConnector& connector, const std::vector<std::shared_ptr<view::IDisplay>>& components);
+    static void wire(graphic::editor::IConnector& connector,
+                     const std::vector<std::shared_ptr<view::IDisplay>>& components);
 
     mutable kernel::lang::IFactoryPtr m_itemFactory;
     bool m_itemFactoryAssigned = false;

@@ -11,6 +11,8 @@
 #include "rt/core/ValueTraits.h"
 #include "tk/display/DisplayObjectContainer.h"
 #include "tk/display/StageRoot.h"
+#include "tk/graphics/Graphics.h"
+#include "tk/graphics/RecordingCanvas.h"
 #include "tk/input/Keyboard.h"
 
 #include <cmath>
@@ -98,6 +100,20 @@ struct EditorStage {
     tk::DisplayObjectContainerPtr handler = rt::make<tk::DisplayObjectContainer>();
     std::shared_ptr<ObjectHandles> engine;
 };
+
+// Everything a display object's own graphics draw, one text a command
+// (paths as "M x y L x y ...").
+inline QStringList drawn(const tk::DisplayObject& shape)
+{
+    tk::RecordingCanvas canvas;
+    if (const tk::Graphics* g = shape.graphicsIfAny())
+        g->paint(canvas);
+    QStringList texts;
+    for (const auto& command : canvas.commands())
+        texts << (command.op == tk::RecordingCanvas::Command::Op::Path ? tk::RecordingCanvas::pathText(command.path)
+                                                                       : command.toString());
+    return texts;
+}
 
 inline void expectGeometry(const DragGeometry& g, double x, double y, double w, double h, double r = 0,
                            const char* what = "")

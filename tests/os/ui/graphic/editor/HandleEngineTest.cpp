@@ -1,7 +1,7 @@
 // The handle engine: presses and the selection, handle presses, the events
 // of a drag, locks, nudges, handles following their models, registration.
 
-#include "os/ui/graphic/Connector.h"
+#include "os/ui/graphic/editor/Connector.h"
 #include "os/ui/graphic/editor/HandleClickedEvent.h"
 #include "os/ui/graphic/editor/HandleEngineSupport.h"
 #include "os/ui/graphic/editor/ObjectSelectionEvent.h"
@@ -419,7 +419,7 @@ TEST_F(HandleEngineTest, PlacingTakesTheScrollOffAndLeavesConnectorsAlone)
         EXPECT_EQ(QPointF(topLeft->x(), topLeft->y()), c.component) << c.what;
 
         // A connector draws itself from its ends and is never moved.
-        auto connector = rt::make<os::ui::graphic::Connector>();
+        auto connector = rt::make<os::ui::graphic::editor::Connector>();
         auto line = rt::make<DragGeometry>(0, 0, 10, 10);
         engine->registerComponent(line, connector);
         line->setX(60);

@@ -5,9 +5,9 @@
 #include "os/kernel/event/SelectionEvent.h"
 #include "os/ui/Surface.h"
 #include "os/ui/UiTestSupport.h"
-#include "os/ui/graphic/Connector.h"
-#include "os/ui/graphic/ConnectorMetamodel.h"
 #include "os/ui/graphic/GraphicEditor.h"
+#include "os/ui/graphic/editor/Connector.h"
+#include "os/ui/graphic/editor/ConnectorMetamodel.h"
 #include "os/ui/mvc/ItemFactory.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/controller/IContentController.h"
@@ -36,7 +36,7 @@
 namespace {
 
 using os::ui::graphic::GraphicEditor;
-using os::ui::graphic::IConnector;
+using os::ui::graphic::editor::IConnector;
 using os::ui::mvc::adapter::GraphicAdapter;
 using os::ui::mvc::model::IMetamodel;
 using os::ui::mvc::view::Content;
@@ -61,16 +61,7 @@ struct DesignerTest : uitest::UiTest {
     {
         UiTest::SetUp();
         stage->setStageSize(360, 640);
-        view->setActionBarMode(View::NONE);
-        view->setWidth(360);
-        view->setHeight(400);
-        view->metamodel().as<os::kernel::data::IXmlAware>()->setXML(uitest::xml(DESIGN));
-        content()->setItemFactory(rt::toValue(itemFactory()));
-        view->controller()->setGraphical(true);
-        view->setBuildable(true);
-        view->setMode(QStringLiteral("build"));
-        stage->addChild(view);
-        settle();
+        show(view, uitest::xml(DESIGN));
         adapter().addEventListener(GraphicEditor::SELECTION, rt::Listener::function([this](const rt::EventPtr& e) {
                                        const auto selection =
                                            std::static_pointer_cast<os::kernel::event::SelectionEvent>(e);
@@ -83,8 +74,24 @@ struct DesignerTest : uitest::UiTest {
         const auto kinds = rt::make<rt::Dictionary>();
         kinds->set(rt::Value(QStringLiteral("label")), rt::Value(QStringLiteral("os.ui.mvc.view.Content")));
         kinds->set(rt::Value(QStringLiteral("engine")), rt::Value(QStringLiteral("rt.core.Dictionary")));
+        kinds->set(rt::Value(QStringLiteral("connector")), rt::Value(QStringLiteral("os.ui.graphic.editor.Connector")));
         factory->setTypes(rt::Value(kinds));
         return factory;
+    }
+    // A view in build mode on the stage, showing the design.
+    void show(const std::shared_ptr<View>& shown, const rt::XmlPtr& design)
+    {
+        shown->setActionBarMode(View::NONE);
+        shown->setWidth(360);
+        shown->setHeight(400);
+        shown->metamodel().as<os::kernel::data::IXmlAware>()->setXML(design);
+        std::dynamic_pointer_cast<os::ui::mvc::controller::IContentController>(shown->controller())
+            ->setItemFactory(rt::toValue(itemFactory()));
+        shown->controller()->setGraphical(true);
+        shown->setBuildable(true);
+        shown->setMode(QStringLiteral("build"));
+        stage->addChild(shown);
+        settle();
     }
     void settle() { clock.advance(rt::Loop::FRAME_INTERVAL * 3); }
     GraphicAdapter& adapter() const { return *view->controller()->graphicAdapter(); }
@@ -166,11 +173,16 @@ TEST_F(DesignerTest, ClicksSelectItemsAndTheEmptyContainerClearsTheSelection)
     clickOn(item("b"));
     EXPECT_TRUE(editor().selectedModel().strictEquals(modelOf(item("b"))));
     EXPECT_EQ(editor().selectedModels()->length(), 1);
-    stage->mouseDown(230, 130, tk::StageRoot::Shift);
-    stage->mouseUp(230, 130, tk::StageRoot::Shift);
+    // Shift adds an item, and takes it out again while another stays selected.
+    for (int round = 0; round < 2; ++round) {
+        stage->mouseDown(50, 50, tk::StageRoot::Shift);
+        stage->mouseUp(50, 50, tk::StageRoot::Shift);
+    }
+    EXPECT_TRUE(editor().selectedModel().strictEquals(modelOf(item("b"))));
     clickOnEmptyContainer();
-    EXPECT_EQ(journal, (QStringList{"selection addedToSelection", "selection addedToSelection",
-                                    "selection removedFromSelection", "selection selectionCleared"}));
+    EXPECT_EQ(journal,
+              (QStringList{"selection addedToSelection", "selection addedToSelection", "selection addedToSelection",
+                           "selection removedFromSelection", "selection selectionCleared"}));
     EXPECT_EQ(editor().selectedModels()->length(), 0);
 }
 
@@ -212,7 +224,7 @@ TEST_F(DesignerTest, ConnectingJoinsTwoItemsOnceInEachDirection)
     EXPECT_EQ(connectors()[0]->source(), item("a"));
     EXPECT_EQ(connectors()[0]->target(), item("b"));
     EXPECT_TRUE(editor().selectedModel().strictEquals(modelOf(item("b")))) << "the target is selected";
-    const auto description = connectors()[0]->metamodel().as<os::ui::graphic::ConnectorMetamodel>();
+    const auto description = connectors()[0]->metamodel().as<os::ui::graphic::editor::ConnectorMetamodel>();
     EXPECT_EQ(description->source() + QStringLiteral(">") + description->target(), "a>b");
     EXPECT_TRUE(connectors()[0]->home().strictEquals(rt::Value(view)));
     EXPECT_GE(view->metamodel().as<IMetamodel>()->children()->getItemIndex(connectors()[0]->metamodel()), 0);
@@ -345,6 +357,24 @@ TEST_F(DesignerTest, LeavingBuildModeTakesTheMenuKeysAndDropsAwayAndKeepsTheItem
     view->setMode(QStringLiteral("build"));
     EXPECT_TRUE(view->contextMenu()) << "a new menu each time";
     EXPECT_TRUE(editor().editable());
+}
+
+TEST_F(DesignerTest, ASavedConnectorIsRebuiltBetweenItsItems)
+{
+    ASSERT_TRUE(adapter().addConnector(nullptr, item("a"), item("b")));
+    const rt::XmlPtr saved = view->metamodel().as<os::kernel::data::IXmlAware>()->getXML();
+    stage->removeChild(view);
+
+    auto reloaded = rt::make<View>();
+    show(reloaded, saved);
+    QStringList joined;
+    for (const auto& child : os::ui::Surface::viewManager()->getChildren(rt::Value(reloaded)))
+        if (const auto connector = std::dynamic_pointer_cast<IConnector>(child)) {
+            const auto* from = dynamic_cast<const tk::DisplayObject*>(connector->source().get());
+            const auto* to = dynamic_cast<const tk::DisplayObject*>(connector->target().get());
+            joined << (from ? from->name() : "?") + QStringLiteral(">") + (to ? to->name() : "?");
+        }
+    EXPECT_EQ(joined, QStringList{"a>b"});
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "os/kernel/event/ChangeNotifier.h"
 #include "os/kernel/lang/Bindable.h"
 #include "os/ui/Surface.h"
-#include "os/ui/graphic/IConnector.h"
+#include "os/ui/graphic/editor/IConnector.h"
 #include "os/ui/layout/Constraint.h"
 #include "os/ui/layout/GridBagLayout.h"
 #include "os/ui/layout/LayoutManager.h"
@@ -63,7 +63,7 @@ RT_DEFINE_CLASS(LineMetamodel, "contenttest::LineMetamodel", b)
         .property("target", &LineMetamodel::target, &LineMetamodel::setTarget);
 }
 
-class Line : public tk::UIComponent, public os::ui::graphic::IConnector {
+class Line : public tk::UIComponent, public os::ui::graphic::editor::IConnector {
     RT_OBJECT
 public:
     rt::Value metamodel() const override
@@ -79,6 +79,14 @@ public:
     void setSource(const rt::ObjectPtr& source) override { m_source = source; }
     rt::ObjectPtr target() const override { return m_target.lock(); }
     void setTarget(const rt::ObjectPtr& target) override { m_target = target; }
+    std::uint32_t lineThickness() const override { return 1; }
+    void setLineThickness(std::uint32_t) override {}
+    std::uint32_t lineColor() const override { return 0; }
+    void setLineColor(std::uint32_t) override {}
+    bool usePointer() const override { return false; }
+    void setUsePointer(bool) override {}
+    void draw() override {}
+    void reverse() override {}
 
 private:
     mutable rt::Value m_metamodel = rt::Value::null();
@@ -89,7 +97,7 @@ private:
 
 RT_DEFINE_CLASS(Line, "contenttest::Line", b)
 {
-    b.base<tk::UIComponent>().implements<os::ui::graphic::IConnector>();
+    b.base<tk::UIComponent>().implements<os::ui::graphic::editor::IConnector>();
 }
 
 // A content whose description cannot be read (its reader fails as a bad

@@ -1,22 +1,26 @@
-#include "os/ui/graphic/ConnectorMetamodel.h"
+#include "os/ui/graphic/editor/ConnectorMetamodel.h"
 
 #include "os/ui/util/Changes.h"
 #include "os/ui/util/XmlAttributes.h"
 #include "rt/core/Class.h"
+#include "rt/xml/Xml.h"
 
-namespace os::ui::graphic {
+namespace os::ui::graphic::editor {
 
 using util::Changes;
 using util::XmlAttributes;
 
-RT_DEFINE_CLASS(ConnectorMetamodel, "os.ui.graphic::ConnectorMetamodel", b)
+RT_DEFINE_CLASS(ConnectorMetamodel, "os.ui.graphic.editor::ConnectorMetamodel", b)
 {
     b.base<mvc::model::ItemMetamodel>()
         .property("source", &ConnectorMetamodel::source, &ConnectorMetamodel::setSource)
         .property("target", &ConnectorMetamodel::target, &ConnectorMetamodel::setTarget);
 }
 
-ConnectorMetamodel::ConnectorMetamodel() = default;
+ConnectorMetamodel::ConnectorMetamodel()
+{
+    setClassifier(CONNECTOR);
+}
 
 ConnectorMetamodel::~ConnectorMetamodel() = default;
 
@@ -33,15 +37,19 @@ void ConnectorMetamodel::setTarget(const QString& target)
 void ConnectorMetamodel::marshal(const rt::XmlPtr& xml)
 {
     ItemMetamodel::marshal(xml);
-    XmlAttributes::writeText(xml, QStringLiteral("source"), m_source);
-    XmlAttributes::writeText(xml, QStringLiteral("target"), m_target);
+    if (!m_source.isEmpty())
+        XmlAttributes::writeText(xml, QStringLiteral("source"), m_source);
+    if (!m_target.isEmpty())
+        XmlAttributes::writeText(xml, QStringLiteral("target"), m_target);
 }
 
 void ConnectorMetamodel::unmarshal(const rt::XmlPtr& xml)
 {
     ItemMetamodel::unmarshal(xml);
-    setSource(XmlAttributes::readText(xml, QStringLiteral("source")));
-    setTarget(XmlAttributes::readText(xml, QStringLiteral("target")));
+    if (const QString source = XmlAttributes::readText(xml, QStringLiteral("source")); !source.isEmpty())
+        setSource(source);
+    if (const QString target = XmlAttributes::readText(xml, QStringLiteral("target")); !target.isEmpty())
+        setTarget(target);
 }
 
-} // namespace os::ui::graphic
+} // namespace os::ui::graphic::editor

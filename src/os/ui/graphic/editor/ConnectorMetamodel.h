@@ -2,14 +2,18 @@
 
 #include "os/ui/mvc/model/ItemMetamodel.h"
 
-namespace os::ui::graphic {
+namespace os::ui::graphic::editor {
 
-// The description of a connector: its `name` (the item's) and the names of
-// the two components it joins, written as the "source" and "target"
-// attributes of its element.
+// The description of a connector, classifier "connector": its `name` (the
+// item's) and the names of the two components it joins, written as the
+// "source" and "target" attributes of its element. An empty name writes
+// nothing and an empty or missing attribute reads nothing, so a name that
+// is not known yet never wipes one already saved or held.
 class ConnectorMetamodel : public mvc::model::ItemMetamodel {
     RT_OBJECT
 public:
+    static inline const QString CONNECTOR = QStringLiteral("connector");
+
     ConnectorMetamodel();
     ~ConnectorMetamodel() override;
 
@@ -28,4 +32,4 @@ private:
 
 using ConnectorMetamodelPtr = std::shared_ptr<ConnectorMetamodel>;
 
-} // namespace os::ui::graphic
+} // namespace os::ui::graphic::editor

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace os::ui::graphic::editor::decorators {
+
+void registerDecoratorClasses();
+
+} // namespace os::ui::graphic::editor::decorators
