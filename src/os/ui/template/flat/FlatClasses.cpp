@@ -1,6 +1,9 @@
 #include "os/ui/template/flat/FlatClasses.h"
 
 #include "os/ui/template/flat/ButtonBar.h"
+#include "os/ui/template/flat/ButtonBarItemRenderer.h"
+#include "os/ui/template/flat/ButtonBarSKin.h"
+#include "os/ui/template/flat/ButtonBarSKinInnerClass0.h"
 #include "os/ui/template/flat/MoreButton.h"
 #include "rt/core/Class.h"
 
@@ -8,7 +11,9 @@ namespace os::ui::template_::flat {
 
 void registerFlatClasses()
 {
-    rt::registerClasses<ButtonBar, MoreButton>();
+    rt::registerClasses<MoreButton>();
+    // The segmented bar.
+    rt::registerClasses<ButtonBar, ButtonBarItemRenderer, ButtonBarSKin, ButtonBarSKinInnerClass0>();
 }
 
 } // namespace os::ui::template_::flat
