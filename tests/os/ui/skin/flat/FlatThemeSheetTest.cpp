@@ -88,6 +88,7 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         {"os.ui.control::Button", "os.ui.skin.flat::ButtonSkin"},
         {"os.ui.control::LinkButton", "os.ui.skin::LinkButtonSkin"},
         {"os.ui.template.flat::MoreButton", "os.ui.skin::LinkButtonSkin"},
+        {"os.ui.template.flat::HighlightButton", "os.ui.skin.flat::ButtonSkin"},
         {"tk.controls::CheckBox", "os.ui.skin.flat::CheckBoxSkin"},
         {"os.ui.control::CheckBox", "os.ui.skin.flat::CheckBoxSkin"},
         {"tk.controls::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
