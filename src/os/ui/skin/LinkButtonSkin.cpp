@@ -20,6 +20,17 @@ LinkButtonSkin::LinkButtonSkin()
 
 LinkButtonSkin::~LinkButtonSkin() = default;
 
+void LinkButtonSkin::createChildren()
+{
+    BaseButtonSkin::createChildren();
+    tk::Label& label = *labelDisplay();
+    label.setLeft(10);
+    label.setRight(10);
+    label.setTop(2);
+    label.setBottom(2);
+    label.setStyle(QStringLiteral("textAlign"), QStringLiteral("center"));
+}
+
 void LinkButtonSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)
 {
     BaseButtonSkin::stateChanged(oldState, newState, recursive);

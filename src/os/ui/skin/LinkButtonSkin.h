@@ -5,7 +5,8 @@
 namespace os::ui::skin {
 
 // The look of `LinkButton`: the base button skin's caption and icon with no
-// background, border or frame. While "down" the caption and a picture icon
+// background, border or frame; without an icon the caption is centred in
+// the skin, 10 in from its sides and 2 from its top and bottom. While "down" the caption and a picture icon
 // (`iconDisplay`) are drawn at 0.33 (a glyph Icon keeps its own alpha);
 // "disabled" draws the whole skin at half opacity; "over" changes nothing.
 // A "click" dispatched on the skin itself is dispatched again on the button
@@ -19,6 +20,7 @@ public:
     ~LinkButtonSkin() override;
 
 protected:
+    void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
 
 private:

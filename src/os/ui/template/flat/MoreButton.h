@@ -4,20 +4,17 @@
 
 namespace os::ui::template_::flat {
 
-// The flat look's "more" row: a link button across its row with its caption
-// on the left and a small grey forward arrow (an icon-font glyph) on the
-// right.
+// The flat look's "more" row: a link button the height of its container
+// whose caption and small grey forward arrow (12 by 12, after the caption)
+// are pinned to its right edge, the caption aligned to the start of its
+// line. The styles are the instance's own: a caller may set others.
 class MoreButton : public control::LinkButton {
     RT_OBJECT
 public:
-    static constexpr char16_t ARROW_GLYPH = 0xF105;
-    static constexpr std::uint32_t ARROW_COLOR = 0x999999;
+    static inline const QString ARROW = QStringLiteral("app:/ui/forward_12x12_icon_grey.png");
 
     MoreButton();
     ~MoreButton() override;
-
-protected:
-    void partAdded(const QString& partName, const rt::ObjectPtr& instance) override;
 };
 
 } // namespace os::ui::template_::flat

@@ -9,6 +9,7 @@
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
+#include "tk/controls/Button.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
 #include "tk/events/MouseEvent.h"
@@ -75,6 +76,41 @@ TEST_F(BaseMobileItemRendererTest, RowsOfAListAreAFingerHighAndATapIsTheirItemCl
     alone->setData(items->getItemAt(0));
     alone->dispatchEvent(rt::makeEvent<tk::MouseEvent>(tk::MouseEvent::CLICK));
     EXPECT_EQ(clicked.size(), 1);
+}
+
+// A row of its own kind with an inner button that raises a more specific
+// event on the list, as the ticket rows do.
+class RowWithButton : public BaseMobileItemRenderer {
+public:
+    RowWithButton()
+    {
+        button->setLabel(QStringLiteral("退票"));
+        addElement(button);
+        addEventListener(tk::MouseEvent::CLICK, rt::Listener::function([this](const rt::EventPtr& e) {
+                             if (e->target() != button)
+                                 return;
+                             if (auto* list = dynamic_cast<rt::EventDispatcher*>(owner()))
+                                 list->dispatchEvent(rt::makeEvent<os::kernel::event::ActionEvent>(
+                                     QStringLiteral("refundClick"), data()));
+                         }));
+    }
+    std::shared_ptr<tk::Button> button = rt::make<tk::Button>();
+};
+
+TEST_F(BaseMobileItemRendererTest, AClickOnAnInnerButtonIsTheRowsItemClickFirstThenItsOwnEvent)
+{
+    const auto list = rt::make<tk::List>();
+    QStringList heard;
+    for (const QString& type : {BaseMobileItemRenderer::ITEM_CLICK, QStringLiteral("refundClick")})
+        list->addEventListener(type, rt::Listener::function([&heard](const rt::EventPtr& e) {
+                                   const auto action = std::dynamic_pointer_cast<os::kernel::event::ActionEvent>(e);
+                                   heard << e->type() + u':' + action->data().get("ticket").toString();
+                               }));
+    const auto row = std::make_shared<RowWithButton>();
+    row->setOwner(list);
+    row->setData(rt::Value(rt::PlainObject::create({{QStringLiteral("ticket"), 7}})));
+    row->button->dispatchEvent(rt::makeEvent<tk::MouseEvent>(tk::MouseEvent::CLICK));
+    EXPECT_EQ(heard, (QStringList{"itemClick:7", "refundClick:7"}));
 }
 
 } // namespace

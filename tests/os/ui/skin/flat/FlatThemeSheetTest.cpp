@@ -84,6 +84,15 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
     } cases[] = {
         {"tk.controls::TextInput", "os.ui.skin.flat::TextInputSkin"},
         {"tk.popups::Callout", "os.ui.skin.flat::CalloutSkin"},
+        {"tk.controls::Button", "os.ui.skin.flat::ButtonSkin"},
+        {"os.ui.control::Button", "os.ui.skin.flat::ButtonSkin"},
+        {"os.ui.control::LinkButton", "os.ui.skin::LinkButtonSkin"},
+        {"os.ui.template.flat::MoreButton", "os.ui.skin::LinkButtonSkin"},
+        {"os.ui.template.flat::HighlightButton", "os.ui.skin.flat::ButtonSkin"},
+        {"tk.controls::CheckBox", "os.ui.skin.flat::CheckBoxSkin"},
+        {"os.ui.control::CheckBox", "os.ui.skin.flat::CheckBoxSkin"},
+        {"tk.controls::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
+        {"os.ui.control::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
     };
     for (const auto& c : cases) {
         const rt::Class* cls = rt::ClassRegistry::instance().find(QString::fromLatin1(c.component));

@@ -31,6 +31,7 @@
 #include "tk/controls/TextInput.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/graphics/BitmapData.h"
+#include "tk/lists/DataGroup.h"
 #include "tk/native/StubNativeWebView.h"
 
 namespace {
@@ -470,14 +471,18 @@ TEST_F(DetailHtmlViewTest, TheFontPanelStartsOnTheMiddleSizeAndRaisesTheTappedCh
     application->addElement(panel);
     frame();
     const auto bar = panel->btnBar();
-    ASSERT_EQ(bar->labels(), (QStringList{"小", "中", "大", "超大"}));
+    ASSERT_EQ(bar->dataProvider()->length(), 4);
+    EXPECT_EQ(bar->itemToLabel(bar->dataProvider()->getItemAt(3)), "超大");
     EXPECT_EQ(bar->selectedItem().get("label").toString(), "中");
     QStringList chosen;
     panel->addEventListener(FontSettingView::BUTTON_BAR_CLICK, rt::Listener::function([&](const rt::EventPtr& e) {
                                 chosen << std::dynamic_pointer_cast<rt::DataEvent>(e)->data().get("id").toString();
                             }));
-    for (int i : {3, 3, 0})
-        bar->getTabAt(i)->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
+    for (int i : {3, 3, 0}) {
+        const auto segment = std::dynamic_pointer_cast<tk::DisplayObject>(bar->dataGroup()->getElementAt(i));
+        ASSERT_TRUE(segment) << i;
+        segment->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK, true));
+    }
     EXPECT_EQ(chosen, (QStringList{"4", "4", "1"})) << "every tap, the same choice again too";
 }
 
