@@ -1,7 +1,24 @@
 #include "os/ui/skin/flat/FlatClasses.h"
 
 #include "os/ui/skin/flat/CalloutSkin.h"
+#include "os/ui/skin/flat/DataGridSkin.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass0.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass1.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass10.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass11.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass12.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass2.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass3.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass4.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass5.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass6.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass7.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass8.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass9.h"
 #include "os/ui/skin/flat/FormItemSkin.h"
+#include "os/ui/skin/flat/GridHeaderItemRenderer.h"
+#include "os/ui/skin/flat/GridHeaderItemRendererInnerClass0.h"
+#include "os/ui/skin/flat/GridStyleRect.h"
 #include "os/ui/skin/flat/TextAreaSkin.h"
 #include "os/ui/skin/flat/TextInputSkin.h"
 #include "rt/core/Class.h"
@@ -10,7 +27,21 @@ namespace os::ui::skin::flat {
 
 void registerFlatClasses()
 {
-    rt::registerClasses<CalloutSkin, FormItemSkin, TextAreaSkin, TextInputSkin>();
+    // Callout
+    rt::registerClasses<CalloutSkin>();
+    // Data grid
+    rt::registerClasses<DataGridSkin, GridStyleRect, DataGridSkinInnerClass0, DataGridSkinInnerClass1,
+                        DataGridSkinInnerClass2, DataGridSkinInnerClass3, DataGridSkinInnerClass4,
+                        DataGridSkinInnerClass5, DataGridSkinInnerClass6, DataGridSkinInnerClass7,
+                        DataGridSkinInnerClass8, DataGridSkinInnerClass9, DataGridSkinInnerClass10,
+                        DataGridSkinInnerClass11, DataGridSkinInnerClass12, GridHeaderItemRenderer,
+                        GridHeaderItemRendererInnerClass0>();
+    // Form item
+    rt::registerClasses<FormItemSkin>();
+    // Text area
+    rt::registerClasses<TextAreaSkin>();
+    // Text input
+    rt::registerClasses<TextInputSkin>();
 }
 
 } // namespace os::ui::skin::flat

@@ -4,6 +4,7 @@
 // flat skins and the views their line colour.
 
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass0.h"
 #include "rt/core/Class.h"
 #include "rt/loop/TestClock.h"
 #include "rt/system/ApplicationInfo.h"
@@ -76,6 +77,12 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
     const tk::CSSStyleDeclaration* view = styles.getStyleDeclaration(QStringLiteral(".view"));
     ASSERT_TRUE(view);
     EXPECT_EQ(tk::StyleManager::getColorName(view->getStyle(QStringLiteral("lineColor"))), 0xDDDDDDu);
+    const tk::CSSStyleDeclaration* dataGrid = styles.getStyleDeclaration(QStringLiteral("tk.grids::DataGrid"));
+    ASSERT_TRUE(dataGrid);
+    EXPECT_EQ(os::ui::skin::flat::DataGridSkinInnerClass0::rowColors(
+                  dataGrid->getStyle(QStringLiteral("alternatingRowColors"))),
+              (std::vector<std::uint32_t>{0xFFFFFF, 0xF7F7F7}))
+        << "the sheet's two row colours";
 
     tk::Stage stage(QSizeF(360, 640), 1);
     const struct {
@@ -84,6 +91,7 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
     } cases[] = {
         {"tk.controls::TextInput", "os.ui.skin.flat::TextInputSkin"},
         {"tk.popups::Callout", "os.ui.skin.flat::CalloutSkin"},
+        {"tk.grids::DataGrid", "os.ui.skin.flat::DataGridSkin"},
     };
     for (const auto& c : cases) {
         const rt::Class* cls = rt::ClassRegistry::instance().find(QString::fromLatin1(c.component));
