@@ -61,8 +61,7 @@ void DataGridSkin::createChildren()
     m_background = rt::make<tk::Rect>();
     m_background->setId(QStringLiteral("background"));
     inset(*m_background, 0);
-    m_bgFill = rt::make<tk::SolidColor>(0xFFFFFF);
-    m_background->setFill(m_bgFill);
+    m_background->setFill(rt::make<tk::SolidColor>(0xFFFFFF));
     addElement(m_background);
 
     auto column = rt::make<tk::VGroup>();
@@ -99,7 +98,6 @@ void DataGridSkin::createChildren()
     registerPart(QStringLiteral("grid"), m_grid);
     registerPart(QStringLiteral("columnHeaderGroup"), m_headers);
     registerPart(QStringLiteral("scroller"), m_scroller);
-    registerPart(QStringLiteral("bgFill"), m_bgFill);
     registerPart(QStringLiteral("borderStroke"), m_borderStroke);
     // "caretIndicator" and "columnSeparator" are left out: the body draws
     // no caret and no lines between its columns (the headers keep theirs).
@@ -120,6 +118,11 @@ void DataGridSkin::createChildren()
         m_factories.push_back(factory);
         registerPart(QString::fromLatin1(name), factory);
     }
+}
+
+std::shared_ptr<tk::SolidColor> DataGridSkin::bgFill() const
+{
+    return m_background ? std::dynamic_pointer_cast<tk::SolidColor>(m_background->fill()) : nullptr;
 }
 
 void DataGridSkin::updateDisplayList(double width, double height)

@@ -43,7 +43,8 @@ public:
     const std::shared_ptr<tk::Scroller>& scroller() const { return m_scroller; }
     const std::shared_ptr<tk::Grid>& grid() const { return m_grid; }
     const std::shared_ptr<tk::Rect>& background() const { return m_background; }
-    const std::shared_ptr<tk::SolidColor>& bgFill() const { return m_bgFill; }
+    // The background's fill, which the skin base colours with the content background.
+    std::shared_ptr<tk::SolidColor> bgFill() const;
     const std::shared_ptr<tk::Rect>& border() const { return m_border; }
     const std::shared_ptr<tk::SolidColorStroke>& borderStroke() const { return m_borderStroke; }
 
@@ -54,7 +55,6 @@ protected:
 
 private:
     std::shared_ptr<tk::Rect> m_background;
-    std::shared_ptr<tk::SolidColor> m_bgFill;
     std::shared_ptr<tk::Rect> m_border;
     std::shared_ptr<tk::SolidColorStroke> m_borderStroke;
     std::shared_ptr<tk::GridColumnHeaderGroup> m_headers;

@@ -1,6 +1,7 @@
 #include "os/ui/skin/flat/FlatClasses.h"
 
 #include "os/ui/skin/flat/CalloutSkin.h"
+#include "os/ui/skin/flat/ComboBoxSkin.h"
 #include "os/ui/skin/flat/DataGridSkin.h"
 #include "os/ui/skin/flat/DataGridSkinInnerClass0.h"
 #include "os/ui/skin/flat/DataGridSkinInnerClass1.h"
@@ -15,10 +16,13 @@
 #include "os/ui/skin/flat/DataGridSkinInnerClass7.h"
 #include "os/ui/skin/flat/DataGridSkinInnerClass8.h"
 #include "os/ui/skin/flat/DataGridSkinInnerClass9.h"
+#include "os/ui/skin/flat/DropDownListSkin.h"
 #include "os/ui/skin/flat/FormItemSkin.h"
 #include "os/ui/skin/flat/GridHeaderItemRenderer.h"
 #include "os/ui/skin/flat/GridHeaderItemRendererInnerClass0.h"
 #include "os/ui/skin/flat/GridStyleRect.h"
+#include "os/ui/skin/flat/ListSkin.h"
+#include "os/ui/skin/flat/ListSkinInnerClass0.h"
 #include "os/ui/skin/flat/TextAreaSkin.h"
 #include "os/ui/skin/flat/TextInputSkin.h"
 #include "rt/core/Class.h"
@@ -29,6 +33,8 @@ void registerFlatClasses()
 {
     // Callout
     rt::registerClasses<CalloutSkin>();
+    // Combo box
+    rt::registerClasses<ComboBoxSkin>();
     // Data grid
     rt::registerClasses<DataGridSkin, GridStyleRect, DataGridSkinInnerClass0, DataGridSkinInnerClass1,
                         DataGridSkinInnerClass2, DataGridSkinInnerClass3, DataGridSkinInnerClass4,
@@ -36,8 +42,12 @@ void registerFlatClasses()
                         DataGridSkinInnerClass8, DataGridSkinInnerClass9, DataGridSkinInnerClass10,
                         DataGridSkinInnerClass11, DataGridSkinInnerClass12, GridHeaderItemRenderer,
                         GridHeaderItemRendererInnerClass0>();
+    // Drop-down list
+    rt::registerClasses<DropDownListSkin>();
     // Form item
     rt::registerClasses<FormItemSkin>();
+    // List
+    rt::registerClasses<ListSkin, ListSkinInnerClass0>();
     // Text area
     rt::registerClasses<TextAreaSkin>();
     // Text input

@@ -92,6 +92,8 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         {"tk.controls::TextInput", "os.ui.skin.flat::TextInputSkin"},
         {"tk.popups::Callout", "os.ui.skin.flat::CalloutSkin"},
         {"tk.grids::DataGrid", "os.ui.skin.flat::DataGridSkin"},
+        {"tk.controls::DropDownList", "os.ui.skin.flat::DropDownListSkin"},
+        {"tk.controls::ComboBox", "os.ui.skin.flat::ComboBoxSkin"},
     };
     for (const auto& c : cases) {
         const rt::Class* cls = rt::ClassRegistry::instance().find(QString::fromLatin1(c.component));
