@@ -90,6 +90,7 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         const char* skin;
     } cases[] = {
         {"tk.controls::TextInput", "os.ui.skin.flat::TextInputSkin"},
+        {"tk.controls::TextArea", "os.ui.skin.flat::TextAreaSkin"},
         {"tk.popups::Callout", "os.ui.skin.flat::CalloutSkin"},
         {"tk.grids::DataGrid", "os.ui.skin.flat::DataGridSkin"},
         {"tk.controls::DropDownList", "os.ui.skin.flat::DropDownListSkin"},
