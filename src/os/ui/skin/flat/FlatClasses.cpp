@@ -25,6 +25,7 @@
 #include "os/ui/skin/flat/ListSkinInnerClass0.h"
 #include "os/ui/skin/flat/TextAreaSkin.h"
 #include "os/ui/skin/flat/TextInputSkin.h"
+#include "os/ui/skin/flat/VideoPlayerSkin.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::skin::flat {
@@ -52,6 +53,8 @@ void registerFlatClasses()
     rt::registerClasses<TextAreaSkin>();
     // Text input
     rt::registerClasses<TextInputSkin>();
+    // Video player
+    rt::registerClasses<VideoPlayerSkin>();
 }
 
 } // namespace os::ui::skin::flat

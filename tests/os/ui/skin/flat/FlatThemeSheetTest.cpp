@@ -95,6 +95,7 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         {"tk.grids::DataGrid", "os.ui.skin.flat::DataGridSkin"},
         {"tk.controls::DropDownList", "os.ui.skin.flat::DropDownListSkin"},
         {"tk.controls::ComboBox", "os.ui.skin.flat::ComboBoxSkin"},
+        {"tk.controls::VideoPlayer", "os.ui.skin.flat::VideoPlayerSkin"},
     };
     for (const auto& c : cases) {
         const rt::Class* cls = rt::ClassRegistry::instance().find(QString::fromLatin1(c.component));
