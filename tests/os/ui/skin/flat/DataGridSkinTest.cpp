@@ -325,8 +325,9 @@ TEST_F(DataGridSkinTest, SortedGridInTheFlatLook)
     grid->setStyle(QStringLiteral("selectionColor"), rt::Value(0xCFE0F7));
     grid->setStyle(QStringLiteral("borderVisible"), rt::Value(true));
     grid->setStyle(QStringLiteral("fontSize"), rt::Value(14));
+    // Sorted by plays (descending), then by name (ascending: the arrow flipped).
     column(1)->setSortDescending(true);
-    grid->columnHeaderGroup()->setVisibleSortIndicatorIndices({1});
+    grid->columnHeaderGroup()->setVisibleSortIndicatorIndices({1, 0});
     grid->setSelectedIndex(2);
     settle();
     tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), stage->renderToImage(),
