@@ -13,6 +13,7 @@
 #include "os/mobile/control/form/SpinnerListInput.h"
 #include "os/mobile/media/MediaClasses.h"
 #include "os/mobile/template/flat/BaseMobileItemRenderer.h"
+#include "os/mobile/template/flat/InvisibleBorderScrollerSkin.h"
 #include "os/ui/UiClasses.h"
 #include "rt/core/Class.h"
 
@@ -34,6 +35,8 @@ void registerMobileClasses()
     application::registerApplicationClasses();
     // The flat theme's row base.
     rt::registerClasses<template_::flat::BaseMobileItemRenderer>();
+    // The flat theme's scroller.
+    rt::registerClasses<template_::flat::InvisibleBorderScrollerSkin>();
     media::registerMediaClasses();
 }
 

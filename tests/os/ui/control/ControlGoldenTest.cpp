@@ -3,15 +3,21 @@
 // masked), check boxes in both states, a button with a glyph icon and a
 // date field in its desktop look. The native editors are painted in.
 
+#include "os/ui/Surface.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/control/Button.h"
 #include "os/ui/control/DateField.h"
 #include "os/ui/control/Icon.h"
+#include "os/ui/mvc/ApplicationController.h"
+#include "rt/loop/TestClock.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/containers/VGroup.h"
 #include "tk/controls/CheckBox.h"
 #include "tk/controls/TextInput.h"
+#include "tk/core/LayoutManager.h"
 #include "tk/core/Stage.h"
+#include "tk/skins/Skin.h"
+#include "tk/styles/StyleManager.h"
 #include "tk/text/Fonts.h"
 
 #include <QDate>
@@ -20,11 +26,9 @@ namespace {
 
 using ControlGolden = uitest::UiTest;
 
-TEST_F(ControlGolden, FormOfTheLeastControls)
+// The form on the stage; answers the masked input.
+std::shared_ptr<tk::TextInput> addForm(tk::Stage& stage)
 {
-    ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::SANS_FAMILY)) << "fonts-wqy-microhei is not installed";
-    ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::ICON_FAMILY)) << "fonts-font-awesome is not installed";
-    tk::Stage stage(QSizeF(240, 262), 1);
     auto form = rt::make<tk::VGroup>();
     form->setGap(8);
     form->setPaddings(10, 10, 10, 10);
@@ -61,6 +65,15 @@ TEST_F(ControlGolden, FormOfTheLeastControls)
     date->setDate(rt::Date::fromDateTime(QDateTime(QDate(2014, 3, 5), QTime(0, 0))));
     form->addElement(date);
     stage.root()->addChild(form);
+    return masked;
+}
+
+TEST_F(ControlGolden, FormOfTheLeastControls)
+{
+    ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::SANS_FAMILY)) << "fonts-wqy-microhei is not installed";
+    ASSERT_TRUE(tk::Fonts::hasFamily(tk::Fonts::ICON_FAMILY)) << "fonts-font-awesome is not installed";
+    tk::Stage stage(QSizeF(240, 262), 1);
+    const auto masked = addForm(stage);
 
     const QImage image = stage.renderToImage();
     EXPECT_EQ(masked->displayText(), QStringLiteral("••••••")) << "bullets, never the characters";
@@ -68,6 +81,30 @@ TEST_F(ControlGolden, FormOfTheLeastControls)
     EXPECT_EQ(masked->editor()->echoMode(), QLineEdit::Password) << "the native editor paints bullets too";
     tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), image,
                                     QStringLiteral("control_form"));
+}
+
+// The same form as the app shows it: its theme sheet (the flat text input
+// skins) on the mobile profile.
+TEST_F(ControlGolden, FormOfTheLeastControlsInTheFlatLook)
+{
+    const QString sheet = QStringLiteral("app:/theme/flat.css");
+    rt::TestClock clock;
+    const auto controller = rt::make<os::ui::mvc::ApplicationController>();
+    controller->setProfile(os::ui::Surface::MOBILE);
+    tk::StyleManager::getInstance().loadStyleDeclarations(sheet);
+    clock.advance(1);
+    tk::Stage stage(QSizeF(240, 262), 1);
+    const auto masked = addForm(stage);
+    for (int pass = 0; pass < 3; ++pass) {
+        tk::LayoutManager::getInstance().validateNow();
+        clock.runPending();
+    }
+    const QImage image = stage.renderToImage();
+    EXPECT_EQ(masked->skin()->qualifiedClassName(), QStringLiteral("os.ui.skin.flat::TextInputSkin"));
+    tk::StyleManager::getInstance().unloadStyleDeclarations(sheet);
+    os::ui::mvc::ApplicationController::resetInstance();
+    tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), image,
+                                    QStringLiteral("control_form_flat"));
 }
 
 } // namespace

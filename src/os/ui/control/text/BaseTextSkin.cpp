@@ -61,6 +61,11 @@ const QString PADDINGS[] = {QStringLiteral("paddingLeft"), QStringLiteral("paddi
 
 BaseTextSkin::BaseTextSkin()
 {
+    setBlendMode(QStringLiteral("normal"));
+    // Tinted by the chrome colour, but the text and what it sits on keep their colours.
+    setUseChromeColor(true);
+    setColorizeExclusions(
+        {QStringLiteral("background"), QStringLiteral("textDisplay"), QStringLiteral("promptDisplay")});
     if (isMobileProfile()) {
         const double dpi = util::DpiUtil::applicationDPI();
         measuredDefaultWidth = defaultWidthFor(dpi);

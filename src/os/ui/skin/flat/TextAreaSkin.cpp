@@ -58,6 +58,10 @@ double TextAreaSkin::iosRightMarginFor(double runtimeDpi, double applicationDpi)
 TextAreaSkin::TextAreaSkin()
 {
     setStates(textStates());
+    // The scroller (holding the text) keeps its colours; the focus ring
+    // takes the area's shape without the text.
+    setColorizeExclusions({QStringLiteral("background"), QStringLiteral("scroller"), QStringLiteral("promptDisplay")});
+    setFocusExclusions({QStringLiteral("textDisplay")});
 }
 
 TextAreaSkin::~TextAreaSkin() = default;

@@ -4,6 +4,7 @@
 // flat skins and the views their line colour.
 
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/skin/flat/DataGridSkinInnerClass0.h"
 #include "rt/core/Class.h"
 #include "rt/loop/TestClock.h"
 #include "rt/system/ApplicationInfo.h"
@@ -76,6 +77,12 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
     const tk::CSSStyleDeclaration* view = styles.getStyleDeclaration(QStringLiteral(".view"));
     ASSERT_TRUE(view);
     EXPECT_EQ(tk::StyleManager::getColorName(view->getStyle(QStringLiteral("lineColor"))), 0xDDDDDDu);
+    const tk::CSSStyleDeclaration* dataGrid = styles.getStyleDeclaration(QStringLiteral("tk.grids::DataGrid"));
+    ASSERT_TRUE(dataGrid);
+    EXPECT_EQ(os::ui::skin::flat::DataGridSkinInnerClass0::rowColors(
+                  dataGrid->getStyle(QStringLiteral("alternatingRowColors"))),
+              (std::vector<std::uint32_t>{0xFFFFFF, 0xF7F7F7}))
+        << "the sheet's two row colours";
 
     tk::Stage stage(QSizeF(360, 640), 1);
     const struct {
@@ -83,6 +90,7 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         const char* skin;
     } cases[] = {
         {"tk.controls::TextInput", "os.ui.skin.flat::TextInputSkin"},
+        {"tk.controls::TextArea", "os.ui.skin.flat::TextAreaSkin"},
         {"tk.popups::Callout", "os.ui.skin.flat::CalloutSkin"},
         {"tk.controls::Button", "os.ui.skin.flat::ButtonSkin"},
         {"os.ui.control::Button", "os.ui.skin.flat::ButtonSkin"},
@@ -93,6 +101,10 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         {"os.ui.control::CheckBox", "os.ui.skin.flat::CheckBoxSkin"},
         {"tk.controls::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
         {"os.ui.control::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
+        {"tk.grids::DataGrid", "os.ui.skin.flat::DataGridSkin"},
+        {"tk.controls::DropDownList", "os.ui.skin.flat::DropDownListSkin"},
+        {"tk.controls::ComboBox", "os.ui.skin.flat::ComboBoxSkin"},
+        {"tk.controls::VideoPlayer", "os.ui.skin.flat::VideoPlayerSkin"},
     };
     for (const auto& c : cases) {
         const rt::Class* cls = rt::ClassRegistry::instance().find(QString::fromLatin1(c.component));

@@ -22,6 +22,7 @@
 #include "tk/events/SoftKeyboardEvent.h"
 #include "tk/input/Keyboard.h"
 #include "tk/lists/Scroller.h"
+#include "tk/primitives/Rect.h"
 #include "tk/text/Fonts.h"
 #include "tk/text/StyleableTextField.h"
 
@@ -379,6 +380,28 @@ TEST_F(TextAreaSkinTest, ATextScrolledToItsCaretLooksRight)
     EXPECT_GT(groupOf(*field).verticalScrollPosition(), 0);
     tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), stage->renderToImage(),
                                     QStringLiteral("flat_text_area_caret"));
+}
+
+TEST_F(TextAreaSkinTest, TheChromeTintLeavesTheScrollerAloneAndTheFocusRingTheText)
+{
+    const auto field = area();
+    field->setStyle(QStringLiteral("chromeColor"), rt::Value(0xBBCCDD));
+    settle();
+    TextAreaSkin& skin = skinOf(*field);
+    ASSERT_TRUE(skin.colorTransform());
+    EXPECT_EQ(skin.colorTransform()->blueOffset, 0x11);
+    for (const auto& part : {std::static_pointer_cast<tk::DisplayObject>(skin.background()),
+                             std::static_pointer_cast<tk::DisplayObject>(skin.scroller())}) {
+        ASSERT_TRUE(part->colorTransform()) << part->id().toStdString();
+        EXPECT_EQ(part->colorTransform()->blueOffset, -0x11) << part->id().toStdString();
+    }
+    EXPECT_FALSE(skin.textDisplay()->colorTransform()) << "undone with the scroller that holds it";
+
+    ASSERT_TRUE(skin.textDisplay()->visible());
+    EXPECT_TRUE(skin.beginFocusCapture());
+    EXPECT_FALSE(skin.textDisplay()->visible());
+    EXPECT_TRUE(skin.endFocusCapture());
+    EXPECT_TRUE(skin.textDisplay()->visible());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "tk/core/LayoutManager.h"
 #include "tk/core/Stage.h"
 #include "tk/events/SoftKeyboardEvent.h"
+#include "tk/primitives/Rect.h"
 #include "tk/text/Fonts.h"
 #include "tk/text/StyleableTextField.h"
 
@@ -267,6 +268,26 @@ TEST_F(TextInputSkinTest, MeasuringNeverTouchesTheUsersText)
     EXPECT_TRUE(heard.isEmpty()) << heard.join(u',').toStdString();
     EXPECT_EQ(text->text(), QStringLiteral("口令"));
     EXPECT_FALSE(field->editor()->isUndoAvailable()) << "the undo stack holds only what the user typed";
+}
+
+TEST_F(TextInputSkinTest, TheChromeTintLeavesTheBackgroundTextAndPromptAlone)
+{
+    const auto field = input();
+    field->setPrompt(QStringLiteral("手机号"));
+    field->setStyle(QStringLiteral("chromeColor"), rt::Value(0xDDCCBB));
+    settle();
+    TextInputSkin& skin = skinOf(*field);
+    ASSERT_TRUE(skin.colorTransform());
+    EXPECT_EQ(skin.colorTransform()->redOffset, 0x11);
+    EXPECT_EQ(skin.colorTransform()->blueOffset, -0x11);
+    ASSERT_TRUE(skin.promptDisplay());
+    for (const auto& part : {std::static_pointer_cast<tk::DisplayObject>(skin.background()),
+                             std::static_pointer_cast<tk::DisplayObject>(skin.textDisplay()),
+                             std::static_pointer_cast<tk::DisplayObject>(skin.promptDisplay())}) {
+        ASSERT_TRUE(part->colorTransform()) << part->id().toStdString();
+        EXPECT_EQ(part->colorTransform()->redOffset, -0x11) << part->id().toStdString();
+    }
+    EXPECT_EQ(skin.blendMode(), QStringLiteral("normal"));
 }
 
 } // namespace
