@@ -43,6 +43,7 @@ TEST_F(Journeys, FirstStart)
                 j.tap(Target::text(qiv::vesk::Vesk::SKIP_LABEL));
                 j.waitForGone(Target::text(qiv::vesk::Vesk::SKIP_LABEL));
                 j.waitForShown(Target::id(QStringLiteral("loginGroup")));
+                journeys::waitForColumn(j, QStringLiteral("qiv.vesk.rivudezo.RivudezoInformationView"));
             },
             Journey::Pin::Golden);
         for (const journeys::Tab& tab : journeys::homeTabs(j))
