@@ -46,8 +46,9 @@ TEST_F(Journeys, FirstStart)
                 journeys::waitForColumn(j, QStringLiteral("qiv.vesk.rivudezo.RivudezoInformationView"));
             },
             Journey::Pin::Golden);
+        // The topic column's picture is kept: its first row is the pinned form.
         for (const journeys::Tab& tab : journeys::homeTabs(j))
-            journeys::visitTab(j, tab);
+            journeys::visitTab(j, tab, tab.name == u"topic" ? Journey::Pin::Golden : Journey::Pin::Artifact);
 
         // The installation registers itself once; a second start reads its record.
         const auto installation = [] {

@@ -151,7 +151,7 @@ inline std::vector<Tab> homeTabs(Journey& journey)
 // Step "tab-<name>": a tap on the tab's label selects it; its column shows in
 // the frame, or, while the column's screen is not built, the empty frame is
 // kept as a pending step.
-inline void visitTab(Journey& journey, const Tab& tab)
+inline void visitTab(Journey& journey, const Tab& tab, Journey::Pin pin = Journey::Pin::Artifact)
 {
     const rt::Class* cls = rt::ClassRegistry::instance().find(tab.view);
     const auto select = [&] {
@@ -165,7 +165,7 @@ inline void visitTab(Journey& journey, const Tab& tab)
     };
     const QString step = QStringLiteral("tab-") + tab.name;
     if (cls)
-        journey.step(step, select);
+        journey.step(step, select, pin);
     else
         journey.pending(step, QStringLiteral("the column's screen %1 is not built yet").arg(tab.view), select);
 }
