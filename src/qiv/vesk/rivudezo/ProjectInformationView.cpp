@@ -7,7 +7,7 @@
 #include "os/ui/rpc/Operation.h"
 #include "os/ui/rpc/Service.h"
 #include "os/ui/window/Notice.h"
-#include "qiv/vesk/controller/VeskApplicationController.h"
+#include "qiv/vesk/components/InformationIcon.h"
 #include "qiv/vesk/rivudezo/ProjectInformationItemRenderer.h"
 #include "qiv/vesk/rivudezo/RivudezoInformationDetailView.h"
 #include "rt/collections/ArrayList.h"
@@ -19,7 +19,6 @@
 #include "tk/layouts/VerticalLayout.h"
 #include "tk/lists/List.h"
 #include "tk/lists/Scroller.h"
-#include "tk/primitives/BitmapImage.h"
 #include "tk/states/AddItems.h"
 #include "tk/states/State.h"
 #include "tk/text/Label.h"
@@ -40,19 +39,22 @@ RT_DEFINE_CLASS(ProjectInformationView, "qiv.vesk.rivudezo::ProjectInformationVi
 ProjectInformationView::ProjectInformationView()
     : m_service(rt::make<os::ui::rpc::Service>(SERVICE_DESTINATION)),
       m_list(rt::make<tk::List>()),
-      m_img(rt::make<tk::BitmapImage>()),
+      m_img(rt::make<components::InformationIcon>()),
       m_txtTitle(rt::make<tk::Label>()),
-      m_group(rt::make<tk::VGroup>())
+      m_group(rt::make<tk::VGroup>()),
+      m_content(rt::make<tk::Group>())
 {
     setLabel(LABEL);
     setLayout(rt::make<tk::VerticalLayout>());
+    m_content->setPercentWidth(100);
+    m_content->setPercentHeight(100);
+    m_content->setLayout(rt::make<tk::VerticalLayout>());
+    addElement(m_content);
 
     m_group->setPercentWidth(100);
     m_group->setGap(0);
     m_img->setPercentWidth(100);
     m_img->setHeight(PICTURE_HEIGHT);
-    m_img->setFillMode(QStringLiteral("scale"));
-    m_img->setSmooth(true);
     m_group->addElement(m_img);
     const auto line = rt::make<tk::Group>();
     line->setPercentWidth(100);
@@ -90,7 +92,7 @@ ProjectInformationView::ProjectInformationView()
                                            scroller->setViewport(page);
                                            return scroller;
                                        },
-                                       tk::OverrideTarget(), tk::AddItems::Position::First)})});
+                                       tk::OverrideTarget(m_content), tk::AddItems::Position::First)})});
     setCurrentState(NORMAL_STATE, false);
 }
 
@@ -101,10 +103,7 @@ void ProjectInformationView::view1_creationCompleteHandler(const rt::EventPtr& e
     SubView::view1_creationCompleteHandler(event);
     const rt::Value project = data();
     m_txtTitle->setText(project.isObject() ? project.get(QStringLiteral("title")).toString() : QString());
-    const rt::Value icon = project.isObject() ? project.get(QStringLiteral("icon")) : rt::Value::null();
-    if (!icon.isNullish() && !icon.toString().isEmpty())
-        m_img->setSource(rt::Value(controller::VeskApplicationController::getInstance()->fileServer() +
-                                   QStringLiteral("/") + icon.toString()));
+    m_img->setFilePath(project.isObject() ? project.get(QStringLiteral("icon")) : rt::Value::null());
     const rt::Value id = project.isObject() ? project.get(QStringLiteral("id")) : rt::Value::null();
     if (const auto operation = m_service->invoke(GET_CHILDREN, {rt::Value(id.isNullish() ? QString() : id.toString())}))
         operation->addOperationListener(rt::Listener(this, &ProjectInformationView::childrenHandler));

@@ -6,11 +6,15 @@ namespace os::ui::rpc {
 class IService;
 }
 namespace tk {
-class BitmapImage;
+class Group;
 class Label;
 class List;
 class VGroup;
 } // namespace tk
+
+namespace qiv::vesk::components {
+class InformationIcon;
+}
 
 namespace qiv::vesk::rivudezo {
 
@@ -18,7 +22,7 @@ namespace qiv::vesk::rivudezo {
 // its data. When its creation completes it asks "getInformationChildProjects"
 // on "informationClientServiceRO" with the project's `id` (as text): a reply
 // holding items switches to state "result", which puts the page's scroller
-// (the project's picture `img` and `txtTitle` in `group`, then `list` of the
+// (the project's picture `img`, the file server's picture at its `icon`, and `txtTitle` in `group`, then `list` of the
 // children) first in the page; a missing or empty reply keeps "normal" and
 // shows "暂无专题相关信息". A failed call reaches only the app-wide fault
 // handling.
@@ -43,7 +47,7 @@ public:
 
     const std::shared_ptr<os::ui::rpc::IService>& service() const { return m_service; }
     const std::shared_ptr<tk::List>& list() const { return m_list; }
-    const std::shared_ptr<tk::BitmapImage>& img() const { return m_img; }
+    const std::shared_ptr<components::InformationIcon>& img() const { return m_img; }
     const std::shared_ptr<tk::Label>& txtTitle() const { return m_txtTitle; }
     const std::shared_ptr<tk::VGroup>& group() const { return m_group; }
 
@@ -58,9 +62,11 @@ private:
 
     std::shared_ptr<os::ui::rpc::IService> m_service;
     std::shared_ptr<tk::List> m_list;
-    std::shared_ptr<tk::BitmapImage> m_img;
+    std::shared_ptr<components::InformationIcon> m_img;
     std::shared_ptr<tk::Label> m_txtTitle;
     std::shared_ptr<tk::VGroup> m_group;
+    // The page's content, where the state "result" puts the scroller first.
+    std::shared_ptr<tk::Group> m_content;
 };
 
 } // namespace qiv::vesk::rivudezo
