@@ -11,11 +11,13 @@
 #include "os/ui/event/ServiceEvent.h"
 #include "os/ui/rpc/IService.h"
 #include "os/zarn/content/ContentList.h"
+#include "qiv/vesk/comment/view/CommentInput.h"
 #include "qiv/vesk/rivudezo/RivudezoInformationDetailView.h"
 #include "qiv/vesk/rivudezo/RivudezoInformationView.h"
 #include "rt/collections/IList.h"
 #include "rt/events/EventDispatcher.h"
 #include "tk/containers/VGroup.h"
+#include "tk/controls/TextInput.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/lists/List.h"
 
@@ -132,6 +134,13 @@ TEST_F(ProjectInformationViewTest, AChildOpensInTheArticlePageAndTheGroupOpensTh
     EXPECT_EQ(page->data().objectPtr(), second.objectPtr());
     EXPECT_EQ(page->context().objectPtr(), second.objectPtr());
     EXPECT_EQ(page->service(), view->service());
+    // Data and context are one record, so a comment sent on the page counts once.
+    settle();
+    frame();
+    const int comments = second.get("commentNum").toInt();
+    page->commentInput()->textInput()->setText(QStringLiteral("好节目"));
+    page->commentInput()->send();
+    EXPECT_EQ(second.get("commentNum").toInt(), comments + 1);
 
     application->removeElement(application->getElementAt(application->numElements() - 1));
     view->group()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
