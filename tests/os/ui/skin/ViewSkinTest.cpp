@@ -4,17 +4,21 @@
 
 #include "os/ui/skin/ViewSkin.h"
 
+#include "os/kernel/core/Core.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/mvc/view/ActionBar.h"
 #include "os/ui/mvc/view/Frame.h"
 #include "os/ui/mvc/view/Page.h"
 #include "os/ui/mvc/view/View.h"
+#include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/FrameSkin.h"
 #include "os/ui/skin/PageSkin.h"
 #include "rt/loop/TestClock.h"
 #include "tk/containers/SkinnableContainer.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
+#include "tk/graphics/SolidColorStroke.h"
+#include "tk/primitives/Line.h"
 #include "tk/primitives/Rect.h"
 #include "tk/states/State.h"
 #include "tk/text/Label.h"
@@ -266,6 +270,88 @@ TEST_F(ViewSkinTest, ActionBarStylesAreForwardedAndKept)
     EXPECT_TRUE(own("lineVisible").strictEquals(rt::Value(false)));
     for (const Row& row : rows)
         EXPECT_TRUE(own(row.barStyle).strictEquals(row.value)) << row.barStyle;
+}
+
+struct ActionBarSkinTest : ViewSkinTest {
+    const QString os = os::kernel::core::Core::os();
+    void TearDown() override
+    {
+        os::kernel::core::Core::setOs(os);
+        ViewSkinTest::TearDown();
+    }
+    std::shared_ptr<os::ui::mvc::view::ActionBar> bar()
+    {
+        auto made = rt::make<os::ui::mvc::view::ActionBar>();
+        made->setTitleContent({rt::make<tk::Label>()});
+        made->setWidth(360);
+        stage->addChild(made);
+        validate();
+        return made;
+    }
+    static os::ui::skin::ActionBarSkin& skinOf(os::ui::mvc::view::ActionBar& bar)
+    {
+        return dynamic_cast<os::ui::skin::ActionBarSkin&>(*bar.skin());
+    }
+};
+
+TEST_F(ActionBarSkinTest, TheContentGroupTakesTheInsetsAndOnIOSTheStatusBarAsItsTop)
+{
+    struct Row {
+        QString os;
+        double left, top;
+    } rows[] = {{os::kernel::core::Core::IOS, 1, 20}, {os::kernel::core::Core::ANDROID, 1, 1}};
+    for (const Row& row : rows) {
+        os::kernel::core::Core::setOs(row.os);
+        const auto b = bar();
+        b->setStyle("borderVisible", true);
+        b->setStyle("statusBarHeight", 20);
+        b->skin()->invalidateDisplayList();
+        validate();
+        auto& skin = skinOf(*b);
+        const auto& content = *skin.contentGroup();
+        EXPECT_DOUBLE_EQ(content.x(), row.left) << row.os.toStdString();
+        EXPECT_DOUBLE_EQ(content.y(), row.top) << row.os.toStdString();
+        EXPECT_DOUBLE_EQ(content.width(), 358) << row.os.toStdString();
+        EXPECT_DOUBLE_EQ(content.y() + content.height(), b->height() - 1) << row.os.toStdString();
+        // The background runs behind the status bar.
+        EXPECT_DOUBLE_EQ(skin.background()->y(), 0) << row.os.toStdString();
+        EXPECT_DOUBLE_EQ(skin.background()->height(), b->height()) << row.os.toStdString();
+    }
+}
+
+TEST_F(ActionBarSkinTest, TheLineShowsOnlyWhileAskedAndTheTitleTakesItsStyles)
+{
+    const auto b = bar();
+    auto& skin = skinOf(*b);
+    const double plain = b->height();
+    b->setStyle("lineColor", 0xFF0000);
+    b->skin()->invalidateDisplayList();
+    validate();
+    EXPECT_FALSE(skin.line()->visible());
+    EXPECT_FALSE(skin.line()->includeInLayout());
+    EXPECT_EQ(skin.lineStroke()->color(), os::ui::skin::ActionBarSkin::LINE_COLOR) << "not applied while hidden";
+
+    b->clearStyle("lineColor");
+    b->setStyle("lineVisible", true);
+    b->setStyle("lineWeight", 2);
+    b->setStyle("titleColor", 0);
+    b->setStyle("titleFontSize", 20);
+    b->skin()->invalidateSize();
+    validate();
+    EXPECT_TRUE(skin.line()->visible());
+    EXPECT_EQ(skin.lineStroke()->weight(), 2);
+    EXPECT_EQ(skin.lineStroke()->color(), os::ui::skin::ActionBarSkin::LINE_COLOR) << "kept while unset";
+    EXPECT_DOUBLE_EQ(b->height(), plain + 2) << "the line has its own room";
+    EXPECT_DOUBLE_EQ(skin.line()->y(), b->height() - 2);
+    const auto title = skin.findPart(QStringLiteral("titleGroup")).get();
+    ASSERT_TRUE(title);
+    const auto& group = dynamic_cast<tk::UIComponent&>(*title);
+    EXPECT_TRUE(group.getStyle("color").strictEquals(rt::Value(0))) << "black is a colour";
+    EXPECT_TRUE(group.getStyle("fontSize").strictEquals(rt::Value(20)));
+
+    b->setEnabled(false);
+    validate();
+    EXPECT_DOUBLE_EQ(skin.alpha(), 0.5);
 }
 
 } // namespace
