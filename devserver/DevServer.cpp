@@ -136,8 +136,11 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
     if (auto shared = m_shareServices.handle(request))
         return std::move(*shared);
     if (request.method == "GET" || request.method == "HEAD") {
-        if (path.startsWith(FILE_SERVER_PATH + u'/'))
-            return m_files->serve(request.path.mid(FILE_SERVER_PATH.size()));
+        if (path.startsWith(FILE_SERVER_PATH + u'/')) {
+            // Uploads first; the sample pictures lie under the static folder's file/.
+            HttpServerResponse stored = m_files->serve(request.path.mid(FILE_SERVER_PATH.size()));
+            return stored.status == 404 ? m_static.serve(request.path) : stored;
+        }
         return path == PAGE_SCRIPT_PATH ? pageScript() : m_static.serve(request.path);
     }
     return methodNotAllowed();

@@ -106,6 +106,15 @@ InformationDestination::InformationDestination(DestinationRegistry& destinations
             throw ServiceException(QStringLiteral("Server.Processing"), QStringLiteral("no such article"));
         return answered(found);
     });
+    // Article 3 is a special project with three children, article 8 one without any.
+    destinations.add(NAME, QStringLiteral("getInformationChildProjects"),
+                     [this](const rt::ValueList& arguments, Session&) {
+                         const auto children = rt::ArrayCollection::create();
+                         if (rt::textArgument(arguments, 0) == PROJECT_WITH_CHILDREN)
+                             for (const char* id : {"5", "6", "7"})
+                                 children->addItem(answered(article(QString::fromLatin1(id))));
+                         return rt::toValue(children);
+                     });
     destinations.add(NAME, QStringLiteral("updateAgreeCount"), [this](const rt::ValueList& arguments, Session&) {
         const QString id = rt::textArgument(arguments, 0);
         const rt::Value found = article(id);

@@ -17,6 +17,9 @@ namespace devserver {
 //   without the two paging numbers faults. An article's `icon` is a path on
 //   the file server (pictures under static/file/information/).
 // - "getInformation" (id): the article of that id; an unknown id faults.
+// - "getInformationChildProjects" (id): the child articles of a special
+//   project ("专题资讯"): articles 5, 6 and 7 for the project "3", an empty
+//   list for any other.
 // - "updateAgreeCount" (id, user name): "1" the first time a user praises
 //   an article (its `praiseNum` goes up), "0" every time after.
 // - "getComments" ({contentId}, {}, int, int): the comments of the item,
@@ -30,6 +33,7 @@ public:
     static inline const QString NAME = QStringLiteral("informationClientServiceRO");
     static inline const QString COMMENT_NAME = QStringLiteral("veskCommentClientServiceRO");
     static constexpr int ARTICLES = 25;
+    static inline const QString PROJECT_WITH_CHILDREN = QStringLiteral("3");
     static inline const QString SAVED = QStringLiteral("评论成功");
     static inline const QString EMPTY_COMMENT = QStringLiteral("评论内容不能为空");
 

@@ -361,12 +361,22 @@ TEST_F(DevServerTest, StaticFilesStayInsideTheirFolder)
     const QString root = m_folder.filePath(QStringLiteral("static"));
     writeFile(root + QStringLiteral("/index.html"), "<p>home</p>");
     writeFile(root + QStringLiteral("/img/a.png"), "PNG");
+    writeFile(root + QStringLiteral("/file/topic/1.png"), "sample picture");
+    writeFile(root + QStringLiteral("/file/vesk/demo/a.txt"), "sample");
     writeFile(m_folder.filePath(QStringLiteral("secret.txt")), "secret");
     ASSERT_TRUE(QFile::link(m_folder.filePath(QStringLiteral("secret.txt")), root + QStringLiteral("/link.txt")));
     DevServerOptions options;
     options.staticRoot = root;
+    options.dataFolder = m_folder.filePath(QStringLiteral("data"));
+    writeFile(options.dataFolder + QStringLiteral("/vesk/demo/a.txt"), "uploaded");
     DevServer server(options);
     ASSERT_TRUE(server.start());
+
+    // The file server's address serves uploads, and the sample pictures of the static folder's file/ where no
+    // upload has that path.
+    EXPECT_EQ(get(server.baseUrl() + QStringLiteral("/file/topic/1.png"))->data(), "sample picture");
+    EXPECT_EQ(get(server.baseUrl() + QStringLiteral("/file/vesk/demo/a.txt"))->data(), "uploaded");
+    EXPECT_EQ(get(server.baseUrl() + QStringLiteral("/file/none.png"))->status(), 404);
 
     const auto home = get(server.baseUrl() + QStringLiteral("/"));
     EXPECT_EQ(home->data(), "<p>home</p>");
@@ -376,7 +386,8 @@ TEST_F(DevServerTest, StaticFilesStayInsideTheirFolder)
     // Raw requests, so that no client tidies the path first.
     for (const QByteArray path :
          {QByteArray("/../secret.txt"), QByteArray("/%2e%2e/secret.txt"), QByteArray("/img/..%2f..%2fsecret.txt"),
-          QByteArray("/link.txt"), QByteArray("/%2e%2e%5csecret.txt"), QByteArray("/nothing.html")}) {
+          QByteArray("/link.txt"), QByteArray("/%2e%2e%5csecret.txt"), QByteArray("/nothing.html"),
+          QByteArray("/file/%2e%2e/%2e%2e/secret.txt")}) {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, server.port());
         ASSERT_TRUE(waitUntil([&] { return socket.state() == QAbstractSocket::ConnectedState; }));

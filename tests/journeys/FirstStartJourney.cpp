@@ -43,10 +43,12 @@ TEST_F(Journeys, FirstStart)
                 j.tap(Target::text(qiv::vesk::Vesk::SKIP_LABEL));
                 j.waitForGone(Target::text(qiv::vesk::Vesk::SKIP_LABEL));
                 j.waitForShown(Target::id(QStringLiteral("loginGroup")));
+                journeys::waitForColumn(j, QStringLiteral("qiv.vesk.rivudezo.RivudezoInformationView"));
             },
             Journey::Pin::Golden);
+        // The topic column's picture is kept: its first row is the pinned form.
         for (const journeys::Tab& tab : journeys::homeTabs(j))
-            journeys::visitTab(j, tab);
+            journeys::visitTab(j, tab, tab.name == u"topic" ? Journey::Pin::Golden : Journey::Pin::Artifact);
 
         // The installation registers itself once; a second start reads its record.
         const auto installation = [] {

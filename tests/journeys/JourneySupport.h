@@ -6,10 +6,12 @@
 #include "driver/Journey.h"
 #include "driver/PhoneApp.h"
 #include "os/ui/navigation/Navigation.h"
+#include "os/zarn/content/ContentList.h"
 #include "qiv/vesk/Vesk.h"
 #include "qiv/vesk/components/ImageGallery.h"
 #include "qiv/vesk/components/PagedListSkin.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
+#include "qiv/vesk/core/view/ContentView.h"
 #include "qiv/vesk/home/NewHomeView.h"
 #include "rt/collections/IList.h"
 #include "rt/core/Class.h"
@@ -101,6 +103,23 @@ inline void answerConsent(Journey& journey, const QString& answer)
         journey.fail(QStringLiteral("the home screen shows nobody signed in"));
 }
 
+// Waits until the content column of that class lists its rows and their pictures have loaded.
+inline void waitForColumn(Journey& journey, const QString& column)
+{
+    const rt::Class* cls = rt::ClassRegistry::instance().find(column);
+    if (!cls)
+        journey.fail(QStringLiteral("no column is registered as %1").arg(column));
+    const Target target = Target::ofClass(cls->qualifiedName());
+    journey.waitFor(QStringLiteral("the rows of %1").arg(column), [&] {
+        if (!journey.isShown(target))
+            return false;
+        const auto* view = dynamic_cast<qiv::vesk::core::view::ContentView*>(&journey.find(target));
+        const auto rows = view && view->contentList() ? view->contentList()->dataProvider() : nullptr;
+        return rows && rows->length() > 0;
+    });
+    journey.waitForPictures();
+}
+
 struct Tab {
     int index = 0;
     QString name;
@@ -109,12 +128,21 @@ struct Tab {
 };
 
 // The home screen's tabs, in order, as the screen on the stage has them.
+// A tab's view by its class name: the home names it, and once opened the
+// entry holds the screen made from it.
+inline QString viewName(const rt::Value& view)
+{
+    if (const rt::Object* made = view.objectPtr())
+        return made->getClass().qualifiedName();
+    return view.toString();
+}
+
 inline std::vector<Tab> homeTabs(Journey& journey)
 {
     std::vector<Tab> tabs;
     if (auto* home = homeView(journey))
         for (const auto& entry : home->navigations())
-            tabs.push_back({static_cast<int>(tabs.size()), entry->name(), entry->label(), entry->view().toString()});
+            tabs.push_back({static_cast<int>(tabs.size()), entry->name(), entry->label(), viewName(entry->view())});
     if (tabs.empty())
         journey.fail(QStringLiteral("the home screen shows no tabs"));
     return tabs;
@@ -123,18 +151,21 @@ inline std::vector<Tab> homeTabs(Journey& journey)
 // Step "tab-<name>": a tap on the tab's label selects it; its column shows in
 // the frame, or, while the column's screen is not built, the empty frame is
 // kept as a pending step.
-inline void visitTab(Journey& journey, const Tab& tab)
+inline void visitTab(Journey& journey, const Tab& tab, Journey::Pin pin = Journey::Pin::Artifact)
 {
+    const rt::Class* cls = rt::ClassRegistry::instance().find(tab.view);
     const auto select = [&] {
-        journey.tap(Target::text(tab.label));
+        journey.tap(Target::text(tab.label).inside(Target::id(QStringLiteral("lstNavigation"))));
         journey.waitFor(QStringLiteral("tab \"%1\" to be selected").arg(tab.label), [&] {
             auto* home = homeView(journey);
             return home && home->lstNavigation()->selectedIndex() == tab.index;
         });
+        if (cls && cls->isSubclassOf(qiv::vesk::core::view::ContentView::staticClass()))
+            waitForColumn(journey, tab.view);
     };
     const QString step = QStringLiteral("tab-") + tab.name;
-    if (rt::ClassRegistry::instance().find(tab.view))
-        journey.step(step, select);
+    if (cls)
+        journey.step(step, select, pin);
     else
         journey.pending(step, QStringLiteral("the column's screen %1 is not built yet").arg(tab.view), select);
 }

@@ -36,6 +36,7 @@ TEST_F(Journeys, SignIn)
                 journeys::answerConsent(j, tk::Alert::YES_LABEL);
                 if (app->server().persons().notifies() != QStringList{QStringLiteral("7:1")})
                     j.fail(QStringLiteral("the consent did not reach the server as \"7:1\""));
+                journeys::waitForColumn(j, QStringLiteral("qiv.vesk.rivudezo.RivudezoInformationView"));
             },
             Journey::Pin::Golden);
 

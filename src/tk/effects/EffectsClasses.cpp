@@ -10,6 +10,7 @@
 #include "tk/effects/Parallel.h"
 #include "tk/effects/Power.h"
 #include "tk/effects/Resize.h"
+#include "tk/effects/Rotate.h"
 #include "tk/effects/Rotate3D.h"
 #include "tk/effects/Sine.h"
 
@@ -17,7 +18,8 @@ namespace tk {
 
 void registerEffectsClasses()
 {
-    rt::registerClasses<IEaser, Linear, EaseInOutBase, Sine, Power, Effect, Fade, Move, Resize, Rotate3D, Parallel>();
+    rt::registerClasses<IEaser, Linear, EaseInOutBase, Sine, Power, Effect, Fade, Move, Resize, Rotate, Rotate3D,
+                        Parallel>();
 }
 
 } // namespace tk

@@ -9,6 +9,10 @@
 #include "tk/QStringPrinter.h"
 #include "tk/core/UIComponent.h"
 #include "tk/effects/Fade.h"
+#include "tk/effects/Linear.h"
+#include "tk/effects/Parallel.h"
+#include "tk/effects/Resize.h"
+#include "tk/effects/Rotate.h"
 #include "tk/events/ComponentEvent.h"
 #include "tk/events/StateChangeEvent.h"
 #include "tk/states/SetProperty.h"
@@ -120,6 +124,42 @@ TEST_F(StateTransitionTest, AChangeWhileOnePlaysEndsIt)
     clock.advance(208);
     EXPECT_EQ(panel->alpha(), 1);
     EXPECT_EQ(events.size(), 4);
+}
+
+TEST_F(StateTransitionTest, ARotationTurnsAboutTheCentreAlongsideAResize)
+{
+    panel->setWidth(100);
+    panel->setHeight(40);
+    auto turn = rt::make<Rotate>(panel);
+    turn->setAngleTo(90);
+    turn->setAutoCenterTransform(true);
+    auto shrink = rt::make<Resize>(panel);
+    shrink->setHeightTo(32);
+    for (const EffectPtr& effect : std::initializer_list<EffectPtr>{turn, shrink}) {
+        effect->setDuration(200);
+        effect->setEaser(rt::make<Linear>());
+    }
+    host->setTransitions({rt::make<Transition>(QStringLiteral("open"), QStringLiteral("other"),
+                                               rt::make<Parallel>(std::vector<EffectPtr>{turn, shrink}))});
+    host->setCurrentState(QStringLiteral("other"));
+    clock.advance(96);
+    EXPECT_NEAR(panel->rotation(), 43.2, 1e-9);
+    EXPECT_NEAR(panel->height(), 36.16, 1e-9);
+    EXPECT_EQ(panel->transformX(), 50);
+    EXPECT_EQ(panel->transformY(), 20);
+    clock.advance(112);
+    EXPECT_EQ(panel->rotation(), 90);
+    EXPECT_EQ(panel->height(), 32);
+    EXPECT_EQ(events, (QStringList{"currentStateChange:other", "stateChangeComplete:other"}));
+
+    // An end left unset is the rotation the target has at play.
+    auto again = rt::make<Rotate>(panel);
+    again->setAngleFrom(30);
+    again->setDuration(200);
+    again->setEaser(rt::make<Linear>());
+    again->play();
+    clock.advance(96);
+    EXPECT_NEAR(panel->rotation(), 30 + 60 * 0.48, 1e-9);
 }
 
 } // namespace

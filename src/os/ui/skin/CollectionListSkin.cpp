@@ -2,7 +2,10 @@
 
 #include "os/ui/mvc/view/Display.h"
 #include "rt/core/Class.h"
+#include "rt/core/ClassFactory.h"
 #include "tk/containers/Group.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/graphics/Graphics.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/lists/Scroller.h"
@@ -11,9 +14,20 @@
 
 namespace os::ui::skin {
 
+RT_DEFINE_CLASS(CollectionListSkinInnerClass0, "os.ui.skin::CollectionListSkinInnerClass0", b)
+{
+    b.base<tk::Group>();
+}
+
 RT_DEFINE_CLASS(CollectionListSkin, "os.ui.skin::CollectionListSkin", b)
 {
-    b.base<tk::ListSkin>();
+    b.base<tk::ListSkin>()
+        .property("decorator", &CollectionListSkin::decorator)
+        .property("containerGroup", &CollectionListSkin::containerGroup)
+        .property("editorGroup", &CollectionListSkin::editorGroup)
+        .property("editorBackground", &CollectionListSkin::editorBackground)
+        .property("editorBorderStroke", &CollectionListSkin::editorBorderStroke)
+        .property("dropIndicator", &CollectionListSkin::dropIndicator);
 }
 
 namespace {
@@ -26,7 +40,44 @@ void fill(tk::UIComponent& c)
     c.setTop(0);
     c.setBottom(0);
 }
+
+// Makes the insertion marks of one skin.
+class DropIndicatorFactory : public rt::ClassFactory {
+public:
+    explicit DropIndicatorFactory(CollectionListSkin* skin)
+        : rt::ClassFactory(&CollectionListSkinInnerClass0::staticClass()), m_skin(skin)
+    {
+    }
+    rt::Value newInstance() override
+    {
+        auto mark = rt::make<CollectionListSkinInnerClass0>();
+        mark->setOuterDocument(m_skin.get());
+        return rt::toValue(mark);
+    }
+
+private:
+    rt::WeakRef<CollectionListSkin> m_skin;
+};
 } // namespace
+
+CollectionListSkinInnerClass0::CollectionListSkinInnerClass0()
+{
+    setMinWidth(SIZE);
+    setMaxWidth(SIZE);
+    setMinHeight(SIZE);
+    setMaxHeight(SIZE);
+    auto mark = rt::make<tk::Rect>();
+    fill(*mark);
+    mark->setFill(rt::make<tk::SolidColor>(0x3399FF));
+    addElement(mark);
+}
+
+CollectionListSkinInnerClass0::~CollectionListSkinInnerClass0() = default;
+
+void CollectionListSkinInnerClass0::setOuterDocument(CollectionListSkin* skin)
+{
+    m_outerDocument = rt::WeakRef<CollectionListSkin>(skin);
+}
 
 CollectionListSkin::CollectionListSkin()
 {
@@ -35,6 +86,11 @@ CollectionListSkin::CollectionListSkin()
          {QStringLiteral("normal"), QStringLiteral("disabled"), QStringLiteral("configure"), BUILD})
         states.push_back(rt::make<tk::State>(name));
     setStates(std::move(states));
+    m_dropIndicator = std::make_shared<DropIndicatorFactory>(this);
+    // The blurred backdrop, when the list asks for one, follows each update.
+    addEventListener(tk::ComponentEvent::UPDATE_COMPLETE, rt::Listener::bound(this, [this](const rt::EventPtr& event) {
+                         skinnable()->updateCompleteHandler(event);
+                     }));
 }
 
 CollectionListSkin::~CollectionListSkin() = default;
@@ -42,6 +98,9 @@ CollectionListSkin::~CollectionListSkin() = default;
 void CollectionListSkin::createChildren()
 {
     tk::ListSkin::createChildren();
+    m_decorator = rt::make<tk::Rect>();
+    m_decorator->setId(QStringLiteral("decorator"));
+    addElementAt(m_decorator, 0);
     // The scroller moves into the container group, in its place.
     const auto scroller = this->scroller();
     const int at = getElementIndex(scroller);
@@ -51,20 +110,9 @@ void CollectionListSkin::createChildren()
     fill(*m_containerGroup);
     m_containerGroup->addElement(scroller);
     addElementAt(m_containerGroup, at);
-
-    m_editorBackground = rt::make<tk::Rect>();
-    fill(*m_editorBackground);
-    m_editorBackground->setFill(rt::make<tk::SolidColor>(0x3399FF, 0.12));
-    m_editorBackground->setStroke(rt::make<tk::SolidColorStroke>(0x3399FF));
-    m_editorGroup = rt::make<mvc::view::Display>();
-    m_editorGroup->setId(QStringLiteral("editorGroup"));
-    fill(*m_editorGroup);
-    addElement(m_editorBackground);
-    addElement(m_editorGroup);
-    showEditor(currentState() == BUILD);
-
     registerPart(QStringLiteral("containerGroup"), m_containerGroup);
-    registerPart(QStringLiteral("editorGroup"), m_editorGroup);
+    registerPart(QStringLiteral("dropIndicator"), m_dropIndicator);
+    showEditor(currentState() == BUILD);
 }
 
 void CollectionListSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)
@@ -75,11 +123,42 @@ void CollectionListSkin::stateChanged(const QString& oldState, const QString& ne
 
 void CollectionListSkin::showEditor(bool shown)
 {
-    for (const tk::UIComponentPtr& c : std::initializer_list<tk::UIComponentPtr>{m_editorBackground, m_editorGroup})
-        if (c) {
-            c->setVisible(shown);
-            c->setIncludeInLayout(shown);
-        }
+    if (!m_containerGroup)
+        return;
+    if (shown && !m_editorGroup) {
+        m_editorGroup = rt::make<mvc::view::Display>();
+        m_editorGroup->setId(QStringLiteral("editorGroup"));
+        m_editorBackground = rt::make<tk::Rect>();
+        m_editorBackground->setId(QStringLiteral("editorBackground"));
+        m_editorBackground->setFill(rt::make<tk::SolidColor>(0x3399FF, 0.12));
+        m_editorBorderStroke = rt::make<tk::SolidColorStroke>(0x3399FF);
+        m_editorBackground->setStroke(m_editorBorderStroke);
+        m_editorBackground->setMouseEnabled(false);
+        registerPart(QStringLiteral("editorGroup"), m_editorGroup);
+        stateItemCreated(m_editorGroup);
+    }
+    if (!m_editorGroup)
+        return;
+    const bool inside = m_editorGroup->parent() == this;
+    if (shown && !inside) {
+        const int at = getElementIndex(m_containerGroup) + 1;
+        addElementAt(m_editorGroup, at);
+        addElementAt(m_editorBackground, at + 1);
+    } else if (!shown && inside) {
+        removeElement(m_editorGroup);
+        removeElement(m_editorBackground);
+    }
+    invalidateDisplayList();
+}
+
+void CollectionListSkin::updateDisplayList(double width, double height)
+{
+    graphics().clear();
+    mvc::view::Skinnable& helper = *skinnable();
+    helper.updateStyles();
+    helper.updateDecorator(m_decorator.get());
+    helper.updateContent({scroller().get(), m_editorGroup.get(), m_editorBackground.get()});
+    tk::ListSkin::updateDisplayList(width, height);
 }
 
 } // namespace os::ui::skin

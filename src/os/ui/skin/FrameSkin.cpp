@@ -9,7 +9,9 @@ RT_DEFINE_CLASS(FrameSkin, "os.ui.skin::FrameSkin", b)
     b.base<PageSkin>();
 }
 
-FrameSkin::FrameSkin() = default;
+FrameSkin::FrameSkin() : PageSkin({"normal", "disabled", "configure", "build", "minimized", "page", "view", "content"})
+{
+}
 FrameSkin::~FrameSkin() = default;
 
 } // namespace os::ui::skin

@@ -3,20 +3,33 @@
 #include "os/ui/mvc/view/Display.h"
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
+#include "tk/effects/Fade.h"
+#include "tk/events/ComponentEvent.h"
+#include "tk/graphics/Graphics.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/primitives/Rect.h"
+#include "tk/states/SetProperty.h"
 #include "tk/states/State.h"
+#include "tk/states/Transition.h"
+
+#include <tuple>
 
 namespace os::ui::skin {
 
 RT_DEFINE_CLASS(PopUpSkin, "os.ui.skin::PopUpSkin", b)
 {
-    b.base<tk::SkinnableContainerSkin>();
+    b.base<tk::SkinnableContainerSkin>()
+        .property("chrome", &PopUpSkin::chrome)
+        .property("background", &PopUpSkin::background)
+        .property("decorator", &PopUpSkin::decorator)
+        .property("containerGroup", &PopUpSkin::containerGroup)
+        .property("editorGroup", &PopUpSkin::editorGroup);
 }
 
 namespace {
 const QString BUILD = QStringLiteral("build");
+const QString CLOSED_GROUP = QStringLiteral("closedGroup");
 
 void fill(tk::UIComponent& c)
 {
@@ -29,44 +42,65 @@ void fill(tk::UIComponent& c)
 
 PopUpSkin::PopUpSkin()
 {
+    // The chrome is made here: the closed states hide it through their overrides.
+    m_chrome = rt::make<tk::Group>();
+    m_chrome->setId(QStringLiteral("chrome"));
+    fill(*m_chrome);
+    const auto hidden = [this] {
+        return std::vector<tk::IOverridePtr>{
+            rt::make<tk::SetProperty>(tk::OverrideTarget(m_chrome), QStringLiteral("visible"), rt::Value(false))};
+    };
     std::vector<tk::StatePtr> states;
-    for (const QString& name : {QStringLiteral("normal"), QStringLiteral("disabled"), QStringLiteral("closed"),
-                                QStringLiteral("disabledAndClosed"), QStringLiteral("configure"), BUILD})
-        states.push_back(rt::make<tk::State>(name));
+    states.push_back(rt::make<tk::State>(QStringLiteral("normal")));
+    states.push_back(rt::make<tk::State>(QStringLiteral("disabled")));
+    states.push_back(rt::make<tk::State>(QStringLiteral("closed"), hidden(), QStringList{CLOSED_GROUP}));
+    states.push_back(rt::make<tk::State>(QStringLiteral("disabledAndClosed"), hidden(), QStringList{CLOSED_GROUP}));
+    states.push_back(rt::make<tk::State>(QStringLiteral("configure")));
+    states.push_back(rt::make<tk::State>(BUILD));
     setStates(std::move(states));
+
+    std::vector<tk::TransitionPtr> transitions;
+    for (const auto& [from, to, alphaTo] :
+         {std::tuple{"normal", "closed", 0.0}, std::tuple{"closed", "normal", 1.0},
+          std::tuple{"disabled", "disabledAndClosed", 0.0}, std::tuple{"disabledAndClosed", "disabled", 1.0}}) {
+        auto fade = rt::make<tk::Fade>(m_chrome);
+        fade->setDuration(FADE_DURATION);
+        fade->setAlphaFrom(1 - alphaTo);
+        fade->setAlphaTo(alphaTo);
+        transitions.push_back(
+            rt::make<tk::Transition>(QString::fromLatin1(from), QString::fromLatin1(to), std::move(fade)));
+    }
+    setTransitions(std::move(transitions));
     setMinWidth(100);
     setMinHeight(60);
+    // The blurred backdrop, when the pop-up asks for one, follows each update.
+    addEventListener(tk::ComponentEvent::UPDATE_COMPLETE, rt::Listener::bound(this, [this](const rt::EventPtr& event) {
+                         skinnable()->updateCompleteHandler(event);
+                     }));
 }
 
 PopUpSkin::~PopUpSkin() = default;
 
 void PopUpSkin::createChildren()
 {
-    m_frame = rt::make<tk::Rect>();
-    fill(*m_frame);
-    m_frame->setFill(rt::make<tk::SolidColor>(0xFFFFFF));
-    m_frame->setStroke(rt::make<tk::SolidColorStroke>(0x999999));
-    addElement(m_frame);
-
     tk::SkinnableContainerSkin::createChildren();
-    // The content group moves into the container group, in its place.
+    // The content group moves into the container group, inside the chrome.
     const auto content = contentGroup();
-    const int at = getElementIndex(content);
     removeElement(content);
+    m_decorator = rt::make<tk::Rect>();
+    m_decorator->setId(QStringLiteral("decorator"));
+    m_background = rt::make<tk::Rect>();
+    m_background->setId(QStringLiteral("background"));
     m_containerGroup = rt::make<tk::Group>();
     m_containerGroup->setId(QStringLiteral("containerGroup"));
-    fill(*m_containerGroup);
     m_containerGroup->addElement(content);
-    addElementAt(m_containerGroup, at);
-
-    m_editorGroup = rt::make<mvc::view::Display>();
-    m_editorGroup->setId(QStringLiteral("editorGroup"));
-    fill(*m_editorGroup);
-    addElement(m_editorGroup);
-    showState(currentState());
-
+    m_chrome->addElement(m_decorator);
+    m_chrome->addElement(m_background);
+    m_chrome->addElement(m_containerGroup);
+    addElement(m_chrome);
+    registerPart(QStringLiteral("chrome"), m_chrome);
     registerPart(QStringLiteral("containerGroup"), m_containerGroup);
-    registerPart(QStringLiteral("editorGroup"), m_editorGroup);
+    showState(currentState());
 }
 
 void PopUpSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)
@@ -77,13 +111,40 @@ void PopUpSkin::stateChanged(const QString& oldState, const QString& newState, b
 
 void PopUpSkin::showState(const QString& state)
 {
-    setAlpha(state.startsWith(QStringLiteral("disabled")) ? 0.5 : 1.0);
-    if (m_frame)
-        m_frame->setVisible(!state.endsWith(QStringLiteral("losed")));
-    if (m_editorGroup) {
-        m_editorGroup->setVisible(state == BUILD);
-        m_editorGroup->setIncludeInLayout(state == BUILD);
+    setAlpha(state == QStringLiteral("disabled") ? 0.5 : 1.0);
+    if (!m_containerGroup)
+        return;
+    const bool build = state == BUILD;
+    if (build && !m_editorGroup) {
+        m_editorGroup = rt::make<mvc::view::Display>();
+        m_editorGroup->setId(QStringLiteral("editorGroup"));
+        registerPart(QStringLiteral("editorGroup"), m_editorGroup);
+        stateItemCreated(m_editorGroup);
     }
+    if (!m_editorGroup)
+        return;
+    const bool inside = m_editorGroup->parent() == m_chrome.get();
+    if (build && !inside)
+        m_chrome->addElementAt(m_editorGroup, m_chrome->getElementIndex(m_containerGroup) + 1);
+    else if (!build && inside)
+        m_chrome->removeElement(m_editorGroup);
+    invalidateDisplayList();
+}
+
+void PopUpSkin::updateDisplayList(double width, double height)
+{
+    graphics().clear();
+    mvc::view::Skinnable& helper = *skinnable();
+    helper.updateStyles();
+    helper.updateDecorator(m_decorator.get());
+    helper.updateBackground(m_background.get());
+    // The look the pop-up had before any style: a white box outlined in grey.
+    if (!m_background->fill())
+        m_background->setFill(rt::make<tk::SolidColor>(0xFFFFFF));
+    if (!m_background->stroke())
+        m_background->setStroke(rt::make<tk::SolidColorStroke>(0x999999));
+    helper.updateContent({m_containerGroup.get(), m_editorGroup ? m_editorGroup.get() : nullptr});
+    tk::Skin::updateDisplayList(width, height);
 }
 
 } // namespace os::ui::skin

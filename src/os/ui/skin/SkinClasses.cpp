@@ -23,7 +23,8 @@ namespace os::ui::skin {
 void registerSkinClasses()
 {
     rt::registerClasses<AlertSkin, NoticeSkin, PanelSkin, ActionBarSkin, LinkButtonSkin, NavigatorSkin, ViewSkin,
-                        PageSkin, FrameSkin, CollectionListSkin, PopUpSkin, WindowSkin, ImageSkin, IconSkin>();
+                        PageSkin, FrameSkin, CollectionListSkin, CollectionListSkinInnerClass0, PopUpSkin, WindowSkin,
+                        ImageSkin, IconSkin>();
     // Window names no skin of its own: the theme's styles give it this one.
     tk::StyleManager::getInstance().setDefaultSkinClass(window::Window::staticClass().qualifiedName(),
                                                         WindowSkin::staticClass().value());

@@ -1,6 +1,7 @@
 #include "qiv/vesk/components/InformationIcon.h"
 
 #include "os/ui/control/Icon.h"
+#include "qiv/vesk/controller/VeskApplicationController.h"
 #include "rt/core/Class.h"
 #include "tk/primitives/BitmapImage.h"
 
@@ -16,6 +17,14 @@ RT_DEFINE_CLASS(InformationIcon, "qiv.vesk.components::InformationIcon", b)
 InformationIcon::InformationIcon() = default;
 
 InformationIcon::~InformationIcon() = default;
+
+void InformationIcon::setFilePath(const rt::Value& path)
+{
+    setSource(path.isNullish() || path.toString().isEmpty()
+                  ? rt::Value::null()
+                  : rt::Value(controller::VeskApplicationController::getInstance()->fileServer() + QStringLiteral("/") +
+                              path.toString()));
+}
 
 void InformationIcon::setSource(const rt::Value& source)
 {

@@ -26,6 +26,9 @@ public:
 
     const rt::Value& source() const { return m_source; }
     void setSource(const rt::Value& source);
+    // Shows the file server's picture at `path` (a path there, as records name
+    // their pictures); nothing but the background for an empty or missing path.
+    void setFilePath(const rt::Value& path);
     const std::shared_ptr<tk::BitmapImage>& background() const { return m_background; }
     const std::shared_ptr<os::ui::control::Icon>& icon() const { return m_icon; }
 

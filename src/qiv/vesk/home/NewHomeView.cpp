@@ -176,8 +176,8 @@ std::vector<std::shared_ptr<Navigation>> NewHomeView::defaultNavigations()
     // The columns' screens come with their features; until a class is
     // registered its tab opens nothing (the view manager logs the name).
     return {tab(QStringLiteral("information"), QStringLiteral("Brevant"),
-                QStringLiteral("qiv.vesk.information.RivudezoInformationView")),
-            tab(QStringLiteral("topic"), QStringLiteral("热话题"), QStringLiteral("qiv.vesk.information.TopicView")),
+                QStringLiteral("qiv.vesk.rivudezo.RivudezoInformationView")),
+            tab(QStringLiteral("topic"), QStringLiteral("热话题"), QStringLiteral("qiv.vesk.topic.TopicView")),
             tab(QStringLiteral("selfMedia"), QStringLiteral("zuv"), QStringLiteral("qiv.vesk.selfmedia.SelfMediaView")),
             tab(QStringLiteral("liveRoom"), QStringLiteral("直播"), QStringLiteral("qiv.vesk.live.LiveView"))};
 }

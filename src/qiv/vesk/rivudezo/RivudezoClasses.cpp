@@ -1,5 +1,6 @@
 #include "qiv/vesk/rivudezo/RivudezoClasses.h"
 
+#include "qiv/vesk/rivudezo/ProjectInformationItemRenderer.h"
 #include "qiv/vesk/rivudezo/ProjectInformationView.h"
 #include "qiv/vesk/rivudezo/RivuDezoModel.h"
 #include "qiv/vesk/rivudezo/RivudezoInformationDetailView.h"
@@ -13,15 +14,10 @@ RT_DEFINE_CLASS(RivuDezoModel, "qiv.vesk.rivudezo::RivuDezoModel", b)
     b.base<os::zarn::information::InformationListModel>();
 }
 
-RT_DEFINE_CLASS(ProjectInformationView, "qiv.vesk.rivudezo::ProjectInformationView", b)
-{
-    b.base<os::ui::mvc::view::View>();
-}
-
 void registerRivudezoClasses()
 {
-    rt::registerClasses<RivuDezoModel, ProjectInformationView, RivudezoInformationDetailView,
-                        RivudezoInformationView>();
+    rt::registerClasses<RivuDezoModel, ProjectInformationItemRenderer, ProjectInformationView,
+                        RivudezoInformationDetailView, RivudezoInformationView>();
 }
 
 } // namespace qiv::vesk::rivudezo

@@ -2,7 +2,11 @@
 
 #include "qiv/vesk/topic/TopicDetailController.h"
 #include "qiv/vesk/topic/TopicDetailView.h"
+#include "qiv/vesk/topic/TopicItemRenderer.h"
 #include "qiv/vesk/topic/TopicModel.h"
+#include "qiv/vesk/topic/TopicRenderer.h"
+#include "qiv/vesk/topic/TopicRendererStick.h"
+#include "qiv/vesk/topic/TopicView.h"
 #include "qiv/vesk/topic/action/ActionClasses.h"
 #include "qiv/vesk/topic/action/GetTopicDetailAction.h"
 #include "rt/core/Class.h"
@@ -27,7 +31,8 @@ TopicDetailController::TopicDetailController(const rt::Value& view) : ContentDet
 void registerTopicClasses()
 {
     action::registerActionClasses();
-    rt::registerClasses<TopicModel, TopicDetailView, TopicDetailController>();
+    rt::registerClasses<TopicModel, TopicDetailView, TopicDetailController, TopicRenderer, TopicRendererStick,
+                        TopicItemRenderer, TopicView>();
 }
 
 } // namespace qiv::vesk::topic

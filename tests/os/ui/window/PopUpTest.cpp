@@ -2,8 +2,11 @@
 
 #include "os/kernel/util/SystemUtils.h"
 #include "os/ui/mvc/controller/ContentController.h"
+#include "os/ui/mvc/view/Display.h"
+#include "os/ui/skin/PopUpSkin.h"
 #include "os/ui/window/WindowTestSupport.h"
 #include "tk/events/PopUpEvent.h"
+#include "tk/primitives/Rect.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ TEST_F(PopUpTest, TakesItsSkinAndOneContentControllerAndRelaysTheControllersEven
     ASSERT_TRUE(popUp->skin());
     EXPECT_EQ(popUp->skin()->getClass().qualifiedName(), "os.ui.skin::PopUpSkin");
     EXPECT_TRUE(popUp->containerGroup());
-    EXPECT_TRUE(popUp->editorGroup());
+    EXPECT_FALSE(popUp->editorGroup()) << "made the first time the mode is \"build\"";
     EXPECT_TRUE(popUp->isOpen());
 }
 
@@ -89,6 +92,74 @@ TEST_F(PopUpTest, APopUpForAnotherProfileOpensButStaysHidden)
     announced->setClipAndEnableScrolling(true);
     EXPECT_EQ(clips, 1);
     EXPECT_TRUE(announced->readProperty(QStringLiteral("clipAndEnableScrolling")).toBoolean());
+}
+
+TEST_F(PopUpTest, EachSkinStateShowsTheChromeAndTheEditorAreaAsItShould)
+{
+    const auto popUp = rt::make<PopUp>();
+    popUp->setWidth(200);
+    popUp->setHeight(120);
+    popUp->setStyle("borderVisible", true);
+    popUp->setStyle("borderWeight", 2);
+    popUp->open(application);
+    frame();
+    auto* skin = dynamic_cast<os::ui::skin::PopUpSkin*>(popUp->skin().get());
+    ASSERT_TRUE(skin);
+    const auto ids = [&] {
+        QStringList out;
+        for (int i = 0; i < skin->chrome()->numElements(); ++i)
+            out << std::dynamic_pointer_cast<tk::UIComponent>(skin->chrome()->getElementAt(i))->id();
+        return out.join(u' ');
+    };
+    struct Row {
+        const char* state;
+        bool chrome;
+        double alpha;
+        const char* parts;
+    } rows[] = {
+        {"normal", true, 1, "decorator background containerGroup"},
+        {"build", true, 1, "decorator background containerGroup editorGroup"},
+        {"configure", true, 1, "decorator background containerGroup"},
+        {"disabled", true, 0.5, "decorator background containerGroup"},
+        {"disabledAndClosed", false, 1, "decorator background containerGroup"},
+        {"closed", false, 1, "decorator background containerGroup"},
+        {"build", true, 1, "decorator background containerGroup editorGroup"},
+    };
+    std::shared_ptr<os::ui::mvc::view::Display> editor;
+    for (const Row& row : rows) {
+        skin->setCurrentState(QString::fromLatin1(row.state), false);
+        frame();
+        EXPECT_EQ(skin->chrome()->visible(), row.chrome) << row.state;
+        EXPECT_DOUBLE_EQ(skin->alpha(), row.alpha) << row.state;
+        EXPECT_EQ(ids(), QString::fromLatin1(row.parts)) << row.state;
+        if (!editor)
+            editor = skin->editorGroup();
+        EXPECT_EQ(skin->editorGroup(), editor) << "made once: " << row.state;
+    }
+    // The container and the editor area both sit at the content insets.
+    for (const auto& part : {skin->containerGroup(), std::static_pointer_cast<tk::Group>(editor)}) {
+        EXPECT_DOUBLE_EQ(part->x(), 2);
+        EXPECT_DOUBLE_EQ(part->width(), 196);
+    }
+}
+
+TEST_F(PopUpTest, ClosingTheSkinFadesItsChromeOutOnTheClock)
+{
+    const auto popUp = rt::make<PopUp>();
+    popUp->open(application);
+    frame();
+    auto* skin = dynamic_cast<os::ui::skin::PopUpSkin*>(popUp->skin().get());
+    skin->setCurrentState(QStringLiteral("closed"));
+    clock.advance(os::ui::skin::PopUpSkin::FADE_DURATION / 2);
+    EXPECT_TRUE(skin->chrome()->visible()) << "shown while it fades";
+    EXPECT_GT(skin->chrome()->alpha(), 0);
+    EXPECT_LT(skin->chrome()->alpha(), 1);
+    clock.advance(os::ui::skin::PopUpSkin::FADE_DURATION);
+    EXPECT_FALSE(skin->chrome()->visible());
+    skin->setCurrentState(QStringLiteral("normal"));
+    clock.advance(os::ui::skin::PopUpSkin::FADE_DURATION * 2);
+    EXPECT_TRUE(skin->chrome()->visible());
+    EXPECT_DOUBLE_EQ(skin->chrome()->alpha(), 1);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "os/ui/window/Window.h"
 
 #include "os/ui/mvc/ViewManager.h"
+#include "os/ui/skin/WindowSkin.h"
 #include "os/ui/window/WindowController.h"
 #include "os/ui/window/WindowTestSupport.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
+#include "tk/controls/Image.h"
+#include "tk/events/MouseEvent.h"
+#include "tk/text/Label.h"
 
 namespace {
 
@@ -162,6 +166,33 @@ TEST_F(WindowTest, AWindowForAnotherProfileOpensButStaysHiddenAndAnnouncesItsSet
     EXPECT_EQ(log.lines,
               (QStringList{"propertyChange:moveable", "propertyChange:showCloseButton", "propertyChange:allowedDrag",
                            "propertyChange:topOffset", "propertyChange:icon"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, AClickOnTheIconFoldsTheWindowToItsTitleBarAndTheNextUnfoldsIt)
+{
+    const auto window = shownWindow();
+    window->setIcon(QStringLiteral("app:/logo.png"));
+    frame();
+    auto* skin = dynamic_cast<os::ui::skin::WindowSkin*>(window->skin().get());
+    ASSERT_TRUE(skin);
+    const auto click = [&] {
+        skin->iconDisplay()->dispatchEvent(rt::makeEvent<tk::MouseEvent>(tk::MouseEvent::CLICK));
+        frame();
+    };
+    click();
+    EXPECT_TRUE(skin->folded());
+    EXPECT_DOUBLE_EQ(window->height(), os::ui::skin::WindowSkin::TITLE_BAR_HEIGHT);
+    EXPECT_FALSE(skin->contentGroup()->visible());
+    EXPECT_TRUE(skin->titleDisplay()->visible());
+    EXPECT_TRUE(skin->iconDisplay()->visible());
+    click();
+    EXPECT_FALSE(skin->folded());
+    EXPECT_DOUBLE_EQ(window->height(), 150);
+    EXPECT_TRUE(skin->contentGroup()->visible());
 }
 
 } // namespace

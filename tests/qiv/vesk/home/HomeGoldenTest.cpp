@@ -7,9 +7,12 @@
 #include "os/ui/event/ServiceEvent.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/rpc/Operation.h"
+#include "os/zarn/content/IContentListModel.h"
 #include "qiv/vesk/components/ImageGallery.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/home/NewHomeView.h"
+#include "qiv/vesk/model/VeskApplicationModel.h"
+#include "rt/collections/IList.h"
 #include "rt/core/PlainObject.h"
 #include "rt/json/Json.h"
 #include "tk/containers/Group.h"
@@ -21,6 +24,17 @@ using qiv::vesk::controller::VeskApplicationController;
 using qiv::vesk::home::NewHomeView;
 
 struct HomeGolden : veskest::VeskScreenTest {
+    // Lets the rows' tilts run to their end, so that each picture shows them at rest.
+    void settleRows()
+    {
+        for (int i = 0; i < 4; ++i) {
+            settle();
+            frame();
+            clock.advance(300);
+        }
+        settle();
+        frame();
+    }
     std::shared_ptr<NewHomeView> openHome()
     {
         auto home = rt::make<NewHomeView>();
@@ -50,13 +64,20 @@ TEST_F(HomeGolden, TheLaunchCoverWithThreePages)
 TEST_F(HomeGolden, TheHomeScreenSignedOutAndSignedIn)
 {
     const auto home = openHome();
+    // The first tab's column lists the articles (their pictures stay the default here).
+    const auto articles = qiv::vesk::model::VeskApplicationModel::getInstance()
+                              ->bestInformationModel()
+                              .as<os::zarn::content::IContentListModel>();
+    ASSERT_TRUE(articles);
+    ASSERT_TRUE(waitUntil([&] { return articles->contentList() && articles->contentList()->length() > 0; }));
+    settleRows();
     EXPECT_EQ(home->currentState(), NewHomeView::UNLOGIN_STATE);
     expectGolden(screen->renderToImage(), "home_unlogin_state");
 
     VeskApplicationController::getInstance()->setUserPerson(
         rt::Value(rt::PlainObject::create({{QStringLiteral("owner"), rt::Value(QStringLiteral("demo"))}})));
     home->dispatchEvent(rt::make<rt::Event>(tk::View::VIEW_ACTIVATE));
-    settle();
+    settleRows();
     EXPECT_EQ(home->currentState(), NewHomeView::LOGIN_STATE);
     expectGolden(screen->renderToImage(), "home_login_state");
 }

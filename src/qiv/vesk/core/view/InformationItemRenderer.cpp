@@ -1,12 +1,10 @@
 #include "qiv/vesk/core/view/InformationItemRenderer.h"
 
-#include "os/kernel/event/ActionEvent.h"
 #include "os/ui/control/Icon.h"
 #include "qiv/vesk/components/InformationIcon.h"
 #include "qiv/vesk/core/view/InformationRendererContent.h"
 #include "qiv/vesk/core/view/InformationRendererTitle.h"
 #include "rt/core/Class.h"
-#include "rt/events/EventDispatcher.h"
 #include "tk/containers/Group.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/graphics/BitmapData.h"
@@ -61,17 +59,13 @@ void InformationItemRenderer::dataChanged()
 
 void InformationItemRenderer::clickHandler(const rt::EventPtr& event)
 {
-    for (auto* at = dynamic_cast<tk::DisplayObject*>(event->target().get()); at && at != this; at = at->parent())
-        if (at->id() == LINK_BUTTON)
-            return;
     const rt::Value item = data();
-    if (!item.isObject())
+    if (clickedLinkButton(event) || !item.isObject())
         return;
     const auto& icon = m_content->informationIcon()->icon();
     const QImage shown = icon ? icon->bitmapData() : QImage();
     item.set(QStringLiteral("url"), shown.isNull() ? rt::Value::null() : rt::toValue(rt::make<tk::BitmapData>(shown)));
-    if (auto* list = dynamic_cast<rt::EventDispatcher*>(owner()))
-        list->dispatchEvent(rt::makeEvent<os::kernel::event::ActionEvent>(ITEM_CLICK, item));
+    raiseItemClick(item);
 }
 
 } // namespace qiv::vesk::core::view

@@ -23,9 +23,6 @@ class InformationRendererTitle;
 class InformationItemRenderer : public RotatedItemRenderer {
     RT_OBJECT
 public:
-    static inline const QString LINK_BUTTON = QStringLiteral("linkButton");
-    static inline const QString ITEM_CLICK = QStringLiteral("itemClick");
-
     InformationItemRenderer();
     ~InformationItemRenderer() override;
 

@@ -1,7 +1,6 @@
 #include "qiv/vesk/core/view/InformationRendererContent.h"
 
 #include "qiv/vesk/components/InformationIcon.h"
-#include "qiv/vesk/controller/VeskApplicationController.h"
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
 #include "tk/text/Label.h"
@@ -57,11 +56,7 @@ void InformationRendererContent::setItemHeight(double height)
 
 void InformationRendererContent::show()
 {
-    const rt::Value icon = m_data.isObject() ? m_data.get(QStringLiteral("icon")) : rt::Value::null();
-    m_informationIcon->setSource(icon.isNullish() || icon.toString().isEmpty()
-                                     ? rt::Value::null()
-                                     : rt::Value(controller::VeskApplicationController::getInstance()->fileServer() +
-                                                 QStringLiteral("/") + icon.toString()));
+    m_informationIcon->setFilePath(m_data.isObject() ? m_data.get(QStringLiteral("icon")) : rt::Value::null());
     const rt::Value summary = m_data.isObject() ? m_data.get(QStringLiteral("summary")) : rt::Value::null();
     m_summaryLabel->setText(summary.isNullish() ? QString() : summary.toString());
 }

@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/ActionEvent.h"
 #include "rt/core/Class.h"
+#include "rt/events/EventDispatcher.h"
 #include "tk/effects/Parallel.h"
 #include "tk/effects/Resize.h"
 #include "tk/effects/Rotate3D.h"
@@ -160,6 +161,20 @@ void RotatedItemRenderer::effectEndHandler(const rt::EventPtr& event)
     m_currentAngle = event->currentTargetObject() == m_rotateToEffect.get() ? m_rotateEffect1->angleXTo()
                                                                             : m_rotateEffect2->angleXTo();
     m_playing = false;
+}
+
+bool RotatedItemRenderer::clickedLinkButton(const rt::EventPtr& click) const
+{
+    for (auto* at = dynamic_cast<tk::DisplayObject*>(click->target().get()); at && at != this; at = at->parent())
+        if (at->id() == LINK_BUTTON)
+            return true;
+    return false;
+}
+
+void RotatedItemRenderer::raiseItemClick(const rt::Value& item)
+{
+    if (auto* list = dynamic_cast<rt::EventDispatcher*>(owner()))
+        list->dispatchEvent(rt::makeEvent<os::kernel::event::ActionEvent>(ITEM_CLICK, item));
 }
 
 } // namespace qiv::vesk::core::view

@@ -34,6 +34,8 @@ class RotatedItemRenderer : public tk::ItemRenderer {
     RT_OBJECT
 public:
     static constexpr double ANIMATION_DURATION = 250;
+    static inline const QString LINK_BUTTON = QStringLiteral("linkButton");
+    static inline const QString ITEM_CLICK = QStringLiteral("itemClick");
 
     RotatedItemRenderer();
     ~RotatedItemRenderer() override;
@@ -62,6 +64,10 @@ public:
 
 protected:
     void play(double from, double to);
+    // Whether the click landed on a control with the id "linkButton" (or inside one), which the row leaves to it.
+    bool clickedLinkButton(const rt::EventPtr& click) const;
+    // Raises "itemClick" with the item on the owning list.
+    void raiseItemClick(const rt::Value& item);
 
 private:
     void creationCompleteHandler(const rt::EventPtr& event);

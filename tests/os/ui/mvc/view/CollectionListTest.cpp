@@ -5,6 +5,7 @@
 #include "os/kernel/lang/Factory.h"
 #include "os/ui/mvc/ControllerTestSupport.h"
 #include "os/ui/mvc/controller/CollectionController.h"
+#include "os/ui/mvc/view/Display.h"
 #include "os/ui/mvc/view/ItemRenderer.h"
 #include "os/ui/skin/CollectionListSkin.h"
 #include "rt/collections/ArrayList.h"
@@ -14,6 +15,7 @@
 #include "tk/lists/DataGroup.h"
 #include "tk/lists/LabelItemRenderer.h"
 #include "tk/lists/Scroller.h"
+#include "tk/primitives/Rect.h"
 #include "tk/skins/Skin.h"
 
 #include <functional>
@@ -110,7 +112,7 @@ TEST_F(CollectionListTest, TheCommitPassHidesByProfileAndShowsTheModeAsSkinState
     const auto skin = std::dynamic_pointer_cast<os::ui::skin::CollectionListSkin>(list->skin());
     ASSERT_TRUE(skin) << "the default skin";
     EXPECT_EQ(skin->currentState(), QStringLiteral("normal"));
-    EXPECT_FALSE(list->editorGroup()->visible());
+    EXPECT_FALSE(list->editorGroup()) << "made on the first entry into build";
 
     list->setMode(QStringLiteral("build"));
     frame();
@@ -123,7 +125,8 @@ TEST_F(CollectionListTest, TheCommitPassHidesByProfileAndShowsTheModeAsSkinState
     list->setMode(QStringLiteral("configure"));
     frame();
     EXPECT_EQ(skin->currentState(), QStringLiteral("configure"));
-    EXPECT_FALSE(list->editorGroup()->visible());
+    ASSERT_TRUE(list->editorGroup()) << "kept";
+    EXPECT_EQ(list->editorGroup()->parent(), nullptr) << "off the skin";
     list->setMode(QString());
     list->setEnabled(false);
     frame();
@@ -212,6 +215,55 @@ TEST_F(CollectionListTest, RowsAreTheControllersRendererChoice)
     EXPECT_TRUE(std::dynamic_pointer_cast<tk::LabelItemRenderer>(rows[0].second));
     EXPECT_FALSE(std::dynamic_pointer_cast<ItemRenderer>(rows[0].second));
     EXPECT_TRUE(std::dynamic_pointer_cast<ItemRenderer>(rows[1].second)) << "a missing key: the list's itemRenderer";
+}
+
+TEST_F(CollectionListTest, TheSkinInsetsTheScrollerAndTheEditorPartsAndMakesThreeByThreeMarks)
+{
+    const auto list = shown();
+    const auto skin = std::dynamic_pointer_cast<os::ui::skin::CollectionListSkin>(list->skin());
+    ASSERT_TRUE(skin);
+    list->setMode(QStringLiteral("build"));
+    struct Row {
+        bool decorator;
+        double inset;
+    } rows[] = {{false, 2}, {true, 3}};
+    list->setStyle("borderVisible", true);
+    list->setStyle("borderWeight", 2);
+    for (const Row& row : rows) {
+        list->setStyle("decoratorVisible", row.decorator);
+        frame();
+        for (const tk::UIComponentPtr& part : std::initializer_list<tk::UIComponentPtr>{
+                 list->scroller(), skin->editorGroup(), skin->editorBackground()}) {
+            EXPECT_TRUE(part->left().strictEquals(rt::Value(row.inset))) << part->id().toStdString();
+            EXPECT_TRUE(part->bottom().strictEquals(rt::Value(row.inset))) << part->id().toStdString();
+        }
+    }
+    // The editor area and over it its frame, right after the container group.
+    const int at = skin->getElementIndex(skin->containerGroup());
+    EXPECT_EQ(skin->getElementIndex(skin->editorGroup()), at + 1);
+    EXPECT_EQ(skin->getElementIndex(skin->editorBackground()), at + 2);
+
+    const auto factory = std::dynamic_pointer_cast<rt::IFactory>(skin->findPart(QStringLiteral("dropIndicator")));
+    ASSERT_TRUE(factory);
+    const auto first = factory->newInstance().as<os::ui::skin::CollectionListSkinInnerClass0>();
+    const auto second = factory->newInstance().as<os::ui::skin::CollectionListSkinInnerClass0>();
+    ASSERT_TRUE(first);
+    EXPECT_NE(first, second) << "a new mark each time";
+    EXPECT_EQ(first->outerDocument(), skin.get());
+    // Stretched by a layout or left to its own measure, it stays 3 by 3.
+    auto box = rt::make<tk::Group>();
+    box->setWidth(100);
+    box->setHeight(100);
+    first->setPercentWidth(100);
+    first->setPercentHeight(100);
+    box->addElement(first);
+    box->addElement(second);
+    stage->addChild(box);
+    frame();
+    for (const auto& mark : {first, second}) {
+        EXPECT_DOUBLE_EQ(mark->width(), 3);
+        EXPECT_DOUBLE_EQ(mark->height(), 3);
+    }
 }
 
 } // namespace

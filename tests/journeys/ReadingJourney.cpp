@@ -1,0 +1,69 @@
+// Journey "reading": signed in as the sample user, an article of the Brevant
+// column and its page, a special project's list, then the topic column and a
+// topic's page.
+
+#include "AppJourney.h"
+#include "JourneySupport.h"
+
+namespace {
+
+using journeys::Journey;
+using journeys::Target;
+using Journeys = journeys::AppJourney;
+
+const QString BREVANT = QStringLiteral("qiv.vesk.rivudezo.RivudezoInformationView");
+const QString TOPICS = QStringLiteral("qiv.vesk.topic.TopicView");
+const Target ARTICLE_PAGE = Target::ofClass(QStringLiteral("qiv.vesk.rivudezo::RivudezoInformationDetailView"));
+const Target PROJECT_LIST = Target::ofClass(QStringLiteral("qiv.vesk.rivudezo::ProjectInformationView"));
+const Target TOPIC_PAGE = Target::ofClass(QStringLiteral("qiv.vesk.topic::TopicDetailView"));
+const QString PAGE_CONTROLS = QStringLiteral(
+    "its control is a button of the article's server page, which the driver does not reach inside the web view");
+
+TEST_F(Journeys, Reading)
+{
+    travel("reading", [&](Journey& j) {
+        j.between("signing in", [&] {
+            app->startApp();
+            journeys::skipCover(j, *app);
+            j.tap(journeys::LOGIN_AREA);
+            j.waitForShown(journeys::SIGN_IN);
+            journeys::fillSignInForm(j);
+            j.tap(journeys::SIGN_IN);
+            journeys::answerConsent(j, tk::Alert::YES_LABEL);
+        });
+        j.step("information", [&] { journeys::waitForColumn(j, BREVANT); });
+        j.step("article", [&] {
+            j.tap(Target::text(QStringLiteral("城市快讯第1期")));
+            j.waitForShown(ARTICLE_PAGE);
+            j.waitForPictures();
+        });
+        j.pending("font-panel", PAGE_CONTROLS);
+        j.pending("share-sheet", PAGE_CONTROLS);
+        j.pending("comments", PAGE_CONTROLS);
+        j.step(
+            "project-list",
+            [&] {
+                j.tap(Target::id(QStringLiteral("btn")).inside(ARTICLE_PAGE));
+                j.waitForGone(ARTICLE_PAGE);
+                journeys::waitForColumn(j, BREVANT);
+                j.tap(Target::text(QStringLiteral("城市快讯第3期")));
+                j.waitForShown(PROJECT_LIST);
+                j.waitForShown(Target::text(QStringLiteral("城市快讯第5期")));
+                j.waitForPictures();
+            },
+            Journey::Pin::Golden);
+        j.step("topic", [&] {
+            j.tap(Target::id(QStringLiteral("btn")).inside(PROJECT_LIST));
+            j.waitForGone(PROJECT_LIST);
+            j.tap(Target::text(QStringLiteral("热话题")).inside(Target::id(QStringLiteral("lstNavigation"))));
+            journeys::waitForColumn(j, TOPICS);
+        });
+        j.step("topic-page", [&] {
+            j.tap(Target::text(QStringLiteral("早高峰该不该错峰出行")));
+            j.waitForShown(TOPIC_PAGE);
+            j.waitForPictures();
+        });
+    });
+}
+
+} // namespace
