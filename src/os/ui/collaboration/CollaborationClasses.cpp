@@ -1,5 +1,7 @@
 #include "os/ui/collaboration/CollaborationClasses.h"
 
+#include "os/ui/collaboration/chat/ChatController.h"
+#include "os/ui/collaboration/chat/ChatService.h"
 #include "os/ui/collaboration/chat/model/ChatRecorders.h"
 #include "os/ui/collaboration/chat/vo/TbChatMessageVO.h"
 #include "os/ui/collaboration/contacts/AddressBookModel.h"
@@ -25,6 +27,13 @@ RT_DEFINE_CLASS(MessageService, "os.ui.collaboration.message::MessageService", b
 }
 } // namespace message
 
+namespace chat {
+RT_DEFINE_CLASS(ChatService, "os.ui.collaboration.chat::ChatService", b)
+{
+    b.base<rpc::Service>();
+}
+} // namespace chat
+
 namespace contacts {
 RT_DEFINE_CLASS(PersonGroupService, "os.ui.collaboration.contacts::PersonGroupService", b)
 {
@@ -38,7 +47,7 @@ void registerCollaborationClasses()
                         message::MessageService, message::MessageController, message::GetMessagesAction,
                         message::ReceiveMessageAction, vo::BaseDaoModelVO, contacts::vo::SocialGroupVO,
                         file::vo::UploadFileVO, contacts::PersonGroupService, contacts::GetGroupAction,
-                        contacts::AddressBookModel, contacts::GroupModel>();
+                        contacts::AddressBookModel, contacts::GroupModel, chat::ChatService, chat::ChatController>();
     // The server names the records by their full class names.
     rt::ClassRegistry& registry = rt::ClassRegistry::instance();
     registry.registerClassAlias(QStringLiteral("os.ui.collaboration.chat.vo.TbChatMessageVO"),
