@@ -13,6 +13,7 @@
 #include "os/mobile/control/form/SpinnerListInput.h"
 #include "os/mobile/media/MediaClasses.h"
 #include "os/mobile/template/flat/BaseMobileItemRenderer.h"
+#include "os/mobile/test/FileUploadController.h"
 #include "os/ui/UiClasses.h"
 #include "rt/core/Class.h"
 
@@ -35,6 +36,8 @@ void registerMobileClasses()
     // The flat theme's row base.
     rt::registerClasses<template_::flat::BaseMobileItemRenderer>();
     media::registerMediaClasses();
+    // The chat's upload queue.
+    rt::registerClasses<test::FileUploadController>();
 }
 
 } // namespace os::mobile

@@ -4,12 +4,12 @@
 
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/ServerAppTestSupport.h"
+#include "os/ui/UploadTestSupport.h"
 #include "os/ui/collaboration/chat/model/ChatModel.h"
 #include "os/ui/collaboration/file/vo/UploadFileVO.h"
 #include "os/ui/collaboration/message/MessageController.h"
 #include "os/ui/person/vo/TbPersonVO.h"
 #include "os/ui/rpc/RpcTestSupport.h"
-#include "os/ui/security/SecurityManager.h"
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
@@ -103,12 +103,8 @@ struct ChatControllerTest : rpctest::RpcTest {
     }
     void signIn()
     {
-        const auto manager = os::ui::security::SecurityManager::getInstance();
-        bool done = false;
-        manager->addEventListener(os::ui::security::SecurityManager::LOGIN,
-                                  rt::Listener::function([&done](const rt::EventPtr&) { done = true; }));
-        manager->login("user", "vesk", "demo", "demo", Value(uitest::xml("<application name=\"vesk\"/>")));
-        ASSERT_TRUE(waitUntil([&] { return done; }));
+        ASSERT_TRUE(
+            uitest::signInOnServer(QStringLiteral("demo"), [this](const auto& done) { return waitUntil(done); }));
         auto person = rt::make<os::ui::person::vo::TbPersonVO>();
         person->setId(Value(DEMO));
         person->setOwner(QStringLiteral("demo"));

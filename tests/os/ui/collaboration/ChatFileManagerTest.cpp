@@ -1,11 +1,8 @@
-// The chat's file operations: types, size labels and names, the user's
-// folder without a domain, and storage paths that name anything but plain
-// segments refused.
-#include "os/ui/UiTestSupport.h"
-#include "os/ui/application/ApplicationModel.h"
+// The chat's file operations: types (phones' videos included), size labels
+// and names, the user's folder without a domain, and storage paths that
+// name anything but plain segments refused.
 #include "os/ui/collaboration/file/controller/FileManager.h"
-#include "os/ui/mvc/ApplicationController.h"
-#include "rt/core/PlainObject.h"
+#include "os/ui/control/file/controller/FileStorageTestSupport.h"
 #include "rt/log/LogCapture.h"
 #include "rt/storage/ApplicationStorage.h"
 #include "tk/QStringPrinter.h"
@@ -46,31 +43,7 @@ TEST(ChatFileManagerTest, TypesSizesAndNamesOfFiles)
     EXPECT_EQ(FileManager::getFileExtension("nodot"), "nodot");
 }
 
-struct ChatFileStorageTest : uitest::UiTest {
-    QTemporaryDir storage;
-    std::shared_ptr<os::ui::application::ApplicationModel> model;
-    std::shared_ptr<os::ui::mvc::ApplicationController> controller;
-
-    void SetUp() override
-    {
-        uitest::UiTest::SetUp();
-        rt::ApplicationStorage::setDirectory(storage.path());
-        model = rt::make<os::ui::application::ApplicationModel>();
-        controller = rt::make<os::ui::mvc::ApplicationController>(rt::Value::null(), rt::toValue(model));
-        controller->setName(QStringLiteral("vesk"));
-        controller->setDomain(QStringLiteral("d"));
-    }
-    void TearDown() override
-    {
-        controller.reset();
-        rt::ApplicationStorage::reset();
-        uitest::UiTest::TearDown();
-    }
-    void signIn(const QString& name)
-    {
-        controller->setPrincipal(rt::toValue(rt::PlainObject::create({{QStringLiteral("name"), rt::Value(name)}})));
-    }
-};
+using ChatFileStorageTest = uitest::FileStorageTest;
 
 TEST_F(ChatFileStorageTest, TheUsersFolderHasNoDomainAndItsChatFolderIsListed)
 {
