@@ -15,6 +15,9 @@
 #include "os/ui/collaboration/message/MessageService.h"
 #include "os/ui/collaboration/message/ReceiveMessageAction.h"
 #include "os/ui/collaboration/message/vo/TbMessageVO.h"
+#include "os/ui/collaboration/view/ImageContentDisplay.h"
+#include "os/ui/collaboration/view/ImageContentDisplaySkin.h"
+#include "os/ui/collaboration/view/ImageView.h"
 #include "os/ui/collaboration/vo/BaseDaoModelVO.h"
 #include "rt/core/Class.h"
 
@@ -47,7 +50,8 @@ void registerCollaborationClasses()
                         message::MessageService, message::MessageController, message::GetMessagesAction,
                         message::ReceiveMessageAction, vo::BaseDaoModelVO, contacts::vo::SocialGroupVO,
                         file::vo::UploadFileVO, contacts::PersonGroupService, contacts::GetGroupAction,
-                        contacts::AddressBookModel, contacts::GroupModel, chat::ChatService, chat::ChatController>();
+                        contacts::AddressBookModel, contacts::GroupModel, chat::ChatService, chat::ChatController, view::ImageContentDisplay,
+                        view::ImageContentDisplaySkin, view::ImageView>();
     // The server names the records by their full class names.
     rt::ClassRegistry& registry = rt::ClassRegistry::instance();
     registry.registerClassAlias(QStringLiteral("os.ui.collaboration.chat.vo.TbChatMessageVO"),
