@@ -4,6 +4,7 @@
 #include "devserver/MultipartForm.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/application/IApplicationMetamodel.h"
 #include "os/ui/control/file/controller/FileUploadController.h"
 #include "os/ui/security/SecurityManager.h"
 
@@ -24,6 +25,16 @@ inline bool signInOnServer(const QString& user, const std::function<bool(const s
                               rt::Listener::function([&done](const rt::EventPtr&) { done = true; }));
     manager->login("user", "vesk", user, user, rt::Value(xml("<application name=\"vesk\"/>")));
     return wait([&] { return done; }) && manager->authenticated();
+}
+
+// The application element names `address` as its upload server (none for
+// a null text).
+inline void setFileServer(os::ui::application::IApplicationMetamodel& application, const QString& address)
+{
+    const QString file = address.isNull()
+                             ? QString()
+                             : QStringLiteral("<file><uploadServerURL>%1</uploadServerURL></file>").arg(address);
+    application.setXML(xml(QStringLiteral("<application name=\"vesk\">%1</application>").arg(file)));
 }
 
 // Writes every event of an upload queue into `heard`: its type, followed by

@@ -4,6 +4,7 @@
 // layer.
 #include "devserver/EventLoopWait.h"
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/UploadTestSupport.h"
 #include "os/ui/application/ApplicationModel.h"
 #include "os/ui/application/IApplicationMetamodel.h"
 #include "os/ui/collaboration/view/ImageContentDisplay.h"
@@ -83,14 +84,7 @@ struct ChatImageDisplayTest : uitest::UiTest {
         rt::ApplicationStorage::reset();
         UiTest::TearDown();
     }
-    void setFileServer(const QString& address)
-    {
-        const QString file = address.isNull()
-                                 ? QString()
-                                 : QStringLiteral("<file><uploadServerURL>%1</uploadServerURL></file>").arg(address);
-        model->applicationMetamodel()->setXML(
-            uitest::xml(QStringLiteral("<application name=\"vesk\">%1</application>").arg(file)));
-    }
+    void setFileServer(const QString& address) { uitest::setFileServer(*model->applicationMetamodel(), address); }
     std::shared_ptr<ImageContentDisplay> display(const QString& remote)
     {
         auto shown = rt::make<ImageContentDisplay>();

@@ -102,13 +102,7 @@ struct FileUploadControllerTest : rpctest::RpcTest {
         ASSERT_TRUE(uitest::signInOnServer(QStringLiteral("demo"), [](const auto& done) { return waitUntil(done); }));
         controller->setPrincipal(rt::toValue(rt::PlainObject::create({{QStringLiteral("name"), Value("demo")}})));
     }
-    void setFileServer(const QString& address)
-    {
-        const QString file = address.isNull()
-                                 ? QString()
-                                 : QStringLiteral("<file><uploadServerURL>%1</uploadServerURL></file>").arg(address);
-        metamodel()->setXML(uitest::xml(QStringLiteral("<application name=\"vesk\">%1</application>").arg(file)));
-    }
+    void setFileServer(const QString& address) { uitest::setFileServer(*metamodel(), address); }
     rt::FilePtr file(const QString& name, const QByteArray& content)
     {
         const rt::FilePtr made = rt::File::inStorage(QStringLiteral("tmp/") + name);
