@@ -38,6 +38,8 @@ set(others
   "tests/os/ui: devserver tests/devserver"
   # So do the device layer's, and they probe networks on it.
   "tests/os/device: devserver tests/devserver"
+  # So does the mobile layer's chat upload queue.
+  "tests/os/mobile: devserver tests/devserver"
   # So do the app's and the application modules'.
   "tests/os/zarn: devserver tests/devserver"
   "tests/os/sns: devserver tests/devserver"

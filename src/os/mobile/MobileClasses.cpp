@@ -14,6 +14,7 @@
 #include "os/mobile/media/MediaClasses.h"
 #include "os/mobile/template/flat/BaseMobileItemRenderer.h"
 #include "os/mobile/template/flat/InvisibleBorderScrollerSkin.h"
+#include "os/mobile/test/FileUploadController.h"
 #include "os/ui/UiClasses.h"
 #include "rt/core/Class.h"
 
@@ -38,6 +39,8 @@ void registerMobileClasses()
     // The flat theme's scroller.
     rt::registerClasses<template_::flat::InvisibleBorderScrollerSkin>();
     media::registerMediaClasses();
+    // The chat's upload queue.
+    rt::registerClasses<test::FileUploadController>();
 }
 
 } // namespace os::mobile

@@ -1,5 +1,7 @@
 #include "os/ui/collaboration/CollaborationClasses.h"
 
+#include "os/ui/collaboration/chat/ChatController.h"
+#include "os/ui/collaboration/chat/ChatService.h"
 #include "os/ui/collaboration/chat/model/ChatRecorders.h"
 #include "os/ui/collaboration/chat/vo/TbChatMessageVO.h"
 #include "os/ui/collaboration/contacts/AddressBookModel.h"
@@ -13,6 +15,10 @@
 #include "os/ui/collaboration/message/MessageService.h"
 #include "os/ui/collaboration/message/ReceiveMessageAction.h"
 #include "os/ui/collaboration/message/vo/TbMessageVO.h"
+#include "os/ui/collaboration/view/ImageContentDisplay.h"
+#include "os/ui/collaboration/view/ImageContentDisplaySkin.h"
+#include "os/ui/collaboration/view/ImageView.h"
+#include "os/ui/collaboration/view/VoiceDisplay.h"
 #include "os/ui/collaboration/vo/BaseDaoModelVO.h"
 #include "rt/core/Class.h"
 
@@ -24,6 +30,13 @@ RT_DEFINE_CLASS(MessageService, "os.ui.collaboration.message::MessageService", b
     b.base<rpc::Service>();
 }
 } // namespace message
+
+namespace chat {
+RT_DEFINE_CLASS(ChatService, "os.ui.collaboration.chat::ChatService", b)
+{
+    b.base<rpc::Service>();
+}
+} // namespace chat
 
 namespace contacts {
 RT_DEFINE_CLASS(PersonGroupService, "os.ui.collaboration.contacts::PersonGroupService", b)
@@ -38,7 +51,8 @@ void registerCollaborationClasses()
                         message::MessageService, message::MessageController, message::GetMessagesAction,
                         message::ReceiveMessageAction, vo::BaseDaoModelVO, contacts::vo::SocialGroupVO,
                         file::vo::UploadFileVO, contacts::PersonGroupService, contacts::GetGroupAction,
-                        contacts::AddressBookModel, contacts::GroupModel>();
+                        contacts::AddressBookModel, contacts::GroupModel, chat::ChatService, chat::ChatController, view::ImageContentDisplay,
+                        view::ImageContentDisplaySkin, view::ImageView, view::VoiceDisplay>();
     // The server names the records by their full class names.
     rt::ClassRegistry& registry = rt::ClassRegistry::instance();
     registry.registerClassAlias(QStringLiteral("os.ui.collaboration.chat.vo.TbChatMessageVO"),

@@ -98,10 +98,14 @@ std::shared_ptr<tk::BusyIndicator> ImageContentDisplay::busyIndicator() const
     return partAs<tk::BusyIndicator>(BUSY_INDICATOR);
 }
 
+QString ImageContentDisplay::copyDirectory() const
+{
+    return m_userDirectory.toBoolean() ? m_userDirectory.toString() : FileManager::getUserDirectory();
+}
+
 QString ImageContentDisplay::localCopyPath() const
 {
-    const QString base = m_userDirectory.toBoolean() ? m_userDirectory.toString() : FileManager::getUserDirectory();
-    return (base + m_localURI + u'/' + FileManager::getFileName(m_remoteURI)).mid(1);
+    return (copyDirectory() + m_localURI + u'/' + FileManager::getFileName(m_remoteURI)).mid(1);
 }
 
 QString ImageContentDisplay::remoteURL() const
@@ -122,7 +126,7 @@ void ImageContentDisplay::setImageSource()
         return;
     }
     m_localFilePath = localCopyPath();
-    const rt::FilePtr copy = rt::File::inStorage(m_localFilePath);
+    const rt::FilePtr copy = acceptsCopyPath(m_localFilePath) ? rt::File::inStorage(m_localFilePath) : nullptr;
     if (copy && FileManager::isCopyOf(m_localFilePath, remote)) {
         setSource(rt::Value(copy->url()));
         setLocalFileSaved(true);
@@ -203,13 +207,19 @@ void ImageContentDisplay::openImageView()
     const QString remote = remoteURL();
     if (m_localFileSaved) {
         m_localFilePath = localCopyPath();
-        if (FileManager::isCopyOf(m_localFilePath, remote))
+        if (acceptsCopyPath(m_localFilePath) && FileManager::isCopyOf(m_localFilePath, remote))
             address = rt::File::inStorage(m_localFilePath)->url();
     } else {
         address = remote;
     }
+    if (!address.isEmpty())
+        openViewer(address);
+}
+
+void ImageContentDisplay::openViewer(const QString& address)
+{
     const auto manager = Surface::viewManager();
-    if (address.isEmpty() || !manager)
+    if (!manager)
         return;
     const auto view = rt::make<ImageView>();
     view->setImageItem(rt::Value(rt::PlainObject::create({{QStringLiteral("url"), rt::Value(address)}})));

@@ -69,12 +69,19 @@ public:
     // The skin's busy indicator, when it has one.
     std::shared_ptr<tk::BusyIndicator> busyIndicator() const;
 
-    void setImageSource();
+    virtual void setImageSource();
     void openImageView();
 
     rt::Value defaultSkinClass() const override;
 
 protected:
+    // What a display of another kind does differently: the folder its copies
+    // lie below (a storage path with its leading "/"), whether a copy's
+    // storage path may be used at all, and the viewer it opens on an address.
+    virtual QString copyDirectory() const;
+    virtual bool acceptsCopyPath(const QString& /*path*/) const { return true; }
+    virtual void openViewer(const QString& address);
+
     virtual void image1_completeHandler(const rt::EventPtr& event);
     virtual void image1_ioErrorHandler(const rt::EventPtr& event);
     void hideBusyIndicator();

@@ -141,10 +141,14 @@ void UserVoiceDisplay::stageChanged(tk::StageRoot* oldStage)
         m_player->stop();
 }
 
+QString UserVoiceDisplay::copyDirectory() const
+{
+    return m_userDirectory.isEmpty() ? FileManager::getUserDirectory() : m_userDirectory;
+}
+
 QString UserVoiceDisplay::localPath() const
 {
-    const QString base = m_userDirectory.isEmpty() ? FileManager::getUserDirectory() : m_userDirectory;
-    return (base + m_localURI + u'/' + FileManager::getFileName(m_remoteURI)).mid(1);
+    return (copyDirectory() + m_localURI + u'/' + FileManager::getFileName(m_remoteURI)).mid(1);
 }
 
 QString UserVoiceDisplay::remoteURL() const
@@ -159,7 +163,7 @@ void UserVoiceDisplay::playVoice()
     setCurrentState(LOADING);
     const QString path = localPath();
     const QString remote = remoteURL();
-    const rt::FilePtr copy = rt::File::inStorage(path);
+    const rt::FilePtr copy = acceptsCopyPath(path) ? rt::File::inStorage(path) : nullptr;
     if (!copy) {
         log().warn(QStringLiteral("no local copy of {0}: the storage refuses {1}"), remote, path);
         load({remote, {}, remote, true});

@@ -75,9 +75,17 @@ public:
     QString localPath() const;
     QString remoteURL() const;
 
-    void playVoice();
+    virtual void playVoice();
 
 protected:
+    // What an item of another kind does differently: the folder its copies
+    // lie below (a storage path with its leading "/") and whether a copy's
+    // storage path may be used at all.
+    virtual QString copyDirectory() const;
+    virtual bool acceptsCopyPath(const QString& /*path*/) const { return true; }
+    // "normal" and the toast "语音文件播放失败".
+    void fail();
+
     void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
     void stageChanged(tk::StageRoot* oldStage) override;
@@ -92,7 +100,6 @@ private:
     void load(const Load& load);
     void loaded(const Load& load, const QByteArray& bytes);
     void failed(const Load& load);
-    void fail();
     void playComplete(const rt::EventPtr& event);
     void pressed(const rt::EventPtr& event);
     void released(const rt::EventPtr& event);

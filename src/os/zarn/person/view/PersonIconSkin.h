@@ -1,31 +1,15 @@
 #pragma once
 
-#include "os/ui/skin/ImageSkin.h"
+#include "os/ui/person/view/PersonIconSkin.h"
 
 namespace os::zarn::person::view {
 
-// The look of a person's avatar: the image's look (the background only with
-// the host's "backgroundColor" style, at "backgroundAlpha"; the progress
-// indicator just after the picture while "loading"; half opacity while
-// "disabled") with the broken picture (`brokenImageIcon`) and the default
-// picture (`defaultImageDisplay`) over the picture's place; the host shows
-// and hides those two, so "invalid" adds nothing of its own.
-class PersonIconSkin : public ui::skin::ImageSkin {
+// The application modules' avatar look: the chat avatar's.
+class PersonIconSkin : public ui::person::view::PersonIconSkin {
     RT_OBJECT
 public:
     PersonIconSkin();
     ~PersonIconSkin() override;
-
-    const std::shared_ptr<tk::BitmapImage>& brokenImageIcon() const { return m_brokenImageIcon; }
-    const std::shared_ptr<tk::BitmapImage>& defaultImageDisplay() const { return m_defaultImageDisplay; }
-
-protected:
-    void createChildren() override;
-    bool makesBrokenImageIcon() const override { return false; }
-
-private:
-    std::shared_ptr<tk::BitmapImage> m_brokenImageIcon;
-    std::shared_ptr<tk::BitmapImage> m_defaultImageDisplay;
 };
 
 } // namespace os::zarn::person::view

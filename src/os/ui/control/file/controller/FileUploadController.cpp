@@ -135,7 +135,7 @@ void FileUploadController::setUploadFiles(const rt::IListPtr& files)
 QString FileUploadController::url()
 {
     if (m_url.isEmpty()) {
-        const QString server = getFileServerURL();
+        const QString server = fileServerAddress();
         if (!server.isNull())
             setUrl(server + UPLOAD_URL);
     }
@@ -150,7 +150,7 @@ void FileUploadController::setUrl(const QString& url)
 QString FileUploadController::path()
 {
     if (m_path.isEmpty())
-        setPath(getUserDirectory().mid(1));
+        setPath(defaultPath());
     return m_path;
 }
 
@@ -197,9 +197,14 @@ void FileUploadController::append(const UploadFileVOPtr& item)
     m_uploadFiles->addItem(rt::Value(item));
 }
 
+UploadFileVOPtr FileUploadController::createItem() const
+{
+    return rt::make<UploadFileVO>();
+}
+
 UploadFileVOPtr FileUploadController::makeItem(const rt::FilePtr& file) const
 {
-    auto item = rt::make<UploadFileVO>();
+    const UploadFileVOPtr item = createItem();
     item->setName(file->name());
     item->setSize(file->size());
     item->setType(file->type());
@@ -412,6 +417,7 @@ void FileUploadController::completeUploadHandler(const rt::EventPtr& event)
         return;
     item->setUploadState(UploadFileVO::UPLOADED);
     clearUpload(file);
+    uploaded(item);
     dispatchEvent(rt::make<ActionEvent>(UPLOAD_COMPLETE, rt::Value(item)));
 }
 

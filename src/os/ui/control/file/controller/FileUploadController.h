@@ -92,8 +92,18 @@ protected:
     virtual void completeUploadHandler(const rt::EventPtr& event);
     virtual void failedUploadHandler(const rt::EventPtr& event);
 
-private:
+    // What a queue of another kind does differently: the file server's
+    // address (null when there is none), the path sent while none is set,
+    // the item a file becomes, and what follows a completed transfer before
+    // "uploadComplete" is raised (here nothing).
+    virtual QString fileServerAddress() const { return getFileServerURL(); }
+    virtual QString defaultPath() const { return getUserDirectory().mid(1); }
+    virtual vo::UploadFileVOPtr createItem() const;
+    virtual void uploaded(const vo::UploadFileVOPtr& /*item*/) {}
+
     QList<vo::UploadFileVOPtr> items() const;
+
+private:
     vo::UploadFileVOPtr itemOf(const rt::ObjectPtr& file) const;
     void append(const vo::UploadFileVOPtr& item);
     vo::UploadFileVOPtr makeItem(const rt::FilePtr& file) const;

@@ -4,8 +4,8 @@
 
 #include "devserver/DevServer.h"
 #include "devserver/EventLoopWait.h"
-#include "devserver/MultipartForm.h"
 #include "os/kernel/event/ActionEvent.h"
+#include "os/ui/UploadTestSupport.h"
 #include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/rpc/RpcTestSupport.h"
 #include "os/ui/security/SecurityManager.h"
@@ -59,12 +59,6 @@ using os::ui::control::file::vo::UploadFileVOPtr;
 using rpctest::Value;
 using test::upload::DeviceFileManagerDouble;
 
-// What the recording server received of one request.
-struct Received {
-    QStringList fields;
-    QByteArray cookie;
-};
-
 struct PickerDouble : rt::FilePicker {
     void pickFiles(std::function<void(const QStringList&)> done) override { pending = std::move(done); }
     std::function<void(const QStringList&)> pending;
@@ -73,22 +67,7 @@ struct PickerDouble : rt::FilePicker {
 struct FileUploadControllerTest : rpctest::RpcTest {
     QTemporaryDir storage;
     devserver::DevServer server;
-    QList<Received> received;
-    int failuresLeft = 0;
-    devserver::HttpServer recorder{[this](const devserver::HttpServerRequest& request) {
-        const auto form = devserver::MultipartForm::parse(
-            request.content(), devserver::MultipartForm::boundaryOf(request.header("content-type")));
-        Received r;
-        for (const auto& part : form ? form->parts() : QList<devserver::MultipartForm::Part>())
-            r.fields << part.name + u'=' + (part.fileName.isNull() ? QString::fromUtf8(part.data) : part.fileName);
-        r.cookie = request.header("cookie");
-        received.append(r);
-        if (failuresLeft > 0) {
-            --failuresLeft;
-            return devserver::HttpServerResponse::text(500, "broken");
-        }
-        return devserver::HttpServerResponse::text(200, "ok");
-    }};
+    uitest::UploadRecorder recorder;
     std::shared_ptr<FileUploadController> queue;
     QStringList heard;
 
@@ -109,14 +88,7 @@ struct FileUploadControllerTest : rpctest::RpcTest {
         signInAsDemo();
         setFileServer(server.baseUrl() + devserver::DevServer::FILE_SERVER_PATH);
         queue = rt::make<FileUploadController>();
-        for (const QString& type : {FileUploadController::UPLOAD_PROGRESS, FileUploadController::UPLOAD_COMPLETE,
-                                    FileUploadController::UPLOAD_FAILED, FileUploadController::UPLOAD_CANCEL})
-            queue->addEventListener(type, rt::Listener::function([this](const rt::EventPtr& e) {
-                                        const auto action =
-                                            std::dynamic_pointer_cast<os::kernel::event::ActionEvent>(e);
-                                        const auto item = action ? action->data().as<UploadFileVO>() : nullptr;
-                                        heard << (item ? e->type() + u' ' + item->name() : e->type());
-                                    }));
+        uitest::hearUploads(*queue, heard);
     }
     void TearDown() override
     {
@@ -127,29 +99,17 @@ struct FileUploadControllerTest : rpctest::RpcTest {
     }
     void signInAsDemo()
     {
-        const auto manager = os::ui::security::SecurityManager::getInstance();
-        bool done = false;
-        manager->addEventListener(os::ui::security::SecurityManager::LOGIN,
-                                  rt::Listener::function([&done](const rt::EventPtr&) { done = true; }));
-        manager->login("user", "vesk", "demo", "demo", Value(uitest::xml("<application name=\"vesk\"/>")));
-        ASSERT_TRUE(waitUntil([&] { return done; }));
-        ASSERT_TRUE(manager->authenticated());
+        ASSERT_TRUE(uitest::signInOnServer(QStringLiteral("demo"), [](const auto& done) { return waitUntil(done); }));
         controller->setPrincipal(rt::toValue(rt::PlainObject::create({{QStringLiteral("name"), Value("demo")}})));
     }
-    void setFileServer(const QString& address)
-    {
-        const QString file = address.isNull()
-                                 ? QString()
-                                 : QStringLiteral("<file><uploadServerURL>%1</uploadServerURL></file>").arg(address);
-        metamodel()->setXML(uitest::xml(QStringLiteral("<application name=\"vesk\">%1</application>").arg(file)));
-    }
+    void setFileServer(const QString& address) { uitest::setFileServer(*metamodel(), address); }
     rt::FilePtr file(const QString& name, const QByteArray& content)
     {
         const rt::FilePtr made = rt::File::inStorage(QStringLiteral("tmp/") + name);
         made->write(content);
         return made;
     }
-    QString recorderUrl() const { return QStringLiteral("http://127.0.0.1:%1/file/put").arg(recorder.port()); }
+    QString recorderUrl() const { return recorder.url(); }
     QStringList states() const
     {
         QStringList out;
@@ -201,35 +161,35 @@ TEST_F(FileUploadControllerTest, TheDataObjectsKeysAreFieldsAndItsPathWins)
         rt::toValue(rt::PlainObject::create({{QStringLiteral("path"), Value("x")}, {QStringLiteral("k"), Value(0)}})));
     queue->addFiles(Value(file(QStringLiteral("a.jpg"), "a")));
     ASSERT_TRUE(waitUntil([&] { return count(QStringLiteral("uploadComplete a.jpg")) == 1; }));
-    ASSERT_EQ(received.size(), 1);
-    EXPECT_EQ(received[0].fields, (QStringList{"path=x", "k=", "Filedata=a.jpg"}));
-    EXPECT_TRUE(received[0].cookie.isEmpty()) << "the session never goes to another server";
+    ASSERT_EQ(recorder.received.size(), 1);
+    EXPECT_EQ(recorder.received[0].fields, (QStringList{"path=x", "k=", "Filedata=a.jpg"}));
+    EXPECT_TRUE(recorder.received[0].cookie.isEmpty()) << "the session never goes to another server";
 
     // Without data: the controller's path.
     queue->setData(Value::null());
     queue->setPath(QStringLiteral("vesk/demo/report"));
     queue->addFiles(Value(file(QStringLiteral("b.jpg"), "b")));
-    ASSERT_TRUE(waitUntil([&] { return received.size() == 2; }));
-    EXPECT_EQ(received[1].fields, (QStringList{"path=vesk/demo/report", "Filedata=b.jpg"}));
+    ASSERT_TRUE(waitUntil([&] { return recorder.received.size() == 2; }));
+    EXPECT_EQ(recorder.received[1].fields, (QStringList{"path=vesk/demo/report", "Filedata=b.jpg"}));
 }
 
 TEST_F(FileUploadControllerTest, AServerErrorFailsTheItemAndAReUploadSendsItAgain)
 {
     queue->setUrl(recorderUrl());
-    failuresLeft = 1;
+    recorder.failuresLeft = 1;
     queue->addFiles(Value(file(QStringLiteral("a.jpg"), "a")));
     ASSERT_TRUE(waitUntil([&] { return count(QStringLiteral("uploadFailed a.jpg")) == 1; }));
     EXPECT_EQ(states(), QStringList{"2"});
     queue->reUpload(QStringLiteral("nothing/else.jpg"));
-    EXPECT_EQ(received.size(), 1);
+    EXPECT_EQ(recorder.received.size(), 1);
     queue->reUpload(QStringLiteral("vesk/demo/a.jpg"));
     queue->reUpload(QStringLiteral("vesk/demo/a.jpg"));
     ASSERT_TRUE(waitUntil([&] { return count(QStringLiteral("uploadComplete a.jpg")) == 1; }));
     EXPECT_EQ(states(), QStringList{"1"});
-    EXPECT_EQ(received.size(), 2) << "a running item is not sent twice";
+    EXPECT_EQ(recorder.received.size(), 2) << "a running item is not sent twice";
     queue->reUpload(QStringLiteral("a.jpg"));
     queue->startUpload();
-    EXPECT_EQ(received.size(), 2) << "an uploaded item stays";
+    EXPECT_EQ(recorder.received.size(), 2) << "an uploaded item stays";
     EXPECT_FALSE(queue->uploadFiles()->getItemAt(0).as<UploadFileVO>()->data().as<rt::File>()->uploading());
 }
 
@@ -328,7 +288,7 @@ TEST_F(FileUploadControllerTest, StoppingCancelsAndRemovingDeletesThroughTheDevi
 TEST_F(FileUploadControllerTest, APickerSelectionLeavesOutListedNamesAndAlwaysSignals)
 {
     queue->setUrl(recorderUrl());
-    failuresLeft = 1;
+    recorder.failuresLeft = 1;
     queue->addFiles(Value(file(QStringLiteral("a.jpg"), "a")));
     ASSERT_TRUE(waitUntil([&] { return count(QStringLiteral("uploadFailed a.jpg")) == 1; }));
     const auto picker = std::make_shared<PickerDouble>();
@@ -356,7 +316,7 @@ TEST_F(FileUploadControllerTest, AddingToNoListRaisesAndLateEndsAreIgnored)
     queue->addFiles(Value(sent));
     queue->setUploadFiles(nullptr);
     EXPECT_THROW(queue->addFiles(Value(file(QStringLiteral("b.jpg"), "b"))), rt::Error);
-    ASSERT_TRUE(waitUntil([&] { return received.size() == 1 && !sent->uploading(); }));
+    ASSERT_TRUE(waitUntil([&] { return recorder.received.size() == 1 && !sent->uploading(); }));
     EXPECT_EQ(count(QStringLiteral("uploadComplete a.jpg")), 0);
     EXPECT_TRUE(queue->isUploadComplete());
 }

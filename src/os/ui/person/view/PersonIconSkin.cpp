@@ -1,13 +1,13 @@
-#include "os/zarn/person/view/PersonIconSkin.h"
+#include "os/ui/person/view/PersonIconSkin.h"
 
 #include "rt/core/Class.h"
 #include "tk/primitives/BitmapImage.h"
 
-namespace os::zarn::person::view {
+namespace os::ui::person::view {
 
-RT_DEFINE_CLASS(PersonIconSkin, "os.zarn.person.view::PersonIconSkin", b)
+RT_DEFINE_CLASS(PersonIconSkin, "os.ui.person.view::PersonIconSkin", b)
 {
-    b.base<ui::skin::ImageSkin>()
+    b.base<skin::ImageSkin>()
         .property("brokenImageIcon", &PersonIconSkin::brokenImageIcon)
         .property("defaultImageDisplay", &PersonIconSkin::defaultImageDisplay);
 }
@@ -17,7 +17,7 @@ PersonIconSkin::~PersonIconSkin() = default;
 
 void PersonIconSkin::createChildren()
 {
-    ui::skin::ImageSkin::createChildren();
+    skin::ImageSkin::createChildren();
     const auto picture = [this](const char* id) {
         auto display = rt::make<tk::BitmapImage>();
         display->setId(QString::fromLatin1(id));
@@ -33,4 +33,4 @@ void PersonIconSkin::createChildren()
     m_defaultImageDisplay = picture("defaultImageDisplay");
 }
 
-} // namespace os::zarn::person::view
+} // namespace os::ui::person::view
