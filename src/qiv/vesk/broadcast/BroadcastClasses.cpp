@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/CommandEvent.h"
 #include "os/ui/Surface.h"
+#include "os/ui/control/Icon.h"
 #include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/rpc/Service.h"
@@ -9,6 +10,8 @@
 #include "qiv/vesk/broadcast/BroadcastController.h"
 #include "qiv/vesk/broadcast/BroadcastInfo.h"
 #include "qiv/vesk/broadcast/BroadcastView.h"
+#include "qiv/vesk/broadcast/view/ImageList.h"
+#include "qiv/vesk/broadcast/view/ImageListItemRenderer.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/SubView.h"
@@ -63,6 +66,24 @@ RT_DEFINE_CLASS(BroadcastController, "qiv.vesk.broadcast::BroadcastController", 
             return rt::Value();
         });
 }
+
+namespace view {
+
+RT_DEFINE_CLASS(ImageList, "qiv.vesk.broadcast.view::ImageList", b)
+{
+    b.base<tk::List>()
+        .property("itemWidth", &ImageList::itemWidth, &ImageList::setItemWidth)
+        .property("itemHeight", &ImageList::itemHeight, &ImageList::setItemHeight);
+}
+
+RT_DEFINE_CLASS(ImageListItemRenderer, "qiv.vesk.broadcast.view::ImageListItemRenderer", b)
+{
+    b.base<tk::ItemRenderer>()
+        .property("path", &ImageListItemRenderer::path, &ImageListItemRenderer::setPath)
+        .property("imageContentDisplay", &ImageListItemRenderer::imageContentDisplay);
+}
+
+} // namespace view
 
 namespace {
 QString textOf(const rt::Value& record, const char* name)
@@ -163,7 +184,8 @@ void BroadcastController::closeComposer()
 
 void registerBroadcastClasses()
 {
-    rt::registerClasses<BroadcastView, BroadcastController, BroadcastInfo>();
+    rt::registerClasses<BroadcastView, BroadcastController, BroadcastInfo, view::ImageList,
+                        view::ImageListItemRenderer>();
 }
 
 } // namespace qiv::vesk::broadcast

@@ -2,6 +2,7 @@
 
 #include "os/device/Device.h"
 #include "os/kernel/event/ActionEvent.h"
+#include "os/sns/util/SnsSettings.h"
 #include "os/ui/Surface.h"
 #include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/media/MediaManager.h"
@@ -10,7 +11,10 @@
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "rt/collections/ArrayCollection.h"
 #include "rt/core/Function.h"
+#include "rt/net/HttpClient.h"
+#include "rt/storage/EncryptedLocalStore.h"
 
+#include <QUrl>
 #include <QUuid>
 
 namespace qiv::vesk::broadcast {
@@ -129,7 +133,34 @@ void BroadcastView::addClip(const rt::FilePtr& file, const QString& duringLabel)
 {
     if (m_disposed || !file)
         return;
+    sendSpeechRequest(file);
     m_voices.append(attachmentOf(file, duringLabel));
+}
+
+QString BroadcastView::cuid() const
+{
+    return os::sns::util::SnsSettings::value(SPEECH_CUID);
+}
+
+void BroadcastView::sendSpeechRequest(const rt::FilePtr& clip) const
+{
+    const QString endpoint = os::sns::util::SnsSettings::endpoint(SPEECH_SERVER, SPEECH_PATH);
+    if (endpoint.isEmpty() || !clip)
+        return;
+    const std::optional<QByteArray> token = rt::EncryptedLocalStore::getItem(SPEECH_TOKEN);
+    // Each value stands between apostrophes; what is inside is
+    // percent-encoded so that no value can end its quotes or add a parameter.
+    const auto quoted = [](const QString& value) { return "'" + QUrl::toPercentEncoding(value) + "'"; };
+    const QByteArray query = "lan=" + quoted(m_lan) + "&cuid=" + quoted(cuid()) +
+                             "&token=" + quoted(token ? QString::fromUtf8(*token) : QString());
+    rt::HttpRequest request;
+    request.url = endpoint + u'?' + QString::fromLatin1(query);
+    request.method = rt::HttpRequest::POST;
+    request.contentType = QStringLiteral("audio/wav;rate=8000");
+    request.data = clip->read();
+    request.privateAddress = true;
+    request.useCookieStore = false;
+    rt::HttpClient::load(request);
 }
 
 void BroadcastView::deleteFile(const UploadFileVOPtr& clip)

@@ -29,6 +29,13 @@ public:
     static inline const QString EMPTY_TEXT = QStringLiteral("请输入播报内容");
     static inline const QString UPLOAD_FAILED = QStringLiteral("附件上传失败：");
     static inline const QString UPLOADING = QStringLiteral("正在上传附件…");
+    // The speech service: its address (https, or http on a loopback host;
+    // unset sends nothing) and the device identifier are settings, the
+    // access token an encrypted local item. None is shown or logged.
+    static inline const QString SPEECH_SERVER = QStringLiteral("speechServer");
+    static inline const QString SPEECH_CUID = QStringLiteral("speechCuid");
+    static inline const QString SPEECH_TOKEN = QStringLiteral("speechToken");
+    static inline const QString SPEECH_PATH = QStringLiteral("/server_api");
 
     BroadcastView();
     ~BroadcastView() override;
@@ -59,8 +66,13 @@ public:
     void cancelWait();
     // A photo file: the front of `images`, and a local copy at its url.
     void addPhoto(const rt::FilePtr& file);
-    // A recorded clip; `duringLabel` becomes its description.
+    // A recorded clip; `duringLabel` becomes its description. The clip is
+    // also posted to the speech service, whose answer is not used.
     void addClip(const rt::FilePtr& file, const QString& duringLabel);
+    const QString& lan() const { return m_lan; }
+    QString cuid() const;
+    // Posts the clip's bytes to the speech service, when one is set.
+    void sendSpeechRequest(const rt::FilePtr& clip) const;
     void deleteFile(const UploadFileVOPtr& clip);
 
     void send();
@@ -78,6 +90,7 @@ private:
     void finishSend();
 
     QString m_path;
+    QString m_lan = QStringLiteral("zh");
     rt::Value m_sendFunction = rt::Value::null();
     QList<UploadFileVOPtr> m_images;
     QList<UploadFileVOPtr> m_voices;

@@ -1,13 +1,19 @@
 #include "qiv/vesk/broadcast/BroadcastView.h"
 
+#include "devserver/HttpServer.h"
 #include "devserver/PersonDestination.h"
+#include "os/kernel/Kernel.h"
+#include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/security/SecurityManager.h"
 #include "qiv/vesk/VeskTestSupport.h"
 #include "qiv/vesk/broadcast/BroadcastController.h"
+#include "qiv/vesk/broadcast/view/ImageListItemRenderer.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
+#include "rt/log/LogCapture.h"
+#include "rt/storage/EncryptedLocalStore.h"
 #include "rt/storage/File.h"
 #include "rt/xml/XmlList.h"
 
@@ -162,6 +168,80 @@ TEST_F(BroadcastViewTest, ADisposedComposerIgnoresLateUploads)
     EXPECT_EQ(composer->uploadCount(), -1);
     composer->addPhoto(file(QStringLiteral("b.jpg")));
     EXPECT_TRUE(composer->images().isEmpty());
+}
+
+TEST_F(BroadcastViewTest, EachClipIsPostedToTheSpeechServiceWithItsQuotedParameters)
+{
+    QList<devserver::HttpServerRequest> heard;
+    devserver::HttpServer speech([&](const devserver::HttpServerRequest& request) {
+        heard.append(request);
+        return devserver::HttpServerResponse::text(200, "{}");
+    });
+    ASSERT_TRUE(speech.listen());
+    const auto settings = os::kernel::Kernel::persistenceManager();
+    const QString local = QStringLiteral("http://127.0.0.1:%1").arg(speech.port());
+    settings->setProperty(BroadcastView::SPEECH_CUID, rt::Value(QStringLiteral("a b")));
+    ASSERT_TRUE(rt::EncryptedLocalStore::setItem(BroadcastView::SPEECH_TOKEN, "t&k#"));
+
+    rt::LogCapture log;
+    settings->setProperty(BroadcastView::SPEECH_SERVER, rt::Value(local));
+    composer->addClip(file(QStringLiteral("c.wav"), "RIFF-clip"), QStringLiteral("2秒"));
+    ASSERT_TRUE(waitUntil([&] { return !heard.isEmpty(); }));
+    EXPECT_EQ(heard[0].method, "POST");
+    EXPECT_EQ(heard[0].path, "/server_api");
+    EXPECT_EQ(heard[0].query, "lan='zh'&cuid='a%20b'&token='t%26k%23'");
+    EXPECT_EQ(heard[0].header("content-type"), "audio/wav;rate=8000");
+    EXPECT_EQ(heard[0].content(), "RIFF-clip");
+    EXPECT_EQ(composer->voicesVoList().size(), 1) << "the answer changes nothing";
+    EXPECT_EQ(composer->uploader()->uploadFiles()->length(), 0) << "the clip goes up only with the send";
+
+    // An http address of a foreign host, or none, sends nothing.
+    for (const QString& address : {QStringLiteral("http://speech.example.com"), QString()}) {
+        settings->setProperty(BroadcastView::SPEECH_SERVER, rt::Value(address));
+        composer->addClip(file(QStringLiteral("d.wav")), QStringLiteral("1秒"));
+    }
+    settle();
+    EXPECT_EQ(heard.size(), 1);
+    EXPECT_EQ(composer->voicesVoList().size(), 3);
+    for (const QString& line : log.messages()) {
+        EXPECT_FALSE(line.contains(QStringLiteral("t%26k")) || line.contains(QStringLiteral("t&k")))
+            << line.toStdString();
+        EXPECT_FALSE(line.contains(local)) << line.toStdString();
+    }
+}
+
+TEST_F(BroadcastViewTest, ATileShowsAPendingPhotoFromItsFileAndASavedOneFromTheFileServer)
+{
+    using qiv::vesk::broadcast::view::ImageListItemRenderer;
+    const auto photo = file(QStringLiteral("a.jpg"));
+    composer->addPhoto(photo);
+    EXPECT_EQ(ImageListItemRenderer::sourceOf(rt::toValue(composer->images().at(0))).toString(), photo->url());
+
+    const QString fileServer = VeskApplicationController::getInstance()->fileServer();
+    ASSERT_FALSE(fileServer.isEmpty());
+    const rt::Value saved(rt::PlainObject::create({{"name", rt::Value("b.jpg")},
+                                                   {"url", rt::Value("/vesk/demo/broadcast/b.jpg")},
+                                                   {"type", rt::Value(".jpg")},
+                                                   {"description", rt::Value("")}}));
+    EXPECT_EQ(ImageListItemRenderer::sourceOf(saved).toString(), fileServer + "/vesk/demo/broadcast/b.jpg");
+    EXPECT_TRUE(ImageListItemRenderer::sourceOf(rt::Value(rt::PlainObject::create())).isNullish());
+}
+
+TEST_F(BroadcastViewTest, TheServerKeepsTheReportTheComposerSends)
+{
+    const rt::Value view = BroadcastController::getInstance()->broadcast();
+    const auto opened = view.as<BroadcastView>();
+    ASSERT_TRUE(opened);
+    opened->addPhoto(file(QStringLiteral("a.jpg")));
+    opened->setText(QStringLiteral("路口堵车"));
+    opened->send();
+    ASSERT_TRUE(waitUntil([&] { return noticeMessages().contains(BroadcastController::SAVED); }));
+    ASSERT_EQ(server.broadcasts().reports().size(), 1u);
+    const rt::Value report = server.broadcasts().reports().front();
+    EXPECT_EQ(report.get("content").toString(), "路口堵车");
+    EXPECT_EQ(report.get("conentType").toString(), ",image");
+    EXPECT_TRUE(report.get("data").toString().contains("/vesk/demo/broadcast/a.jpg"));
+    EXPECT_TRUE(opened->disposed());
 }
 
 } // namespace
