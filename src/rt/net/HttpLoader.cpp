@@ -405,8 +405,8 @@ void HttpLoader::onFinished()
     if (error == QNetworkReply::NoError && stored) {
         dispatchEvent(makeEvent(Event::COMPLETE));
     } else if (isSecurityFailure(error)) {
-        dispatchEvent(make<SecurityErrorEvent>(SecurityErrorEvent::SECURITY_ERROR, false, false, securityError(m_shownUrl),
-                                               SECURITY_ERROR));
+        dispatchEvent(make<SecurityErrorEvent>(SecurityErrorEvent::SECURITY_ERROR, false, false,
+                                               securityError(m_shownUrl), SECURITY_ERROR));
     } else {
         logger().debug(QStringLiteral("{0} failed: {1}"), m_shownUrl, reason);
         dispatchEvent(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, streamError(m_shownUrl), STREAM_ERROR));
