@@ -3,10 +3,30 @@
 #include "os/ui/control/file/controller/FileUploadController.h"
 #include "os/ui/control/file/vo/UploadFileVO.h"
 #include "qiv/vesk/core/view/SubView.h"
+#include "rt/collections/ArrayCollection.h"
 #include "rt/storage/File.h"
 #include "rt/xml/Xml.h"
 
+namespace tk {
+class Button;
+class Group;
+class Label;
+class TextArea;
+class VGroup;
+} // namespace tk
+namespace os::ui::control {
+class LinkButton;
+}
+
+namespace qiv::vesk::comment::view {
+class SoundRecordingView;
+}
+
 namespace qiv::vesk::broadcast {
+
+namespace view {
+class ImageList;
+}
 
 // The listener-report composer, named by its `path`. It gathers the text,
 // photos (`images`, newest first) and voice clips (`voicesVoList`, in
@@ -17,6 +37,16 @@ namespace qiv::vesk::broadcast {
 // When any upload of a send failed nothing is handed over: the notice
 // names the files that did not arrive and the composer keeps its content
 // for another send, so that no saved report links missing files.
+//
+// The screen: `btnClose` (back, nothing sent) and `btnSend` in the action
+// bar; `headContent` holding the text area `txtComment`, 150 high in the
+// state "normal" and 50 in "inputState", which the text area's focus
+// brings (with the keyboard button `lbKeyBoard`, shown only then); the
+// camera-roll, camera and voice (`vioce`) buttons; the photos in `fileList`
+// (an ImageList); one row per clip in `attachmentList`, whose remove button
+// raises "deleteFile" with the clip; the status label
+// `attUploadStatusDisplay` while a send uploads; and the busy overlay
+// `busyContainer`, which a tap hides.
 //
 // After dispose() the composer takes no part in uploads or captures: late
 // completions are ignored. It owns its upload queue.
@@ -29,6 +59,10 @@ public:
     static inline const QString EMPTY_TEXT = QStringLiteral("请输入播报内容");
     static inline const QString UPLOAD_FAILED = QStringLiteral("附件上传失败：");
     static inline const QString UPLOADING = QStringLiteral("正在上传附件…");
+    static inline const QString NORMAL = QStringLiteral("normal");
+    static inline const QString INPUT_STATE = QStringLiteral("inputState");
+    static constexpr double NORMAL_HEAD_HEIGHT = 150;
+    static constexpr double INPUT_HEAD_HEIGHT = 50;
     // The speech service: its address (https, or http on a loopback host;
     // unset sends nothing) and the device identifier are settings, the
     // access token an encrypted local item. None is shown or logged.
@@ -49,13 +83,35 @@ public:
     const QList<UploadFileVOPtr>& attachments() const { return m_attachments; }
     int uploadCount() const { return m_uploadCount; }
     // The text area's content.
-    const QString& text() const { return m_text; }
-    void setText(const QString& text) { m_text = text; }
+    QString text() const;
+    void setText(const QString& text);
     bool busy() const { return m_busy; }
     bool uploadStatusShown() const { return m_uploadStatusShown; }
     bool disposed() const { return m_disposed; }
     const os::ui::control::file::controller::FileUploadControllerPtr& uploader() const { return m_uploader; }
 
+    const std::shared_ptr<os::ui::control::LinkButton>& btnClose() const { return m_btnClose; }
+    const std::shared_ptr<tk::Button>& btnSend() const { return m_btnSend; }
+    // The group placed as the view's head content, whose height follows the states.
+    const std::shared_ptr<tk::Group>& headGroup() const { return m_headContent; }
+    const std::shared_ptr<tk::TextArea>& txtComment() const { return m_txtComment; }
+    const std::shared_ptr<tk::Button>& rollButton() const { return m_rollButton; }
+    const std::shared_ptr<tk::Button>& cameraButton() const { return m_cameraButton; }
+    const std::shared_ptr<tk::Button>& vioce() const { return m_vioce; }
+    const std::shared_ptr<tk::Button>& lbKeyBoard() const { return m_lbKeyBoard; }
+    const std::shared_ptr<view::ImageList>& fileList() const { return m_fileList; }
+    const std::shared_ptr<tk::VGroup>& attachmentList() const { return m_attachmentList; }
+    const std::shared_ptr<tk::Label>& attUploadStatusDisplay() const { return m_attUploadStatusDisplay; }
+    const std::shared_ptr<tk::Group>& busyContainer() const { return m_busyContainer; }
+    const std::shared_ptr<comment::view::SoundRecordingView>& recorder() const { return m_recorder; }
+
+    // The text area's focus: gained puts a space before the text and enters
+    // "inputState", lost returns to "normal".
+    void textFocusIn();
+    void textFocusOut();
+    // Opens the voice recorder over the composer; a tap on it closes it.
+    void openRecorder();
+    void closeRecorder();
     void setBusy();
     void removeBusy();
 
@@ -81,6 +137,7 @@ public:
 
 protected:
     void closeView() override;
+    void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
 
 private:
     UploadFileVOPtr attachmentOf(const rt::FilePtr& file, const QString& description) const;
@@ -88,6 +145,11 @@ private:
     void uploadEndedHandler(const rt::EventPtr& event);
     void stopListening();
     void finishSend();
+    void buildScreen();
+    void showPhotos();
+    void showClips();
+    void recordCompleteHandler(const rt::EventPtr& event);
+    void deleteFileHandler(const rt::EventPtr& event);
 
     QString m_path;
     QString m_lan = QStringLiteral("zh");
@@ -97,12 +159,26 @@ private:
     QList<UploadFileVOPtr> m_attachments;
     QList<UploadFileVOPtr> m_failed;
     int m_uploadCount = -1;
-    QString m_text;
     bool m_busy = false;
     bool m_uploadStatusShown = false;
     bool m_disposed = false;
     bool m_waiting = false;
     os::ui::control::file::controller::FileUploadControllerPtr m_uploader;
+
+    std::shared_ptr<os::ui::control::LinkButton> m_btnClose;
+    std::shared_ptr<tk::Button> m_btnSend;
+    std::shared_ptr<tk::Group> m_headContent;
+    std::shared_ptr<tk::TextArea> m_txtComment;
+    std::shared_ptr<tk::Button> m_rollButton;
+    std::shared_ptr<tk::Button> m_cameraButton;
+    std::shared_ptr<tk::Button> m_vioce;
+    std::shared_ptr<tk::Button> m_lbKeyBoard;
+    std::shared_ptr<view::ImageList> m_fileList;
+    rt::ArrayCollectionPtr m_shownImages;
+    std::shared_ptr<tk::VGroup> m_attachmentList;
+    std::shared_ptr<tk::Label> m_attUploadStatusDisplay;
+    std::shared_ptr<tk::Group> m_busyContainer;
+    std::shared_ptr<comment::view::SoundRecordingView> m_recorder;
 };
 
 } // namespace qiv::vesk::broadcast

@@ -2,9 +2,12 @@
 
 #include "devserver/HttpServer.h"
 #include "devserver/PersonDestination.h"
+#include "os/device/Device.h"
 #include "os/kernel/Kernel.h"
+#include "os/kernel/event/ActionEvent.h"
 #include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/ui/control/file/controller/FileManager.h"
+#include "os/ui/media/MediaManager.h"
 #include "os/ui/security/SecurityManager.h"
 #include "qiv/vesk/VeskTestSupport.h"
 #include "qiv/vesk/broadcast/BroadcastController.h"
@@ -16,6 +19,10 @@
 #include "rt/storage/EncryptedLocalStore.h"
 #include "rt/storage/File.h"
 #include "rt/xml/XmlList.h"
+#include "tk/containers/Group.h"
+#include "tk/containers/VGroup.h"
+#include "tk/controls/Button.h"
+#include "tk/events/MouseEvent.h"
 
 namespace {
 
@@ -242,6 +249,70 @@ TEST_F(BroadcastViewTest, TheServerKeepsTheReportTheComposerSends)
     EXPECT_EQ(report.get("conentType").toString(), ",image");
     EXPECT_TRUE(report.get("data").toString().contains("/vesk/demo/broadcast/a.jpg"));
     EXPECT_TRUE(opened->disposed());
+}
+
+TEST_F(BroadcastViewTest, EachFocusPutsASpaceBeforeTheTextAndTheBusyOverlayHidesOnATap)
+{
+    composer->setText(QStringLiteral("堵车"));
+    composer->textFocusIn();
+    EXPECT_EQ(composer->currentState(), BroadcastView::INPUT_STATE);
+    EXPECT_TRUE(composer->lbKeyBoard()->includeInLayout());
+    composer->textFocusOut();
+    EXPECT_EQ(composer->currentState(), BroadcastView::NORMAL);
+    EXPECT_FALSE(composer->lbKeyBoard()->visible());
+    composer->textFocusIn();
+    composer->btnSend()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].first, "  堵车");
+
+    EXPECT_TRUE(composer->busyContainer()->visible());
+    composer->busyContainer()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
+    EXPECT_FALSE(composer->busyContainer()->visible());
+    EXPECT_FALSE(composer->busyContainer()->includeInLayout());
+}
+
+TEST_F(BroadcastViewTest, AClipRowsRemoveButtonTakesTheClipOut)
+{
+    composer->addClip(file(QStringLiteral("c.wav")), QStringLiteral("3秒"));
+    composer->addClip(file(QStringLiteral("d.wav")), QStringLiteral("1秒"));
+    ASSERT_EQ(composer->attachmentList()->numElements(), 2);
+    const auto row = std::dynamic_pointer_cast<tk::Group>(composer->attachmentList()->getElementAt(1));
+    ASSERT_TRUE(row);
+    std::shared_ptr<tk::Button> remove;
+    for (int i = 0; i < row->numElements() && !remove; ++i)
+        remove = std::dynamic_pointer_cast<tk::Button>(row->getElementAt(i));
+    ASSERT_TRUE(remove);
+    remove->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
+    ASSERT_EQ(composer->voicesVoList().size(), 1);
+    EXPECT_EQ(composer->voicesVoList().at(0)->name(), "c.wav");
+    EXPECT_EQ(composer->attachmentList()->numElements(), 1);
+}
+
+TEST_F(BroadcastViewTest, OnlyTheCaptureItWaitsForLandsInTheComposer)
+{
+    const auto media = os::device::Device::mediaManager();
+    const auto complete = [&](const QString& type, const QString& name) {
+        media->dispatchEvent(rt::make<os::kernel::event::ActionEvent>(type, rt::toValue(file(name))));
+    };
+    // Another screen's pick, with no wait of the composer's.
+    complete(os::ui::media::MediaManager::GALLERY_COMPLETE, QStringLiteral("other.jpg"));
+    EXPECT_TRUE(composer->images().isEmpty());
+    // A cancelled camera: its wait ends, so a later pick elsewhere is not taken.
+    composer->launchCamera();
+    composer->cancelWait();
+    complete(os::ui::media::MediaManager::CAMERA_COMPLETE, QStringLiteral("late.jpg"));
+    EXPECT_TRUE(composer->images().isEmpty());
+    // A wait takes one photo only.
+    composer->browseGallery();
+    complete(os::ui::media::MediaManager::GALLERY_COMPLETE, QStringLiteral("mine.jpg"));
+    complete(os::ui::media::MediaManager::GALLERY_COMPLETE, QStringLiteral("next.jpg"));
+    ASSERT_EQ(composer->images().size(), 1);
+    EXPECT_EQ(composer->images().at(0)->name(), "mine.jpg");
+    // A disposed composer's wait ends with it.
+    composer->launchCamera();
+    composer->dispose();
+    complete(os::ui::media::MediaManager::CAMERA_COMPLETE, QStringLiteral("after.jpg"));
+    EXPECT_TRUE(composer->images().isEmpty());
 }
 
 } // namespace
