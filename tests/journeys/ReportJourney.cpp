@@ -4,13 +4,13 @@
 
 #include "AppJourney.h"
 #include "JourneySupport.h"
-#include "qiv/vesk/broadcast/BroadcastController.h"
+#include "qiv/vesk/broadcast/controller/BroadcastController.h"
 
 namespace {
 
 using journeys::Journey;
 using journeys::Target;
-using qiv::vesk::broadcast::BroadcastController;
+using qiv::vesk::broadcast::controller::BroadcastController;
 using Journeys = journeys::AppJourney;
 
 const Target COMPOSER_TEXT = Target::id(QStringLiteral("txtComment"));

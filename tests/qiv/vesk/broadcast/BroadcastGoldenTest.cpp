@@ -5,8 +5,8 @@
 #include "devserver/PersonDestination.h"
 #include "os/ui/Ui.h"
 #include "os/ui/mvc/ViewManager.h"
-#include "qiv/vesk/broadcast/BroadcastController.h"
-#include "qiv/vesk/broadcast/BroadcastView.h"
+#include "qiv/vesk/broadcast/controller/BroadcastController.h"
+#include "qiv/vesk/broadcast/view/BroadcastView.h"
 #include "qiv/vesk/broadcast/view/ImageList.h"
 #include "qiv/vesk/broadcast/view/ImageListItemRenderer.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
@@ -24,8 +24,8 @@
 
 namespace {
 
-using qiv::vesk::broadcast::BroadcastController;
-using qiv::vesk::broadcast::BroadcastView;
+using qiv::vesk::broadcast::controller::BroadcastController;
+using qiv::vesk::broadcast::view::BroadcastView;
 using qiv::vesk::controller::VeskApplicationController;
 
 const QString LAUNCH = QStringLiteral(VESK_TESTS_SOURCE_DIR "/../devserver/fixtures/static/launch/");

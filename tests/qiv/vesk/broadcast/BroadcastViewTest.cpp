@@ -1,4 +1,4 @@
-#include "qiv/vesk/broadcast/BroadcastView.h"
+#include "qiv/vesk/broadcast/view/BroadcastView.h"
 
 #include "devserver/HttpServer.h"
 #include "devserver/PersonDestination.h"
@@ -10,7 +10,7 @@
 #include "os/ui/media/MediaManager.h"
 #include "os/ui/security/SecurityManager.h"
 #include "qiv/vesk/VeskTestSupport.h"
-#include "qiv/vesk/broadcast/BroadcastController.h"
+#include "qiv/vesk/broadcast/controller/BroadcastController.h"
 #include "qiv/vesk/broadcast/view/ImageListItemRenderer.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "rt/core/Function.h"
@@ -26,8 +26,8 @@
 
 namespace {
 
-using qiv::vesk::broadcast::BroadcastController;
-using qiv::vesk::broadcast::BroadcastView;
+using qiv::vesk::broadcast::controller::BroadcastController;
+using qiv::vesk::broadcast::view::BroadcastView;
 using qiv::vesk::controller::VeskApplicationController;
 
 // A composer of the signed-in "demo" whose send function records what it is handed.

@@ -1,4 +1,4 @@
-#include "qiv/vesk/broadcast/BroadcastView.h"
+#include "qiv/vesk/broadcast/view/BroadcastView.h"
 
 #include "os/device/Device.h"
 #include "os/kernel/event/ActionEvent.h"
@@ -37,7 +37,7 @@
 #include <QUrl>
 #include <QUuid>
 
-namespace qiv::vesk::broadcast {
+namespace qiv::vesk::broadcast::view {
 
 using os::kernel::event::ActionEvent;
 using os::ui::control::file::controller::FileManager;
@@ -153,7 +153,7 @@ void BroadcastView::buildScreen()
     const auto photos = rt::make<tk::Group>();
     photos->setPercentWidth(100);
     photos->setHeight(200);
-    m_fileList = rt::make<view::ImageList>();
+    m_fileList = rt::make<ImageList>();
     m_fileList->setId(QStringLiteral("fileList"));
     m_fileList->setItemHeight(200);
     m_fileList->setItemWidth(150);
@@ -161,7 +161,7 @@ void BroadcastView::buildScreen()
     m_fileList->setDataProvider(m_shownImages);
     m_fileList->addEventListener(
         QStringLiteral("initialize"), rt::Listener::function([this](const rt::EventPtr&) {
-            auto tiles = rt::make<rt::ClassFactory>(&view::ImageListItemRenderer::staticClass());
+            auto tiles = rt::make<rt::ClassFactory>(&ImageListItemRenderer::staticClass());
             tiles->setProperties(rt::Value(rt::PlainObject::create({{"path", rt::Value(m_path)}})));
             m_fileList->setItemRenderer(rt::toValue(tiles));
         }));
@@ -299,7 +299,7 @@ BroadcastView::~BroadcastView()
 void BroadcastView::setPath(const QString& path)
 {
     m_path = path;
-    QString directory = controller::VeskApplicationController::getInstance()->getUserDirectory();
+    QString directory = vesk::controller::VeskApplicationController::getInstance()->getUserDirectory();
     if (directory.startsWith(u'/'))
         directory.remove(0, 1);
     m_uploader->setPath(directory + path);
@@ -367,7 +367,7 @@ BroadcastView::UploadFileVOPtr BroadcastView::attachmentOf(const rt::FilePtr& fi
     const auto item = rt::make<UploadFileVO>();
     item->setId(QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
     item->setName(file->name());
-    item->setUrl(controller::VeskApplicationController::getInstance()->getUserDirectory() + m_path + u'/' +
+    item->setUrl(vesk::controller::VeskApplicationController::getInstance()->getUserDirectory() + m_path + u'/' +
                  file->name());
     item->setData(rt::toValue(file));
     item->setDescription(description);
@@ -530,4 +530,4 @@ void BroadcastView::closeView()
     core::view::SubView::closeView();
 }
 
-} // namespace qiv::vesk::broadcast
+} // namespace qiv::vesk::broadcast::view

@@ -22,11 +22,9 @@ namespace qiv::vesk::comment::view {
 class SoundRecordingView;
 }
 
-namespace qiv::vesk::broadcast {
+namespace qiv::vesk::broadcast::view {
 
-namespace view {
 class ImageList;
-}
 
 // The listener-report composer, named by its `path`. It gathers the text,
 // photos (`images`, newest first) and voice clips (`voicesVoList`, in
@@ -99,7 +97,7 @@ public:
     const std::shared_ptr<tk::Button>& cameraButton() const { return m_cameraButton; }
     const std::shared_ptr<tk::Button>& vioce() const { return m_vioce; }
     const std::shared_ptr<tk::Button>& lbKeyBoard() const { return m_lbKeyBoard; }
-    const std::shared_ptr<view::ImageList>& fileList() const { return m_fileList; }
+    const std::shared_ptr<ImageList>& fileList() const { return m_fileList; }
     const std::shared_ptr<tk::VGroup>& attachmentList() const { return m_attachmentList; }
     const std::shared_ptr<tk::Label>& attUploadStatusDisplay() const { return m_attUploadStatusDisplay; }
     const std::shared_ptr<tk::Group>& busyContainer() const { return m_busyContainer; }
@@ -173,7 +171,7 @@ private:
     std::shared_ptr<tk::Button> m_cameraButton;
     std::shared_ptr<tk::Button> m_vioce;
     std::shared_ptr<tk::Button> m_lbKeyBoard;
-    std::shared_ptr<view::ImageList> m_fileList;
+    std::shared_ptr<ImageList> m_fileList;
     rt::ArrayCollectionPtr m_shownImages;
     std::shared_ptr<tk::VGroup> m_attachmentList;
     std::shared_ptr<tk::Label> m_attUploadStatusDisplay;
@@ -181,4 +179,4 @@ private:
     std::shared_ptr<comment::view::SoundRecordingView> m_recorder;
 };
 
-} // namespace qiv::vesk::broadcast
+} // namespace qiv::vesk::broadcast::view
