@@ -119,6 +119,8 @@ TEST_F(BroadcastViewTest, PhotosNewestFirstThenClipsAreUploadedAndListedOnce)
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         sent.clear();
+        // As after a refusal: the listener taps the overlay away and sends again.
+        composer->busyContainer()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
         composer->send();
         EXPECT_EQ(composer->uploadCount(), 3);
         EXPECT_TRUE(composer->uploadStatusShown());
@@ -264,6 +266,8 @@ TEST_F(BroadcastViewTest, EachFocusPutsASpaceBeforeTheTextAndTheBusyOverlayHides
     composer->btnSend()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].first, "  堵车");
+    composer->btnSend()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
+    EXPECT_EQ(sent.size(), 1) << "no second report while the first is on its way";
 
     EXPECT_TRUE(composer->busyContainer()->visible());
     composer->busyContainer()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));

@@ -434,7 +434,9 @@ void BroadcastView::deleteFile(const UploadFileVOPtr& clip)
 
 void BroadcastView::send()
 {
-    if (m_disposed || m_uploadCount > 0)
+    // While the overlay is up a send is on its way; a tap on it lets the
+    // listener send again (after a refusal, say).
+    if (m_disposed || m_busy || m_uploadCount > 0)
         return;
     if (text().trimmed().isEmpty()) {
         os::ui::window::Notice::show(EMPTY_TEXT);
