@@ -278,7 +278,8 @@ TEST_F(BroadcastViewTest, EachFocusPutsASpaceBeforeTheTextAndTheBusyOverlayHides
 TEST_F(BroadcastViewTest, AClipRowsRemoveButtonTakesTheClipOut)
 {
     composer->addClip(file(QStringLiteral("c.wav")), QStringLiteral("3秒"));
-    composer->addClip(file(QStringLiteral("d.wav")), QStringLiteral("1秒"));
+    const rt::FilePtr dropped = file(QStringLiteral("d.wav"));
+    composer->addClip(dropped, QStringLiteral("1秒"));
     ASSERT_EQ(composer->attachmentList()->numElements(), 2);
     const auto row = std::dynamic_pointer_cast<tk::Group>(composer->attachmentList()->getElementAt(1));
     ASSERT_TRUE(row);
@@ -290,6 +291,7 @@ TEST_F(BroadcastViewTest, AClipRowsRemoveButtonTakesTheClipOut)
     ASSERT_EQ(composer->voicesVoList().size(), 1);
     EXPECT_EQ(composer->voicesVoList().at(0)->name(), "c.wav");
     EXPECT_EQ(composer->attachmentList()->numElements(), 1);
+    EXPECT_FALSE(dropped->exists()) << "a dropped recording leaves no file behind";
 }
 
 TEST_F(BroadcastViewTest, OnlyTheCaptureItWaitsForLandsInTheComposer)

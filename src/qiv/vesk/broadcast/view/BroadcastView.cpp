@@ -1,6 +1,7 @@
 #include "qiv/vesk/broadcast/view/BroadcastView.h"
 
 #include "os/device/Device.h"
+#include "os/device/persistence/FileManager.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/sns/util/SnsSettings.h"
 #include "os/ui/Surface.h"
@@ -428,8 +429,11 @@ void BroadcastView::sendSpeechRequest(const rt::FilePtr& clip) const
 
 void BroadcastView::deleteFile(const UploadFileVOPtr& clip)
 {
-    if (m_voices.removeAll(clip) > 0)
-        showClips();
+    if (m_voices.removeAll(clip) == 0)
+        return;
+    // The clip is the composer's own recording: nothing else needs its file.
+    os::device::Device::fileManager()->deleteTempFile(clip->data());
+    showClips();
 }
 
 void BroadcastView::send()
