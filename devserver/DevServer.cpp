@@ -131,6 +131,12 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
         return request.method == "POST" ? upload(request) : methodNotAllowed();
     if (path == BOOTSTRAP_PATH)
         return request.method == "POST" ? bootstrap(request) : methodNotAllowed();
+    if (path == SPEECH_PATH) {
+        if (request.method != "POST")
+            return methodNotAllowed();
+        logger().info(QStringLiteral("speech request of {0} bytes"), static_cast<double>(request.content().size()));
+        return HttpServerResponse::text(200, "");
+    }
     if (path.startsWith(MODULES_PATH) && (request.method == "GET" || request.method == "POST"))
         return module(path.mid(MODULES_PATH.size()));
     if (auto shared = m_shareServices.handle(request))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/AuditDestination.h"
+#include "devserver/BroadcastDestination.h"
 #include "devserver/ChatDestination.h"
 #include "devserver/ClientDestination.h"
 #include "devserver/ComponentDestination.h"
@@ -51,6 +52,9 @@ public:
     // Module lists ("….xml", "${server}" filled, GET or POST) and packages ("….zip").
     static inline const QString MODULES_PATH = QStringLiteral("/modules/");
     static inline const QString PAGE_SCRIPT_PATH = QStringLiteral("/WebViewLocal_EMBEDJS.js");
+    // A stand-in speech service: any POST is answered 200 with an empty
+    // body; nothing is kept and only the body's size is logged.
+    static inline const QString SPEECH_PATH = QStringLiteral("/server_api");
 
     explicit DevServer(DevServerOptions options = {});
     ~DevServer();
@@ -82,6 +86,7 @@ public:
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
     // "auditServiceRO", always there.
     AuditDestination& audits() { return m_audits; }
+    BroadcastDestination& broadcasts() { return m_broadcasts; }
     // "clientServiceRO", always there.
     ClientDestination& clients() { return m_clients; }
     // "informationClientServiceRO", always there.
@@ -121,6 +126,7 @@ private:
     PersonDestination m_persons{m_destinations};
     DeviceTokenDestination m_deviceTokens{m_destinations};
     AuditDestination m_audits{m_destinations};
+    BroadcastDestination m_broadcasts{m_destinations};
     ClientDestination m_clients{m_destinations};
     QueryDestination m_queries{m_destinations};
     DefinitionDestination m_processes{m_destinations,

@@ -129,6 +129,7 @@ void HttpLoader::load(const HttpRequest& request)
 {
     close();
     m_url = request.url;
+    m_shownUrl = request.privateAddress ? QStringLiteral("(private address)") : request.url;
     m_data.clear();
     m_status = 0;
     m_responseHeaders.clear();
@@ -152,7 +153,7 @@ void HttpLoader::start(const HttpRequest& request)
     }
     if (!url.isValid() || (scheme != u"http" && scheme != u"https")) {
         // Only the network is reached this way: never a local file.
-        failLater(SecurityErrorEvent::SECURITY_ERROR, securityError(request.url), SECURITY_ERROR);
+        failLater(SecurityErrorEvent::SECURITY_ERROR, securityError(m_shownUrl), SECURITY_ERROR);
         return;
     }
     const QString method = request.method.toUpper();
@@ -179,15 +180,15 @@ void HttpLoader::start(const HttpRequest& request)
         if (!m_file->open(QIODevice::WriteOnly)) {
             logger().info(QStringLiteral("cannot write {0}: {1}"), request.saveTo, m_file->errorString());
             m_file.reset();
-            failLater(IOErrorEvent::IO_ERROR, streamError(request.url), STREAM_ERROR);
+            failLater(IOErrorEvent::IO_ERROR, streamError(m_shownUrl), STREAM_ERROR);
             return;
         }
     }
 
     QNetworkReply* reply = HttpClient::instance().send(request, network);
     if (!reply) {
-        logger().info(QStringLiteral("{0}: the file to upload cannot be read"), request.url);
-        failLater(IOErrorEvent::IO_ERROR, streamError(request.url), STREAM_ERROR);
+        logger().info(QStringLiteral("{0}: the file to upload cannot be read"), m_shownUrl);
+        failLater(IOErrorEvent::IO_ERROR, streamError(m_shownUrl), STREAM_ERROR);
         return;
     }
     // Qt reads no further ahead of this loader than this, so that a body
@@ -238,7 +239,7 @@ void HttpLoader::start(const HttpRequest& request)
     touch();
     if (m_idleMs > 0)
         scheduleIdleCheck();
-    logger().debug(QStringLiteral("{0} {1}"), method, request.url);
+    logger().debug(QStringLiteral("{0} {1}"), method, m_shownUrl);
     dispatchEvent(makeEvent(Event::OPEN));
 }
 
@@ -251,12 +252,12 @@ void HttpLoader::loadPackaged(const QUrl& url)
             return segment == u".." || segment.contains(QLatin1Char('\\')) || segment.contains(QChar(0));
         });
     if (!confined) {
-        failLater(SecurityErrorEvent::SECURITY_ERROR, securityError(m_url), SECURITY_ERROR);
+        failLater(SecurityErrorEvent::SECURITY_ERROR, securityError(m_shownUrl), SECURITY_ERROR);
         return;
     }
     QFile file(ApplicationInfo::packageDirectory() + QLatin1Char('/') + segments.join(QLatin1Char('/')));
     if (!file.open(QIODevice::ReadOnly)) {
-        failLater(IOErrorEvent::IO_ERROR, streamError(m_url), STREAM_ERROR);
+        failLater(IOErrorEvent::IO_ERROR, streamError(m_shownUrl), STREAM_ERROR);
         return;
     }
     QByteArray data = file.readAll();
@@ -370,9 +371,9 @@ void HttpLoader::abort(const QString& why)
     // The reply goes with release(), which stops its transfer; listeners may
     // drop the last reference to this loader.
     const auto keep = self<HttpLoader>();
-    logger().info(QStringLiteral("{0} aborted: {1}"), m_url, why);
+    logger().info(QStringLiteral("{0} aborted: {1}"), m_shownUrl, why);
     release();
-    dispatchEvent(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, streamError(m_url), STREAM_ERROR));
+    dispatchEvent(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, streamError(m_shownUrl), STREAM_ERROR));
 }
 
 void HttpLoader::onFinished()
@@ -404,11 +405,11 @@ void HttpLoader::onFinished()
     if (error == QNetworkReply::NoError && stored) {
         dispatchEvent(makeEvent(Event::COMPLETE));
     } else if (isSecurityFailure(error)) {
-        dispatchEvent(make<SecurityErrorEvent>(SecurityErrorEvent::SECURITY_ERROR, false, false, securityError(m_url),
-                                               SECURITY_ERROR));
+        dispatchEvent(make<SecurityErrorEvent>(SecurityErrorEvent::SECURITY_ERROR, false, false,
+                                               securityError(m_shownUrl), SECURITY_ERROR));
     } else {
-        logger().debug(QStringLiteral("{0} failed: {1}"), m_url, reason);
-        dispatchEvent(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, streamError(m_url), STREAM_ERROR));
+        logger().debug(QStringLiteral("{0} failed: {1}"), m_shownUrl, reason);
+        dispatchEvent(make<IOErrorEvent>(IOErrorEvent::IO_ERROR, false, false, streamError(m_shownUrl), STREAM_ERROR));
     }
 }
 

@@ -89,6 +89,8 @@ private:
     void release();
 
     QString m_url;
+    // The address as logs and error texts name it.
+    QString m_shownUrl;
     QPointer<QNetworkReply> m_reply;
     // The context of this loader's connections to the reply's signals.
     std::unique_ptr<QObject> m_signals;

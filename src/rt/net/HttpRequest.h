@@ -40,6 +40,9 @@ struct HttpRequest {
     // handles the Cookie and Set-Cookie headers itself.
     bool useCookieStore = true;
     bool followRedirects = true;
+    // On: the address carries a secret, so the log and the error texts name
+    // the request without it.
+    bool privateAddress = false;
 };
 
 } // namespace rt

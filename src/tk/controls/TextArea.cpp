@@ -41,6 +41,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The editor taking the keyboard gives the area the stage's focus,
+        // so that its focus listeners hear it as they hear a text input's.
+        if (event->type() == QEvent::FocusIn)
+            rt::runGuarded("the stage", FocusEvent::FOCUS_IN, [this] {
+                if (StageRoot* stage = m_area.stage())
+                    stage->setFocus(m_area.self<DisplayObject>());
+            });
         if (event->type() != QEvent::KeyPress || !m_area.partAs<StyleableTextField>(TEXT_DISPLAY))
             return QObject::eventFilter(watched, event);
         const NativeOverlay::CallbackScope scope(*m_area.m_overlay);

@@ -5,6 +5,7 @@
 #include "rt/loop/TestClock.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/controls/Image.h"
+#include "tk/controls/TextArea.h"
 #include "tk/controls/TextInput.h"
 #include "tk/core/Stage.h"
 #include "tk/display/StageRoot.h"
@@ -357,31 +358,34 @@ void Journey::swipe(Direction direction, const std::optional<Target>& target)
     run(2 * rt::Loop::FRAME_INTERVAL);
 }
 
-QWidget* Journey::keyboardFor(tk::TextInput* input) const
+QWidget* Journey::keyboardFor(QWidget* editor) const
 {
     // The keys go where the keyboard is: the field's native editor once a tap focused it.
     QWidget* keyboard = QApplication::focusWidget();
     if (keyboard && (keyboard == window() || window()->isAncestorOf(keyboard)))
         return keyboard;
-    return input && input->editor() ? static_cast<QWidget*>(input->editor()) : window();
+    return editor ? editor : window();
 }
 
 void Journey::type(const Target& field, const QString& text)
 {
     tap(field);
     auto* input = dynamic_cast<tk::TextInput*>(&find(field));
-    if (!input)
+    auto* area = input ? nullptr : dynamic_cast<tk::TextArea*>(&find(field));
+    if (!input && !area)
         fail(QStringLiteral("typing into %1: it is no text field").arg(field.describe()));
-    QWidget* keyboard = keyboardFor(input);
+    QWidget* keyboard =
+        keyboardFor(input ? static_cast<QWidget*>(input->editor()) : static_cast<QWidget*>(area->editor()));
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Click, keyboard, static_cast<Qt::Key>(keyOf(c)), QString(c), Qt::NoModifier);
         turnLoop();
     }
     run(2 * rt::Loop::FRAME_INTERVAL);
-    if (!input->text().endsWith(text))
+    const QString held = input ? input->text() : area->text();
+    if (!held.endsWith(text))
         fail(QStringLiteral("typed \"%1\" into %2, which holds \"%3\"")
-                 .arg(input->displayAsPassword() ? QString(text.size(), u'*') : text, field.describe(),
-                      input->displayText()));
+                 .arg(input && input->displayAsPassword() ? QString(text.size(), u'*') : text, field.describe(),
+                      input ? input->displayText() : held));
 }
 
 void Journey::clear(const Target& field)
@@ -390,7 +394,7 @@ void Journey::clear(const Target& field)
     auto* input = dynamic_cast<tk::TextInput*>(&find(field));
     if (!input)
         fail(QStringLiteral("clearing %1: it is no text field").arg(field.describe()));
-    QWidget* keyboard = keyboardFor(input);
+    QWidget* keyboard = keyboardFor(input->editor());
     QTest::keyClick(keyboard, Qt::Key_A, Qt::ControlModifier);
     turnLoop();
     QTest::keyClick(keyboard, Qt::Key_Backspace);

@@ -143,7 +143,7 @@ private:
     QPointF centerOf(const Target& target, const char* action);
     void mouse(int type, const QPointF& stagePoint);
     QWidget* window() const;
-    QWidget* keyboardFor(tk::TextInput* input) const;
+    QWidget* keyboardFor(QWidget* editor) const;
     QString where() const;
     // Runs the step's actions, lets its screen settle and keeps its picture.
     const Step& take(Step next, const std::function<void()>& actions);

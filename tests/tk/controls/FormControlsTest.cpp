@@ -11,8 +11,10 @@
 #include "tk/core/Stage.h"
 #include "tk/display/StageRoot.h"
 #include "tk/events/ComponentEvent.h"
+#include "tk/events/FocusEvent.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,19 @@ TEST_F(FormControlsTest, ATextAreaKeepsWhatItsLimitAndLineSwitchAllow)
     area->editor()->moveCursor(QTextCursor::End);
     press(area->editor(), Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_EQ(area->text(), QStringLiteral("一\n二\n"));
+}
+
+TEST_F(FormControlsTest, ATextAreaWhoseEditorTakesTheKeyboardHasTheStagesFocus)
+{
+    const auto area = onStage<TextArea>();
+    ASSERT_TRUE(area->editor());
+    QStringList heard;
+    area->addEventListener(FocusEvent::FOCUS_IN,
+                           rt::Listener::function([&](const rt::EventPtr& e) { heard << e->type(); }));
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QCoreApplication::sendEvent(area->editor(), &focus);
+    EXPECT_EQ(stage.root()->focus(), area.get());
+    EXPECT_EQ(heard, QStringList{FocusEvent::FOCUS_IN});
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 
 #include "os/kernel/event/CommandEvent.h"
 #include "os/ui/Surface.h"
+#include "os/ui/control/Icon.h"
 #include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/rpc/Service.h"
 #include "os/ui/window/Notice.h"
-#include "qiv/vesk/broadcast/BroadcastController.h"
-#include "qiv/vesk/broadcast/BroadcastInfo.h"
-#include "qiv/vesk/broadcast/BroadcastView.h"
+#include "qiv/vesk/broadcast/controller/BroadcastController.h"
+#include "qiv/vesk/broadcast/view/BroadcastView.h"
+#include "qiv/vesk/broadcast/view/ImageList.h"
+#include "qiv/vesk/broadcast/view/ImageListItemRenderer.h"
+#include "qiv/vesk/broadcast/vo/BroadcastInfo.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/SubView.h"
@@ -21,7 +24,9 @@
 
 namespace qiv::vesk::broadcast {
 
-RT_DEFINE_CLASS(BroadcastView, "qiv.vesk.broadcast::BroadcastView", b)
+namespace view {
+
+RT_DEFINE_CLASS(BroadcastView, "qiv.vesk.broadcast.view::BroadcastView", b)
 {
     b.base<core::view::SubView>()
         .property("path", &BroadcastView::path, &BroadcastView::setPath)
@@ -35,7 +40,25 @@ RT_DEFINE_CLASS(BroadcastView, "qiv.vesk.broadcast::BroadcastView", b)
                 [](BroadcastView& v, const rt::ValueList&) { return rt::toValue(v.getUploadFileXML()); });
 }
 
-RT_DEFINE_CLASS(BroadcastInfo, "qiv.vesk.broadcast::BroadcastInfo", b)
+RT_DEFINE_CLASS(ImageList, "qiv.vesk.broadcast.view::ImageList", b)
+{
+    b.base<tk::List>()
+        .property("itemWidth", &ImageList::itemWidth, &ImageList::setItemWidth)
+        .property("itemHeight", &ImageList::itemHeight, &ImageList::setItemHeight);
+}
+
+RT_DEFINE_CLASS(ImageListItemRenderer, "qiv.vesk.broadcast.view::ImageListItemRenderer", b)
+{
+    b.base<tk::ItemRenderer>()
+        .property("path", &ImageListItemRenderer::path, &ImageListItemRenderer::setPath)
+        .property("imageContentDisplay", &ImageListItemRenderer::imageContentDisplay);
+}
+
+} // namespace view
+
+namespace vo {
+
+RT_DEFINE_CLASS(BroadcastInfo, "qiv.vesk.broadcast.vo::BroadcastInfo", b)
 {
     b.base<rt::Object>()
         .property("type", &BroadcastInfo::type, &BroadcastInfo::setType)
@@ -54,7 +77,11 @@ RT_DEFINE_CLASS(BroadcastInfo, "qiv.vesk.broadcast::BroadcastInfo", b)
         .property("auditTime", &BroadcastInfo::auditTime, &BroadcastInfo::setAuditTime);
 }
 
-RT_DEFINE_CLASS(BroadcastController, "qiv.vesk.broadcast::BroadcastController", b)
+} // namespace vo
+
+namespace controller {
+
+RT_DEFINE_CLASS(BroadcastController, "qiv.vesk.broadcast.controller::BroadcastController", b)
 {
     b.base<rt::EventDispatcher>()
         .method("broadcast", &BroadcastController::broadcast)
@@ -86,7 +113,7 @@ std::shared_ptr<BroadcastController> BroadcastController::getInstance()
 
 rt::Value BroadcastController::broadcast()
 {
-    const auto composer = rt::make<BroadcastView>();
+    const auto composer = rt::make<view::BroadcastView>();
     composer->setPath(PATH);
     composer->setTitle(LABEL);
     composer->writeProperty(QStringLiteral("label"), rt::Value(LABEL));
@@ -96,9 +123,9 @@ rt::Value BroadcastController::broadcast()
             controller->saveBroadcast(a.size() > 0 ? a[0].toString() : QString(), a.size() > 1 ? a[1] : rt::Value());
         return rt::Value();
     })));
-    m_composer = rt::WeakRef<BroadcastView>(composer.get());
+    m_composer = rt::WeakRef<view::BroadcastView>(composer.get());
     const rt::Value view = rt::toValue(composer);
-    const auto app = controller::VeskApplicationController::getInstance();
+    const auto app = vesk::controller::VeskApplicationController::getInstance();
     if (app->userPerson().isNullish())
         app->login(view);
     else
@@ -108,8 +135,8 @@ rt::Value BroadcastController::broadcast()
 
 void BroadcastController::saveBroadcast(const QString& text, const rt::Value& xml)
 {
-    const auto report = rt::make<BroadcastInfo>();
-    const rt::Value person = controller::VeskApplicationController::getInstance()->userPerson();
+    const auto report = rt::make<vo::BroadcastInfo>();
+    const rt::Value person = vesk::controller::VeskApplicationController::getInstance()->userPerson();
     report->setContent(text);
     report->setType(QStringLiteral("1"));
     report->setSubmitter(person.isNullish() ? rt::Value::null() : person.get(QStringLiteral("id")));
@@ -161,9 +188,12 @@ void BroadcastController::closeComposer()
     m_composer = {};
 }
 
+} // namespace controller
+
 void registerBroadcastClasses()
 {
-    rt::registerClasses<BroadcastView, BroadcastController, BroadcastInfo>();
+    rt::registerClasses<view::BroadcastView, controller::BroadcastController, vo::BroadcastInfo, view::ImageList,
+                        view::ImageListItemRenderer>();
 }
 
 } // namespace qiv::vesk::broadcast

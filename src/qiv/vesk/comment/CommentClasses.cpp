@@ -1,13 +1,14 @@
 #include "qiv/vesk/comment/CommentClasses.h"
 
 #include "qiv/vesk/comment/view/CommentInput.h"
+#include "qiv/vesk/comment/view/SoundRecordingView.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::comment {
 
 void registerCommentClasses()
 {
-    rt::registerClasses<view::CommentInput>();
+    rt::registerClasses<view::CommentInput, view::SoundRecordingView>();
 }
 
 } // namespace qiv::vesk::comment

@@ -1,4 +1,4 @@
-#include "qiv/vesk/broadcast/BroadcastController.h"
+#include "qiv/vesk/broadcast/controller/BroadcastController.h"
 
 #include "devserver/PersonDestination.h"
 #include "devserver/ServiceException.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-using qiv::vesk::broadcast::BroadcastController;
+using qiv::vesk::broadcast::controller::BroadcastController;
 using qiv::vesk::controller::VeskApplicationController;
 
 struct BroadcastControllerTest : veskest::VeskTest {

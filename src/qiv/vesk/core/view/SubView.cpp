@@ -3,7 +3,7 @@
 #include "os/ui/Surface.h"
 #include "os/ui/control/LinkButton.h"
 #include "os/ui/mvc/ViewManager.h"
-#include "qiv/vesk/broadcast/BroadcastController.h"
+#include "qiv/vesk/broadcast/controller/BroadcastController.h"
 #include "rt/core/Class.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/text/Label.h"
@@ -48,12 +48,12 @@ void SubView::view1_creationCompleteHandler(const rt::EventPtr& /*event*/)
 
 void SubView::linkbutton1_clickHandler(const rt::EventPtr& /*event*/)
 {
-    broadcast::BroadcastController::getInstance()->broadcast();
+    broadcast::controller::BroadcastController::getInstance()->broadcast();
 }
 
 void SubView::group_clickHandler(const rt::EventPtr& /*event*/)
 {
-    broadcast::BroadcastController::getInstance()->broadcast();
+    broadcast::controller::BroadcastController::getInstance()->broadcast();
 }
 
 void SubView::backClickHandler(const rt::EventPtr& /*event*/)

@@ -4,9 +4,11 @@
 #include "rt/core/WeakRef.h"
 #include "rt/events/EventDispatcher.h"
 
-namespace qiv::vesk::broadcast {
-
+namespace qiv::vesk::broadcast::view {
 class BroadcastView;
+}
+
+namespace qiv::vesk::broadcast::controller {
 
 // Opens the listener-report composer and saves its reports. broadcast()
 // makes a new report view (path "/broadcast", title and label "播报") whose
@@ -46,7 +48,7 @@ private:
     void closeComposer();
 
     os::ui::rpc::IServicePtr m_service;
-    rt::WeakRef<BroadcastView> m_composer;
+    rt::WeakRef<view::BroadcastView> m_composer;
 };
 
-} // namespace qiv::vesk::broadcast
+} // namespace qiv::vesk::broadcast::controller

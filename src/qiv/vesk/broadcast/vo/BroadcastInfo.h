@@ -3,7 +3,7 @@
 #include "rt/core/Object.h"
 #include "rt/core/Value.h"
 
-namespace qiv::vesk::broadcast {
+namespace qiv::vesk::broadcast::vo {
 
 // A listener report as the server saves it; every field travels, the ones
 // the composer leaves unset as empty values. The composer fills `type`
@@ -62,4 +62,4 @@ private:
 
 using BroadcastInfoPtr = std::shared_ptr<BroadcastInfo>;
 
-} // namespace qiv::vesk::broadcast
+} // namespace qiv::vesk::broadcast::vo
