@@ -1,6 +1,7 @@
 #include "os/ui/template/flat/FlatClasses.h"
 
 #include "os/ui/template/flat/ButtonBar.h"
+#include "os/ui/template/flat/HighlightButton.h"
 #include "os/ui/template/flat/MoreButton.h"
 #include "rt/core/Class.h"
 
@@ -8,7 +9,7 @@ namespace os::ui::template_::flat {
 
 void registerFlatClasses()
 {
-    rt::registerClasses<ButtonBar, MoreButton>();
+    rt::registerClasses<ButtonBar, HighlightButton, MoreButton>();
 }
 
 } // namespace os::ui::template_::flat
