@@ -13,7 +13,9 @@
 #include "devserver/HttpServer.h"
 #include "devserver/InformationDestination.h"
 #include "devserver/MessageBroker.h"
+#include "devserver/HomeDestination.h"
 #include "devserver/PersonDestination.h"
+#include "devserver/SmsDestination.h"
 #include "devserver/QueryDestination.h"
 #include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
@@ -76,6 +78,8 @@ public:
     SecurityDestination& security() { return m_security; }
     // "personServiceRO" and "deviceTokenServiceRO", always there.
     PersonDestination& persons() { return m_persons; }
+    HomeDestination& homes() { return m_homes; }
+    SmsDestination& sms() { return m_sms; }
     QueryDestination& queries() { return m_queries; }
     // "processServiceRO" ("getProcessesXML") and "formServiceRO"
     // ("getFormsXML"), each with its one sample.
@@ -144,6 +148,8 @@ private:
     ComponentDestination m_components{m_destinations};
     InformationDestination m_informations{m_destinations};
     ChatDestination m_chats{m_destinations, m_persons};
+    HomeDestination m_homes{m_destinations, m_persons};
+    SmsDestination m_sms{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

@@ -188,6 +188,8 @@ void MessageBroker::loginChecked(std::uint64_t id, bool passed)
     const rt::AmfBody& body = e.in.bodies[e.next];
     const rt::Value message = messageOf(body);
     m_smallForms = e.smallForms;
+    if (passed)
+        m_users.spend(e.user);
     e.out += encodeAnswer(e, body, message, loggedIn(passed, e.user, *e.session));
     ++e.next;
     proceed(envelope);

@@ -5,6 +5,7 @@
 #include "devserver/UserTable.h"
 #include "rt/amf/ByteArray.h"
 #include "rt/core/Arguments.h"
+#include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
 #include "rt/core/TypedObject.h"
 
@@ -46,6 +47,11 @@ PersonDestination::PersonDestination(DestinationRegistry& destinations)
     demo.set(QStringLiteral("name"), rt::Value(DEMO_NICKNAME));
     demo.set(QStringLiteral("alias"), rt::Value(DEMO_NICKNAME));
     setPerson(QStringLiteral("demo"), demo);
+    const rt::Value holder = createPerson(rt::Value(QStringLiteral("8")), TICKET_NUMBER, rt::Value::null());
+    holder.set(QStringLiteral("name"), rt::Value(TICKET_NICKNAME));
+    holder.set(QStringLiteral("alias"), rt::Value(TICKET_NICKNAME));
+    setPerson(TICKET_NUMBER, holder);
+    m_ticketHolders.insert(TICKET_NUMBER);
     destinations.add(NAME, QStringLiteral("getUserDefaultPerson"), [this](const rt::ValueList& arguments, Session&) {
         ++m_fetches;
         return person(rt::textArgument(arguments, 0));
@@ -56,6 +62,13 @@ PersonDestination::PersonDestination(DestinationRegistry& destinations)
             m_records.append({operation, rt::argumentOr(arguments, 0, rt::Value::null())});
             return rt::Value(true);
         });
+    destinations.add(NAME, QStringLiteral("saveRegUserRecord"), [this](const rt::ValueList& arguments, Session&) {
+        m_records.append({QStringLiteral("saveRegUserRecord"), rt::Value(rt::Array::create(arguments))});
+        return rt::Value(true);
+    });
+    destinations.add(NAME, QStringLiteral("getUser"), [this](const rt::ValueList& arguments, Session&) {
+        return ticketUser(rt::textArgument(arguments, 0));
+    });
     destinations.add(NAME, QStringLiteral("savePersonNotify"), [this](const rt::ValueList& arguments, Session&) {
         const rt::Value id = rt::argumentOr(arguments, 0, rt::Value::null());
         const QString flag = rt::textArgument(arguments, 1);
@@ -140,11 +153,16 @@ rt::Value PersonDestination::regUser(const rt::ValueList& arguments)
     const QString nickname = rt::textArgument(arguments, 2);
     if (user.isEmpty() || password.isEmpty() || !m_users)
         return resultOf(QStringLiteral("0"), NAME_MISSING);
-    // Accounts are kept by their qualified name, as a sign-in to the app names them.
-    const QString account = QStringLiteral("user:") + APPLICATION + u'/' + user;
-    if (m_users->contains(account) || m_persons.contains(user))
-        return resultOf(QStringLiteral("0"), NAME_TAKEN);
-    m_users->add(account, password);
+    // Accounts are kept by their qualified name, as a sign-in to the app
+    // names them: the start-up modules sign in under the application's
+    // domain, the account screens under "qiv".
+    const QStringList accounts = {QStringLiteral("user:") + APPLICATION + u'/' + user,
+                                  QStringLiteral("user:qiv/") + user};
+    for (const QString& account : accounts)
+        if (m_users->contains(account) || m_persons.contains(user))
+            return resultOf(QStringLiteral("0"), NAME_TAKEN);
+    for (const QString& account : accounts)
+        m_users->add(account, password);
     const rt::Value person = createPerson(rt::Value(QString::number(m_nextId++)), user, rt::Value::null());
     if (!nickname.isEmpty()) {
         person.set(QStringLiteral("alias"), rt::Value(nickname));
@@ -152,6 +170,32 @@ rt::Value PersonDestination::regUser(const rt::ValueList& arguments)
     }
     setPerson(user, person);
     return resultOf(QStringLiteral("1"), QStringLiteral("注册成功"));
+}
+
+rt::Value PersonDestination::ticketUser(const QString& number)
+{
+    if (!m_ticketHolders.contains(number) || !m_users)
+        return rt::Value::null();
+    // A copy of the person: the token travels in this answer only.
+    const rt::Value stored = person(number);
+    const auto answer = rt::PlainObject::create();
+    for (const QString field : {QStringLiteral("id"), QStringLiteral("owner"), QStringLiteral("name"),
+                                QStringLiteral("alias"), QStringLiteral("icon")})
+        answer->set(field, stored.get(field));
+    const QString token = QString::fromLatin1(UserTable::freshSalt().toHex());
+    m_users->addOneTime(QStringLiteral("user:qiv/") + number, token);
+    answer->set(QStringLiteral("password"), rt::Value(token));
+    return rt::Value(answer);
+}
+
+bool PersonDestination::knowsNumber(const QString& number) const
+{
+    if (number.isEmpty())
+        return false;
+    for (auto it = m_persons.cbegin(); it != m_persons.cend(); ++it)
+        if (it.key() == number || it.value().get(QStringLiteral("mobile")).toString() == number)
+            return true;
+    return false;
 }
 
 bool PersonDestination::aliasTaken(const QString& alias, const QString& user) const

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -27,9 +28,16 @@ class UserTable;
 // - "savePersonNotify" (person id, "1" or "0"): sets the person's consent,
 //   answers true.
 // - "regUser" (user name, password, nickname): adds a user who can then
-//   sign in to the app ("user:vesk/<name>"), with a person of that nickname; a record {resCode, resMessage}:
+//   sign in to the app under both of its domains ("user:vesk/<name>" and
+//   "user:qiv/<name>"), with a person of that nickname; a record {resCode, resMessage}:
 //   "1" when registered, "0" and "用户名已存在" for a taken name, "0" and
 //   "用户名或密码为空" without a name or a password.
+// - "saveRegUserRecord" (user name, nickname, "", system name): kept with
+//   the others records, answers true.
+// - "getUser" (mobile number): the person of an e-ticket holder with, as
+//   `password`, a fresh one-time token for signing in as "user:qiv/<number>"
+//   (spent by that sign-in, replaced by the next "getUser"); null for any
+//   other number. The sample holder has the number TICKET_NUMBER (id "8").
 // - "savePerson" (person, icon path or null, PNG bytes or null): saves the
 //   signed-in user's own person (the nickname, `alias`, and the other plain
 //   fields sent) and the picture under the icon path on the file server;
@@ -42,6 +50,8 @@ public:
     static inline const QString NAME = QStringLiteral("personServiceRO");
     static inline const QString PERSON_CLASS = QStringLiteral("os.zarn.person.vo.TbPersonVO");
     static inline const QString DEMO_NICKNAME = QStringLiteral("演示听众");
+    static inline const QString TICKET_NUMBER = QStringLiteral("13800138000");
+    static inline const QString TICKET_NICKNAME = QStringLiteral("电子票听众");
 
     static inline const QString NAME_TAKEN = QStringLiteral("用户名已存在");
     static inline const QString NAME_MISSING = QStringLiteral("用户名或密码为空");
@@ -70,6 +80,9 @@ public:
         rt::Value record;
     };
     const QList<Record>& records() const { return m_records; }
+    // Whether a mobile number belongs to an account (its user name, or a
+    // person's `mobile`).
+    bool knowsNumber(const QString& number) const;
     // The "savePersonNotify" calls, as "id:flag".
     const QStringList& notifies() const { return m_notifies; }
     int fetches() const { return m_fetches; }
@@ -77,6 +90,7 @@ public:
 private:
     rt::Value regUser(const rt::ValueList& arguments);
     rt::Value savePerson(const rt::ValueList& arguments, const Session& session);
+    rt::Value ticketUser(const QString& number);
     // The person of another user that has this nickname.
     bool aliasTaken(const QString& alias, const QString& user) const;
 
@@ -85,6 +99,7 @@ private:
     Owns m_owns;
     int m_nextId = 100;
     QHash<QString, rt::Value> m_persons;
+    QSet<QString> m_ticketHolders;
     QList<Record> m_records;
     QStringList m_notifies;
     int m_fetches = 0;

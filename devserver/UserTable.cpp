@@ -66,6 +66,20 @@ void UserTable::add(const QString& name, const QString& password)
     m_users.insert(name, entryOf(password, m_iterations));
 }
 
+void UserTable::addOneTime(const QString& name, const QString& password)
+{
+    Entry entry = entryOf(password, m_iterations);
+    entry.oneTime = true;
+    m_users.insert(name, entry);
+}
+
+void UserTable::spend(const QString& name)
+{
+    // The entry stays, so the name is still known, with a key nobody holds.
+    if (const auto it = m_users.find(name); it != m_users.end() && it->oneTime)
+        *it = Entry{freshSalt(), freshSalt(), it->iterations, true};
+}
+
 bool UserTable::verify(const QString& name, const QString& password) const
 {
     return passes(checkOf(name), password);

@@ -20,6 +20,8 @@ public:
         QByteArray digest;
         // 0: the older single salted SHA-256.
         int iterations = 0;
+        // Good for one sign-in only (spend()).
+        bool oneTime = false;
     };
 
     // What checking a password against a user takes, copied out of the table
@@ -35,6 +37,12 @@ public:
 
     // Adds or replaces a user with a fresh salt.
     void add(const QString& name, const QString& password);
+    // The same for a password good for one sign-in: spend() after that
+    // sign-in forgets it, so that no password opens the account until the
+    // next one is given.
+    void addOneTime(const QString& name, const QString& password);
+    // Called after each successful sign-in: a one-time password is spent.
+    void spend(const QString& name);
     // The password is the user's; false for an unknown user. Takes as long
     // for an unknown user as for a known one and compares in constant time.
     bool verify(const QString& name, const QString& password) const;

@@ -71,16 +71,13 @@ inline const Target PASSWORD = Target::id(QStringLiteral("password"));
 inline const Target REMEMBER = Target::id(QStringLiteral("savePassword"));
 inline const Target SIGN_IN = Target::id(QStringLiteral("loginBtn"));
 
-// Fills the sign-in form for the sample user "user:qiv/demo" with the
-// password "demo", as a user does: a tap on the title shows the row of
-// classification and domain, each field is typed, the remember box ticked.
+// Fills the sign-in screen for the sample user demo ("user:qiv/demo", which
+// the screen names by itself) with the password "demo", as a user does, and
+// ticks the remember box.
 inline void fillSignInForm(Journey& journey)
 {
-    const Target classification = Target::id(QStringLiteral("classification"));
-    journey.tap(Target::text(QStringLiteral("登录")).inside(Target::id(QStringLiteral("actionBar"))));
-    journey.waitForShown(classification);
-    journey.type(classification, QStringLiteral("user"));
-    journey.type(Target::id(QStringLiteral("domain")), QStringLiteral("qiv"));
+    // The screen slides in: its fields show once it is in place.
+    journey.waitForShown(USERNAME);
     journey.type(USERNAME, QStringLiteral("demo"));
     journey.type(PASSWORD, QStringLiteral("demo"));
     journey.tap(REMEMBER);

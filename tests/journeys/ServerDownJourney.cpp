@@ -1,6 +1,7 @@
 // Journey "server-down": the development server stops while the user signs
-// in; the app, started again, shows its fault question; the user's input is
-// still there once the server is back, and signing in works again.
+// in; the app, started again, shows its fault question; once the server is
+// back the sign-in screen shows the user name (the refused password is
+// forgotten), and signing in works again.
 
 #include "AppJourney.h"
 #include "JourneySupport.h"
@@ -57,14 +58,18 @@ TEST_F(Journeys, ServerDown)
             j.waitForGone(RECONNECT);
             j.waitForShown(journeys::LOGIN_AREA);
             j.tap(journeys::LOGIN_AREA);
-            j.waitForShown(journeys::SIGN_IN);
+            j.waitForShown(journeys::USERNAME);
             const auto text = [&](const Target& field) {
-                return j.find(field).readProperty(QStringLiteral("text")).toString();
+                const rt::Value shown = j.find(field).readProperty(QStringLiteral("text"));
+                return shown.isNullish() ? QString() : shown.toString();
             };
-            if (text(journeys::USERNAME) != u"demo" || text(journeys::PASSWORD) != u"demo")
-                j.fail(QStringLiteral("the form lost the user's input: \"%1\"").arg(text(journeys::USERNAME)));
+            // The refused sign-in forgot the password; the name stays.
+            if (text(journeys::USERNAME) != u"demo" || !text(journeys::PASSWORD).isEmpty())
+                j.fail(QStringLiteral("the form shows \"%1\" / \"%2\", not the name alone")
+                           .arg(text(journeys::USERNAME), text(journeys::PASSWORD)));
         });
         j.step("recovered", [&] {
+            j.type(journeys::PASSWORD, QStringLiteral("demo"));
             j.tap(journeys::SIGN_IN);
             journeys::answerConsent(j, tk::Alert::NO_LABEL);
         });

@@ -1,10 +1,11 @@
-// Journey "sign-in": the sample user signs in through the form the home
-// screen's sign-in area opens, answers the push question, starts the app
+// Journey "sign-in": the sample user signs in through the sign-in screen the
+// home screen's sign-in area opens, answers the push question, starts the app
 // again, and a wrong password is refused.
 
 #include "AppJourney.h"
 #include "JourneySupport.h"
 #include "os/ui/security/SecurityManager.h"
+#include "qiv/vesk/usercenter/view/UserLoginView.h"
 
 namespace {
 
@@ -21,10 +22,13 @@ TEST_F(Journeys, SignIn)
             app->startApp();
             journeys::skipCover(j, *app);
         });
-        j.step("login-screen", [&] {
-            j.tap(journeys::LOGIN_AREA);
-            j.waitForShown(journeys::SIGN_IN);
-        });
+        j.step(
+            "login-screen",
+            [&] {
+                j.tap(journeys::LOGIN_AREA);
+                j.waitForShown(journeys::SIGN_IN);
+            },
+            Journey::Pin::Golden);
         j.step("typed", [&] { journeys::fillSignInForm(j); });
         j.step("consent", [&] {
             j.tap(journeys::SIGN_IN);
@@ -51,8 +55,10 @@ TEST_F(Journeys, SignIn)
         };
         if (remembersSignIn)
             j.step("restart-signed-in", [&] {
-                restart();
+                // The sign-in's waiting overlay covers the launch cover until it is answered.
+                app->startApp();
                 j.waitFor("the automatic sign-in", [&] { return PhoneApp::signedIn(); });
+                journeys::skipCover(j, *app);
             });
         else
             j.pending("restart-signed-in",
@@ -60,9 +66,19 @@ TEST_F(Journeys, SignIn)
                                      "will), so the home screen does not sign in by itself"),
                       restart);
 
+        if (remembersSignIn)
+            j.between("signing out, which no control offers yet", [&] {
+                VeskApplicationController::getInstance()->logout();
+                const auto security = os::ui::security::SecurityManager::getInstance();
+                j.waitFor("the sign-out", [&] { return !security->authenticated() && !PhoneApp::signedIn(); });
+                j.run(1000);
+                j.waitForShown(journeys::LOGIN_AREA);
+                if (PhoneApp::signedIn())
+                    j.fail(QStringLiteral("signed in again by itself after the sign-out"));
+            });
         j.step("refused", [&] {
             j.tap(journeys::LOGIN_AREA);
-            j.waitForShown(journeys::SIGN_IN);
+            j.waitForShown(journeys::USERNAME);
             if (j.find(journeys::USERNAME).readProperty(QStringLiteral("text")).toString() != u"demo")
                 j.fail(QStringLiteral("the form does not show the remembered user name"));
             j.clear(journeys::PASSWORD);
@@ -79,7 +95,13 @@ TEST_F(Journeys, SignIn)
             security->removeEventListener(os::ui::security::SecurityManager::LOGIN, refused);
             if (PhoneApp::signedIn())
                 j.fail(QStringLiteral("a wrong password signed the user in"));
+            j.waitForShown(Target::text(qiv::vesk::usercenter::view::UserLoginView::BAD_CREDENTIALS));
+        });
+        j.step("refused-closed", [&] {
+            j.tap(Target::text(tk::Alert::OK_LABEL));
             j.waitForShown(journeys::SIGN_IN);
+            if (j.find(journeys::PASSWORD).readProperty(QStringLiteral("text")).toString() != u"wrong")
+                j.fail(QStringLiteral("the refused sign-in did not keep what was typed"));
         });
         j.pending("sign-out", QStringLiteral("no control offers sign-out yet (the personal centre's comes later)"));
     });

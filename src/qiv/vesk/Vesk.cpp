@@ -16,6 +16,7 @@
 #include "os/zarn/controller/ApplicationController.h"
 #include "qiv/vesk/components/ImageGallery.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
+#include "qiv/vesk/usercenter/view/UserLoginView.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
@@ -131,9 +132,16 @@ void Vesk::initializeHandler(const rt::EventPtr&)
     if (os::ui::Ui::isIos())
         os::ui::APNS::APNSController::getInstance()->registAPNSListener();
     // A theme that names a sheet of its own keeps it.
-    if (const auto application = os::ui::Surface::applicationController())
+    if (const auto application = os::ui::Surface::applicationController()) {
         if (const auto theme = application->theme(); theme && theme->css().isEmpty())
             theme->setCss(THEME_CSS);
+        // The app's own sign-in screen, for the life of the application. Its
+        // controller is made at once, so that it hears every sign-out (and
+        // forgets the password) before the screen is first shown.
+        const auto loginView = rt::make<usercenter::view::UserLoginView>();
+        loginView->controller();
+        application->setLoginView(loginView);
+    }
     const auto modules = os::zarn::controller::ApplicationController::getInstance();
     modules->setCheckVersion(true);
     modules->setClassification(QStringLiteral("user"));

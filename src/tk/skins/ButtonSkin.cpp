@@ -1,12 +1,13 @@
 #include "tk/skins/ButtonSkin.h"
 
 #include "rt/core/Class.h"
-#include "tk/primitives/BitmapImage.h"
-#include "tk/text/Label.h"
-#include "tk/primitives/Rect.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
+#include "tk/primitives/BitmapImage.h"
+#include "tk/primitives/Rect.h"
 #include "tk/states/State.h"
+#include "tk/styles/StyleManager.h"
+#include "tk/text/Label.h"
 
 namespace tk {
 
@@ -96,6 +97,8 @@ void ButtonSkin::styleChanged(const QString& styleProp)
         m_iconChanged = true;
         invalidateProperties();
     }
+    if ((styleProp.isEmpty() || styleProp == QLatin1String("backgroundColor")) && m_background)
+        paintBackground(currentState());
     if (styleProp.isEmpty() || isLayoutStyle(styleProp)) {
         invalidateSize();
         invalidateDisplayList();
@@ -208,12 +211,22 @@ void ButtonSkin::stateChanged(const QString& oldState, const QString& newState, 
     Skin::stateChanged(oldState, newState, recursive);
     if (!m_background)
         return;
-    const std::uint32_t color = newState == QStringLiteral("down")   ? DOWN_COLOR
-                                : newState == QStringLiteral("over") ? OVER_COLOR
-                                                                     : UP_COLOR;
+    paintBackground(newState);
+    setAlpha(newState == QStringLiteral("disabled") ? 0.5 : 1);
+}
+
+void ButtonSkin::paintBackground(const QString& state)
+{
+    // A host's "backgroundColor" takes the place of the resting shade; the
+    // pressed and hovered shades stay, so a tap still shows.
+    std::uint32_t rest = StyleManager::getColorName(getStyle(QStringLiteral("backgroundColor")));
+    if (rest == StyleManager::NOT_A_COLOR)
+        rest = UP_COLOR;
+    const std::uint32_t color = state == QStringLiteral("down")   ? DOWN_COLOR
+                                : state == QStringLiteral("over") ? OVER_COLOR
+                                                                  : rest;
     if (auto fill = std::dynamic_pointer_cast<SolidColor>(m_background->fill()))
         fill->setColor(color);
-    setAlpha(newState == QStringLiteral("disabled") ? 0.5 : 1);
 }
 
 } // namespace tk

@@ -15,6 +15,7 @@ class Rect;
 // picture source. The host's styles place them: "iconPlacement" ("left",
 // "right", "top", "bottom"), "gap" between icon and caption, and the
 // paddings "paddingLeft", "paddingRight", "paddingTop", "paddingBottom".
+// The host's "backgroundColor", when it names a colour, is the resting shade.
 class ButtonSkin : public Skin {
     RT_OBJECT
 public:
@@ -41,6 +42,7 @@ private:
     struct Box;
     Box contentBox() const;
     void showIcon();
+    void paintBackground(const QString& state);
 
     std::shared_ptr<Rect> m_background;
     std::shared_ptr<Label> m_labelDisplay;

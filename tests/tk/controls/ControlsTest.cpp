@@ -1,17 +1,19 @@
-#include "tk/QStringPrinter.h"
 #include "rt/core/Class.h"
 #include "rt/events/IOErrorEvent.h"
 #include "rt/loop/TestClock.h"
-#include "tk/primitives/BitmapImage.h"
-#include "tk/controls/Button.h"
-#include "tk/skins/ButtonSkin.h"
-#include "tk/controls/Image.h"
-#include "tk/text/Label.h"
-#include "tk/core/LayoutManager.h"
-#include "tk/events/MouseEvent.h"
+#include "tk/QStringPrinter.h"
+#include "tk/RenderTestSupport.h"
 #include "tk/containers/Panel.h"
+#include "tk/controls/Button.h"
+#include "tk/controls/Image.h"
+#include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
+#include "tk/events/MouseEvent.h"
 #include "tk/events/TouchInteractionEvent.h"
+#include "tk/primitives/BitmapImage.h"
+#include "tk/skins/ButtonSkin.h"
+#include "tk/styles/StyleManager.h"
+#include "tk/text/Label.h"
 
 #include <QTemporaryDir>
 
@@ -136,6 +138,32 @@ TEST_F(ControlsTest, ButtonCaptionAndIcon)
     button->setStyle("iconPlacement", QStringLiteral("right"));
     validate();
     EXPECT_GT(icon->x(), skin->labelDisplay()->x());
+}
+
+TEST_F(ControlsTest, AButtonsBackgroundColourIsItsRestingShade)
+{
+    auto button = rt::make<Button>();
+    button->setLabel(QStringLiteral("注册"));
+    button->setWidth(100);
+    button->setHeight(40);
+    stage->addChild(button);
+    validate();
+    const auto centre = [&] {
+        validate();
+        return tkrender::pixel(tkrender::paintToImage(*button, QSizeF(100, 40)), 4, 20);
+    };
+    const QColor standard = centre();
+    for (const rt::Value& colour : {rt::Value(QStringLiteral("0x3399fe")), rt::Value(0x727272)}) {
+        button->setStyle(QStringLiteral("backgroundColor"), colour);
+        EXPECT_TRUE(tkrender::near(centre(), QColor::fromRgb(tk::StyleManager::getColorName(colour))))
+            << colour.toString().toStdString();
+    }
+    stage->mouseDown(50, 20);
+    EXPECT_FALSE(tkrender::near(centre(), QColor(0x72, 0x72, 0x72))) << "a press still shows";
+    stage->mouseUp(50, 20);
+    stage->mouseMove(200, 300, false);
+    button->clearStyle(QStringLiteral("backgroundColor"));
+    EXPECT_TRUE(tkrender::near(centre(), standard));
 }
 
 TEST_F(ControlsTest, PanelShowsTitleAndControlBarStates)

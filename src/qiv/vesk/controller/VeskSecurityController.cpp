@@ -70,7 +70,6 @@ bool isTopicLevel(const QString& name)
 
 VeskSecurityController::VeskSecurityController(VeskApplicationController* owner)
     : m_owner(owner),
-      m_loginView(readLoginView()),
       m_fetch(rt::make<os::zarn::person::GetLoggedPersonAction>()),
       m_records(rt::make<os::zarn::person::PersonService>())
 {
@@ -95,6 +94,13 @@ rt::Value VeskSecurityController::createUserRecord(const rt::Value& userId)
     return rt::toValue(record);
 }
 
+const rt::Value& VeskSecurityController::loginView() const
+{
+    if (m_loginView.isNullish())
+        m_loginView = readLoginView();
+    return m_loginView;
+}
+
 // --- Sign-in
 
 void VeskSecurityController::login(const rt::Value& view)
@@ -106,10 +112,9 @@ void VeskSecurityController::login(const rt::Value& view)
         viewManager->open(rt::toValue(rt::make<usercenter::UserCenterView>()), os::ui::Surface::applicationTarget());
         return;
     }
-    if (const auto loginView = m_loginView.as<rt::IEventDispatcher>();
-        loginView && !loginView->hasEventListener(LOGIN_RESULT))
-        loginView->addEventListener(LOGIN_RESULT, rt::Listener(this, &VeskSecurityController::loginResultHandler));
-    viewManager->open(m_loginView, os::ui::Surface::applicationTarget());
+    if (const auto view = loginView().as<rt::IEventDispatcher>(); view && !view->hasEventListener(LOGIN_RESULT))
+        view->addEventListener(LOGIN_RESULT, rt::Listener(this, &VeskSecurityController::loginResultHandler));
+    viewManager->open(loginView(), os::ui::Surface::applicationTarget());
 }
 
 void VeskSecurityController::loginResultHandler(const rt::EventPtr& event)
@@ -136,7 +141,7 @@ void VeskSecurityController::personResultHandler(const rt::EventPtr&)
     const auto viewManager = os::ui::Surface::viewManager();
     if (!m_viewAfterLogin.isNullish())
         viewManager->open(m_viewAfterLogin, os::ui::Surface::applicationTarget());
-    viewManager->close(m_loginView);
+    viewManager->close(loginView());
     dispatchEvent(rt::make<os::kernel::event::ActionEvent>(USER_LOGGED, person));
 }
 

@@ -50,7 +50,9 @@ public:
     explicit VeskSecurityController(VeskApplicationController* owner = nullptr);
 
     const rt::Value& viewAfterLogin() const { return m_viewAfterLogin; }
-    const rt::Value& loginView() const { return m_loginView; }
+    // The application's login view, read on first use (so that one the
+    // application installs at its start is the one opened).
+    const rt::Value& loginView() const;
     const os::zarn::person::GetLoggedPersonActionPtr& personFetch() const { return m_fetch; }
 
     void login(const rt::Value& view);
@@ -76,7 +78,7 @@ private:
 
     rt::WeakRef<VeskApplicationController> m_owner;
     rt::Value m_viewAfterLogin = rt::Value::null();
-    rt::Value m_loginView = rt::Value::null();
+    mutable rt::Value m_loginView = rt::Value::null();
     os::zarn::person::GetLoggedPersonActionPtr m_fetch;
     os::zarn::person::PersonServicePtr m_records;
 };

@@ -2,7 +2,17 @@
 
 #include "qiv/vesk/usercenter/UserCenterModel.h"
 #include "qiv/vesk/usercenter/UserCenterView.h"
+#include "qiv/vesk/usercenter/action/GetUserOperationsAction.h"
+#include "qiv/vesk/usercenter/action/RemoveReadOperationAction.h"
 #include "qiv/vesk/usercenter/action/SaveReadOperationsAction.h"
+#include "qiv/vesk/usercenter/action/SmsMessageAction.h"
+#include "qiv/vesk/usercenter/service/HomeClientService.h"
+#include "qiv/vesk/usercenter/service/SmsClientService.h"
+#include "qiv/vesk/usercenter/view/RegisterView.h"
+#include "qiv/vesk/usercenter/view/RetrievePasswordView.h"
+#include "qiv/vesk/usercenter/view/ServicetreatyView.h"
+#include "qiv/vesk/usercenter/view/TicketLoginView.h"
+#include "qiv/vesk/usercenter/view/UserLoginView.h"
 #include "qiv/vesk/usercenter/vo/UserOperation.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
@@ -47,7 +57,12 @@ void UserCenterModel::setHistoricalRecordList(const rt::Value& list)
 
 void registerUsercenterClasses()
 {
-    rt::registerClasses<UserCenterModel, UserCenterView, action::SaveReadOperationsAction, vo::UserOperation>();
+    rt::registerClasses<UserCenterModel, UserCenterView, action::SaveReadOperationsAction,
+                        action::GetUserOperationsAction, action::RemoveReadOperationAction, action::SmsMessageAction,
+                        service::HomeClientService, service::SmsClientService, view::UserLoginView,
+                        view::TicketLoginView, view::RegisterView, view::ServicetreatyView, view::RetrievePasswordView,
+                        vo::UserOperation>();
+    rt::ClassRegistry::instance().registerClassAlias(vo::UserOperation::ALIAS, vo::UserOperation::staticClass());
 }
 
 } // namespace qiv::vesk::usercenter

@@ -224,13 +224,14 @@ TEST_F(NewHomeViewTest, BadCredentialsStopTheAutomaticSignIn)
     activate();
     EXPECT_EQ(logins, 1) << "the next activation sends nothing";
 
-    // A refusal of a sign-in the screen did not send leaves the remembered ones.
+    // A refusal of a sign-in the screen did not send reaches the app's
+    // sign-in screen, whose controller forgets the remembered ones too.
     remember(rt::Value(true), QStringLiteral("demo"), QStringLiteral("demo"));
     SecurityManager::getInstance()->login(QStringLiteral("user"), QStringLiteral("qiv"), QStringLiteral("demo"),
                                           QStringLiteral("wrong"));
     ASSERT_TRUE(waitUntil([&] { return logins == 2; }));
-    EXPECT_TRUE(settings->getProperty(NewHomeView::AUTO_LOGIN).toBoolean());
-    EXPECT_TRUE(rt::EncryptedLocalStore::getItem(NewHomeView::PASSWORD));
+    EXPECT_FALSE(settings->getProperty(NewHomeView::AUTO_LOGIN).toBoolean());
+    EXPECT_FALSE(rt::EncryptedLocalStore::getItem(NewHomeView::PASSWORD));
 }
 
 TEST_F(NewHomeViewTest, APasswordAnEarlierVersionKeptInTheClearMovesToTheEncryptedStore)

@@ -221,19 +221,12 @@ void DetailHtmlView::historcalRecord(const rt::Value& item, const QString& opera
     const rt::Value person = controller::VeskApplicationController::getInstance()->userPerson();
     if (item.isNullish() || person.isNullish())
         return;
-    const auto record = rt::make<usercenter::vo::UserOperation>();
-    record->contentId = field(item, QStringLiteral("id"));
-    record->readtitle = field(item, QStringLiteral("title"));
-    record->operation = operation;
-    if (m_kind.collectTime)
-        record->operationTime = rt::Value(rt::Date::create());
-    record->userId = field(person, QStringLiteral("id"));
-    record->icon = field(item, m_kind.collectIconField);
-    record->readType = m_kind.readType;
-    record->readName = m_kind.readName;
+    const auto record = usercenter::vo::UserOperation::of(
+        item, operation, {m_kind.readType, m_kind.readName, m_kind.collectIconField, m_kind.collectTime},
+        field(person, QStringLiteral("id")));
     if (m_saveReadOperationsAction->executing())
         return;
-    m_saveReadOperationsAction->setContext(rt::Value(rt::Array::of({record->toPlainObject()})));
+    m_saveReadOperationsAction->setContext(rt::Value(rt::Array::of({rt::toValue(record)})));
     m_saveReadOperationsAction->execute();
 }
 

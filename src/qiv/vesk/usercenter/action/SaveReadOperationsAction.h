@@ -4,15 +4,15 @@
 
 namespace qiv::vesk::usercenter::action {
 
-// Stores reading and collect records: "saveReadOperations" on
-// "homeClientServiceRO", called with [records]; the server answers "1" once
-// they are kept. One call runs at a time (a second execute is dropped).
+// Stores one reading or collect record: "saveReadOperations" on a new
+// HomeClientService, called with [record] (a UserOperation); the server
+// answers "1" when a new collection was kept. One call runs at a time (a
+// second execute while one is out sends nothing).
 class SaveReadOperationsAction : public os::ui::action::ServiceAction {
     RT_OBJECT
 public:
     static inline const QString NAME = QStringLiteral("saveReadOperationsAction");
     static inline const QString OPERATION = QStringLiteral("saveReadOperations");
-    static inline const QString DESTINATION = QStringLiteral("homeClientServiceRO");
 
     SaveReadOperationsAction();
 };

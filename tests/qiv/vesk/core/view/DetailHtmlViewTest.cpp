@@ -262,7 +262,7 @@ TEST_F(DetailHtmlViewTest, CollectRecordsFollowThePageAndTwoTapsSendOne)
         EXPECT_EQ(first.get("icon").toString(), row.icon);
         EXPECT_EQ(first.get("readType").toString(), row.readType);
         EXPECT_EQ(first.get("readName").toString(), row.readName);
-        EXPECT_EQ(first.has("operationTime"), row.timed);
+        EXPECT_EQ(!first.get("operationTime").isNullish(), row.timed);
         ASSERT_TRUE(waitUntil([&] { return !view->saveReadOperationsAction()->executing(); }));
         if (row.kind == Kind::Scene)
             EXPECT_EQ(pageCalls(*view), QStringList{"collectHandler"});
