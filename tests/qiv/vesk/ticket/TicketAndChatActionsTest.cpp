@@ -3,8 +3,11 @@
 // kept-result rules, the entry-code record and the channel's model.
 
 #include "devserver/ServiceException.h"
+#include "devserver/TicketDestination.h"
 #include "os/kernel/event/CommandEvent.h"
+#include "os/ui/collaboration/contacts/vo/SocialGroupVO.h"
 #include "os/ui/rpc/Service.h"
+#include "os/ui/security/SecurityManager.h"
 #include "os/zarn/information/InformationListModel.h"
 #include "qiv/vesk/VeskTestSupport.h"
 #include "qiv/vesk/selfmedia/aciton/AddSocialInviteInfo.h"
@@ -57,9 +60,15 @@ struct TicketAndChatActionsTest : veskest::VeskTest {
     std::function<rt::Value(const QString&, const rt::ValueList&)> answer =
         [](const QString& operation, const rt::ValueList&) { return rt::Value(operation); };
 
+    // Whether the calls go to the recording stand-ins instead of the server's own destinations.
+    bool stubbed = true;
+
     void SetUp() override
     {
         VeskTest::SetUp();
+        if (!stubbed)
+            return;
+        server.destinations().setSecured(devserver::TicketDestination::NAME, false);
         const std::pair<const char*, const char*> operations[] = {
             {"ticketV3ClientServiceRO", "getUserGroupedTickets"},
             {"ticketV3ClientServiceRO", "getUserTickets"},
@@ -344,6 +353,201 @@ TEST_F(TicketAndChatActionsTest, TheChannelModelIsAnInformationListWithAClassLev
     SelfmediaModel::setFootContentList(rt::Value(rt::Array::create()));
     EXPECT_EQ(heard, QStringList{"footContentList"});
     SelfmediaModel::setFootContentList(original);
+}
+
+// The development server's ticket destination, over HTTP and AMF, for the
+// sample holder, another number and a signed-out session.
+struct TicketServerTest : TicketAndChatActionsTest {
+    const QString holder = devserver::TicketDestination::SAMPLE_NUMBER;
+    const QString other = QStringLiteral("13900139000");
+
+    void SetUp() override
+    {
+        server.users().setIterations(1000);
+        server.users().add(QStringLiteral("user:vesk/") + holder, QStringLiteral("token-1"));
+        server.users().add(QStringLiteral("user:vesk/demo"), QStringLiteral("demo"));
+        stubbed = false;
+        TicketAndChatActionsTest::SetUp();
+    }
+    void signIn(const QString& name = QString(), const QString& password = QStringLiteral("token-1"))
+    {
+        const auto manager = os::ui::security::SecurityManager::getInstance();
+        bool done = false;
+        manager->addEventListener(os::ui::security::SecurityManager::LOGIN,
+                                  rt::Listener::function([&done](const rt::EventPtr&) { done = true; }));
+        manager->login("user", "vesk", name.isEmpty() ? holder : name, password,
+                       rt::Value(uitest::xml("<application name=\"vesk\"/>")));
+        ASSERT_TRUE(waitUntil([&] { return done; }));
+        ASSERT_TRUE(manager->authenticated());
+    }
+    // The answer's items.
+    static rt::ValueList items(const rt::Value& answer)
+    {
+        if (const auto array = answer.as<rt::Array>())
+            return array->items();
+        rt::ValueList out;
+        if (const auto list = answer.as<rt::IList>())
+            for (int i = 0; i < list->length(); ++i)
+                out.push_back(list->getItemAt(i));
+        return out;
+    }
+    template <class Action>
+    QString send(std::initializer_list<rt::Value> arguments, rt::Value* reply = nullptr)
+    {
+        const auto action = rt::make<Action>();
+        watch(*action);
+        const QString heard = run(*action, rt::Value(rt::Array::of(arguments)));
+        if (reply)
+            *reply = action->result();
+        return heard;
+    }
+};
+
+TEST_F(TicketServerTest, TicketsAndCodesOnlyForTheSessionsOwnNumber)
+{
+    EXPECT_EQ(send<ticket::GetUserGroupedTicketsAction>({rt::Value(holder)}), "fault") << "signed out";
+    signIn();
+    rt::Value reply;
+    ASSERT_EQ(send<ticket::GetUserGroupedTicketsAction>({rt::Value(holder)}, &reply), "result");
+    ASSERT_EQ(items(reply).size(), 2u) << "two showings";
+    EXPECT_EQ(items(reply)[0].get("MOVIE_ID").toString(), "m1");
+    EXPECT_EQ(items(reply)[0].get("OWNER").toString(), holder);
+
+    ASSERT_EQ(send<ticket::GetUserTicketsAction>({text("m1"), rt::Value(holder)}, &reply), "result");
+    const rt::ValueList tickets = items(reply);
+    ASSERT_EQ(tickets.size(), 3u);
+    EXPECT_EQ(tickets[0].get("NOTIFY").toString(), "1");
+    EXPECT_NE(tickets[1].get("NOTIFY").toString(), "1");
+
+    ASSERT_EQ(send<ticket::GetQrCodeListAction>({text("m1"), rt::Value(holder)}, &reply), "result");
+    const rt::ValueList codes = items(reply);
+    ASSERT_EQ(codes.size(), 3u);
+    const auto first = codes[0].as<ScanningResult>();
+    ASSERT_TRUE(first) << "typed from the server's bytes";
+    EXPECT_EQ(first->entryScanningState(), "1");
+    EXPECT_EQ(first->row(), 5);
+    EXPECT_TRUE(first->startDate().as<rt::Date>());
+
+    // Another number than the session's is refused, whatever the call.
+    for (const QString& number : {other, QString()}) {
+        SCOPED_TRACE(number.toStdString());
+        EXPECT_EQ(send<ticket::GetUserGroupedTicketsAction>({rt::Value(number)}), "fault");
+        EXPECT_EQ(send<ticket::GetUserTicketsAction>({text("m1"), rt::Value(number)}), "fault");
+        EXPECT_EQ(send<ticket::GetQrCodeListAction>({text("m1"), rt::Value(number)}), "fault");
+    }
+}
+
+TEST_F(TicketServerTest, AGiveAwayMovesOnlyTheSessionsOwnTicketToAnotherElevenDigitNumber)
+{
+    signIn();
+    const struct {
+        const char* why;
+        QString owner;
+        QString recipient;
+        const char* answer;
+    } cases[] = {
+        {"to the holder", holder, holder, "fault"},
+        {"ten digits", holder, "1390013900", "fault"},
+        {"not digits", holder, "1390013900a", "fault"},
+        {"named as another's", other, other, "fault"},
+        {"given", holder, other, "result"},
+        {"given already", holder, QStringLiteral("13700137000"), "fault"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(send<ticket::GiveAwayAction>({text("t3"), rt::Value(c.owner), text("m1"), rt::Value(c.recipient)}),
+                  c.answer);
+    }
+    EXPECT_EQ(server.tickets().holderOf(QStringLiteral("t3")), other);
+    rt::Value reply;
+    ASSERT_EQ(send<ticket::GetUserTicketsAction>({text("m1"), rt::Value(holder)}, &reply), "result");
+    EXPECT_EQ(items(reply).size(), 2u);
+}
+
+TEST_F(TicketServerTest, TheWaitingCodeReadsScannedAtItsThirdPoll)
+{
+    signIn();
+    const auto action = rt::make<ticket::GetScanningResultAction>();
+    watch(*action);
+    QStringList states;
+    for (int poll = 0; poll < devserver::TicketDestination::SCANNED_AT_POLL; ++poll) {
+        ASSERT_EQ(run(*action, rt::Value(rt::Array::of({text("q2")}))), "result");
+        const auto code = action->result().as<ScanningResult>();
+        ASSERT_TRUE(code);
+        states << code->entryScanningState();
+    }
+    EXPECT_EQ(states, (QStringList{"0", "0", "1"}));
+    EXPECT_EQ(send<ticket::GetScanningResultAction>({text("nope")}), "fault");
+}
+
+TEST_F(TicketServerTest, CirclesAndJoinRequestsAreThoseOfTheSessionsPerson)
+{
+    namespace vo = os::ui::collaboration::contacts::vo;
+    const rt::Value asDemo = object({{"person", text("7")}});
+    rt::Value reply;
+    // A guest sees every circle, a member of none.
+    ASSERT_EQ(
+        send<aciton::GetAllSocialGroup>({rt::Value::null(), rt::Value::null(), rt::Value(0), rt::Value(0)}, &reply),
+        "result");
+    ASSERT_EQ(items(reply).size(), 2u);
+    for (const rt::Value& circle : items(reply))
+        EXPECT_EQ(circle.get("is_exist").toString(), "0") << "a filter naming demo changes nothing";
+    EXPECT_EQ(send<aciton::AddSocialInviteInfo>({text("7"), text("c2")}), "fault") << "signed out";
+
+    signIn(QStringLiteral("demo"), QStringLiteral("demo"));
+    ASSERT_EQ(send<aciton::GetAllSocialGroup>({asDemo, rt::Value::null(), rt::Value(0), rt::Value(0)}, &reply),
+              "result");
+    ASSERT_EQ(items(reply).size(), 2u);
+    ASSERT_TRUE(items(reply)[0].as<vo::SocialGroupVO>()) << "typed group records";
+    EXPECT_EQ(items(reply)[0].as<vo::SocialGroupVO>()->is_exist(), "1");
+    EXPECT_EQ(items(reply)[1].as<vo::SocialGroupVO>()->is_exist(), "0");
+
+    const struct {
+        const char* why;
+        const char* person;
+        const char* answer;
+    } joins[] = {{"as another person", "9", "fault"}, {"as demo", "7", "result"}, {"again, pending", "7", "fault"}};
+    for (const auto& join : joins) {
+        SCOPED_TRACE(join.why);
+        EXPECT_EQ(send<aciton::AddSocialInviteInfo>({text(join.person), text("c2")}), join.answer);
+    }
+}
+
+TEST_F(TicketServerTest, TheChannelPagesItsPostsAndTellsNoSubTopicsFromNone)
+{
+    const auto service = rt::toValue(rt::make<qiv::vesk::selfmedia::service::VeskChatClientService>());
+    rt::ValueList pages;
+    for (int offset : {0, 10, 20, 30}) {
+        const auto page = rt::make<aciton::GetAllChatV3Action>();
+        page->setService(service);
+        watch(*page);
+        ASSERT_EQ(run(*page, rt::Value(rt::Array::of({object({}), object({}), rt::Value(offset), rt::Value(10)}))),
+                  "result");
+        pages.push_back(rt::Value(static_cast<int>(items(page->data()).size())));
+    }
+    EXPECT_EQ(rt::Json::stringify(rt::Value(rt::Array::create(pages))), "[10,10,5,0]");
+
+    rt::Value reply;
+    ASSERT_EQ(send<aciton::GetChatInfoAction>({text("p1")}, &reply), "result");
+    EXPECT_EQ(reply.get("categoryName").toString(), "专题zuv");
+    const auto sub = rt::make<qiv::vesk::selfmedia::service::VeskChatClientService>();
+    int answered = 0;
+    sub->addResultListener(rt::Listener::function([&answered](const rt::EventPtr&) { ++answered; }));
+    const auto children = sub->invoke(QStringLiteral("getChatSpecailChildList"), {text("p1")});
+    const auto none = sub->invoke(QStringLiteral("getChatSpecailChildList"), {text("p2")});
+    ASSERT_TRUE(waitUntil([&] { return answered == 2; }));
+    EXPECT_EQ(items(children->result()).size(), 3u);
+    EXPECT_TRUE(none->result().isNull());
+
+    ASSERT_EQ(send<aciton::GetChatsByTagAction>({text("t1")}, &reply), "result");
+    EXPECT_FALSE(items(reply).empty());
+    ASSERT_EQ(send<aciton::GetRodTicketListAction>({text("p3")}, &reply), "result");
+    ASSERT_EQ(items(reply).size(), 1u);
+    signIn(QStringLiteral("demo"), QStringLiteral("demo"));
+    ASSERT_EQ(send<aciton::SaveRodTicketUserAction>({text("p3"), text("o1")}, &reply), "result");
+    EXPECT_EQ(reply.get("resCode").toString(), "1");
+    ASSERT_EQ(send<aciton::SaveRodTicketUserAction>({text("p3"), text("o1")}, &reply), "result");
+    EXPECT_EQ(reply.get("resCode").toString(), "0") << "once per user";
 }
 
 } // namespace
