@@ -1,5 +1,6 @@
 #include "devserver/TicketDestination.h"
 
+#include "devserver/EntryCodePicture.h"
 #include "devserver/ServiceException.h"
 #include "rt/core/Arguments.h"
 #include "rt/core/Array.h"
@@ -58,7 +59,9 @@ TicketDestination::TicketDestination(DestinationRegistry& destinations)
         code->set(QStringLiteral("userId"), rt::Value(holder));
         code->set(QStringLiteral("seat"), rt::Value(7 + i));
         code->set(QStringLiteral("row"), rt::Value(5));
-        code->set(QStringLiteral("entryQrURL"), rt::Value(QStringLiteral("images/ticket/%1.png").arg(id)));
+        const QString picture = PICTURE_FOLDER + id + QStringLiteral(".png");
+        m_pictures.insert(picture, EntryCodePicture::png(codeText(id)));
+        code->set(QStringLiteral("entryQrURL"), rt::Value(picture));
         code->set(QStringLiteral("entryScanningState"), rt::Value(i == 0 ? QStringLiteral("1") : QStringLiteral("0")));
         code->set(QStringLiteral("createTime"), rt::Value(rt::Date::create(SAMPLE_START - 240 * HOUR)));
         code->set(QStringLiteral("count"), rt::Value(0));

@@ -2,6 +2,7 @@
 
 #include "devserver/DestinationRegistry.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -50,6 +51,14 @@ public:
 
     explicit TicketDestination(DestinationRegistry& destinations);
 
+    // The folder, below the server's root, of the entry codes' pictures.
+    static inline const QString PICTURE_FOLDER = QStringLiteral("images/ticket/");
+    // The PNG of an entry code's picture by its path (PICTURE_FOLDER and the
+    // code's id, ".png"); empty when none.
+    QByteArray picture(const QString& path) const { return m_pictures.value(path); }
+    // The text an entry code's picture encodes.
+    static QString codeText(const QString& id) { return QStringLiteral("VESK-TICKET-") + id; }
+
     // The holder (mobile number) of a ticket by its id; empty when none.
     QString holderOf(const QString& ticketId) const;
 
@@ -74,6 +83,7 @@ private:
     QHash<QString, rt::Value> m_codes;
     QList<QString> m_codeOrder;
     QHash<QString, int> m_polls;
+    QHash<QString, QByteArray> m_pictures;
 };
 
 } // namespace devserver

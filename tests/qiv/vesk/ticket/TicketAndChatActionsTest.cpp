@@ -2,6 +2,7 @@
 // where each action goes and with what, the one-call-at-a-time and
 // kept-result rules, the entry-code record and the channel's model.
 
+#include "devserver/EntryCodePicture.h"
 #include "devserver/ServiceException.h"
 #include "devserver/TicketDestination.h"
 #include "os/kernel/event/CommandEvent.h"
@@ -36,7 +37,13 @@
 #include "rt/dates/Date.h"
 #include "rt/json/Json.h"
 
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <qrencode.h>
+
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -548,6 +555,44 @@ TEST_F(TicketServerTest, TheChannelPagesItsPostsAndTellsNoSubTopicsFromNone)
     EXPECT_EQ(reply.get("resCode").toString(), "1");
     ASSERT_EQ(send<aciton::SaveRodTicketUserAction>({text("p3"), text("o1")}, &reply), "result");
     EXPECT_EQ(reply.get("resCode").toString(), "0") << "once per user";
+}
+
+TEST_F(TicketServerTest, EachEntryCodesPictureIsTheQrSymbolOfItsText)
+{
+    signIn();
+    rt::Value reply;
+    ASSERT_EQ(send<ticket::GetQrCodeListAction>({text("m1"), rt::Value(holder)}, &reply), "result");
+    ASSERT_EQ(items(reply).size(), 3u);
+    QNetworkAccessManager network;
+    constexpr int module = devserver::EntryCodePicture::MODULE;
+    constexpr int margin = devserver::EntryCodePicture::MARGIN;
+    for (const rt::Value& entry : items(reply)) {
+        const auto code = entry.as<ScanningResult>();
+        ASSERT_TRUE(code);
+        SCOPED_TRACE(code->id().toStdString());
+        const std::unique_ptr<QNetworkReply> fetched(
+            network.get(QNetworkRequest(QUrl(server.baseUrl() + u'/' + code->entryQrURL()))));
+        ASSERT_TRUE(waitUntil([&] { return fetched->isFinished(); }));
+        ASSERT_EQ(fetched->error(), QNetworkReply::NoError);
+        EXPECT_EQ(fetched->header(QNetworkRequest::ContentTypeHeader).toString(), "image/png");
+        const QImage image = QImage::fromData(fetched->readAll(), "PNG");
+        ASSERT_FALSE(image.isNull());
+
+        const QByteArray textOf = devserver::TicketDestination::codeText(code->id()).toUtf8();
+        const std::unique_ptr<QRcode, decltype(&QRcode_free)> expected(
+            QRcode_encodeString(textOf.constData(), 0, QR_ECLEVEL_M, QR_MODE_8, 1), &QRcode_free);
+        ASSERT_TRUE(expected);
+        ASSERT_EQ(image.width(), (expected->width + 2 * margin) * module);
+        int wrong = 0;
+        for (int y = 0; y < expected->width; ++y)
+            for (int x = 0; x < expected->width; ++x) {
+                const bool dark =
+                    qGray(image.pixel((x + margin) * module + module / 2, (y + margin) * module + module / 2)) < 128;
+                wrong += dark != bool(expected->data[y * expected->width + x] & 1);
+            }
+        EXPECT_EQ(wrong, 0) << "modules that differ";
+        EXPECT_GT(qGray(image.pixel(1, 1)), 128) << "a light quiet zone";
+    }
 }
 
 } // namespace
