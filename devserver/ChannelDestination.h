@@ -14,7 +14,7 @@ class PersonDestination;
 // The chat channel's posts and the private circles.
 //
 // "veskChatClientServiceRO": "getAllChatV3" ({}, {}, offset, size) pages
-// the posts, newest first; "getChatInfo" (id) one post; "getChatSpecailChildList"
+// the posts in their order; "getChatInfo" (id) one post; "getChatSpecailChildList"
 // (id) a topic's sub-topics, or null; "getChatsByTag" (tag ID) and
 // "getChatsByCreate" (creator) the posts of a tag or an author;
 // "getRodTicketList" (id) a post's ticket offers; "saveRodTicketUser"
