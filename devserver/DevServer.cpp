@@ -148,6 +148,12 @@ HttpServerResponse DevServer::route(const HttpServerRequest& request)
             HttpServerResponse stored = m_files->serve(request.path.mid(FILE_SERVER_PATH.size()));
             return stored.status == 404 ? m_static.serve(request.path) : stored;
         }
+        if (const QByteArray picture = m_tickets.picture(path.mid(1)); !picture.isEmpty()) {
+            HttpServerResponse response;
+            response.headers.emplace_back("Content-Type", "image/png");
+            response.body = picture;
+            return response;
+        }
         return path == PAGE_SCRIPT_PATH ? pageScript() : m_static.serve(request.path);
     }
     return methodNotAllowed();

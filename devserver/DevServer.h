@@ -2,6 +2,7 @@
 
 #include "devserver/AuditDestination.h"
 #include "devserver/BroadcastDestination.h"
+#include "devserver/ChannelDestination.h"
 #include "devserver/ChatDestination.h"
 #include "devserver/ClientDestination.h"
 #include "devserver/ComponentDestination.h"
@@ -21,6 +22,7 @@
 #include "devserver/SessionStore.h"
 #include "devserver/ShareServices.h"
 #include "devserver/StaticFiles.h"
+#include "devserver/TicketDestination.h"
 #include "devserver/UserTable.h"
 
 #include <QTemporaryDir>
@@ -97,6 +99,10 @@ public:
     InformationDestination& informations() { return m_informations; }
     // "ucmessageServiceRO" and "socialGroupCommonServiceRO", always there.
     ChatDestination& chats() { return m_chats; }
+    // "ticketV3ClientServiceRO" and "ticketClientServiceRO", always there.
+    TicketDestination& tickets() { return m_tickets; }
+    // The chat channel's posts and the circles, always there.
+    ChannelDestination& channel() { return m_channel; }
     // The boot document POST "/application/bootstrap" answers: by default
     // (while none is set) the application "vesk" in the category "/" with
     // this server as its server. "${server}" in a document set here is
@@ -150,6 +156,8 @@ private:
     ChatDestination m_chats{m_destinations, m_persons};
     HomeDestination m_homes{m_destinations, m_persons};
     SmsDestination m_sms{m_destinations};
+    TicketDestination m_tickets{m_destinations};
+    ChannelDestination m_channel{m_destinations, m_persons};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

@@ -17,6 +17,7 @@
 #include "qiv/vesk/rivudezo/RivudezoClasses.h"
 #include "qiv/vesk/scene/SceneClasses.h"
 #include "qiv/vesk/selfmedia/SelfmediaClasses.h"
+#include "qiv/vesk/ticket/TicketClasses.h"
 #include "qiv/vesk/topic/TopicClasses.h"
 #include "qiv/vesk/usercenter/UsercenterClasses.h"
 #include "rt/core/Class.h"
@@ -40,6 +41,7 @@ void registerVeskClasses()
     rivudezo::registerRivudezoClasses();
     scene::registerSceneClasses();
     selfmedia::registerSelfmediaClasses();
+    ticket::registerTicketClasses();
     topic::registerTopicClasses();
     usercenter::registerUsercenterClasses();
     rt::registerClasses<SplashScreenImage, Vesk>();

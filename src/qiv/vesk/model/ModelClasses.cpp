@@ -5,7 +5,7 @@
 #include "qiv/vesk/model/InformationCommentsModel.h"
 #include "qiv/vesk/model/VeskApplicationModel.h"
 #include "qiv/vesk/rivudezo/RivuDezoModel.h"
-#include "qiv/vesk/selfmedia/SelfmediaModel.h"
+#include "qiv/vesk/selfmedia/model/SelfmediaModel.h"
 #include "qiv/vesk/topic/TopicModel.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
@@ -36,9 +36,9 @@ VeskApplicationModel::VeskApplicationModel()
     : m_homeModel(rt::toValue(rt::make<home::HomeModel>())),
       m_bestInformationModel(rt::toValue(rt::make<rivudezo::RivuDezoModel>())),
       m_topicModel(rt::toValue(rt::make<topic::TopicModel>())),
-      m_selfmediaModel(rt::toValue(rt::make<selfmedia::SelfmediaModel>())),
+      m_selfmediaModel(rt::toValue(rt::make<selfmedia::model::SelfmediaModel>())),
       m_liveModel(rt::toValue(rt::make<live::LiveModel>())),
-      m_socialGroupModel(rt::toValue(rt::make<selfmedia::SelfmediaModel>()))
+      m_socialGroupModel(rt::toValue(rt::make<selfmedia::model::SelfmediaModel>()))
 {
 }
 

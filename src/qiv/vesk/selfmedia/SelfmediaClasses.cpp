@@ -2,15 +2,38 @@
 
 #include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
 #include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
-#include "qiv/vesk/selfmedia/SelfmediaModel.h"
+#include "qiv/vesk/selfmedia/aciton/ActionClasses.h"
+#include "qiv/vesk/selfmedia/model/SelfmediaModel.h"
+#include "qiv/vesk/selfmedia/service/SocialGroupClientService.h"
+#include "qiv/vesk/selfmedia/service/SocialInviteClientService.h"
+#include "qiv/vesk/selfmedia/service/VeskChatClientService.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::selfmedia {
 
-RT_DEFINE_CLASS(SelfmediaModel, "qiv.vesk.selfmedia::SelfmediaModel", b)
+namespace model {
+RT_DEFINE_CLASS(SelfmediaModel, "qiv.vesk.selfmedia.model::SelfmediaModel", b)
 {
-    b.base<rt::EventDispatcher>();
+    b.base<os::zarn::information::InformationListModel>();
 }
+} // namespace model
+
+namespace service {
+RT_DEFINE_CLASS(VeskChatClientService, "qiv.vesk.selfmedia.service::VeskChatClientService", b)
+{
+    b.base<os::ui::rpc::Service>();
+}
+
+RT_DEFINE_CLASS(SocialGroupClientService, "qiv.vesk.selfmedia.service::SocialGroupClientService", b)
+{
+    b.base<os::ui::rpc::Service>();
+}
+
+RT_DEFINE_CLASS(SocialInviteClientService, "qiv.vesk.selfmedia.service::SocialInviteClientService", b)
+{
+    b.base<os::ui::rpc::Service>();
+}
+} // namespace service
 
 RT_DEFINE_CLASS(SelfMediaHtmlView, "qiv.vesk.selfmedia::SelfMediaHtmlView", b)
 {
@@ -24,7 +47,9 @@ RT_DEFINE_CLASS(SelfMediaSpecialView, "qiv.vesk.selfmedia::SelfMediaSpecialView"
 
 void registerSelfmediaClasses()
 {
-    rt::registerClasses<SelfmediaModel, SelfMediaHtmlView, SelfMediaSpecialView>();
+    aciton::registerActionClasses();
+    rt::registerClasses<model::SelfmediaModel, service::VeskChatClientService, service::SocialGroupClientService,
+                        service::SocialInviteClientService, SelfMediaHtmlView, SelfMediaSpecialView>();
 }
 
 } // namespace qiv::vesk::selfmedia

@@ -5,7 +5,7 @@
 #include "qiv/vesk/model/InformationCommentsModel.h"
 #include "qiv/vesk/model/VeskApplicationModel.h"
 #include "qiv/vesk/rivudezo/RivuDezoModel.h"
-#include "qiv/vesk/selfmedia/SelfmediaModel.h"
+#include "qiv/vesk/selfmedia/model/SelfmediaModel.h"
 #include "qiv/vesk/topic/TopicModel.h"
 #include "rt/core/PlainObject.h"
 
@@ -31,8 +31,8 @@ TEST_F(VeskModelsTest, TheAppModelMakesEachFeatureModelOnce)
     EXPECT_TRUE(model->bestInformationModel().is<qiv::vesk::rivudezo::RivuDezoModel>());
     EXPECT_TRUE(model->topicModel().is<qiv::vesk::topic::TopicModel>());
     EXPECT_TRUE(model->liveModel().is<qiv::vesk::live::LiveModel>());
-    EXPECT_TRUE(model->selfmediaModel().is<qiv::vesk::selfmedia::SelfmediaModel>());
-    EXPECT_TRUE(model->socialGroupModel().is<qiv::vesk::selfmedia::SelfmediaModel>());
+    EXPECT_TRUE(model->selfmediaModel().is<qiv::vesk::selfmedia::model::SelfmediaModel>());
+    EXPECT_TRUE(model->socialGroupModel().is<qiv::vesk::selfmedia::model::SelfmediaModel>());
     EXPECT_NE(model->socialGroupModel().objectPtr(), model->selfmediaModel().objectPtr());
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::ticket {
+
+void registerTicketClasses();
+
+} // namespace qiv::vesk::ticket
