@@ -89,14 +89,15 @@ void PageSkin::commitProperties()
 }
 
 namespace {
-// A part's preferred size on the main area, 0 while it is off or empty.
+// A part's preferred size on the main area, 0 while it is off, empty or left
+// out of the layout (a bar the page's mode hides keeps its measured height).
 double preferredWidth(const std::shared_ptr<tk::SkinnableContainer>& area, const tk::Group& main)
 {
     return area && area->parent() == &main && area->numElements() > 0 ? area->getExplicitOrMeasuredWidth() : 0;
 }
 double preferredHeight(const tk::UIComponentPtr& part, const tk::Group& main)
 {
-    return part && part->parent() == &main ? part->getExplicitOrMeasuredHeight() : 0;
+    return part && part->parent() == &main && part->includeInLayout() ? part->getExplicitOrMeasuredHeight() : 0;
 }
 } // namespace
 

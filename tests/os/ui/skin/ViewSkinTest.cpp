@@ -198,6 +198,23 @@ TEST_F(ViewSkinTest, PageAreasSitBesideTheBodyAndTakeNoRoomEmpty)
     EXPECT_DOUBLE_EQ(skin->listGroup()->y(), body->y());
 }
 
+// A bar the page hides keeps its measured height; the body must not leave
+// room for it.
+TEST_F(ViewSkinTest, AHiddenPageBarTakesNoRoomAboveTheBody)
+{
+    const auto page = screen<os::ui::mvc::view::Page>();
+    page->setTitle(QStringLiteral("Brevant"));
+    validate();
+    auto* skin = dynamic_cast<PageSkin*>(page->skin().get());
+    const double shown = skin->containerGroup()->y();
+    EXPECT_GT(shown, 0) << "a shown bar sits above the body";
+    page->setActionBarMode(View::NONE);
+    validate();
+    EXPECT_FALSE(skin->actionBar()->includeInLayout());
+    EXPECT_DOUBLE_EQ(skin->containerGroup()->y(), 0);
+    EXPECT_DOUBLE_EQ(skin->containerGroup()->height(), 400);
+}
+
 TEST_F(ViewSkinTest, RedrawInsetsTheLayersByTheBorderAndDecorator)
 {
     const auto view = screen();
