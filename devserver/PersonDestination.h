@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devserver/DestinationRegistry.h"
+#include "devserver/TicketDestination.h"
 
 #include <QHash>
 #include <QList>
@@ -50,7 +51,7 @@ public:
     static inline const QString NAME = QStringLiteral("personServiceRO");
     static inline const QString PERSON_CLASS = QStringLiteral("os.zarn.person.vo.TbPersonVO");
     static inline const QString DEMO_NICKNAME = QStringLiteral("演示听众");
-    static inline const QString TICKET_NUMBER = QStringLiteral("13800138000");
+    static inline const QString TICKET_NUMBER = TicketDestination::SAMPLE_NUMBER;
     static inline const QString TICKET_NICKNAME = QStringLiteral("电子票听众");
 
     static inline const QString NAME_TAKEN = QStringLiteral("用户名已存在");

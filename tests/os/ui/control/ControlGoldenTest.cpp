@@ -93,7 +93,8 @@ TEST_F(ControlGolden, FormOfTheLeastControlsInTheFlatLook)
     controller->setProfile(os::ui::Surface::MOBILE);
     tk::StyleManager::getInstance().loadStyleDeclarations(sheet);
     clock.advance(1);
-    tk::Stage stage(QSizeF(240, 262), 1);
+    // The flat choices and push button stand taller than the toolkit's.
+    tk::Stage stage(QSizeF(240, 320), 1);
     const auto masked = addForm(stage);
     for (int pass = 0; pass < 3; ++pass) {
         tk::LayoutManager::getInstance().validateNow();
