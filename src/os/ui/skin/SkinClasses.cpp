@@ -2,6 +2,7 @@
 
 #include "os/ui/skin/ActionBarSkin.h"
 #include "os/ui/skin/AlertSkin.h"
+#include "os/ui/skin/FramedSkin.h"
 #include "os/ui/skin/CollectionListSkin.h"
 #include "os/ui/skin/FrameSkin.h"
 #include "os/ui/skin/IconSkin.h"
@@ -22,7 +23,7 @@ namespace os::ui::skin {
 
 void registerSkinClasses()
 {
-    rt::registerClasses<AlertSkin, NoticeSkin, PanelSkin, ActionBarSkin, LinkButtonSkin, NavigatorSkin, ViewSkin,
+    rt::registerClasses<FramedSkin, AlertSkin, NoticeSkin, PanelSkin, ActionBarSkin, LinkButtonSkin, NavigatorSkin, ViewSkin,
                         PageSkin, FrameSkin, CollectionListSkin, CollectionListSkinInnerClass0, PopUpSkin, WindowSkin,
                         ImageSkin, IconSkin>();
     // Window names no skin of its own: the theme's styles give it this one.

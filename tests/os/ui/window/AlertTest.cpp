@@ -4,9 +4,13 @@
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/Theme.h"
 #include "os/ui/mvc/view/Style.h"
+#include "os/ui/skin/AlertSkin.h"
 #include "os/ui/window/WindowTestSupport.h"
 #include "tk/controls/Button.h"
 #include "tk/events/CloseEvent.h"
+#include "tk/graphics/SolidColor.h"
+#include "tk/primitives/Rect.h"
+#include "tk/primitives/RectangularDropShadow.h"
 #include "tk/text/Label.h"
 
 namespace {
@@ -148,6 +152,152 @@ TEST_F(AlertTest, WithoutAnApplicationTheAlertIsReturnedUnshownAndAnErrorLogged)
     EXPECT_FALSE(alert->parent());
     EXPECT_EQ(alert->message(), "Lost");
     EXPECT_TRUE(logs.contains("No application to show the alert"));
+}
+
+} // namespace
+
+namespace {
+
+using os::ui::skin::AlertSkin;
+
+struct Corners {
+    double top;
+    double bottom;
+};
+
+// The top and bottom corner radii of each shaped part that follows the
+// radius only when it changes.
+void expectCorners(const AlertSkin& skin, Corners c, const char* when)
+{
+    SCOPED_TRACE(when);
+    EXPECT_EQ(skin.dropShadow()->tlRadius(), c.top);
+    EXPECT_EQ(skin.dropShadow()->trRadius(), c.top);
+    EXPECT_EQ(skin.dropShadow()->brRadius(), c.bottom);
+    EXPECT_EQ(skin.dropShadow()->blRadius(), c.bottom);
+    for (const auto& rect : {skin.topMaskRect(), skin.border(), skin.background()}) {
+        EXPECT_EQ(rect->topLeftRadiusX(), c.top) << rect->id().toStdString();
+        EXPECT_EQ(rect->topRightRadiusX(), c.top) << rect->id().toStdString();
+        EXPECT_EQ(rect->bottomRightRadiusX(), c.bottom) << rect->id().toStdString();
+        EXPECT_EQ(rect->bottomLeftRadiusX(), c.bottom) << rect->id().toStdString();
+    }
+}
+
+AlertSkin& skinOf(const Alert& alert)
+{
+    auto* skin = dynamic_cast<AlertSkin*>(alert.skin().get());
+    EXPECT_TRUE(skin);
+    return *skin;
+}
+
+std::vector<tk::IVisualElementPtr> aControlBar()
+{
+    auto button = rt::make<tk::Button>();
+    button->setLabel(QStringLiteral("更多"));
+    return {button};
+}
+
+TEST_F(AlertTest, TheFrameInsetsTheBackgroundAndContentsAndTheRadiusRoundsTheTopOnly)
+{
+    const auto alert = Alert::show(QStringLiteral("确定删除？"), QStringLiteral("提示"), Alert::YES | Alert::NO);
+    frame();
+    AlertSkin& skin = skinOf(*alert);
+    EXPECT_EQ(skin.getChildIndex(skin.dropShadow()), 0);
+    EXPECT_FALSE(skin.border()->visible()) << "no frame while borderVisible is unset";
+    EXPECT_FALSE(skin.dropShadow()->visible());
+    EXPECT_EQ(skin.background()->left().toNumber(), 0);
+    expectCorners(skin, {0, 0}, "radius unset: square");
+    EXPECT_EQ(skin.topGroup()->mask(), skin.topGroupMask());
+    EXPECT_EQ(skin.topGroupMask()->parent(), skin.contents()->parent()) << "the mask beside the contents";
+    EXPECT_FALSE(skin.bottomGroup());
+
+    alert->setStyle(QStringLiteral("borderVisible"), true);
+    alert->setStyle(QStringLiteral("dropShadowVisible"), true);
+    alert->setStyle(QStringLiteral("cornerRadius"), 6);
+    frame();
+    EXPECT_TRUE(skin.border()->visible());
+    EXPECT_TRUE(skin.dropShadow()->visible());
+    for (const auto& part : std::initializer_list<tk::UIComponentPtr>{skin.background(), skin.contents()}) {
+        EXPECT_EQ(part->left().toNumber(), 1);
+        EXPECT_EQ(part->right().toNumber(), 1);
+        EXPECT_EQ(part->top().toNumber(), 1);
+        EXPECT_EQ(part->bottom().toNumber(), 1);
+    }
+    expectCorners(skin, {6, 0}, "no control bar: bottom square");
+    EXPECT_EQ(skin.currentState(), "normal");
+}
+
+TEST_F(AlertTest, AControlBarRoundsTheBottomFromTheStartAndWhenItComesLater)
+{
+    // From the first display on.
+    const auto first = Alert::show(QStringLiteral("a"), QStringLiteral("t"));
+    first->setStyle(QStringLiteral("cornerRadius"), 6);
+    first->setControlBarContent(aControlBar());
+    frame();
+    AlertSkin& barred = skinOf(*first);
+    EXPECT_EQ(barred.currentState(), "normalWithControlBar");
+    ASSERT_TRUE(barred.bottomGroup());
+    expectCorners(barred, {6, 6}, "bar from the start");
+    EXPECT_EQ(barred.bottomMaskRect()->bottomLeftRadiusX(), 6);
+    EXPECT_EQ(barred.bottomGroup()->mask(), barred.bottomGroupMask());
+    EXPECT_EQ(barred.contents()->getElementIndex(barred.bottomGroup()), 1) << "right after the body";
+    EXPECT_EQ(barred.bottomGroupMask()->parent()->getChildIndex(barred.bottomGroupMask()),
+              barred.topGroupMask()->parent()->getChildIndex(barred.topGroupMask()) + 1);
+    EXPECT_TRUE(barred.controlBarGroup()->numElements() > 0) << "the host found the late part";
+
+    // Gaining the bar later with the radius unchanged still rounds the bottom.
+    const auto later = Alert::show(QStringLiteral("b"), QStringLiteral("t"));
+    later->setStyle(QStringLiteral("cornerRadius"), 6);
+    frame();
+    AlertSkin& skin = skinOf(*later);
+    expectCorners(skin, {6, 0}, "before the bar");
+    later->setControlBarContent(aControlBar());
+    frame();
+    expectCorners(skin, {6, 6}, "bar entered later");
+    const tk::GroupPtr bottom = skin.bottomGroup();
+
+    later->setControlBarVisible(false);
+    frame();
+    EXPECT_EQ(skin.currentState(), "normal");
+    EXPECT_FALSE(bottom->parent()) << "taken out";
+    EXPECT_FALSE(skin.bottomGroupMask()->parent());
+    expectCorners(skin, {6, 0}, "bar gone");
+    later->setControlBarVisible(true);
+    frame();
+    EXPECT_EQ(skin.bottomGroup(), bottom) << "the same group comes back";
+    EXPECT_TRUE(bottom->parent());
+}
+
+TEST_F(AlertTest, TheDividerFollowsTheLineStyles)
+{
+    const auto alert = Alert::show(QStringLiteral("a"), QStringLiteral("t"));
+    frame();
+    AlertSkin& skin = skinOf(*alert);
+    EXPECT_FALSE(skin.tbDiv()->visible());
+    const double ownHeight = skin.tbDiv()->height();
+
+    alert->setStyle(QStringLiteral("lineVisible"), true);
+    frame();
+    ASSERT_TRUE(skin.tbDiv()->visible());
+    auto fill = std::dynamic_pointer_cast<tk::SolidColor>(skin.tbDiv()->fill());
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->color(), 0x000000u);
+    EXPECT_EQ(fill->alpha(), 1);
+    EXPECT_EQ(skin.tbDiv()->height(), ownHeight);
+
+    alert->setStyle(QStringLiteral("lineColor"), 0x3366FF);
+    alert->setStyle(QStringLiteral("lineAlpha"), 0.5);
+    alert->setStyle(QStringLiteral("lineWeight"), 3);
+    frame();
+    fill = std::dynamic_pointer_cast<tk::SolidColor>(skin.tbDiv()->fill());
+    EXPECT_EQ(fill->color(), 0x3366FFu);
+    EXPECT_EQ(fill->alpha(), 0.5);
+    EXPECT_EQ(skin.tbDiv()->height(), 3);
+
+    alert->setEnabled(false);
+    frame();
+    EXPECT_EQ(skin.alpha(), 0.5);
+    EXPECT_TRUE(skin.useChromeColor());
+    EXPECT_TRUE(skin.colorizeExclusions().contains(QStringLiteral("titleDisplay")));
 }
 
 } // namespace

@@ -75,6 +75,20 @@ TEST_F(WindowGolden, AlertWithTitleMessageAndYesNo)
     expectGolden(stage->renderToImage(), "alert_yes_no");
 }
 
+TEST_F(WindowGolden, AFramedRoundedAlertWithAShadowAndAControlBar)
+{
+    makeStage(320, 220);
+    const auto alert = os::ui::window::Alert::show(QStringLiteral("确定退出登录吗？"), QStringLiteral("提示"),
+                                                   os::ui::window::Alert::OK | os::ui::window::Alert::CANCEL);
+    alert->setStyle(QStringLiteral("borderVisible"), true);
+    alert->setStyle(QStringLiteral("dropShadowVisible"), true);
+    alert->setStyle(QStringLiteral("cornerRadius"), 8);
+    alert->setStyle(QStringLiteral("lineVisible"), true);
+    alert->setStyle(QStringLiteral("lineColor"), 0x999999);
+    alert->setControlBarContent({filled(60, 24, 0x3399FE)});
+    expectGolden(stage->renderToImage(), "alert_rounded_control_bar");
+}
+
 TEST_F(WindowGolden, ToastOverASmallParent)
 {
     makeStage(300, 220);

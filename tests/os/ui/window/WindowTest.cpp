@@ -6,8 +6,10 @@
 #include "os/ui/window/WindowTestSupport.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
+#include "tk/controls/Button.h"
 #include "tk/controls/Image.h"
 #include "tk/events/MouseEvent.h"
+#include "tk/primitives/RectangularDropShadow.h"
 #include "tk/text/Label.h"
 
 namespace {
@@ -180,7 +182,7 @@ TEST_F(WindowTest, AClickOnTheIconFoldsTheWindowToItsTitleBarAndTheNextUnfoldsIt
     auto* skin = dynamic_cast<os::ui::skin::WindowSkin*>(window->skin().get());
     ASSERT_TRUE(skin);
     const auto click = [&] {
-        skin->iconDisplay()->dispatchEvent(rt::makeEvent<tk::MouseEvent>(tk::MouseEvent::CLICK));
+        skin->icon()->dispatchEvent(rt::makeEvent<tk::MouseEvent>(tk::MouseEvent::CLICK));
         frame();
     };
     click();
@@ -188,11 +190,66 @@ TEST_F(WindowTest, AClickOnTheIconFoldsTheWindowToItsTitleBarAndTheNextUnfoldsIt
     EXPECT_DOUBLE_EQ(window->height(), os::ui::skin::WindowSkin::TITLE_BAR_HEIGHT);
     EXPECT_FALSE(skin->contentGroup()->visible());
     EXPECT_TRUE(skin->titleDisplay()->visible());
-    EXPECT_TRUE(skin->iconDisplay()->visible());
+    EXPECT_TRUE(skin->icon()->visible());
     click();
     EXPECT_FALSE(skin->folded());
     EXPECT_DOUBLE_EQ(window->height(), 150);
     EXPECT_TRUE(skin->contentGroup()->visible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(WindowTest, TheSkinsStatesWeakenTheShadowDimOrAddTheControlBarAfterTheContent)
+{
+    const auto window = shownWindow();
+    auto* skin = dynamic_cast<os::ui::skin::WindowSkin*>(window->skin().get());
+    ASSERT_TRUE(skin);
+    EXPECT_TRUE(skin->useChromeColor());
+    EXPECT_TRUE(skin->mouseEnabled());
+    EXPECT_EQ(skin->getChildIndex(skin->dropShadow()), 0);
+    EXPECT_EQ(skin->topGroup()->mask(), skin->topGroupMask());
+    EXPECT_EQ(skin->contentGroup()->parent(), skin->contents().get());
+    const double activeAlpha = skin->dropShadow()->shadowAlpha();
+    EXPECT_GT(activeAlpha, os::ui::skin::WindowSkin::INACTIVE_SHADOW_ALPHA);
+
+    const struct {
+        const char* state;
+        double shadowAlpha;
+        double alpha;
+        bool controlBar;
+    } rows[] = {
+        {"inactive", 0.22, 1, false},
+        {"disabled", activeAlpha, 0.5, false},
+        {"normalWithControlBar", activeAlpha, 1, true},
+        {"inactiveWithControlBar", 0.22, 1, true},
+        {"disabledWithControlBar", activeAlpha, 0.5, true},
+        {"normal", activeAlpha, 1, false},
+    };
+    tk::GroupPtr bottom;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.state);
+        skin->setCurrentState(QString::fromLatin1(row.state));
+        frame();
+        EXPECT_EQ(skin->dropShadow()->shadowAlpha(), row.shadowAlpha);
+        if (row.shadowAlpha == 0.22)
+            EXPECT_EQ(skin->dropShadow()->distance(), 5);
+        EXPECT_EQ(skin->alpha(), row.alpha);
+        EXPECT_EQ(window->width(), 200) << "the size stays";
+        EXPECT_EQ(window->height(), 150);
+        const bool barIn = skin->bottomGroup() && skin->bottomGroup()->parent();
+        EXPECT_EQ(barIn, row.controlBar);
+        EXPECT_EQ(skin->bottomGroupMask() && skin->bottomGroupMask()->parent(), row.controlBar);
+        if (!row.controlBar)
+            continue;
+        EXPECT_EQ(skin->contents()->getElementIndex(skin->bottomGroup()),
+                  skin->contents()->getElementIndex(skin->contentGroup()) + 1);
+        EXPECT_EQ(skin->bottomGroup()->mask(), skin->bottomGroupMask());
+        if (bottom)
+            EXPECT_EQ(skin->bottomGroup(), bottom) << "made once, kept";
+        bottom = skin->bottomGroup();
+    }
 }
 
 } // namespace
