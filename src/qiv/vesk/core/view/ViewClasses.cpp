@@ -3,10 +3,12 @@
 #include "qiv/vesk/core/view/ContentView.h"
 #include "qiv/vesk/core/view/DetailHtmlView.h"
 #include "qiv/vesk/core/view/FontSettingView.h"
+#include "qiv/vesk/core/view/GetReportListAction.h"
 #include "qiv/vesk/core/view/HtmlView.h"
 #include "qiv/vesk/core/view/InformationItemRenderer.h"
 #include "qiv/vesk/core/view/InformationRendererContent.h"
 #include "qiv/vesk/core/view/InformationRendererTitle.h"
+#include "qiv/vesk/core/view/ReportVO.h"
 #include "qiv/vesk/core/view/RotatedItemRenderer.h"
 #include "qiv/vesk/core/view/SubPageItemRenderer.h"
 #include "qiv/vesk/core/view/SubView.h"
@@ -20,7 +22,7 @@ void registerViewClasses()
 {
     rt::registerClasses<UserIcon, UserIconSkin, SubView, ContentView, HtmlView, FontSettingView, RotatedItemRenderer,
                         SubPageItemRenderer, InformationItemRenderer, InformationRendererTitle,
-                        InformationRendererContent>();
+                        InformationRendererContent, ReportVO, GetReportListAction>();
 }
 
 } // namespace qiv::vesk::core::view
