@@ -14,6 +14,7 @@
 #include "qiv/vesk/core/view/SubView.h"
 #include "qiv/vesk/core/view/UserIcon.h"
 #include "qiv/vesk/core/view/UserIconSkin.h"
+#include "qiv/vesk/core/view/VideoButton.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::core::view {
@@ -22,7 +23,7 @@ void registerViewClasses()
 {
     rt::registerClasses<UserIcon, UserIconSkin, SubView, ContentView, HtmlView, FontSettingView, RotatedItemRenderer,
                         SubPageItemRenderer, InformationItemRenderer, InformationRendererTitle,
-                        InformationRendererContent, ReportVO, GetReportListAction>();
+                        InformationRendererContent, ReportVO, GetReportListAction, VideoButton>();
 }
 
 } // namespace qiv::vesk::core::view
