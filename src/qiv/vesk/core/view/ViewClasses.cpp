@@ -8,6 +8,8 @@
 #include "qiv/vesk/core/view/InformationItemRenderer.h"
 #include "qiv/vesk/core/view/InformationRendererContent.h"
 #include "qiv/vesk/core/view/InformationRendererTitle.h"
+#include "qiv/vesk/core/view/ReportItemRenderer.h"
+#include "qiv/vesk/core/view/ReportList.h"
 #include "qiv/vesk/core/view/ReportVO.h"
 #include "qiv/vesk/core/view/RotatedItemRenderer.h"
 #include "qiv/vesk/core/view/SubPageItemRenderer.h"
@@ -23,7 +25,8 @@ void registerViewClasses()
 {
     rt::registerClasses<UserIcon, UserIconSkin, SubView, ContentView, HtmlView, FontSettingView, RotatedItemRenderer,
                         SubPageItemRenderer, InformationItemRenderer, InformationRendererTitle,
-                        InformationRendererContent, ReportVO, GetReportListAction, VideoButton>();
+                        InformationRendererContent, ReportVO, GetReportListAction, VideoButton, ReportItemRenderer,
+                        ReportList>();
 }
 
 } // namespace qiv::vesk::core::view
