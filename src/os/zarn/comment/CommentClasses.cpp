@@ -2,6 +2,7 @@
 
 #include "os/zarn/comment/CommentListController.h"
 #include "os/zarn/comment/CommentModel.h"
+#include "os/zarn/comment/CommentRecord.h"
 #include "os/zarn/comment/CommentVO.h"
 #include "rt/core/Class.h"
 
@@ -9,7 +10,7 @@ namespace os::zarn::comment {
 
 void registerCommentClasses()
 {
-    rt::registerClasses<CommentVO, CommentModel, CommentListController>();
+    rt::registerClasses<CommentRecord, CommentVO, CommentModel, CommentListController>();
 }
 
 } // namespace os::zarn::comment
