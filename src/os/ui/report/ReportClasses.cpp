@@ -1,13 +1,14 @@
 #include "os/ui/report/ReportClasses.h"
 
 #include "os/ui/report/Report.h"
+#include "os/ui/report/ReportController.h"
 #include "rt/core/Class.h"
 
 namespace os::ui::report {
 
 void registerReportClasses()
 {
-    rt::registerClasses<Report>();
+    rt::registerClasses<Report, ReportController>();
 }
 
 } // namespace os::ui::report

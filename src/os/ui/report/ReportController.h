@@ -1,0 +1,59 @@
+#pragma once
+
+#include "os/ui/mvc/controller/ContentController.h"
+#include "os/ui/olap/chart/IChart.h"
+#include "os/ui/report/Report.h"
+#include "os/ui/rpc/IService.h"
+
+namespace os::ui::report {
+
+// The controller of a report view. At every properties pass with a uri it
+// asks the report service for that report ("getReportsXML", a `reports`
+// element with one `report` element whose domain, category and name are the
+// uri's; a part the uri lacks goes out as "null"). The first report of the
+// reply becomes the model, keeping the context and properties held before,
+// and the view is validated. A reply without a report, or one that is no
+// XML, changes nothing; a fault takes the service's own fault path.
+//
+// A chosen chart kind (`chartType`) turns a chart report's description into
+// that kind at the next validation, keeping its name, label, title, actions
+// and fields.
+class ReportController : public mvc::controller::ContentController {
+    RT_OBJECT
+public:
+    static inline const QString REPORT_SERVICE = QStringLiteral("reportService");
+    static inline const QString GET_REPORTS_XML = QStringLiteral("getReportsXML");
+
+    explicit ReportController(const rt::Value& view = rt::Value::null(), const rt::Value& model = rt::Value::null());
+    ~ReportController() override;
+
+    // A new Report.
+    rt::Value createModel() override;
+    ReportPtr report() const;
+    olap::chart::IChartPtr chart() const;
+    void setChart(const olap::chart::IChartPtr& chart);
+
+    QString chartType() const { return m_chartType; }
+    // A different kind marks the view invalid.
+    void setChartType(const QString& type);
+
+    // Made on first read, owned by the controller's view.
+    rpc::IServicePtr reportService() const;
+    void setReportService(const rpc::IServicePtr& service);
+
+    void updateProperties(const rt::Value& argument = rt::Value()) override;
+    void configureView(const rt::Value& argument = rt::Value()) override;
+
+    void reportsResultHandler(const rt::EventPtr& event);
+
+    void modelChange(const rt::EventPtr& event) override;
+    void uriChange(const rt::EventPtr& event) override;
+
+private:
+    QString m_chartType;
+    mutable rpc::IServicePtr m_reportService;
+};
+
+using ReportControllerPtr = std::shared_ptr<ReportController>;
+
+} // namespace os::ui::report
