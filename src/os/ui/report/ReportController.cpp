@@ -15,6 +15,8 @@ RT_DEFINE_CLASS(ReportController, "os.ui.report::ReportController", b)
     b.base<mvc::controller::ContentController>()
         .property("report", &ReportController::report)
         .property("chart", &ReportController::chart, &ReportController::setChart)
+        .property("dataView", &ReportController::dataView, &ReportController::setDataView)
+        .property("chartView", &ReportController::chartView)
         .property("chartType", &ReportController::chartType, &ReportController::setChartType)
         .property("reportService", &ReportController::reportService, &ReportController::setReportService);
 }
@@ -56,6 +58,19 @@ void ReportController::setChart(const olap::chart::IChartPtr& chart)
 {
     if (const ReportPtr held = report())
         held->setChart(chart);
+}
+
+void ReportController::setDataView(const rt::Value& view)
+{
+    m_dataView = view;
+}
+
+QString ReportController::chartType() const
+{
+    if (!m_chartType.isEmpty())
+        return m_chartType;
+    const olap::chart::IChartViewPtr hosted = chartView();
+    return hosted ? hosted->type() : QString();
 }
 
 void ReportController::setChartType(const QString& type)

@@ -2,6 +2,7 @@
 
 #include "os/ui/mvc/controller/ContentController.h"
 #include "os/ui/olap/chart/IChart.h"
+#include "os/ui/olap/chart/IChartView.h"
 #include "os/ui/report/Report.h"
 #include "os/ui/rpc/IService.h"
 
@@ -33,7 +34,14 @@ public:
     olap::chart::IChartPtr chart() const;
     void setChart(const olap::chart::IChartPtr& chart);
 
-    QString chartType() const { return m_chartType; }
+    // The view hosted in the report view; none at first.
+    rt::Value dataView() const { return m_dataView; }
+    void setDataView(const rt::Value& view);
+    // The hosted view when it is a chart view.
+    olap::chart::IChartViewPtr chartView() const { return m_dataView.as<olap::chart::IChartView>(); }
+
+    // The chosen kind, else the hosted chart view's type, else none.
+    QString chartType() const;
     // A different kind marks the view invalid.
     void setChartType(const QString& type);
 
@@ -50,6 +58,7 @@ public:
     void uriChange(const rt::EventPtr& event) override;
 
 private:
+    rt::Value m_dataView = rt::Value::null();
     QString m_chartType;
     mutable rpc::IServicePtr m_reportService;
 };

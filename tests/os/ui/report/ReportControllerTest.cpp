@@ -6,6 +6,7 @@
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/olap/chart/BarChart.h"
 #include "os/ui/olap/chart/LineChart.h"
+#include "os/ui/report/ReportView.h"
 #include "os/ui/rpc/Operation.h"
 #include "os/ui/rpc/Service.h"
 #include "rt/core/PlainObject.h"
@@ -21,6 +22,7 @@ using os::ui::olap::chart::IChartPtr;
 using os::ui::olap::chart::LineChart;
 using os::ui::report::Report;
 using os::ui::report::ReportController;
+using os::ui::report::ReportView;
 
 class RecordingService : public os::ui::rpc::Service {
 public:
@@ -133,6 +135,26 @@ TEST_F(ReportControllerTest, AChosenKindTurnsTheChartAtTheNextValidation)
     const IChartPtr cubeChart = controller->chart();
     controller->configureView();
     EXPECT_EQ(controller->chart(), cubeChart);
+}
+
+TEST_F(ReportControllerTest, TheViewIsConfigurableAndSpeaksForItsController)
+{
+    const auto view = rt::make<ReportView>();
+    EXPECT_TRUE(view->configurable());
+    const auto owner = view->reportController();
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->view().as<ReportView>(), view);
+
+    uitest::EventLog log(*view, {"propertyChange"});
+    view->setChartType(BarChart::TYPE);
+    view->setChartType(BarChart::TYPE);
+    EXPECT_EQ(owner->chartType(), BarChart::TYPE);
+    const rt::Value hosted = rt::Value(rt::PlainObject::create());
+    view->setDataView(hosted);
+    EXPECT_EQ(owner->dataView().as<rt::PlainObject>(), hosted.as<rt::PlainObject>());
+    EXPECT_FALSE(view->chartView()) << "a hosted view that is no chart view";
+    EXPECT_EQ(log.lines,
+              (QStringList{QStringLiteral("propertyChange:chartType"), QStringLiteral("propertyChange:dataView")}));
 }
 
 } // namespace
