@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/net/Uri.h"
+#include "os/ui/mvc/view/IItem.h"
 #include "os/ui/olap/chart/ChartFactory.h"
 #include "os/ui/rpc/Service.h"
 #include "rt/core/Class.h"
@@ -104,6 +105,54 @@ void ReportController::uriChange(const rt::EventPtr& event)
     ContentController::uriChange(event);
     invalidateProperties();
     invalidateView();
+}
+
+mvc::view::IItemPtr ReportController::hosted() const
+{
+    return m_dataView.as<mvc::view::IItem>();
+}
+
+void ReportController::invalidateView()
+{
+    ContentController::invalidateView();
+    if (const auto item = hosted())
+        item->invalidateView();
+}
+
+void ReportController::validateView()
+{
+    ContentController::validateView();
+    // A chart view opened in this pass is configured and starts loading at once.
+    if (const auto item = hosted())
+        item->validateView();
+}
+
+void ReportController::metadataChange(const rt::EventPtr& event)
+{
+    ContentController::metadataChange(event);
+    if (const auto item = hosted())
+        item->setMetadata(metadata());
+}
+
+void ReportController::dataChange(const rt::EventPtr& event)
+{
+    ContentController::dataChange(event);
+    if (const auto item = hosted())
+        item->setData(data());
+}
+
+void ReportController::contextChange(const rt::EventPtr& event)
+{
+    ContentController::contextChange(event);
+    if (const auto item = hosted())
+        item->setContext(context());
+}
+
+void ReportController::propertiesChange(const rt::EventPtr& event)
+{
+    ContentController::propertiesChange(event);
+    if (const auto item = hosted())
+        item->setProperties(properties());
 }
 
 void ReportController::updateProperties(const rt::Value&)

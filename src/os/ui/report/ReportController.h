@@ -49,6 +49,9 @@ public:
     rpc::IServicePtr reportService() const;
     void setReportService(const rpc::IServicePtr& service);
 
+    // The base's, then the hosted view's own.
+    void invalidateView() override;
+    void validateView() override;
     void updateProperties(const rt::Value& argument = rt::Value()) override;
     void configureView(const rt::Value& argument = rt::Value()) override;
 
@@ -56,8 +59,15 @@ public:
 
     void modelChange(const rt::EventPtr& event) override;
     void uriChange(const rt::EventPtr& event) override;
+    // Each hands the new value to the hosted view.
+    void metadataChange(const rt::EventPtr& event) override;
+    void dataChange(const rt::EventPtr& event) override;
+    void contextChange(const rt::EventPtr& event) override;
+    void propertiesChange(const rt::EventPtr& event) override;
 
 private:
+    mvc::view::IItemPtr hosted() const;
+
     rt::Value m_dataView = rt::Value::null();
     QString m_chartType;
     mutable rpc::IServicePtr m_reportService;

@@ -4,6 +4,7 @@
 #include "os/ui/report/ReportController.h"
 
 #include "os/ui/UiTestSupport.h"
+#include "os/ui/mvc/view/View.h"
 #include "os/ui/olap/chart/BarChart.h"
 #include "os/ui/olap/chart/LineChart.h"
 #include "os/ui/report/ReportView.h"
@@ -155,6 +156,23 @@ TEST_F(ReportControllerTest, TheViewIsConfigurableAndSpeaksForItsController)
     EXPECT_FALSE(view->chartView()) << "a hosted view that is no chart view";
     EXPECT_EQ(log.lines,
               (QStringList{QStringLiteral("propertyChange:chartType"), QStringLiteral("propertyChange:dataView")}));
+}
+
+TEST_F(ReportControllerTest, TheHostedViewIsHandedTheReportsChangesAsTheyHappen)
+{
+    load(REPLY);
+    const auto hosted = rt::make<os::ui::mvc::view::View>();
+    controller->setDataView(rt::toValue(hosted));
+
+    const IChartPtr bar = rt::make<BarChart>();
+    controller->report()->setChart(bar);
+    EXPECT_EQ(hosted->metadata().as<BarChart>(), std::dynamic_pointer_cast<BarChart>(bar));
+    const rt::Value context = rt::Value(rt::PlainObject::create({{QStringLiteral("region"), rt::Value(2)}}));
+    controller->setContext(context);
+    EXPECT_EQ(hosted->context().as<rt::PlainObject>(), context.as<rt::PlainObject>());
+    const rt::Value properties = rt::Value(rt::PlainObject::create({{QStringLiteral("limit"), rt::Value(5)}}));
+    controller->setProperties(properties);
+    EXPECT_EQ(hosted->properties().as<rt::PlainObject>(), properties.as<rt::PlainObject>());
 }
 
 } // namespace
