@@ -28,6 +28,47 @@ DefinitionDestination::DefinitionDestination(DestinationRegistry& destinations, 
     });
 }
 
+namespace {
+QString field(const char* name, const char* label)
+{
+    return QStringLiteral("<field name=\"%1\" label=\"%2\"/>").arg(QLatin1String(name), QLatin1String(label));
+}
+
+QString chartReport(const char* name, const char* label, const char* type, const QString& meta)
+{
+    return QStringLiteral("<report classification=\"report\" domain=\"vesk\" category=\"/sales/\" name=\"%1\" "
+                          "label=\"%2\" type=\"chart\" state=\"active\"><meta><chart type=\"%3\" name=\"%1\" "
+                          "title=\"%2\"><meta>%4</meta></chart></meta></report>")
+        .arg(QLatin1String(name), QLatin1String(label), QLatin1String(type), meta);
+}
+} // namespace
+
+QStringList DefinitionDestination::sampleReports()
+{
+    const QString region = field("region", "Region");
+    const QString month = field("month", "Month");
+    const QString values = field("sales", "Sales") + field("cost", "Cost");
+    const QString axes = QStringLiteral("<xAxisTitle>Month</xAxisTitle><yAxisTitle>Amount</yAxisTitle>");
+    return {
+        chartReport("revenue", "Revenue", "lineChart",
+                    axes + QStringLiteral("<xField>") + month + QStringLiteral("</xField><yFields>") + values +
+                        QStringLiteral("</yFields>")),
+        chartReport("share", "Share by region", "pieChart",
+                    QStringLiteral("<nameField>") + region + QStringLiteral("</nameField><valueFields>") +
+                        field("sales", "Sales") + QStringLiteral("</valueFields>")),
+        chartReport("regions", "Sales by region", "barChart",
+                    QStringLiteral("<xAxisTitle>Amount</xAxisTitle><yAxisTitle>Region</yAxisTitle><yField>") + region +
+                        QStringLiteral("</yField><xFields>") + values + QStringLiteral("</xFields>")),
+        chartReport("months", "Sales by month", "columnChart",
+                    axes + QStringLiteral("<xField>") + month + QStringLiteral("</xField><yFields>") + values +
+                        QStringLiteral("</yFields>")),
+        chartReport("table", "Sales table", "gridChart",
+                    QStringLiteral("<fields>") + region + values + QStringLiteral("</fields>")),
+        QStringLiteral("<report classification=\"report\" domain=\"vesk\" category=\"/sales/\" name=\"overview\" "
+                       "label=\"Sales overview\" type=\"cube\" state=\"active\"/>"),
+    };
+}
+
 QString DefinitionDestination::keyOf(const QString& domain, const QString& category, const QString& name)
 {
     return domain + u'|' + category + u'|' + name;

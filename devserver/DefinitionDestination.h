@@ -20,6 +20,7 @@ class DefinitionDestination {
 public:
     static inline const QString PROCESS_SERVICE = QStringLiteral("processServiceRO");
     static inline const QString FORM_SERVICE = QStringLiteral("formServiceRO");
+    static inline const QString REPORT_SERVICE = QStringLiteral("reportServiceRO");
     // process:vesk/orders/approve, of the type "approval": a sequence of three steps.
     static inline const QString APPROVE_PROCESS =
         QStringLiteral("<process classification=\"process\" domain=\"vesk\" category=\"/orders/\" name=\"approve\" "
@@ -35,6 +36,11 @@ public:
         "<form classification=\"form\" domain=\"vesk\" category=\"/orders/\" name=\"entry\" type=\"order\" "
         "label=\"Order entry\" description=\"A new order\" state=\"open\">"
         "<meta><type className=\"Order\" name=\"order\"/></meta></form>");
+
+    // The sample reports under report:vesk/sales/: one chart report of each
+    // kind (revenue a line chart, share a pie, regions a bar, months a
+    // column chart, table a grid) and the cube report "overview".
+    static QStringList sampleReports();
 
     // The destination `name` answering `operation` with the definitions, each
     // an element named `entry`, inside elements named `root`.

@@ -87,6 +87,8 @@ public:
     // ("getFormsXML"), each with its one sample.
     DefinitionDestination& processes() { return m_processes; }
     DefinitionDestination& forms() { return m_forms; }
+    // "reportServiceRO" ("getReportsXML") with the sample reports.
+    DefinitionDestination& reports() { return m_reports; }
     // "componentServiceRO", secured.
     ComponentDestination& components() { return m_components; }
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
@@ -151,6 +153,12 @@ private:
                                   QStringLiteral("forms"),
                                   QStringLiteral("form"),
                                   {DefinitionDestination::ENTRY_FORM}};
+    DefinitionDestination m_reports{m_destinations,
+                                    DefinitionDestination::REPORT_SERVICE,
+                                    QStringLiteral("getReportsXML"),
+                                    QStringLiteral("reports"),
+                                    QStringLiteral("report"),
+                                    DefinitionDestination::sampleReports()};
     ComponentDestination m_components{m_destinations};
     InformationDestination m_informations{m_destinations};
     ChatDestination m_chats{m_destinations, m_persons};

@@ -398,6 +398,7 @@ TEST_F(RemotingTest, TheSampleDefinitionsAreFoundByDomainCategoryAndName)
     };
     const QString processes = devserver::DefinitionDestination::PROCESS_SERVICE;
     const QString forms = devserver::DefinitionDestination::FORM_SERVICE;
+    const QString reports = devserver::DefinitionDestination::REPORT_SERVICE;
     const struct {
         const QString& destination;
         const char* operation;
@@ -417,6 +418,10 @@ TEST_F(RemotingTest, TheSampleDefinitionsAreFoundByDomainCategoryAndName)
          "forms form:entry"},
         {forms, "getFormsXML", "<forms><form domain=\"vesk\" name=\"entry\"/></forms>", "forms"},
         {forms, "getFormsXML", "not a document", "Server.Processing"},
+        {reports, "getReportsXML",
+         "<reports><report domain=\"vesk\" category=\"/sales/\" name=\"revenue\"/>"
+         "<report domain=\"vesk\" category=\"/sales/\" name=\"overview\"/></reports>",
+         "reports report:revenue report:overview"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ask(c.destination, QString::fromLatin1(c.operation), QString::fromUtf8(c.request)),

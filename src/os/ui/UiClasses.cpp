@@ -38,6 +38,7 @@
 #include "os/ui/persistence/meta/service/ServiceClasses.h"
 #include "os/ui/person/PersonClasses.h"
 #include "os/ui/process/ProcessClasses.h"
+#include "os/ui/report/ReportClasses.h"
 #include "os/ui/query/QueryClasses.h"
 #include "os/ui/rpc/RpcClasses.h"
 #include "os/ui/rpc/local/LocalClasses.h"
@@ -96,6 +97,7 @@ void registerUiClasses()
     system::registerSystemClasses();
     form::registerFormClasses();
     process::registerProcessClasses();
+    report::registerReportClasses();
     component::registerComponentClasses();
     rpc::registerRpcClasses();
     rpc::local::registerLocalClasses();

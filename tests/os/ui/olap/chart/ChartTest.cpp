@@ -119,6 +119,27 @@ TEST_F(ChartTest, EachKindWritesItsMetaInItsOwnOrder)
     EXPECT_EQ(grid->dimensions()->length(), 0);
 }
 
+TEST_F(ChartTest, WritingAgainKeepsTheMetaOrder)
+{
+    // The description keeps the element it wrote; each further writing must
+    // give the same `meta`, read or made, for every kind.
+    for (const char* type : {"pieChart", "columnChart", "lineChart", "barChart", "gridChart"}) {
+        SCOPED_TRACE(type);
+        const IChartPtr made = ChartFactory::getInstance()->createChart(QString::fromLatin1(type));
+        made->dimensions()->addItem(rt::toValue(field("city")));
+        made->measures()->addItem(rt::toValue(field("sales")));
+        made->measures()->addItem(rt::toValue(field("cost")));
+        made->setMetadata(rt::Value(rt::Xml::parse(QStringLiteral("<note/>"))));
+        const QString first = compact(made->getXML());
+        const IChartPtr again = read(first);
+        ASSERT_TRUE(again);
+        for (const IChartPtr& chart : {made, again})
+            for (int round = 0; round < 3; ++round)
+                EXPECT_EQ(compact(chart->getXML()), first)
+                    << "writing " << round + 2 << (chart == made ? " made" : " read");
+    }
+}
+
 TEST_F(ChartTest, DescriptionsKeepTheirAttributesAndActions)
 {
     const IChartPtr chart = read(QStringLiteral(
