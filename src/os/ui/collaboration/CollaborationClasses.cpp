@@ -18,6 +18,8 @@
 #include "os/ui/collaboration/view/ImageContentDisplay.h"
 #include "os/ui/collaboration/view/ImageContentDisplaySkin.h"
 #include "os/ui/collaboration/view/ImageView.h"
+#include "os/ui/collaboration/view/VideoContentDisplay.h"
+#include "os/ui/collaboration/view/VideoDisplayView.h"
 #include "os/ui/collaboration/view/VoiceDisplay.h"
 #include "os/ui/collaboration/vo/BaseDaoModelVO.h"
 #include "rt/core/Class.h"
@@ -51,8 +53,9 @@ void registerCollaborationClasses()
                         message::MessageService, message::MessageController, message::GetMessagesAction,
                         message::ReceiveMessageAction, vo::BaseDaoModelVO, contacts::vo::SocialGroupVO,
                         file::vo::UploadFileVO, contacts::PersonGroupService, contacts::GetGroupAction,
-                        contacts::AddressBookModel, contacts::GroupModel, chat::ChatService, chat::ChatController, view::ImageContentDisplay,
-                        view::ImageContentDisplaySkin, view::ImageView, view::VoiceDisplay>();
+                        contacts::AddressBookModel, contacts::GroupModel, chat::ChatService, chat::ChatController,
+                        view::ImageContentDisplay, view::ImageContentDisplaySkin, view::ImageView, view::VoiceDisplay,
+                        view::VideoContentDisplay, view::VideoDisplayView>();
     // The server names the records by their full class names.
     rt::ClassRegistry& registry = rt::ClassRegistry::instance();
     registry.registerClassAlias(QStringLiteral("os.ui.collaboration.chat.vo.TbChatMessageVO"),

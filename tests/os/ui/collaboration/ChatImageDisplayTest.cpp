@@ -7,6 +7,7 @@
 #include "os/ui/UploadTestSupport.h"
 #include "os/ui/application/ApplicationModel.h"
 #include "os/ui/application/IApplicationMetamodel.h"
+#include "os/ui/collaboration/CoverApplicationSupport.h"
 #include "os/ui/collaboration/view/ImageContentDisplay.h"
 #include "os/ui/collaboration/view/ImageView.h"
 #include "os/ui/control/PictureServerSupport.h"
@@ -28,17 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace test::chatimage {
-
-// The shell as the chat reaches it: a top-level application with a cover layer.
-class CoverApplication : public tk::Application {
-    RT_OBJECT
-public:
-    CoverApplication() : m_cover(rt::make<tk::Group>()) {}
-    std::shared_ptr<tk::Group> coverGroup() const { return m_cover; }
-
-private:
-    std::shared_ptr<tk::Group> m_cover;
-};
 
 RT_DEFINE_CLASS(CoverApplication, "test.chatimage::CoverApplication", b)
 {
