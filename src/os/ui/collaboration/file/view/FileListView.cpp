@@ -7,7 +7,6 @@
 #include "os/ui/collaboration/file/vo/FileSelectionVO.h"
 #include "rt/core/Class.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/layouts/HorizontalLayout.h"
 #include "tk/lists/List.h"
 #include "tk/navigators/View.h"
 #include "tk/text/Label.h"
@@ -37,45 +36,16 @@ RT_DEFINE_CLASS(FileListItemRenderer, "os.ui.collaboration.file.view::FileListIt
 FileListItemRenderer::FileListItemRenderer() = default;
 FileListItemRenderer::~FileListItemRenderer() = default;
 
-namespace {
-control::LinkButtonPtr footButton(const QString& id, const QString& label)
+FileListView::FileListView() : m_rows([] { return rt::make<vo::FileSelectionVO>(); })
 {
-    auto button = rt::make<control::LinkButton>();
-    button->setId(id);
-    button->setLabel(label);
-    return button;
-}
-} // namespace
-
-FileListView::FileListView()
-    : m_rows([] { return rt::make<vo::FileSelectionVO>(); }),
-      m_list(rt::make<tk::List>()),
-      m_selectionBtn(footButton(QStringLiteral("selectionBtn"), SELECT_ALL)),
-      m_actionBtn(footButton(QStringLiteral("actionBtn"), QString())),
-      m_totalSizeDisplay(rt::make<tk::Label>())
-{
-    m_list->setId(QStringLiteral("list"));
-    m_list->setPercentWidth(100);
-    m_list->setPercentHeight(100);
-    m_list->setItemRenderer(FileListItemRenderer::staticClass().value());
-    m_list->setDataProvider(m_rows.rows());
+    auto parts = m_rows.placeIn(*this, FileListItemRenderer::staticClass().value(), SELECT_ALL, m_actionButtonStyle);
+    m_list = parts.list;
+    m_selectionBtn = parts.selectionBtn;
+    m_totalSizeDisplay = parts.totalSizeDisplay;
+    m_actionBtn = parts.actionBtn;
     m_list->addEventListener(FileListItemRenderer::SELECTED, rt::Listener(this, &FileListView::selectedHandler));
-    addElement(m_list);
-
-    m_actionBtn->setStyleName(rt::Value(m_actionButtonStyle));
-    m_totalSizeDisplay->setId(QStringLiteral("totalSizeDisplay"));
-    m_totalSizeDisplay->setPercentWidth(100);
-    m_totalSizeDisplay->setStyle(QStringLiteral("textAlign"), QStringLiteral("center"));
     m_selectionBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &FileListView::selectAllHandler));
     m_actionBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &FileListView::actionHandler));
-    auto foot = rt::make<tk::HorizontalLayout>();
-    foot->setVerticalAlign(QStringLiteral("middle"));
-    foot->setPaddingLeft(10);
-    foot->setPaddingRight(10);
-    foot->setGap(10);
-    setFootLayout(foot);
-    setFootContent({m_selectionBtn, m_totalSizeDisplay, m_actionBtn});
-
     addEventListener(tk::View::VIEW_ACTIVATE, rt::Listener(this, &FileListView::activateHandler));
 }
 

@@ -4,6 +4,19 @@
 
 #include <functional>
 
+namespace tk {
+class Label;
+class List;
+} // namespace tk
+
+namespace os::ui::mvc::view {
+class View;
+}
+
+namespace os::ui::control {
+class LinkButton;
+}
+
 namespace os::ui::control::file::vo {
 class FileSelectionVO;
 }
@@ -19,7 +32,21 @@ class FileSelectionRows {
 public:
     using RowFactory = std::function<std::shared_ptr<vo::FileSelectionVO>()>;
 
+    // A chooser screen's parts: the list showing the rows, and in its foot
+    // the select-all button, the total's label and the action button.
+    struct Parts {
+        std::shared_ptr<tk::List> list;
+        std::shared_ptr<LinkButton> selectionBtn;
+        std::shared_ptr<tk::Label> totalSizeDisplay;
+        std::shared_ptr<LinkButton> actionBtn;
+    };
+
     explicit FileSelectionRows(RowFactory makeRow);
+
+    // Makes the parts and places them in the view: the list (one row of the
+    // renderer class per row) as its content, the rest in its foot.
+    Parts placeIn(mvc::view::View& view, const rt::Value& rendererClass, const QString& selectLabel,
+                  const QString& actionStyle) const;
 
     const rt::ArrayListPtr& rows() const { return m_rows; }
     void clear();
