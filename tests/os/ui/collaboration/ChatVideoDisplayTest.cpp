@@ -35,38 +35,15 @@ namespace {
 using os::ui::collaboration::view::VideoContentDisplay;
 using os::ui::collaboration::view::VideoDisplayView;
 
-struct ChatVideoDisplayTest : uitest::UiTest {
-    QTemporaryDir storage;
-    std::shared_ptr<os::ui::application::ApplicationModel> model;
-    std::shared_ptr<os::ui::mvc::ApplicationController> controller;
-    tk::StageRootPtr stage = rt::make<tk::StageRoot>();
-    std::shared_ptr<test::chatimage::CoverApplication> application;
-
+struct ChatVideoDisplayTest : test::chatimage::CoverShellTest {
     void SetUp() override
     {
-        UiTest::SetUp();
-        rt::registerClasses<test::chatimage::CoverApplication>();
-        rt::ApplicationStorage::setDirectory(storage.path());
-        model = rt::make<os::ui::application::ApplicationModel>();
-        controller = rt::make<os::ui::mvc::ApplicationController>(rt::Value::null(), rt::toValue(model));
-        controller->setName(QStringLiteral("vesk"));
-        controller->setPrincipal(rt::toValue(rt::PlainObject::create({{QStringLiteral("name"), rt::Value("demo")}})));
-        uitest::setFileServer(*model->applicationMetamodel(), QStringLiteral("http://files.test"));
-        application = rt::make<test::chatimage::CoverApplication>();
-        stage->setStageSize(360, 640);
-        stage->addChild(application);
+        CoverShellTest::SetUp();
+        setFileServer(QStringLiteral("http://files.test"));
         application->setWidth(360);
         application->setHeight(640);
         application->coverGroup()->setPercentWidth(100);
         application->coverGroup()->setPercentHeight(100);
-        application->addElement(application->coverGroup());
-    }
-    void TearDown() override
-    {
-        application.reset();
-        controller.reset();
-        rt::ApplicationStorage::reset();
-        UiTest::TearDown();
     }
     std::shared_ptr<VideoContentDisplay> display(const QString& remote)
     {
@@ -108,7 +85,7 @@ TEST_F(ChatVideoDisplayTest, PlaysFromTheFileServerAloneInTheCoverLayerEvenWithA
 
 TEST_F(ChatVideoDisplayTest, WithoutAFileServerNothingOpens)
 {
-    uitest::setFileServer(*model->applicationMetamodel(), QString());
+    setFileServer(QString());
     const auto shown = display(QStringLiteral("a/v.mp4"));
     EXPECT_TRUE(shown->remoteURL().isEmpty());
     shown->playVideo();
