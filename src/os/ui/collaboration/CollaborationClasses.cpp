@@ -9,6 +9,9 @@
 #include "os/ui/collaboration/contacts/GroupModel.h"
 #include "os/ui/collaboration/contacts/PersonGroupService.h"
 #include "os/ui/collaboration/contacts/vo/SocialGroupVO.h"
+#include "os/ui/collaboration/file/view/FileListItemRenderer.h"
+#include "os/ui/collaboration/file/view/FileListView.h"
+#include "os/ui/collaboration/file/vo/FileSelectionVO.h"
 #include "os/ui/collaboration/file/vo/UploadFileVO.h"
 #include "os/ui/collaboration/message/GetMessagesAction.h"
 #include "os/ui/collaboration/message/MessageController.h"
@@ -18,6 +21,8 @@
 #include "os/ui/collaboration/view/ImageContentDisplay.h"
 #include "os/ui/collaboration/view/ImageContentDisplaySkin.h"
 #include "os/ui/collaboration/view/ImageView.h"
+#include "os/ui/collaboration/view/VideoContentDisplay.h"
+#include "os/ui/collaboration/view/VideoDisplayView.h"
 #include "os/ui/collaboration/view/VoiceDisplay.h"
 #include "os/ui/collaboration/vo/BaseDaoModelVO.h"
 #include "rt/core/Class.h"
@@ -51,8 +56,10 @@ void registerCollaborationClasses()
                         message::MessageService, message::MessageController, message::GetMessagesAction,
                         message::ReceiveMessageAction, vo::BaseDaoModelVO, contacts::vo::SocialGroupVO,
                         file::vo::UploadFileVO, contacts::PersonGroupService, contacts::GetGroupAction,
-                        contacts::AddressBookModel, contacts::GroupModel, chat::ChatService, chat::ChatController, view::ImageContentDisplay,
-                        view::ImageContentDisplaySkin, view::ImageView, view::VoiceDisplay>();
+                        contacts::AddressBookModel, contacts::GroupModel, chat::ChatService, chat::ChatController,
+                        view::ImageContentDisplay, view::ImageContentDisplaySkin, view::ImageView, view::VoiceDisplay,
+                        view::VideoContentDisplay, view::VideoDisplayView, file::vo::FileSelectionVO,
+                        file::view::FileListItemRenderer, file::view::FileListView>();
     // The server names the records by their full class names.
     rt::ClassRegistry& registry = rt::ClassRegistry::instance();
     registry.registerClassAlias(QStringLiteral("os.ui.collaboration.chat.vo.TbChatMessageVO"),

@@ -7,6 +7,7 @@
 #include "os/ui/UploadTestSupport.h"
 #include "os/ui/application/ApplicationModel.h"
 #include "os/ui/application/IApplicationMetamodel.h"
+#include "os/ui/collaboration/CoverApplicationSupport.h"
 #include "os/ui/collaboration/view/ImageContentDisplay.h"
 #include "os/ui/collaboration/view/ImageView.h"
 #include "os/ui/control/PictureServerSupport.h"
@@ -29,17 +30,6 @@
 
 namespace test::chatimage {
 
-// The shell as the chat reaches it: a top-level application with a cover layer.
-class CoverApplication : public tk::Application {
-    RT_OBJECT
-public:
-    CoverApplication() : m_cover(rt::make<tk::Group>()) {}
-    std::shared_ptr<tk::Group> coverGroup() const { return m_cover; }
-
-private:
-    std::shared_ptr<tk::Group> m_cover;
-};
-
 RT_DEFINE_CLASS(CoverApplication, "test.chatimage::CoverApplication", b)
 {
     b.base<tk::Application>().property("coverGroup", &CoverApplication::coverGroup);
@@ -53,38 +43,14 @@ using os::ui::collaboration::view::ImageContentDisplay;
 using os::ui::collaboration::view::ImageView;
 using os::ui::control::file::controller::FileManager;
 
-struct ChatImageDisplayTest : uitest::UiTest {
-    QTemporaryDir storage;
+struct ChatImageDisplayTest : test::chatimage::CoverShellTest {
     uitest::PictureServer pictures;
-    std::shared_ptr<os::ui::application::ApplicationModel> model;
-    std::shared_ptr<os::ui::mvc::ApplicationController> controller;
-    tk::StageRootPtr stage = rt::make<tk::StageRoot>();
-    std::shared_ptr<test::chatimage::CoverApplication> application;
 
     void SetUp() override
     {
-        UiTest::SetUp();
-        rt::registerClasses<test::chatimage::CoverApplication>();
-        rt::ApplicationStorage::setDirectory(storage.path());
-        model = rt::make<os::ui::application::ApplicationModel>();
-        controller = rt::make<os::ui::mvc::ApplicationController>(rt::Value::null(), rt::toValue(model));
-        controller->setName(QStringLiteral("vesk"));
-        controller->setDomain(QStringLiteral("d"));
-        controller->setPrincipal(rt::toValue(rt::PlainObject::create({{QStringLiteral("name"), rt::Value("demo")}})));
+        CoverShellTest::SetUp();
         setFileServer(pictures.base());
-        application = rt::make<test::chatimage::CoverApplication>();
-        stage->setStageSize(360, 640);
-        stage->addChild(application);
-        application->addElement(application->coverGroup());
     }
-    void TearDown() override
-    {
-        application.reset();
-        controller.reset();
-        rt::ApplicationStorage::reset();
-        UiTest::TearDown();
-    }
-    void setFileServer(const QString& address) { uitest::setFileServer(*model->applicationMetamodel(), address); }
     std::shared_ptr<ImageContentDisplay> display(const QString& remote)
     {
         auto shown = rt::make<ImageContentDisplay>();

@@ -1,27 +1,14 @@
 #include "os/ui/collaboration/view/ImageContentDisplay.h"
 
-#include "os/ui/Surface.h"
 #include "os/ui/collaboration/file/controller/FileManager.h"
+#include "os/ui/collaboration/view/CoverLayer.h"
 #include "os/ui/collaboration/view/ImageContentDisplaySkin.h"
 #include "os/ui/collaboration/view/ImageView.h"
 #include "os/ui/control/file/controller/FileUploadController.h"
-#include "os/ui/mvc/ViewManager.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
-#include "rt/log/Log.h"
-#include "tk/core/Application.h"
 
 namespace os::ui::collaboration::view {
-
-namespace {
-
-const rt::Logger& logger()
-{
-    static const rt::Logger l = rt::Log::getLogger(QStringLiteral("ImageContentDisplay"));
-    return l;
-}
-
-} // namespace
 
 RT_DEFINE_CLASS(ImageContentDisplay, "os.ui.collaboration.view::ImageContentDisplay", b)
 {
@@ -74,16 +61,9 @@ bool ImageContentDisplay::acceptsCopyPath(const QString& path) const
 
 void ImageContentDisplay::openViewer(const QString& address)
 {
-    const auto application = Surface::application();
-    const rt::Value cover = application ? application->readProperty(QStringLiteral("coverGroup")) : rt::Value();
-    const auto manager = Surface::viewManager();
-    if (!cover.isObject() || !manager) {
-        logger().warn(QStringLiteral("no cover layer to show {0} in"), address);
-        return;
-    }
     const auto viewer = rt::make<ImageView>();
     viewer->setImageItem(rt::Value(rt::PlainObject::create({{QStringLiteral("url"), rt::Value(address)}})));
-    manager->open(rt::toValue(viewer), cover);
+    CoverLayer::open(rt::toValue(viewer));
 }
 
 } // namespace os::ui::collaboration::view

@@ -1,7 +1,12 @@
 #include "os/ui/collaboration/file/controller/FileManager.h"
 
+#include "os/kernel/event/ActionEvent.h"
+#include "os/ui/Surface.h"
+#include "os/ui/collaboration/file/view/FileListView.h"
 #include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/mvc/ApplicationController.h"
+#include "os/ui/mvc/ViewManager.h"
+#include "rt/collections/ArrayList.h"
 #include "rt/log/Log.h"
 #include "rt/storage/ApplicationStorage.h"
 
@@ -100,6 +105,27 @@ QString FileManager::getFileMediaType(const QString& name)
 QString FileManager::formatSize(double bytes)
 {
     return Shared::formatSize(bytes);
+}
+
+void FileManager::openFilesView(std::function<void(const std::shared_ptr<rt::ArrayList>&)> filesSelected)
+{
+    const auto manager = Surface::viewManager();
+    if (!manager) {
+        logger().error(QStringLiteral("openFilesView: no view manager, no picker"));
+        return;
+    }
+    const auto picker = rt::make<view::FileListView>();
+    picker->setActionLabel(QStringLiteral("选择"));
+    picker->addEventListener(
+        view::FileListView::FILES_SELECTED,
+        rt::Listener::function([callback = std::move(filesSelected)](const rt::EventPtr& event) {
+            const auto chosen = std::static_pointer_cast<kernel::event::ActionEvent>(event)->data().as<rt::ArrayList>();
+            if (const auto views = Surface::viewManager())
+                views->close(rt::toValue(event->target()));
+            if (callback)
+                callback(chosen);
+        }));
+    manager->open(rt::toValue(picker), rt::Value(mvc::ViewManager::APPLICATION));
 }
 
 } // namespace os::ui::collaboration::file::controller

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+namespace rt {
+class ArrayList;
+}
+
 namespace os::ui::collaboration::file::controller {
 
 // The chat's file operations, all static. The chat keeps a user's files
@@ -47,6 +51,11 @@ public:
     // "image", "voice", "video" (3gp counts) or "file".
     static QString getFileMediaType(const QString& name);
     static QString formatSize(double bytes);
+
+    // Pushes a new picker (FileListView, action "选择") onto the root
+    // navigator; on its "filesSelected" the picker is closed first, then
+    // `filesSelected` gets the ticked rows. Its back button calls nothing.
+    static void openFilesView(std::function<void(const std::shared_ptr<rt::ArrayList>&)> filesSelected);
 
     // Whether every segment of the storage path is a plain name.
     static bool isPlainPath(const QString& path);

@@ -7,7 +7,6 @@
 #include "os/ui/control/file/vo/FileSelectionVO.h"
 #include "rt/core/Class.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/layouts/HorizontalLayout.h"
 #include "tk/lists/List.h"
 #include "tk/navigators/View.h"
 #include "tk/text/Label.h"
@@ -37,45 +36,18 @@ RT_DEFINE_CLASS(FileListView, "os.ui.control.file.view::FileListView", b)
 namespace {
 using controller::FileManager;
 using vo::FileSelectionVO;
-
-std::shared_ptr<LinkButton> footButton(const QString& id, const QString& label)
-{
-    auto button = rt::make<LinkButton>();
-    button->setId(id);
-    button->setLabel(label);
-    return button;
-}
 } // namespace
 
-FileListView::FileListView()
-    : m_fileList(rt::ArrayList::create()),
-      m_list(rt::make<tk::List>()),
-      m_selectionBtn(footButton(QStringLiteral("selectionBtn"), SELECT_ALL)),
-      m_actionBtn(footButton(QStringLiteral("actionBtn"), QString())),
-      m_totalSizeDisplay(rt::make<tk::Label>())
+FileListView::FileListView() : m_rows([] { return rt::make<FileSelectionVO>(); })
 {
-    m_list->setId(QStringLiteral("list"));
-    m_list->setPercentWidth(100);
-    m_list->setPercentHeight(100);
-    m_list->setItemRenderer(FileListItemRenderer::staticClass().value());
-    m_list->setDataProvider(m_fileList);
+    auto parts = m_rows.placeIn(*this, FileListItemRenderer::staticClass().value(), SELECT_ALL, m_actionButtonStyle);
+    m_list = parts.list;
+    m_selectionBtn = parts.selectionBtn;
+    m_totalSizeDisplay = parts.totalSizeDisplay;
+    m_actionBtn = parts.actionBtn;
     m_list->addEventListener(FileListItemRenderer::SELECTED, rt::Listener(this, &FileListView::selectedHandler));
-    addElement(m_list);
-
-    m_actionBtn->setStyleName(rt::Value(m_actionButtonStyle));
-    m_totalSizeDisplay->setId(QStringLiteral("totalSizeDisplay"));
-    m_totalSizeDisplay->setPercentWidth(100);
-    m_totalSizeDisplay->setStyle(QStringLiteral("textAlign"), QStringLiteral("center"));
     m_selectionBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &FileListView::selectAllHandler));
     m_actionBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &FileListView::actionHandler));
-    auto foot = rt::make<tk::HorizontalLayout>();
-    foot->setVerticalAlign(QStringLiteral("middle"));
-    foot->setPaddingLeft(10);
-    foot->setPaddingRight(10);
-    foot->setGap(10);
-    setFootLayout(foot);
-    setFootContent({m_selectionBtn, m_totalSizeDisplay, m_actionBtn});
-
     addEventListener(tk::View::VIEW_ACTIVATE, rt::Listener(this, &FileListView::activateHandler));
 }
 
@@ -122,20 +94,14 @@ void FileListView::setSelectAll(const QString& label)
 
 void FileListView::getFiles(const QString& folder, const rt::Value& base)
 {
-    if (const rt::ArrayPtr entries = FileManager::getUserFiles(folder, base)) {
-        for (const rt::Value& entry : entries->items()) {
-            auto row = rt::make<FileSelectionVO>();
-            row->setFile(entry.as<rt::File>());
-            m_fileList->addItem(rt::Value(row));
-        }
-    }
-    m_list->setDataProvider(m_fileList);
+    m_rows.add(FileManager::getUserFiles(folder, base));
+    m_list->setDataProvider(m_rows.rows());
 }
 
 void FileListView::activateHandler(const rt::EventPtr& /*event*/)
 {
     // Listed afresh each time: a second activation shows each file once.
-    m_fileList->removeAll();
+    m_rows.clear();
     if (const auto folders = m_filePath.as<rt::Array>())
         for (const rt::Value& folder : folders->items())
             getFiles(folder.toString(), m_userDirectory);
@@ -143,11 +109,7 @@ void FileListView::activateHandler(const rt::EventPtr& /*event*/)
 
 rt::ArrayListPtr FileListView::selectedFiles() const
 {
-    auto chosen = rt::ArrayList::create();
-    for (int i = 0; i < m_fileList->length(); ++i)
-        if (const auto row = m_fileList->getItemAt(i).as<FileSelectionVO>(); row && row->selected())
-            chosen->addItem(rt::Value(row));
-    return chosen;
+    return m_rows.ticked();
 }
 
 void FileListView::selectedHandler(const rt::EventPtr& /*event*/)
@@ -158,21 +120,13 @@ void FileListView::selectedHandler(const rt::EventPtr& /*event*/)
 void FileListView::selectAllHandler(const rt::EventPtr& /*event*/)
 {
     setSelectAll(m_selectAll == SELECT_ALL ? CANCEL : SELECT_ALL);
-    const bool tick = m_selectAll == CANCEL;
-    for (int i = 0; i < m_fileList->length(); ++i)
-        if (const auto row = m_fileList->getItemAt(i).as<FileSelectionVO>())
-            row->setSelected(tick);
+    m_rows.tickAll(m_selectAll == CANCEL);
     computeTotalSize();
 }
 
 void FileListView::computeTotalSize()
 {
-    double total = 0;
-    for (int i = 0; i < m_fileList->length(); ++i)
-        if (const auto row = m_fileList->getItemAt(i).as<FileSelectionVO>();
-            row && row->selected() && row->source().toBoolean())
-            total += row->size();
-    setTotalSize(FileManager::formatSize(total));
+    setTotalSize(FileManager::formatSize(static_cast<double>(m_rows.tickedPreviewSize())));
 }
 
 void FileListView::actionHandler(const rt::EventPtr& /*event*/)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/ui/control/file/view/FileSelectionRows.h"
 #include "os/ui/mvc/view/View.h"
 #include "rt/collections/ArrayList.h"
 
@@ -49,7 +50,7 @@ public:
     void setActionButtonStyle(const QString& style);
     const QString& selectionMode() const { return m_selectionMode; }
     void setSelectionMode(const QString& mode);
-    const rt::ArrayListPtr& fileList() const { return m_fileList; }
+    const rt::ArrayListPtr& fileList() const { return m_rows.rows(); }
     const QString& totalSize() const { return m_totalSize; }
     const QString& selectAll() const { return m_selectAll; }
 
@@ -77,7 +78,7 @@ private:
     QString m_actionLabel;
     QString m_actionButtonStyle = DEFAULT_ACTION_STYLE;
     QString m_selectionMode = QStringLiteral("multiple");
-    rt::ArrayListPtr m_fileList;
+    FileSelectionRows m_rows;
     QString m_totalSize;
     QString m_selectAll = SELECT_ALL;
 

@@ -35,7 +35,7 @@ public:
     double size() const;
     QString sizeLabel() const;
     // "image", "voice", "video" or "file".
-    QString type() const;
+    virtual QString type() const;
 
     // Deletes the file at once; the failure reaches the caller (rt::IOError).
     void deleteFile();
