@@ -472,6 +472,14 @@ void View::setActionLayout(const tk::LayoutBasePtr& layout)
     invalidateActionBar();
 }
 
+void View::setActionBarVisible(bool visible)
+{
+    if (isActionBarVisible() == visible)
+        return;
+    tk::View::setActionBarVisible(visible);
+    invalidateActionBar();
+}
+
 bool View::actionBarVisible() const
 {
     if (const INavigator* navigator = frameworkNavigator(*this)) {

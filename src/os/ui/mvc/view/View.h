@@ -128,7 +128,7 @@ public:
     tk::LayoutBasePtr actionLayout() const override;
     void setActionLayout(const tk::LayoutBasePtr& layout) override;
     bool actionBarVisible() const override;
-    void setActionBarVisible(bool visible) override { tk::View::setActionBarVisible(visible); }
+    void setActionBarVisible(bool visible) override;
     bool overlayControls() const override;
 
     // The view's values whatever the mode.

@@ -171,6 +171,26 @@ TEST_F(ViewTest, ModesDecideWhichBarShowsTheView)
     }
 }
 
+TEST_F(ViewTest, HidingTheOwnBarTakesItOutAtTheNextValidation)
+{
+    const auto view = screen(View::VIEW);
+    stage->addChild(view);
+    validate();
+    const auto bar = view->actionBarPart();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->visible());
+
+    view->setActionBarVisible(false);
+    validate();
+    EXPECT_FALSE(bar->visible());
+    EXPECT_FALSE(bar->includeInLayout());
+
+    view->setActionBarVisible(true);
+    validate();
+    EXPECT_TRUE(bar->visible());
+    EXPECT_EQ(bar->title(), QStringLiteral("新闻"));
+}
+
 TEST_F(ViewTest, GeneratedPartsTitleLabelAndLayouts)
 {
     const auto view = screen(View::VIEW);
