@@ -222,6 +222,25 @@ TEST_F(ChatBubbleTest, APressHighlightsAndAMovedOrShortOneOpensNothing)
     EXPECT_EQ(application->coverGroup()->numElements(), 0);
 }
 
+TEST_F(ChatBubbleTest, ATapOpensTheVideoAndATextOrCallTapNothing)
+{
+    setFileServer(QStringLiteral("http://files.test"));
+    const auto text = bubble(message(QStringLiteral("message"), QStringLiteral("hi")), 40);
+    const auto video = bubble(message(QStringLiteral("video"), QStringLiteral("clip")), 200);
+    const auto tap = [&](const tk::DisplayObject& object) {
+        const QPointF at = centre(object);
+        stage->mouseDown(at.x(), at.y());
+        stage->mouseUp(at.x(), at.y());
+        frame();
+    };
+    tap(*text);
+    EXPECT_EQ(application->coverGroup()->numElements(), 0);
+    EXPECT_FALSE(text->popUpOpen());
+    tap(*video);
+    EXPECT_EQ(application->coverGroup()->numElements(), 1);
+    EXPECT_FALSE(video->popUpOpen());
+}
+
 struct ChatBubbleLookTest : test::chatimage::CoverShellTest {
     uitest::PictureServer pictures;
 };

@@ -142,6 +142,18 @@ TEST_F(RecorderTest, ARecordingDroppedWithItsPaneLeavesNoClip)
     EXPECT_EQ(recorder->currentState(), SoundRecordingView::VOICE_READY);
 }
 
+TEST_F(RecorderTest, ARecorderGoneMidRecordingLeavesTheMicrophoneOff)
+{
+    auto alone = rt::make<SoundRecordingView>();
+    alone->setMediaManager(media);
+    alone->press();
+    EXPECT_TRUE(media->microphoneOn);
+    alone.reset();
+    EXPECT_FALSE(media->microphoneOn);
+    ASSERT_TRUE(media->lastClip);
+    EXPECT_FALSE(media->lastClip->exists());
+}
+
 struct GridTest : test::chatbar::ChatBarTest {
     std::shared_ptr<MediaTileList> grid = rt::make<MediaTileList>();
     Heard heard;

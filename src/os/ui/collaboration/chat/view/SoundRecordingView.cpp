@@ -58,11 +58,22 @@ SoundRecordingView::SoundRecordingView()
 
 SoundRecordingView::~SoundRecordingView()
 {
-    if (m_recording) {
-        if (const auto media = manager())
-            media->removeEventListener(MediaManager::MICROPHONE_COMPLETE,
-                                       rt::Listener(this, &SoundRecordingView::microphoneComplete));
-    }
+    if (!m_recording)
+        return;
+    // Gone mid-recording: the microphone stops and its clip goes too.
+    const auto media = manager();
+    if (!media)
+        return;
+    media->removeEventListener(MediaManager::MICROPHONE_COMPLETE,
+                               rt::Listener(this, &SoundRecordingView::microphoneComplete));
+    const rt::Listener drop = rt::Listener::function([](const rt::EventPtr& event) {
+        const auto action = std::dynamic_pointer_cast<ActionEvent>(event);
+        if (const rt::FilePtr clip = action ? action->data().as<rt::File>() : nullptr; clip && clip->exists())
+            clip->deleteFile();
+    });
+    media->addEventListener(MediaManager::MICROPHONE_COMPLETE, drop);
+    media->stopMicrophone();
+    media->removeEventListener(MediaManager::MICROPHONE_COMPLETE, drop);
 }
 
 void SoundRecordingView::setPath(const QString& path)
