@@ -18,6 +18,7 @@
 #include "tk/RenderTestSupport.h"
 #include "tk/controls/TextInput.h"
 #include "tk/core/Stage.h"
+#include "tk/display/SoftKeyboardArea.h"
 #include "tk/events/SoftKeyboardEvent.h"
 #include "tk/styles/CSSStyleDeclaration.h"
 #include "tk/styles/StyleManager.h"
@@ -67,11 +68,6 @@ struct ChatInputTest : test::chatbar::ChatBarTest {
         ChatBarTest::TearDown();
     }
     bool fieldFocused() const { return bar->messageInput() && stage->focus() == bar->messageInput().get(); }
-    void keyboard(const QString& type)
-    {
-        stage->dispatchEvent(rt::makeEvent<tk::SoftKeyboardEvent>(type, true, false));
-        frame();
-    }
     // Reaches a state the way a user does.
     void reach(const QString& state)
     {
