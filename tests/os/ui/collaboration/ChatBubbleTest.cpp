@@ -292,6 +292,13 @@ TEST_F(ChatBubbleLookTest, BubblesOnBothSidesLookLikeThis)
     }));
     devservertest::waitUntil([] { return false; }, 100);
     tk::LayoutManager::getInstance().validateNow();
+    // The picture sits 15 from the corner's side and 5 from the other.
+    for (const int index : {4, 5}) {
+        const auto& picture = *bubbles[index]->imageContentDisplay();
+        EXPECT_EQ(bubbles[index]->width(), picture.width() + 20);
+        EXPECT_EQ(picture.localToGlobal(QPointF()).x() - bubbles[index]->localToGlobal(QPointF()).x(),
+                  index == 4 ? 15 : 5);
+    }
     tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), shown.renderToImage(),
                                     QStringLiteral("chat_bubbles"));
 }
