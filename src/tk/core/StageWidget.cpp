@@ -3,6 +3,7 @@
 #include "rt/loop/Guarded.h"
 #include "rt/system/Lifecycle.h"
 #include "tk/core/Stage.h"
+#include "tk/display/SoftKeyboardArea.h"
 #include "tk/events/KeyboardEvent.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/events/TransformGestureEvent.h"
@@ -12,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -51,6 +53,19 @@ void relayApplicationState()
 StageWidget::StageWidget(Stage& stage) : m_stage(stage)
 {
     relayApplicationState();
+    // The platform's soft keyboard, in stage units (none on desktops).
+    if (QInputMethod* input = QGuiApplication::inputMethod()) {
+        QObject::connect(input, &QInputMethod::keyboardRectangleChanged, this, [this, input] {
+            guarded(QStringLiteral("keyboardRectangleChanged"), [this, input] {
+                const QRectF global = input->keyboardRectangle();
+                const QRectF local =
+                    global.isEmpty() ? QRectF() : QRectF(mapFromGlobal(global.topLeft().toPoint()), global.size());
+                const double scale = m_stage.scale();
+                SoftKeyboardArea::set(*m_stage.root(), QRectF(local.x() / scale, local.y() / scale,
+                                                              local.width() / scale, local.height() / scale));
+            });
+        });
+    }
     setMouseTracking(true); // moves without a button drive roll over and out
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

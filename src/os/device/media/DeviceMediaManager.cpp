@@ -93,6 +93,7 @@ QString DeviceMediaManager::mediaName(const QString& mediaType, const QString& r
 
 void DeviceMediaManager::launchCamera(const QString& mediaType)
 {
+    const int token = nextRequestToken();
     const std::shared_ptr<DeviceCamera> camera = DeviceCamera::create();
     if (!camera) {
         log().info(QStringLiteral("camera not supported"));
@@ -100,7 +101,10 @@ void DeviceMediaManager::launchCamera(const QString& mediaType)
         return;
     }
     m_camera = camera;
-    camera->addEventListener(DeviceCamera::COMPLETE, rt::Listener(this, &DeviceMediaManager::cameraComplete));
+    // The camera is this request's alone: its result carries the request's token.
+    camera->addEventListener(DeviceCamera::COMPLETE, rt::Listener::function([this, token](const rt::EventPtr& event) {
+                                 cameraComplete(event, token);
+                             }));
     camera->addEventListener(rt::ErrorEvent::ERROR, rt::Listener(this, &DeviceMediaManager::cameraError));
     camera->launch(mediaType.isEmpty() ? IMAGE : mediaType);
 }
@@ -110,19 +114,20 @@ void DeviceMediaManager::cameraError(const rt::EventPtr& event)
     dispatchEvent(event);
 }
 
-void DeviceMediaManager::cameraComplete(const rt::EventPtr& event)
+void DeviceMediaManager::cameraComplete(const rt::EventPtr& event, int token)
 {
     const auto promise = std::static_pointer_cast<rt::DataEvent>(event)->data().as<MediaPromise>();
     if (!promise)
         return;
-    whenComplete(promise, [this](const std::shared_ptr<MediaPromise>& done) {
+    whenComplete(promise, [this, token](const std::shared_ptr<MediaPromise>& done) {
         if (const auto file = storeMedia(done, Device::fileManager()->userDirectory(), true))
-            dispatchEvent(rt::make<kernel::event::ActionEvent>(CAMERA_COMPLETE, rt::Value(file)));
+            dispatchEvent(rt::make<kernel::event::ActionEvent>(CAMERA_COMPLETE, rt::Value(file), rt::Value(token)));
     });
 }
 
 void DeviceMediaManager::browseGallery()
 {
+    const int token = nextRequestToken();
     const std::shared_ptr<CameraRoll> roll = CameraRoll::create();
     if (!roll) {
         log().info(QStringLiteral("camera roll not supported"));
@@ -130,11 +135,13 @@ void DeviceMediaManager::browseGallery()
         return;
     }
     m_cameraRoll = roll;
-    roll->addEventListener(CameraRoll::SELECT, rt::Listener(this, &DeviceMediaManager::gallerySelect));
+    roll->addEventListener(CameraRoll::SELECT, rt::Listener::function([this, token](const rt::EventPtr& event) {
+                               gallerySelect(event, token);
+                           }));
     roll->browseForImage();
 }
 
-void DeviceMediaManager::gallerySelect(const rt::EventPtr& event)
+void DeviceMediaManager::gallerySelect(const rt::EventPtr& event, int token)
 {
     const auto promise = std::static_pointer_cast<rt::DataEvent>(event)->data().as<MediaPromise>();
     if (!promise)
@@ -143,9 +150,9 @@ void DeviceMediaManager::gallerySelect(const rt::EventPtr& event)
                promise->file().isEmpty() ? QString() : rt::File(promise->file()).url());
     // A copy on every system: the chooser's file is the user's own picture,
     // which a caller's later deleteTempFile must never reach.
-    whenComplete(promise, [this](const std::shared_ptr<MediaPromise>& done) {
+    whenComplete(promise, [this, token](const std::shared_ptr<MediaPromise>& done) {
         if (const auto file = storeMedia(done, Device::fileManager()->tempDirectory(), false))
-            dispatchEvent(rt::make<kernel::event::ActionEvent>(GALLERY_COMPLETE, rt::Value(file)));
+            dispatchEvent(rt::make<kernel::event::ActionEvent>(GALLERY_COMPLETE, rt::Value(file), rt::Value(token)));
     });
 }
 

@@ -34,7 +34,8 @@ class MediaPromise;
 //   stopMicrophone stores the WAV in `userDirectory` ("recorded") and raises
 //   "microphoneComplete" before it returns.
 // Cancelling raises nothing. Each completion is an ActionEvent whose data is
-// the stored rt::File. A capture that cannot be stored is logged and raised
+// the stored rt::File and whose context is its request's token
+// (requestToken). A capture that cannot be stored is logged and raised
 // as "error" with the file system's text, never as a completion.
 //
 // Names: the camera's own file name (its last segment) when it reports a
@@ -68,9 +69,9 @@ public:
     static QString timeStamp(double ms);
 
 private:
-    void cameraComplete(const rt::EventPtr& event);
+    void cameraComplete(const rt::EventPtr& event, int token);
     void cameraError(const rt::EventPtr& event);
-    void gallerySelect(const rt::EventPtr& event);
+    void gallerySelect(const rt::EventPtr& event, int token);
     void recording(const rt::EventPtr& event);
     void recorded(const rt::EventPtr& event);
 

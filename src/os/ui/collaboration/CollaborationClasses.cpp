@@ -1,8 +1,14 @@
 #include "os/ui/collaboration/CollaborationClasses.h"
 
 #include "os/ui/collaboration/chat/ChatController.h"
+#include "os/ui/collaboration/chat/ChatEditManager.h"
+#include "os/ui/collaboration/chat/ChatInputController.h"
 #include "os/ui/collaboration/chat/ChatService.h"
 #include "os/ui/collaboration/chat/model/ChatRecorders.h"
+#include "os/ui/collaboration/chat/view/ChatContentDisplay.h"
+#include "os/ui/collaboration/chat/view/ChatInput.h"
+#include "os/ui/collaboration/chat/view/MediaTileList.h"
+#include "os/ui/collaboration/chat/view/SoundRecordingView.h"
 #include "os/ui/collaboration/chat/vo/TbChatMessageVO.h"
 #include "os/ui/collaboration/contacts/AddressBookModel.h"
 #include "os/ui/collaboration/contacts/GetGroupAction.h"
@@ -52,6 +58,8 @@ RT_DEFINE_CLASS(PersonGroupService, "os.ui.collaboration.contacts::PersonGroupSe
 
 void registerCollaborationClasses()
 {
+    rt::registerClasses<chat::ChatEditManager, chat::ChatInputController, chat::view::ChatInput,
+                        chat::view::SoundRecordingView, chat::view::MediaTileList, chat::view::ChatContentDisplay>();
     rt::registerClasses<chat::vo::TbChatMessageVO, chat::model::ChatRecorders, message::vo::TbMessageVO,
                         message::MessageService, message::MessageController, message::GetMessagesAction,
                         message::ReceiveMessageAction, vo::BaseDaoModelVO, contacts::vo::SocialGroupVO,

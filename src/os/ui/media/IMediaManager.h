@@ -35,6 +35,11 @@ public:
                                const QString& camera = {}, int microphone = -1) = 0;
     virtual void publishMicrophone(const QString& url, const QString& stream, const QString& type = {},
                                    int microphone = -1) = 0;
+    // Each camera or gallery request takes a new token, read here after the
+    // call; its "cameraComplete" or "galleryComplete" carries that token as
+    // its context, so a waiting caller can tell its own result from a result
+    // somebody else asked for.
+    virtual int requestToken() const = 0;
     virtual void launchCamera(const QString& mediaType = QStringLiteral("image")) = 0;
     virtual void browseGallery() = 0;
     virtual void startMicrophone() = 0;

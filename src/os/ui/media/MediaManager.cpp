@@ -176,8 +176,15 @@ void MediaManager::setCameraState(const QString& state)
     ChangeNotifier::propertyChange(*this, m_cameraState, state, QStringLiteral("cameraState"), STRICT);
 }
 
-void MediaManager::launchCamera(const QString& /*mediaType*/) {}
-void MediaManager::browseGallery() {}
+void MediaManager::launchCamera(const QString& /*mediaType*/)
+{
+    nextRequestToken();
+}
+
+void MediaManager::browseGallery()
+{
+    nextRequestToken();
+}
 void MediaManager::startMicrophone() {}
 void MediaManager::stopMicrophone() {}
 

@@ -76,6 +76,7 @@ public:
                        int microphone = -1) override;
     void publishMicrophone(const QString& url, const QString& stream, const QString& type = {},
                            int microphone = -1) override;
+    int requestToken() const override { return m_requestToken; }
     void launchCamera(const QString& mediaType = QStringLiteral("image")) override;
     void browseGallery() override;
     void startMicrophone() override;
@@ -90,6 +91,10 @@ public:
     // The publication under way, for whoever watches it.
     const kernel::net::transport::IConnectionPtr& connection() const { return m_connection; }
     const kernel::net::transport::IStreamPtr& stream() const { return m_stream; }
+
+protected:
+    // The token of a new camera or gallery request.
+    int nextRequestToken() { return ++m_requestToken; }
 
 private:
     struct Publication {
@@ -115,6 +120,7 @@ private:
     kernel::net::transport::IConnectionPtr m_connection;
     kernel::net::transport::IStreamPtr m_stream;
     Publication m_publication;
+    int m_requestToken = 0;
 };
 
 using MediaManagerPtr = std::shared_ptr<MediaManager>;

@@ -192,6 +192,38 @@ TEST_F(DeviceMediaManagerTest, AFailedStoreIsAnErrorAndNoCompletion)
     EXPECT_EQ(heard.events, QStringList{"error disk full"});
 }
 
+TEST_F(DeviceMediaManagerTest, EachCompletionCarriesTheTokenOfItsOwnRequest)
+{
+    FakeCamera::install();
+    FakeCameraRoll::install();
+    QList<int> tokens;
+    manager->addEventListener(
+        DeviceMediaManager::CAMERA_COMPLETE, rt::Listener::function([&](const rt::EventPtr& e) {
+            tokens << std::static_pointer_cast<os::kernel::event::ActionEvent>(e)->context().toNumber();
+        }));
+    manager->addEventListener(
+        DeviceMediaManager::GALLERY_COMPLETE, rt::Listener::function([&](const rt::EventPtr& e) {
+            tokens << std::static_pointer_cast<os::kernel::event::ActionEvent>(e)->context().toNumber();
+        }));
+    manager->launchCamera();
+    const int first = manager->requestToken();
+    const auto firstCamera = FakeCamera::last();
+    manager->launchCamera(QStringLiteral("video"));
+    const int second = manager->requestToken();
+    const auto secondCamera = FakeCamera::last();
+    manager->browseGallery();
+    const int third = manager->requestToken();
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, third);
+    // Answered out of order, each result names the request it answers.
+    secondCamera->complete(rt::make<MediaPromise>(QStringLiteral("video"), QString(), false, QByteArray("v")));
+    firstCamera->complete(rt::make<MediaPromise>(QStringLiteral("image"), QString(), false, QByteArray("i")));
+    const QString picture = storage.path() + QStringLiteral("/Pictures/p.jpg");
+    rt::File(picture).write("p");
+    FakeCameraRoll::last()->pick(picture);
+    EXPECT_EQ(tokens, (QList<int>{second, first, third}));
+}
+
 TEST_F(DeviceMediaManagerTest, GalleryPicksAreTemporaryCopiesOnEverySystem)
 {
     const QString picture = storage.path() + QStringLiteral("/Pictures/holiday.jpg");

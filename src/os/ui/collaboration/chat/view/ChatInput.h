@@ -1,0 +1,158 @@
+#pragma once
+
+#include "rt/core/WeakRef.h"
+#include "rt/loop/Loop.h"
+#include "tk/containers/Group.h"
+
+#include <cstdint>
+
+namespace tk {
+class HGroup;
+class Label;
+class Line;
+class Rect;
+class StageRoot;
+class TextInput;
+} // namespace tk
+
+namespace os::ui::control {
+class LinkButton;
+}
+namespace os::ui::template_::flat {
+class HighlightButton;
+}
+
+namespace os::ui::collaboration::chat {
+class ChatInputController;
+}
+
+namespace os::ui::collaboration::chat::view {
+
+class MediaTileList;
+class SoundRecordingView;
+
+// The input bar under a conversation's message list: a typing/voice toggle
+// (`inputModeBtn`), the text area (the tappable `textinputMarker` in
+// "normal", the text field `messageInput` in "messageInput"), the media
+// button `showBtn`, the arrow area that folds and unfolds the pane, the send
+// button `sendBtn`, and the pane `mediaContainer` holding the voice
+// recorder ("soundRecording") or the media grid ("mediaInputState"). The
+// "_minState" forms fold the pane; "messageInputPerapre" is the short wait
+// between a tap on the marker and the field taking the focus (5000 ms
+// later, and only while the bar still waits).
+//
+// What the user made becomes a "send" (an ActionEvent with the upload item)
+// through the bar's ChatInputController: the field's text on Enter or
+// `sendBtn` (the field is emptied, a blank text sends nothing), a recorded
+// clip ("recordComplete" is raised first), the grid's media (the bar goes
+// to "normal" first). The recorder's "startRecoding", "endRecoding" and
+// the grid's "call" pass on unchanged. A recording under way is dropped
+// when the bar leaves "soundRecording".
+//
+// The soft keyboard: its opening gives the field the focus, its closing
+// brings the bar back to "normal". The bar hears them on its stage, from
+// its own field or from the stage itself.
+//
+// The field, recorder and grid are made when a state first needs them and
+// then kept. The bar owns its controller; the delayed focus and the
+// next-frame steps hold the bar weakly.
+class ChatInput : public tk::Group {
+    RT_OBJECT
+public:
+    static inline const QString NORMAL = QStringLiteral("normal");
+    static inline const QString MESSAGE_INPUT = QStringLiteral("messageInput");
+    static inline const QString MESSAGE_INPUT_PREPARE = QStringLiteral("messageInputPerapre");
+    static inline const QString SOUND_RECORDING = QStringLiteral("soundRecording");
+    static inline const QString MEDIA_INPUT_STATE = QStringLiteral("mediaInputState");
+    static inline const QString MIN_STATE = QStringLiteral("_minState");
+    static constexpr std::int64_t FOCUS_DELAY = 5000;
+    // Two rows of the grid's three-column tiles at the phone's width.
+    static constexpr double PANE_HEIGHT = 240;
+
+    ChatInput();
+    ~ChatInput() override;
+
+    // The bar's own state (the view state follows it).
+    const QString& state() const { return m_state; }
+    double inputHeight() const { return m_inputHeight; }
+    void setInputHeight(double height);
+    std::uint32_t topLineColor() const { return m_topLineColor; }
+
+    const std::shared_ptr<ChatInputController>& chatInputController() const { return m_chatInputController; }
+    const std::shared_ptr<control::LinkButton>& inputModeBtn() const { return m_inputModeBtn; }
+    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_textinputMarker; }
+    // Null until a state first needs them.
+    const std::shared_ptr<tk::TextInput>& messageInput() const { return m_messageInput; }
+    const std::shared_ptr<SoundRecordingView>& voiceControl() const { return m_voiceControl; }
+    const std::shared_ptr<MediaTileList>& tileList() const { return m_tileList; }
+    const std::shared_ptr<template_::flat::HighlightButton>& sendBtn() const { return m_sendBtn; }
+    const std::shared_ptr<control::LinkButton>& showBtn() const { return m_showBtn; }
+    const std::shared_ptr<tk::Group>& arrowArea() const { return m_arrowArea; }
+    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_mediaContainer; }
+    const std::shared_ptr<tk::Line>& topLine() const { return m_topLine; }
+    // The glyphs shown now (empty: no picture).
+    QString inputModeIcon() const;
+    QString arrowIcon() const;
+
+    void hideUploadList();
+
+    // What the taps do (the widgets call these).
+    void markerTap();
+    void inputModeTap();
+    void showTap();
+    void arrowTap();
+    void sendTap();
+
+    static inline const char16_t VOICE_GLYPH = 0xF130;
+    static inline const char16_t KEYBOARD_GLYPH = 0xF11C;
+    static inline const char16_t DOWN_GLYPH = 0xF078;
+    static inline const char16_t UP_GLYPH = 0xF077;
+
+protected:
+    void createChildren() override;
+    void stageChanged(tk::StageRoot* oldStage) override;
+
+private:
+    void setState(const QString& state);
+    void showState();
+    void ensureField();
+    void focusField();
+    void moveFocusToBar();
+    void later(std::function<void(ChatInput&)> step);
+    void listenToStage();
+    void keyboardActivate(const rt::EventPtr& event);
+    void keyboardDeactivate(const rt::EventPtr& event);
+    bool fromOwnKeyboard(const rt::EventPtr& event) const;
+    void fieldFocusIn(const rt::EventPtr& event);
+    void passOn(const rt::EventPtr& event);
+    void recordComplete(const rt::EventPtr& event);
+    void mediaPublished(const rt::EventPtr& event);
+
+    QString m_state = NORMAL;
+    double m_inputHeight = 54;
+    std::uint32_t m_topLineColor = 0;
+    bool m_movingFocus = false;
+    rt::Loop::Handle m_focusDelay = 0;
+    // The stage heard (weakly).
+    std::weak_ptr<rt::Object> m_listenedStage;
+    std::shared_ptr<ChatInputController> m_chatInputController;
+    std::shared_ptr<tk::Line> m_topLine;
+    std::shared_ptr<tk::HGroup> m_row;
+    std::shared_ptr<control::LinkButton> m_inputModeBtn;
+    std::shared_ptr<tk::Label> m_inputModeGlyph;
+    std::shared_ptr<tk::Group> m_textArea;
+    std::shared_ptr<tk::Rect> m_frame;
+    std::shared_ptr<tk::Group> m_textinputMarker;
+    std::shared_ptr<tk::TextInput> m_messageInput;
+    std::shared_ptr<control::LinkButton> m_showBtn;
+    std::shared_ptr<tk::Group> m_arrowArea;
+    std::shared_ptr<tk::Label> m_arrowGlyph;
+    std::shared_ptr<template_::flat::HighlightButton> m_sendBtn;
+    std::shared_ptr<tk::Group> m_mediaContainer;
+    std::shared_ptr<SoundRecordingView> m_voiceControl;
+    std::shared_ptr<MediaTileList> m_tileList;
+};
+
+using ChatInputPtr = std::shared_ptr<ChatInput>;
+
+} // namespace os::ui::collaboration::chat::view
