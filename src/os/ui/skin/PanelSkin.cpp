@@ -131,6 +131,8 @@ void PanelSkin::stateChanged(const QString& oldState, const QString& newState, b
     tk::PanelSkin::stateChanged(oldState, newState, recursive);
     if (newState != NORMAL && newState != COLLAPSED && newState != MINIMIZED)
         return;
+    // The content stays inside the panel while its height runs.
+    contentGroup()->setClipAndEnableScrolling(true);
     // The animation's resize runs to the height the new state measures.
     double to = m_heightBeforeTransition;
     if (std::isnan(to)) {
@@ -152,6 +154,7 @@ void PanelSkin::transitionEnded(const rt::EventPtr& /*event*/)
     // The resize left a height of its own on the skin: the state's measure
     // decides again, and the title bar and content settle in the redraw.
     setExplicitHeight(m_heightBeforeTransition);
+    contentGroup()->setClipAndEnableScrolling(false);
     invalidateSize();
     invalidateDisplayList();
 }
@@ -210,6 +213,13 @@ bool PanelSkin::minimized() const
     return currentState() == QStringLiteral("minimized");
 }
 
+bool PanelSkin::titleBarTurned() const
+{
+    // While it turns back from minimised the bar keeps its folded size, so
+    // that it turns inside the panel; the redraw at the end unfolds it.
+    return minimized() || (playingTransitionEffect() && m_titleBarGroup->rotation() != 0);
+}
+
 bool PanelSkin::contentShown() const
 {
     return !minimized() && currentState() != QStringLiteral("collapsed");
@@ -229,9 +239,10 @@ void PanelSkin::showHostContent()
                   numberStyle(*this, QStringLiteral("titleBarIndent"), 0));
     constrain(*m_titleDisplay, tk::Constraint::Right,
               badge.isEmpty() ? GAP : GAP + std::ceil(m_badge->getPreferredBoundsWidth()) + GAP);
-    m_titleDisplay->setVisible(!minimized());
-    m_titleBarLine->setVisible(!minimized());
-    m_badge->setVisible(!minimized() && !badge.isEmpty());
+    const bool turned = titleBarTurned();
+    m_titleDisplay->setVisible(!turned);
+    m_titleBarLine->setVisible(!turned);
+    m_badge->setVisible(!turned && !badge.isEmpty());
 }
 
 void PanelSkin::colourParts()
@@ -272,7 +283,7 @@ void PanelSkin::layoutTitleBar(double width, double height)
     // While a transition plays, its rotation turns the bar.
     if (!playingTransitionEffect())
         m_titleBarGroup->setRotation(minimized() ? MINIMIZED_ROTATION : 0);
-    m_titleBarGroup->setLayoutBoundsSize(std::max(0.0, (minimized() ? height : width) - 2 * BORDER),
+    m_titleBarGroup->setLayoutBoundsSize(std::max(0.0, (titleBarTurned() ? height : width) - 2 * BORDER),
                                          std::min(TITLE_BAR_HEIGHT - BORDER, std::max(0.0, height - 2 * BORDER)),
                                          false);
     m_titleBarGroup->setLayoutBoundsPosition(BORDER, BORDER, false);

@@ -61,6 +61,8 @@ protected:
 
 private:
     bool minimized() const;
+    // The title bar shows only its icon: minimised, or turning back from it.
+    bool titleBarTurned() const;
     // The host's icon and badge onto the title bar's parts.
     void showHostContent();
     void colourParts();

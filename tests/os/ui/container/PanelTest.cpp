@@ -108,7 +108,12 @@ TEST_F(PanelTest, FoldingAndUnfoldingAnimateOnTheClockAndSettleAtTheEnd)
         if (rotationBefore != c.rotation) {
             EXPECT_GT(skin().titleBarGroup()->rotation(), 0);
             EXPECT_LT(skin().titleBarGroup()->rotation(), 90);
+            // It turns at its folded length (the panel's height), inside the
+            // panel, showing its icon only.
+            EXPECT_LT(skin().titleBarGroup()->getLayoutBoundsWidth(false), panel->height());
+            EXPECT_FALSE(skin().titleDisplay()->visible());
         }
+        EXPECT_TRUE(skin().contentGroup()->clipAndEnableScrolling()) << "the content stays inside while it runs";
         settle();
         EXPECT_FALSE(panel->skin()->playingTransitionEffect());
         EXPECT_EQ(panel->height(), c.height);
@@ -116,6 +121,8 @@ TEST_F(PanelTest, FoldingAndUnfoldingAnimateOnTheClockAndSettleAtTheEnd)
         EXPECT_EQ(skin().contentGroup()->alpha(), 1);
         EXPECT_EQ(skin().titleBarGroup()->rotation(), c.rotation);
         EXPECT_TRUE(std::isnan(panel->skin()->explicitHeight())) << "the animation's height is not kept";
+        EXPECT_FALSE(skin().contentGroup()->clipAndEnableScrolling());
+        EXPECT_EQ(skin().titleDisplay()->visible(), c.rotation == 0);
         before = c.height;
         rotationBefore = c.rotation;
     }
