@@ -5,6 +5,8 @@
 #include "AppJourney.h"
 #include "JourneySupport.h"
 #include "devserver/PersonDestination.h"
+#include "os/ui/mvc/ViewManager.h"
+#include "tk/navigators/View.h"
 #include "tk/styles/StyleManager.h"
 
 namespace {
@@ -20,8 +22,24 @@ const Target TERMS = Target::ofClass(QStringLiteral("qiv.vesk.usercenter.view::S
 const Target RECOVERY = Target::ofClass(QStringLiteral("qiv.vesk.usercenter.view::RetrievePasswordView"));
 const Target TICKET = Target::ofClass(QStringLiteral("qiv.vesk.usercenter.view::TicketLoginView"));
 
+// Counts the "close" events a screen hears, while it lives.
+struct Closes {
+    std::weak_ptr<tk::View> view;
+    int heard = 0;
+    void watch(tk::DisplayObject& screen)
+    {
+        const auto shown = std::dynamic_pointer_cast<tk::View>(screen.self<tk::DisplayObject>());
+        ASSERT_TRUE(shown);
+        view = shown;
+        shown->addEventListener(os::ui::mvc::ViewManager::CLOSE,
+                                rt::Listener::function([this](const rt::EventPtr&) { ++heard; }));
+    }
+};
+
 TEST_F(Journeys, Account)
 {
+    Closes loginClosed;
+    Closes ticketClosed;
     travel("account", [&](Journey& j) {
         j.between("starting", [&] {
             app->startApp();
@@ -91,6 +109,8 @@ TEST_F(Journeys, Account)
                 j.waitForGone(Target::text(devserver::SmsDestination::SENT));
                 j.tap(Target::id(QStringLiteral("ticketBtn")));
                 j.waitForShown(TICKET);
+                loginClosed.watch(j.find(LOGIN_SCREEN));
+                ticketClosed.watch(j.find(TICKET));
             },
             Journey::Pin::Golden);
         j.step("e-ticket-signed-in", [&] {
@@ -100,6 +120,13 @@ TEST_F(Journeys, Account)
             j.tap(Target::text(tk::Alert::NO_LABEL));
             j.waitFor(QStringLiteral("the holder to be signed in"), [&] { return PhoneApp::signedIn(); });
             j.waitForGone(LOGIN_SCREEN);
+            // Only the login screen closes: the e-ticket screen stays open in
+            // the stack, under the home screen that the sign-in opens.
+            EXPECT_EQ(loginClosed.heard, 1);
+            EXPECT_EQ(ticketClosed.heard, 0);
+            const auto ticket = ticketClosed.view.lock();
+            ASSERT_TRUE(ticket);
+            EXPECT_TRUE(ticket->navigator());
         });
     });
 }

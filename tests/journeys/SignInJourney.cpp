@@ -59,6 +59,8 @@ TEST_F(Journeys, SignIn)
                 app->startApp();
                 j.waitFor("the automatic sign-in", [&] { return PhoneApp::signedIn(); });
                 journeys::skipCover(j, *app);
+                // Signed in after the home showed: its sign-in area goes.
+                j.waitForGone(journeys::LOGIN_AREA);
             });
         else
             j.pending("restart-signed-in",

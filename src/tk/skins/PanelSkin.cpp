@@ -121,7 +121,10 @@ void PanelSkin::updateDisplayList(double width, double height)
     layoutTitleBar(width, height);
 
     const bool content = contentShown();
-    m_contentGroup->setVisible(content);
+    // A state transition under way fades the content itself (it stays shown
+    // while fading out); the redraw at its end settles the visibility.
+    if (!playingTransitionEffect())
+        m_contentGroup->setVisible(content);
     m_contentGroup->setIncludeInLayout(content);
     const bool bar = controlBarShown();
     const double barHeight = bar ? m_controlBarGroup->getPreferredBoundsHeight() : 0;
@@ -144,6 +147,9 @@ void PanelSkin::stateChanged(const QString& oldState, const QString& newState, b
 {
     Skin::stateChanged(oldState, newState, recursive);
     setAlpha(newState.startsWith(QStringLiteral("disabled")) ? 0.5 : 1);
+    // At once, not at the next redraw: a transition's fade reads the change.
+    if (m_contentGroup)
+        m_contentGroup->setVisible(contentShown());
     invalidateSize();
     invalidateDisplayList();
 }

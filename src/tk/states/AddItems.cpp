@@ -9,11 +9,13 @@ RT_DEFINE_CLASS(AddItems, "tk.states::AddItems", b)
 {
     b.base<rt::Object>()
         .implements<IOverride>()
-        .field("relativeTo", &AddItems::relativeTo)
+        .property(
+            "relativeTo", [](const AddItems& self) { return self.relativeTo.id(); },
+            [](AddItems& self, const QString& id) { self.relativeTo = OverrideTarget(id); })
         .field("destructionPolicy", &AddItems::destructionPolicy);
 }
 
-AddItems::AddItems(Factory factory, OverrideTarget destination, Position position, QString relativeTo)
+AddItems::AddItems(Factory factory, OverrideTarget destination, Position position, OverrideTarget relativeTo)
     : factory(std::move(factory)),
       destination(std::move(destination)),
       position(position),
@@ -22,8 +24,15 @@ AddItems::AddItems(Factory factory, OverrideTarget destination, Position positio
 }
 
 namespace {
-int siblingIndex(const DisplayObjectContainer& container, const QString& idOrName)
+int siblingIndex(UIComponent& client, const DisplayObjectContainer& container, const OverrideTarget& sibling)
 {
+    if (sibling.namesObject()) {
+        const auto object = std::dynamic_pointer_cast<DisplayObject>(sibling.resolve(client));
+        return object ? container.childIndex(object.get()) : -1;
+    }
+    const QString& idOrName = sibling.id();
+    if (idOrName.isEmpty())
+        return -1;
     for (int i = 0; i < container.numChildren(); ++i) {
         const auto& c = container.children()[i];
         if (c->id() == idOrName || c->name() == idOrName)
@@ -52,7 +61,7 @@ void AddItems::apply(UIComponent& client)
     if (position == Position::First) {
         index = 0;
     } else if (position == Position::Before || position == Position::After) {
-        const int sibling = siblingIndex(*dest, relativeTo);
+        const int sibling = siblingIndex(client, *dest, relativeTo);
         if (sibling >= 0)
             index = position == Position::Before ? sibling : sibling + 1;
     }

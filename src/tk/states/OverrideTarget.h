@@ -20,6 +20,8 @@ public:
     // Null when the object died or the id names nothing.
     std::shared_ptr<rt::Object> resolve(UIComponent& client) const;
     const QString& id() const { return m_id; }
+    // Whether an object was given (it may have died since).
+    bool namesObject() const { return m_hasObject; }
 
 private:
     QString m_id;

@@ -3,6 +3,7 @@
 #include "rt/loop/Loop.h"
 #include "rt/loop/TestClock.h"
 #include "tk/QStringPrinter.h"
+#include "tk/containers/Group.h"
 #include "tk/containers/SkinnableContainer.h"
 #include "tk/display/StageRoot.h"
 #include "tk/events/StateChangeEvent.h"
@@ -16,6 +17,8 @@
 #include "tk/styles/StyleManager.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace tk;
 
@@ -182,6 +185,73 @@ TEST_F(SkinStateTest, SkinAttachesPartsAndSwitchesStatesWithOverrides)
     EXPECT_EQ(stateEvents,
               (QStringList{"normal->over", "over->normal", "normal->over", "over->disabled", "disabled->normal"}));
     EXPECT_EQ(skin->statesInGroup("hovered"), QStringList{"over"});
+}
+
+// The sibling an added item follows or precedes, named by id or given as
+// the object; one that is not a child of the destination puts it at the end.
+TEST_F(SkinStateTest, AnAddedItemGoesNextToItsSiblingByIdOrObject)
+{
+    auto outside = rt::make<UIComponent>();
+    struct Case {
+        const char* name;
+        AddItems::Position position;
+        std::function<OverrideTarget(const UIComponentPtr& b)> sibling;
+        QStringList order;
+    };
+    const std::vector<Case> cases{
+        {"after an id",
+         AddItems::Position::After,
+         [](const UIComponentPtr&) { return OverrideTarget("b"); },
+         {"a", "b", "item", "c"}},
+        {"before an object",
+         AddItems::Position::Before,
+         [](const UIComponentPtr& b) { return OverrideTarget(b); },
+         {"a", "item", "b", "c"}},
+        {"after an object",
+         AddItems::Position::After,
+         [](const UIComponentPtr& b) { return OverrideTarget(b); },
+         {"a", "b", "item", "c"}},
+        {"an object elsewhere",
+         AddItems::Position::After,
+         [&](const UIComponentPtr&) { return OverrideTarget(outside); },
+         {"a", "b", "c", "item"}},
+        {"an unknown id",
+         AddItems::Position::Before,
+         [](const UIComponentPtr&) { return OverrideTarget("zz"); },
+         {"a", "b", "c", "item"}},
+        {"none",
+         AddItems::Position::After,
+         [](const UIComponentPtr&) { return OverrideTarget(); },
+         {"a", "b", "c", "item"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto group = rt::make<Group>();
+        UIComponentPtr b;
+        for (const char* id : {"a", "b", "c"}) {
+            auto child = rt::make<UIComponent>();
+            child->setId(QString::fromLatin1(id));
+            group->addElement(child);
+            if (QString::fromLatin1(id) == "b")
+                b = child;
+        }
+        auto add = rt::make<AddItems>(
+            [] {
+                auto item = rt::make<UIComponent>();
+                item->setId(QStringLiteral("item"));
+                return item;
+            },
+            OverrideTarget(), c.position, c.sibling(b));
+        group->setStates({rt::make<State>(QStringLiteral("plain")),
+                          rt::make<State>(QStringLiteral("added"), std::vector<IOverridePtr>{add})});
+        stage->addChild(group);
+        frame();
+        group->setCurrentState(QStringLiteral("added"));
+        EXPECT_EQ(ids(*group), c.order);
+        group->setCurrentState(QStringLiteral("plain"));
+        EXPECT_EQ(ids(*group), (QStringList{"a", "b", "c"}));
+        stage->removeChild(group);
+    }
 }
 
 TEST_F(SkinStateTest, ChangingTheSkinClassReplacesTheSkin)

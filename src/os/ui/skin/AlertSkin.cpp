@@ -115,7 +115,6 @@ void AlertSkin::stateChanged(const QString& oldState, const QString& newState, b
 {
     FramedSkin::stateChanged(oldState, newState, recursive);
     setAlpha(newState.startsWith(QStringLiteral("disabled")) ? 0.5 : 1);
-    showControlBar(withControlBar(newState));
     invalidateSize();
     invalidateDisplayList();
 }

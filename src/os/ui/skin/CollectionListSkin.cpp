@@ -10,6 +10,7 @@
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/lists/Scroller.h"
 #include "tk/primitives/Rect.h"
+#include "tk/states/AddItems.h"
 #include "tk/states/State.h"
 
 namespace os::ui::skin {
@@ -112,42 +113,43 @@ void CollectionListSkin::createChildren()
     addElementAt(m_containerGroup, at);
     registerPart(QStringLiteral("containerGroup"), m_containerGroup);
     registerPart(QStringLiteral("dropIndicator"), m_dropIndicator);
-    showEditor(currentState() == BUILD);
+    addEditorToBuild();
+}
+
+void CollectionListSkin::addEditorToBuild()
+{
+    // "build" adds the editor area right after the container and its frame
+    // over it, made on the first entry and kept while other states show.
+    auto area = rt::make<tk::AddItems>(
+        [this] {
+            m_editorGroup = rt::make<mvc::view::Display>();
+            m_editorGroup->setId(QStringLiteral("editorGroup"));
+            registerPart(QStringLiteral("editorGroup"), m_editorGroup);
+            return m_editorGroup;
+        },
+        tk::OverrideTarget(), tk::AddItems::Position::After, tk::OverrideTarget(m_containerGroup));
+    auto frame = rt::make<tk::AddItems>(
+        [this] {
+            m_editorBackground = rt::make<tk::Rect>();
+            m_editorBackground->setId(QStringLiteral("editorBackground"));
+            m_editorBackground->setFill(rt::make<tk::SolidColor>(0x3399FF, 0.12));
+            m_editorBorderStroke = rt::make<tk::SolidColorStroke>(0x3399FF);
+            m_editorBackground->setStroke(m_editorBorderStroke);
+            m_editorBackground->setMouseEnabled(false);
+            return m_editorBackground;
+        },
+        tk::OverrideTarget(), tk::AddItems::Position::After, tk::OverrideTarget(QStringLiteral("editorGroup")));
+    const tk::StatePtr build = stateByName(BUILD);
+    build->addOverride(area);
+    build->addOverride(frame);
+    if (currentState() == BUILD)
+        reapplyCurrentState();
 }
 
 void CollectionListSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)
 {
     tk::ListSkin::stateChanged(oldState, newState, recursive);
-    showEditor(newState == BUILD);
-}
-
-void CollectionListSkin::showEditor(bool shown)
-{
-    if (!m_containerGroup)
-        return;
-    if (shown && !m_editorGroup) {
-        m_editorGroup = rt::make<mvc::view::Display>();
-        m_editorGroup->setId(QStringLiteral("editorGroup"));
-        m_editorBackground = rt::make<tk::Rect>();
-        m_editorBackground->setId(QStringLiteral("editorBackground"));
-        m_editorBackground->setFill(rt::make<tk::SolidColor>(0x3399FF, 0.12));
-        m_editorBorderStroke = rt::make<tk::SolidColorStroke>(0x3399FF);
-        m_editorBackground->setStroke(m_editorBorderStroke);
-        m_editorBackground->setMouseEnabled(false);
-        registerPart(QStringLiteral("editorGroup"), m_editorGroup);
-        stateItemCreated(m_editorGroup);
-    }
-    if (!m_editorGroup)
-        return;
-    const bool inside = m_editorGroup->parent() == this;
-    if (shown && !inside) {
-        const int at = getElementIndex(m_containerGroup) + 1;
-        addElementAt(m_editorGroup, at);
-        addElementAt(m_editorBackground, at + 1);
-    } else if (!shown && inside) {
-        removeElement(m_editorGroup);
-        removeElement(m_editorBackground);
-    }
+    // The editor parts come and go with "build": inset them anew.
     invalidateDisplayList();
 }
 

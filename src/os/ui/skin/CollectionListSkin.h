@@ -68,7 +68,7 @@ protected:
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
 
 private:
-    void showEditor(bool shown);
+    void addEditorToBuild();
 
     std::shared_ptr<tk::Rect> m_decorator;
     std::shared_ptr<tk::Group> m_containerGroup;

@@ -7,6 +7,8 @@
 #include "tk/layouts/VerticalLayout.h"
 #include "tk/primitives/Rect.h"
 #include "tk/primitives/RectangularDropShadow.h"
+#include "tk/states/AddItems.h"
+#include "tk/states/State.h"
 
 namespace os::ui::skin {
 
@@ -143,44 +145,47 @@ void FramedSkin::createChildren()
     m_topGroupMask = maskGroup(QStringLiteral("topGroupMask"), m_topMaskRect, QStringLiteral("topMaskRect"));
     m_outer->addElement(m_topGroupMask);
     m_topGroup->setMask(m_topGroupMask);
+    addControlBarToItsStates();
 }
 
-void FramedSkin::showControlBar(bool on)
+void FramedSkin::addControlBarToItsStates()
 {
-    if (!m_contents)
-        return;
-    if (!on) {
-        if (m_bottomGroup && m_bottomGroup->parent())
-            m_contents->removeElement(m_bottomGroup);
-        if (m_bottomGroupMask && m_bottomGroupMask->parent())
-            m_outer->removeElement(m_bottomGroupMask);
-        return;
-    }
-    const bool made = !m_bottomGroup;
-    if (made) {
-        m_bottomGroup = rt::make<tk::Group>();
-        m_bottomGroup->setId(QStringLiteral("bottomGroup"));
-        m_controlBarGroup = rt::make<tk::Group>();
-        m_controlBarGroup->setId(QStringLiteral("controlBarGroup"));
-        auto row = rt::make<tk::HorizontalLayout>();
-        row->setGap(GAP);
-        row->setHorizontalAlign(QStringLiteral("center"));
-        row->setVerticalAlign(QStringLiteral("middle"));
-        m_controlBarGroup->setLayout(row);
-        m_controlBarGroup->setPercentWidth(100);
-        m_controlBarGroup->setPercentHeight(100);
-        m_bottomGroup->addElement(m_controlBarGroup);
-        m_bottomMaskRect = rt::make<tk::Rect>();
-        m_bottomGroupMask =
-            maskGroup(QStringLiteral("bottomGroupMask"), m_bottomMaskRect, QStringLiteral("bottomMaskRect"));
-        m_bottomGroup->setMask(m_bottomGroupMask);
-    }
-    if (!m_bottomGroup->parent())
-        m_contents->addElementAt(m_bottomGroup, m_contents->getElementIndex(controlBarAnchor()) + 1);
-    if (!m_bottomGroupMask->parent())
-        m_outer->addElementAt(m_bottomGroupMask, m_outer->getElementIndex(m_topGroupMask) + 1);
-    if (made)
-        stateItemCreated(m_bottomGroup);
+    // Made on the first entry into a control-bar state, taken out on leaving
+    // one, put back on the next: the bottom group after the subclass's
+    // anchor, its mask right after the top one.
+    const auto anchor = std::dynamic_pointer_cast<rt::Object>(controlBarAnchor());
+    auto bottom = rt::make<tk::AddItems>(
+        [this] {
+            m_bottomGroup = rt::make<tk::Group>();
+            m_bottomGroup->setId(QStringLiteral("bottomGroup"));
+            m_controlBarGroup = rt::make<tk::Group>();
+            m_controlBarGroup->setId(QStringLiteral("controlBarGroup"));
+            auto row = rt::make<tk::HorizontalLayout>();
+            row->setGap(GAP);
+            row->setHorizontalAlign(QStringLiteral("center"));
+            row->setVerticalAlign(QStringLiteral("middle"));
+            m_controlBarGroup->setLayout(row);
+            m_controlBarGroup->setPercentWidth(100);
+            m_controlBarGroup->setPercentHeight(100);
+            m_bottomGroup->addElement(m_controlBarGroup);
+            return m_bottomGroup;
+        },
+        tk::OverrideTarget(m_contents), tk::AddItems::Position::After,
+        anchor ? tk::OverrideTarget(anchor) : tk::OverrideTarget());
+    auto bottomMask = rt::make<tk::AddItems>(
+        [this] {
+            m_bottomMaskRect = rt::make<tk::Rect>();
+            m_bottomGroupMask =
+                maskGroup(QStringLiteral("bottomGroupMask"), m_bottomMaskRect, QStringLiteral("bottomMaskRect"));
+            m_bottomGroup->setMask(m_bottomGroupMask);
+            return m_bottomGroupMask;
+        },
+        tk::OverrideTarget(m_outer), tk::AddItems::Position::After, tk::OverrideTarget(m_topGroupMask));
+    for (const tk::StatePtr& state : states())
+        if (withControlBar(state->name())) {
+            state->addOverride(bottom);
+            state->addOverride(bottomMask);
+        }
 }
 
 void FramedSkin::placeFrame(double inset, double topHeight)

@@ -58,7 +58,6 @@ protected:
     // The element of `contents` the bottom group follows.
     virtual tk::IVisualElementPtr controlBarAnchor() const;
 
-    void showControlBar(bool on);
     // Insets background and contents (and the masks with them) by `inset`
     // on every side; the top mask covers `topHeight` from the top.
     void placeFrame(double inset, double topHeight);
@@ -67,6 +66,9 @@ protected:
     static void shapeCorners(tk::RectangularDropShadow& shadow, double radius, bool roundBottom);
 
 private:
+    // The bottom group and its mask as overrides of the control-bar states.
+    void addControlBarToItsStates();
+
     std::shared_ptr<tk::RectangularDropShadow> m_dropShadow;
     tk::GroupPtr m_outer;
     std::shared_ptr<tk::Rect> m_border;

@@ -4,9 +4,16 @@
 #include "os/ui/control/LinkButton.h"
 #include "os/ui/skin/SkinStyles.h"
 #include "rt/core/Class.h"
+#include "tk/effects/Fade.h"
+#include "tk/effects/Parallel.h"
+#include "tk/effects/Power.h"
+#include "tk/effects/Resize.h"
+#include "tk/effects/Rotate.h"
+#include "tk/events/ComponentEvent.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/primitives/Rect.h"
 #include "tk/states/State.h"
+#include "tk/states/Transition.h"
 #include "tk/text/Label.h"
 
 #include <cmath>
@@ -17,7 +24,9 @@ RT_DEFINE_CLASS(PanelSkin, "os.ui.skin::PanelSkin", b)
 {
     b.base<tk::PanelSkin>()
         .property("titleBarGroup", &PanelSkin::titleBarGroup)
-        .property("iconButton", &PanelSkin::iconButton);
+        .property("iconButton", &PanelSkin::iconButton)
+        .property("collapseEaser", &PanelSkin::collapseEaser)
+        .property("uncollapseEaser", &PanelSkin::uncollapseEaser);
 }
 
 namespace {
@@ -28,6 +37,17 @@ constexpr double ICON_SIZE = 28;
 constexpr double BADGE_HEIGHT = 18;
 constexpr double BADGE_PADDING = 6;
 constexpr double GAP = 8;
+constexpr double MINIMIZED_ROTATION = 90;
+const QString NORMAL = QStringLiteral("normal");
+const QString COLLAPSED = QStringLiteral("collapsed");
+const QString MINIMIZED = QStringLiteral("minimized");
+
+// Folded states rank above the open one, minimised above collapsed: a change
+// up the ranks shrinks the panel.
+int foldRank(const QString& state)
+{
+    return state == MINIMIZED ? 2 : state == COLLAPSED ? 1 : 0;
+}
 
 void fillWith(tk::Rect& rect, std::uint32_t color, double alpha = 1)
 {
@@ -62,15 +82,82 @@ void stretch(tk::UIComponent& element)
 }
 } // namespace
 
-PanelSkin::PanelSkin()
+PanelSkin::PanelSkin() : m_collapseEaser(rt::make<tk::Power>(0.5, 2)), m_uncollapseEaser(rt::make<tk::Power>(0.5, 2))
 {
-    setStates({rt::make<tk::State>(QStringLiteral("normal")), rt::make<tk::State>(QStringLiteral("disabled")),
-               rt::make<tk::State>(QStringLiteral("minimized")), rt::make<tk::State>(QStringLiteral("collapsed")),
+    setStates({rt::make<tk::State>(NORMAL), rt::make<tk::State>(QStringLiteral("disabled")),
+               rt::make<tk::State>(MINIMIZED), rt::make<tk::State>(COLLAPSED),
                rt::make<tk::State>(QStringLiteral("normalWithControlBar")),
                rt::make<tk::State>(QStringLiteral("disabledWithControlBar"))});
 }
 
 PanelSkin::~PanelSkin() = default;
+
+void PanelSkin::createChildren()
+{
+    tk::PanelSkin::createChildren();
+    createTransitions();
+    addEventListener(tk::ComponentEvent::STATE_CHANGE_COMPLETE, rt::Listener(this, &PanelSkin::transitionEnded));
+}
+
+void PanelSkin::createTransitions()
+{
+    std::vector<tk::TransitionPtr> transitions;
+    for (const QString& from : {NORMAL, COLLAPSED, MINIMIZED}) {
+        for (const QString& to : {NORMAL, COLLAPSED, MINIMIZED}) {
+            if (from == to)
+                continue;
+            const bool shrinking = foldRank(to) > foldRank(from);
+            auto fade = rt::make<tk::Fade>(contentGroup());
+            // The height to run to is the new state's, read when it is entered.
+            auto resize = rt::make<tk::Resize>(self<tk::DisplayObject>());
+            auto rotate = rt::make<tk::Rotate>(m_titleBarGroup);
+            rotate->setAngleTo(to == MINIMIZED ? MINIMIZED_ROTATION : 0);
+            auto together = rt::make<tk::Parallel>(std::vector<tk::EffectPtr>{fade, resize, rotate});
+            for (const tk::EffectPtr& effect : together->children()) {
+                effect->setDuration(TRANSITION_DURATION);
+                effect->setEaser(shrinking ? m_collapseEaser : m_uncollapseEaser);
+            }
+            together->setDuration(TRANSITION_DURATION);
+            transitions.push_back(rt::make<tk::Transition>(from, to, together));
+        }
+    }
+    setTransitions(std::move(transitions));
+}
+
+void PanelSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)
+{
+    // A transition still playing has ended (and given the height back) by now.
+    m_heightBeforeTransition = explicitHeight();
+    tk::PanelSkin::stateChanged(oldState, newState, recursive);
+    if (newState != NORMAL && newState != COLLAPSED && newState != MINIMIZED)
+        return;
+    // The content stays inside the panel while its height runs.
+    contentGroup()->setClipAndEnableScrolling(true);
+    // The animation's resize runs to the height the new state measures.
+    double to = m_heightBeforeTransition;
+    if (std::isnan(to)) {
+        measure();
+        to = measuredHeight();
+    }
+    for (const tk::TransitionPtr& transition : transitions()) {
+        const auto together = std::dynamic_pointer_cast<tk::Parallel>(transition->effect());
+        if (!together || transition->toState() != newState)
+            continue;
+        for (const tk::EffectPtr& effect : together->children())
+            if (auto resize = std::dynamic_pointer_cast<tk::Resize>(effect))
+                resize->setHeightTo(to);
+    }
+}
+
+void PanelSkin::transitionEnded(const rt::EventPtr& /*event*/)
+{
+    // The resize left a height of its own on the skin: the state's measure
+    // decides again, and the title bar and content settle in the redraw.
+    setExplicitHeight(m_heightBeforeTransition);
+    contentGroup()->setClipAndEnableScrolling(false);
+    invalidateSize();
+    invalidateDisplayList();
+}
 
 void PanelSkin::createTitleBar()
 {
@@ -126,6 +213,13 @@ bool PanelSkin::minimized() const
     return currentState() == QStringLiteral("minimized");
 }
 
+bool PanelSkin::titleBarTurned() const
+{
+    // While it turns back from minimised the bar keeps its folded size, so
+    // that it turns inside the panel; the redraw at the end unfolds it.
+    return minimized() || (playingTransitionEffect() && m_titleBarGroup->rotation() != 0);
+}
+
 bool PanelSkin::contentShown() const
 {
     return !minimized() && currentState() != QStringLiteral("collapsed");
@@ -145,9 +239,10 @@ void PanelSkin::showHostContent()
                   numberStyle(*this, QStringLiteral("titleBarIndent"), 0));
     constrain(*m_titleDisplay, tk::Constraint::Right,
               badge.isEmpty() ? GAP : GAP + std::ceil(m_badge->getPreferredBoundsWidth()) + GAP);
-    m_titleDisplay->setVisible(!minimized());
-    m_titleBarLine->setVisible(!minimized());
-    m_badge->setVisible(!minimized() && !badge.isEmpty());
+    const bool turned = titleBarTurned();
+    m_titleDisplay->setVisible(!turned);
+    m_titleBarLine->setVisible(!turned);
+    m_badge->setVisible(!turned && !badge.isEmpty());
 }
 
 void PanelSkin::colourParts()
@@ -185,8 +280,10 @@ void PanelSkin::layoutTitleBar(double width, double height)
     colourParts();
     // Inside the frame; minimised, the bar runs down the left edge, turned
     // about the centre of its icon.
-    m_titleBarGroup->setRotation(minimized() ? 90 : 0);
-    m_titleBarGroup->setLayoutBoundsSize(std::max(0.0, (minimized() ? height : width) - 2 * BORDER),
+    // While a transition plays, its rotation turns the bar.
+    if (!playingTransitionEffect())
+        m_titleBarGroup->setRotation(minimized() ? MINIMIZED_ROTATION : 0);
+    m_titleBarGroup->setLayoutBoundsSize(std::max(0.0, (titleBarTurned() ? height : width) - 2 * BORDER),
                                          std::min(TITLE_BAR_HEIGHT - BORDER, std::max(0.0, height - 2 * BORDER)),
                                          false);
     m_titleBarGroup->setLayoutBoundsPosition(BORDER, BORDER, false);

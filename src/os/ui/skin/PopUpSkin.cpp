@@ -9,6 +9,7 @@
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/primitives/Rect.h"
+#include "tk/states/AddItems.h"
 #include "tk/states/SetProperty.h"
 #include "tk/states/State.h"
 #include "tk/states/Transition.h"
@@ -100,6 +101,19 @@ void PopUpSkin::createChildren()
     addElement(m_chrome);
     registerPart(QStringLiteral("chrome"), m_chrome);
     registerPart(QStringLiteral("containerGroup"), m_containerGroup);
+    // "build" adds the editor area right after the container, made on its
+    // first entry and kept (off the chrome) while other states show.
+    auto editor = rt::make<tk::AddItems>(
+        [this] {
+            m_editorGroup = rt::make<mvc::view::Display>();
+            m_editorGroup->setId(QStringLiteral("editorGroup"));
+            registerPart(QStringLiteral("editorGroup"), m_editorGroup);
+            return m_editorGroup;
+        },
+        tk::OverrideTarget(m_chrome), tk::AddItems::Position::After, tk::OverrideTarget(m_containerGroup));
+    stateByName(BUILD)->addOverride(editor);
+    if (currentState() == BUILD)
+        reapplyCurrentState();
     showState(currentState());
 }
 
@@ -114,20 +128,6 @@ void PopUpSkin::showState(const QString& state)
     setAlpha(state == QStringLiteral("disabled") ? 0.5 : 1.0);
     if (!m_containerGroup)
         return;
-    const bool build = state == BUILD;
-    if (build && !m_editorGroup) {
-        m_editorGroup = rt::make<mvc::view::Display>();
-        m_editorGroup->setId(QStringLiteral("editorGroup"));
-        registerPart(QStringLiteral("editorGroup"), m_editorGroup);
-        stateItemCreated(m_editorGroup);
-    }
-    if (!m_editorGroup)
-        return;
-    const bool inside = m_editorGroup->parent() == m_chrome.get();
-    if (build && !inside)
-        m_chrome->addElementAt(m_editorGroup, m_chrome->getElementIndex(m_containerGroup) + 1);
-    else if (!build && inside)
-        m_chrome->removeElement(m_editorGroup);
     invalidateDisplayList();
 }
 

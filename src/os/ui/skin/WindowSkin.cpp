@@ -120,7 +120,6 @@ void WindowSkin::stateChanged(const QString& oldState, const QString& newState, 
     const bool inactive = newState.startsWith(QStringLiteral("inactive"));
     dropShadow()->setShadowAlpha(inactive ? INACTIVE_SHADOW_ALPHA : SHADOW_ALPHA);
     dropShadow()->setDistance(inactive ? INACTIVE_SHADOW_DISTANCE : SHADOW_DISTANCE);
-    showControlBar(withControlBar(newState));
     invalidateSize();
     invalidateDisplayList();
 }

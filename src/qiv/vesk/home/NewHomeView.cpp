@@ -167,6 +167,9 @@ NewHomeView::NewHomeView()
 
     addEventListener(tk::ComponentEvent::CREATION_COMPLETE, rt::Listener(this, &NewHomeView::creationCompleteHandler));
     addEventListener(tk::View::VIEW_ACTIVATE, rt::Listener(this, &NewHomeView::viewActivateHandler));
+    controller::VeskApplicationController::getInstance()->addEventListener(
+        controller::VeskApplicationController::USER_PERSON_CHANGE,
+        rt::Listener(this, &NewHomeView::userPersonChangeHandler));
 }
 
 NewHomeView::~NewHomeView() = default;
@@ -249,10 +252,22 @@ void NewHomeView::swipeHandler(const rt::EventPtr& event)
         select(index + 1, rt::Value(m_slideLeft));
 }
 
-void NewHomeView::viewActivateHandler(const rt::EventPtr&)
+void NewHomeView::showSignInState()
 {
     const bool signedIn = !controller::VeskApplicationController::getInstance()->userPerson().isNullish();
     setCurrentState(signedIn ? LOGIN_STATE : UNLOGIN_STATE);
+}
+
+void NewHomeView::userPersonChangeHandler(const rt::EventPtr&)
+{
+    // A sign-in that completes after the activation (the automatic one at
+    // start) would otherwise leave the sign-in area inviting a signed-in user.
+    showSignInState();
+}
+
+void NewHomeView::viewActivateHandler(const rt::EventPtr&)
+{
+    showSignInState();
     callLater([self = rt::WeakRef<NewHomeView>(this)] {
         if (const auto view = self.lock())
             view->autoLogin();

@@ -33,7 +33,9 @@ namespace qiv::vesk::home {
 // - States: "loginState" (the state at construction, somebody signed in)
 //   and "unloginState" (nobody: the sign-in area shows). Each "viewActivate"
 //   sets the state from VeskApplicationController's `userPerson` and runs
-//   autoLogin() on the next frame.
+//   autoLogin() on the next frame; so does every later change of that
+//   person (a sign-in that ends after the activation, a sign-out), so the
+//   sign-in area never shows for a signed-in user.
 // - autoLogin() signs in as "user"/"qiv" with the remembered "username"
 //   setting and the remembered password (LoginController::rememberedPassword:
 //   the encrypted local store, where a legacy plain one moves), while nobody is
@@ -76,6 +78,8 @@ public:
 
     void creationCompleteHandler(const rt::EventPtr& event);
     void viewActivateHandler(const rt::EventPtr& event);
+    void userPersonChangeHandler(const rt::EventPtr& event);
+    void showSignInState();
     void navigationChangeHandler(const rt::EventPtr& event);
     void swipeHandler(const rt::EventPtr& event);
     void loginHandler(const rt::EventPtr& event);

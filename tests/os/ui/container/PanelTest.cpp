@@ -6,6 +6,8 @@
 #include "tk/skins/SkinnableContainerSkin.h"
 #include "tk/text/Label.h"
 
+#include <cmath>
+
 namespace {
 
 using os::ui::container::Panel;
@@ -24,6 +26,13 @@ struct PanelTest : uitest::PopUpTest {
         frame();
     }
     const PanelSkin& skin() const { return dynamic_cast<const PanelSkin&>(*panel->skin()); }
+    // Folding and unfolding animate: runs the clock past their end.
+    void settle()
+    {
+        frame();
+        clock.advance(PanelSkin::TRANSITION_DURATION);
+        frame();
+    }
     static tk::UIComponentPtr box(double width, double height)
     {
         auto c = rt::make<tk::UIComponent>();
@@ -48,17 +57,89 @@ TEST_F(PanelTest, MinimizedWinsOverCollapsedOverTheBaseState)
         SCOPED_TRACE(c.state);
         panel->setMinimized(c.minimized);
         panel->setCollapsed(c.collapsed);
-        frame();
+        settle();
         EXPECT_EQ(panel->skin()->currentState(), c.state);
         EXPECT_EQ(panel->height(), c.height);
         EXPECT_EQ(skin().contentGroup()->visible(), !c.minimized && !c.collapsed);
         EXPECT_EQ(skin().titleDisplay()->visible(), !c.minimized);
+        EXPECT_EQ(skin().titleBarGroup()->rotation(), c.minimized ? 90 : 0);
+        EXPECT_EQ(skin().contentGroup()->alpha(), 1);
     }
     panel->setMinimized(false);
     panel->setCollapsed(false);
     panel->setEnabled(false);
     frame();
     EXPECT_EQ(panel->skin()->currentState(), "disabled");
+}
+
+// Half-way through a fold the panel is between its heights, its content
+// still shows while fading and the title bar is part-turned; at the end the
+// state's own looks hold and the panel follows its content again.
+TEST_F(PanelTest, FoldingAndUnfoldingAnimateOnTheClockAndSettleAtTheEnd)
+{
+    struct Case {
+        bool minimized;
+        bool collapsed;
+        double height;
+        bool contentShown;
+        double rotation;
+    };
+    const std::vector<Case> steps{{false, true, 32, false, 0},
+                                  {true, true, 32, false, 90},
+                                  {false, false, 133, true, 0},
+                                  {true, false, 32, false, 90}};
+    double before = panel->height();
+    double rotationBefore = 0;
+    for (const Case& c : steps) {
+        SCOPED_TRACE(testing::Message() << "collapsed=" << c.collapsed << " minimized=" << c.minimized);
+        panel->setMinimized(c.minimized);
+        panel->setCollapsed(c.collapsed);
+        frame();
+        ASSERT_TRUE(panel->skin()->playingTransitionEffect());
+        clock.advance(PanelSkin::TRANSITION_DURATION / 2);
+        const double low = std::min(before, c.height), high = std::max(before, c.height);
+        if (low != high) {
+            EXPECT_GT(panel->height(), low);
+            EXPECT_LT(panel->height(), high);
+            EXPECT_TRUE(skin().contentGroup()->visible()) << "fading, not gone";
+            EXPECT_GT(skin().contentGroup()->alpha(), 0);
+            EXPECT_LT(skin().contentGroup()->alpha(), 1);
+        }
+        if (rotationBefore != c.rotation) {
+            EXPECT_GT(skin().titleBarGroup()->rotation(), 0);
+            EXPECT_LT(skin().titleBarGroup()->rotation(), 90);
+            // It turns at its folded length (the panel's height), inside the
+            // panel, showing its icon only.
+            EXPECT_LT(skin().titleBarGroup()->getLayoutBoundsWidth(false), panel->height());
+            EXPECT_FALSE(skin().titleDisplay()->visible());
+        }
+        EXPECT_TRUE(skin().contentGroup()->clipAndEnableScrolling()) << "the content stays inside while it runs";
+        settle();
+        EXPECT_FALSE(panel->skin()->playingTransitionEffect());
+        EXPECT_EQ(panel->height(), c.height);
+        EXPECT_EQ(skin().contentGroup()->visible(), c.contentShown);
+        EXPECT_EQ(skin().contentGroup()->alpha(), 1);
+        EXPECT_EQ(skin().titleBarGroup()->rotation(), c.rotation);
+        EXPECT_TRUE(std::isnan(panel->skin()->explicitHeight())) << "the animation's height is not kept";
+        EXPECT_FALSE(skin().contentGroup()->clipAndEnableScrolling());
+        EXPECT_EQ(skin().titleDisplay()->visible(), c.rotation == 0);
+        before = c.height;
+        rotationBefore = c.rotation;
+    }
+
+    // Unfolded, the panel grows with its content; a change during an
+    // animation ends that one first.
+    panel->setMinimized(false);
+    frame();
+    panel->addElement(box(300, 150));
+    panel->setCollapsed(true);
+    frame();
+    panel->setCollapsed(false);
+    frame();
+    settle();
+    EXPECT_EQ(panel->height(), 183);
+    EXPECT_TRUE(skin().contentGroup()->visible());
+    EXPECT_EQ(skin().contentGroup()->alpha(), 1);
 }
 
 TEST_F(PanelTest, ATitleBarTapTogglesCollapsedAnIconTapMinimizedOnly)

@@ -210,6 +210,36 @@ TEST_F(NavigatorTest, ClosingTheTopViewAndAnotherOne)
     EXPECT_EQ(labels(), QStringList{"丙"});
 }
 
+// A covered view closed in the frame that opens another one on top (a
+// sign-in screen closed as the screen after it opens) is the only one to go:
+// the views above it stay stacked, the new one shows, and popping it shows
+// the one beneath again.
+TEST_F(NavigatorTest, ACoveredViewClosedWhileAnOpenIsPendingTakesOnlyItselfOff)
+{
+    const auto home = labelled("甲");
+    const auto signIn = labelled("乙");
+    const auto ticket = labelled("丙");
+    for (const auto& view : {home, signIn, ticket})
+        open(view);
+    settle();
+    CloseCount closedTicket(*ticket);
+
+    const auto next = labelled("丁");
+    open(next);
+    navigator->closeView(rt::toValue(signIn));
+    settle();
+    EXPECT_EQ(closedTicket.heard, 0);
+    EXPECT_EQ(navigator->length(), 3);
+    EXPECT_EQ(navigator->activeView(), next);
+    EXPECT_EQ(labels(), (QStringList{"甲", "丙", "丁"}));
+    EXPECT_EQ(signIn->parent(), nullptr);
+
+    navigator->closeView();
+    settle();
+    EXPECT_EQ(navigator->activeView(), ticket);
+    EXPECT_EQ(closedTicket.heard, 0);
+}
+
 TEST_F(NavigatorTest, CloseAllAndCloseOthers)
 {
     const auto a = labelled("甲");

@@ -193,6 +193,7 @@ TEST_F(NewHomeViewTest, ActivationSetsTheStateAndSignsInOnTheNextFrameOnlyWhenIt
     }
     EXPECT_EQ(heard, QStringList{"userAutoLogin"}) << "the remembered sign-in succeeded";
     ASSERT_TRUE(waitUntil([&] { return !VeskApplicationController::getInstance()->userPerson().isNullish(); }));
+    EXPECT_EQ(home->currentState(), NewHomeView::LOGIN_STATE) << "the person's arrival shows it, with no activation";
 
     // Signed in: the state follows the person and nothing is sent.
     logins = 0;
@@ -200,6 +201,10 @@ TEST_F(NewHomeViewTest, ActivationSetsTheStateAndSignsInOnTheNextFrameOnlyWhenIt
     activate();
     EXPECT_EQ(home->currentState(), NewHomeView::LOGIN_STATE);
     EXPECT_EQ(logins, 0);
+
+    // Signed out while shown: the sign-in area comes back at once.
+    VeskApplicationController::getInstance()->setUserPerson(rt::Value::null());
+    EXPECT_EQ(home->currentState(), NewHomeView::UNLOGIN_STATE);
 }
 
 TEST_F(NewHomeViewTest, ASignInFromElsewhereAlsoReachesTheAppController)
