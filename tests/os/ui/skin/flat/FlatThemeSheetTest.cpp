@@ -90,6 +90,8 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         const char* skin;
     } cases[] = {
         {"tk.controls::TextInput", "os.ui.skin.flat::TextInputSkin"},
+        {"tk.controls::TextArea", "os.ui.skin.flat::TextAreaSkin"},
+        {"os.ui.control::TextArea", "os.ui.skin.flat::TextAreaSkin"},
         {"tk.popups::Callout", "os.ui.skin.flat::CalloutSkin"},
         {"tk.controls::Button", "os.ui.skin.flat::ButtonSkin"},
         {"os.ui.control::Button", "os.ui.skin.flat::ButtonSkin"},
