@@ -102,6 +102,7 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         {"os.ui.control::CheckBox", "os.ui.skin.flat::CheckBoxSkin"},
         {"tk.controls::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
         {"os.ui.control::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
+        {"tk.lists::List", "os.ui.skin.flat::ListSkin"},
         {"tk.grids::DataGrid", "os.ui.skin.flat::DataGridSkin"},
         {"tk.controls::DropDownList", "os.ui.skin.flat::DropDownListSkin"},
         {"tk.controls::ComboBox", "os.ui.skin.flat::ComboBoxSkin"},
