@@ -22,6 +22,7 @@
 #include "tk/controls/TabBar.h"
 #include "tk/controls/TextArea.h"
 #include "tk/controls/TextInput.h"
+#include "tk/controls/ToggleButton.h"
 #include "tk/controls/VideoPlayer.h"
 #include "tk/controls/VolumeBar.h"
 
@@ -29,10 +30,10 @@ namespace tk {
 
 void registerControlsClasses()
 {
-    rt::registerClasses<ActionBar, Button, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea, NumericStepper,
-                        RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator, DropDownController,
-                        DropDownListBase, DropDownList, ComboBox, MediaScrubBar, SpinnerList, DateSpinner, VolumeBar,
-                        VideoPlayer>();
+    rt::registerClasses<ActionBar, Button, ToggleButton, CheckBox, ContentCache, Image, TabBar, TextInput, TextArea,
+                        NumericStepper, RadioButton, RadioButtonGroup, FormItem, ProgressBar, BusyIndicator,
+                        DropDownController, DropDownListBase, DropDownList, ComboBox, MediaScrubBar, SpinnerList,
+                        DateSpinner, VolumeBar, VideoPlayer>();
 }
 
 } // namespace tk

@@ -165,6 +165,10 @@ void TextArea::setText(const QString& text)
         return;
     configureEditor();
     showText();
+    // A text the program sets while the user types leaves the caret after
+    // it, where the next keys continue it (never before it).
+    if (m_editor && m_editor->hasFocus())
+        m_editor->moveCursor(QTextCursor::End);
     invalidateSkinState();
 }
 
@@ -288,13 +292,38 @@ void TextArea::focusChanged(const rt::EventPtr& event)
     if (event->target().get() != this)
         return;
     invalidateSkinState();
+    const bool focusIn = event->type() == FocusEvent::FOCUS_IN;
+    focusIn ? takeKeyboard() : giveBackKeyboard();
     const auto field = partAs<StyleableTextField>(TEXT_DISPLAY);
     if (!field)
         return;
-    if (event->type() == FocusEvent::FOCUS_OUT)
+    if (!focusIn)
         field->dismissSoftKeyboard();
     else if (m_editable)
         field->requestSoftKeyboard(stage() ? stage()->softKeyboardRect() : QRectF());
+}
+
+void TextArea::takeKeyboard()
+{
+    // A tap on the editor focuses it by itself. A mobile skin's editor covers
+    // only the lines of text, so a tap on the box around them (or the stage's
+    // focus moving here) hands the keys to the editor, the caret after the
+    // text, as a tap below the last line puts it.
+    if (!m_editor || !m_overlay->isShown() || m_editor->hasFocus())
+        return;
+    m_editor->moveCursor(QTextCursor::End);
+    m_editor->setFocus(Qt::OtherFocusReason);
+}
+
+void TextArea::giveBackKeyboard()
+{
+    if (!m_editor || !m_editor->hasFocus())
+        return;
+    // Keys go back to the stage's window.
+    if (QWidget* window = m_editor->parentWidget())
+        window->setFocus(Qt::OtherFocusReason);
+    else
+        m_editor->clearFocus();
 }
 
 void TextArea::fieldScrolled(const rt::EventPtr& /*event*/)

@@ -60,6 +60,9 @@ private:
     void showText();
     void userEdited();
     void focusChanged(const rt::EventPtr& event);
+    // The native editor takes the keys while the area has the stage's focus.
+    void takeKeyboard();
+    void giveBackKeyboard();
     void fieldScrolled(const rt::EventPtr& event);
     // Keeps the editor's scroll on the lines its text field shows.
     void followScroll();

@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "tk/controls/MediaScrubBar.h"
+#include "tk/controls/ToggleButton.h"
 #include "tk/controls/VolumeBar.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/media/MediaEvent.h"
@@ -97,6 +98,7 @@ void VideoPlayer::partAdded(const QString& partName, const rt::ObjectPtr& instan
     } else if (partName == QStringLiteral("playPauseButton")) {
         std::static_pointer_cast<DisplayObject>(instance)->addEventListener(
             MouseEvent::CLICK, rt::Listener(this, &VideoPlayer::playPauseClicked));
+        showPlaying();
     } else if (partName == QStringLiteral("fullScreenButton")) {
         std::static_pointer_cast<DisplayObject>(instance)->addEventListener(
             MouseEvent::CLICK, rt::Listener(this, &VideoPlayer::fullScreenClicked));
@@ -140,6 +142,16 @@ void VideoPlayer::partRemoved(const QString& partName, const rt::ObjectPtr& inst
 void VideoPlayer::playerStateChanged(const rt::EventPtr& /*event*/)
 {
     invalidateSkinState();
+    showPlaying();
+}
+
+void VideoPlayer::showPlaying()
+{
+    // A toggle stays down while the video plays, whoever started it.
+    if (const auto toggle = partAs<ToggleButton>(QStringLiteral("playPauseButton"))) {
+        const auto display = videoDisplay();
+        toggle->setSelected(display && display->playing());
+    }
 }
 
 void VideoPlayer::timeChanged(const rt::EventPtr& /*event*/)
@@ -168,6 +180,7 @@ void VideoPlayer::playPauseClicked(const std::shared_ptr<MouseEvent>& /*event*/)
 {
     if (const auto display = videoDisplay())
         display->playing() ? display->pause() : display->play();
+    showPlaying();
 }
 
 void VideoPlayer::fullScreenClicked(const std::shared_ptr<MouseEvent>& /*event*/)

@@ -10,10 +10,11 @@ class VideoDisplay;
 
 // A video with its controls. The skin's parts: "videoDisplay" (required, a
 // VideoDisplay that plays `source`), "playPauseButton" (a click plays or
-// pauses), "scrubBar" (a MediaScrubBar: shows the position, a release of
-// its thumb seeks), "currentTimeDisplay", "timeDivider" and
-// "durationDisplay" (labels), "volumeBar" (a VolumeBar: `volume`),
-// "fullScreenButton" (a click switches `fullScreen`) and "playerControls".
+// pauses; a ToggleButton stays selected while the video plays), "scrubBar"
+// (a MediaScrubBar: shows the position, a release of its thumb seeks),
+// "currentTimeDisplay", "timeDivider" and "durationDisplay" (labels),
+// "volumeBar" (a VolumeBar: `volume`), "fullScreenButton" (a click switches
+// `fullScreen`) and "playerControls".
 //
 // `scaleMode` ("letterbox", "stretch", ...) says how the picture fills the
 // display; the skin may switch it. The skin state is the display's player
@@ -53,6 +54,7 @@ private:
     void scrubReleased(const rt::EventPtr& event);
     void volumeChanged(const rt::EventPtr& event);
     void showTimes();
+    void showPlaying();
 
     rt::Value m_source;
     QString m_scaleMode = QStringLiteral("letterbox");

@@ -22,7 +22,7 @@ void VolumeBar::setValue(double value)
     if (m_value == value)
         return;
     m_value = value;
-    invalidateDisplayList();
+    redrawSkin();
 }
 
 void VolumeBar::setMuted(bool muted)
@@ -31,6 +31,15 @@ void VolumeBar::setMuted(bool muted)
         return;
     m_muted = muted;
     invalidateSkinState();
+    redrawSkin();
+}
+
+void VolumeBar::redrawSkin()
+{
+    // The skin draws the level: its size is unchanged, so it must be told.
+    invalidateDisplayList();
+    if (skin())
+        skin()->invalidateDisplayList();
 }
 
 void VolumeBar::changeByUser(double value)

@@ -22,6 +22,8 @@ public:
     void changeByUser(double value);
 
 private:
+    void redrawSkin();
+
     double m_value = 1;
     bool m_muted = false;
 };

@@ -1,6 +1,7 @@
 // The text fields over a mobile skin's parts: a StyleableTextField that paints
 // the text and follows the native editor's edits, caret and keys, the
-// "…WithPrompt" skin states, and the soft keyboard raised on focus.
+// "…WithPrompt" skin states, the soft keyboard raised on focus, and the
+// native editor taking the keys while its field has the stage's focus.
 
 #include "rt/core/Class.h"
 #include "rt/loop/TestClock.h"
@@ -17,6 +18,7 @@
 #include "tk/text/Label.h"
 #include "tk/text/StyleableTextField.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -190,6 +192,42 @@ TEST_F(TextFieldSkinPartsTest, FocusRaisesTheSoftKeyboardUnlessAListenerPrevents
     stage.root()->setFocus(area);
     stage.root()->setFocus(nullptr);
     EXPECT_EQ(heard, QStringList({QStringLiteral("softKeyboardActivating ")}));
+}
+
+TEST_F(TextFieldSkinPartsTest, TheStagesFocusHandsTheKeysToTheAreasEditorWithTheCaretAfterTheText)
+{
+    // The field is as tall as its text: a tap on the box below it focuses
+    // the area through the stage, not the editor.
+    const auto area = onStage<TextArea>();
+    fieldOf(*area)->setPercentHeight(NAN);
+    area->setText(QStringLiteral("ab"));
+    stage.show();
+    stage.window()->activateWindow();
+    settle();
+    QApplication::processEvents();
+    QPlainTextEdit* editor = area->editor();
+    ASSERT_TRUE(editor && editor->isVisible());
+    // The window's activation may have focused its only editor.
+    stage.root()->setFocus(nullptr);
+    ASSERT_FALSE(editor->hasFocus());
+
+    stage.root()->setFocus(area);
+    EXPECT_TRUE(editor->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), editor);
+    EXPECT_EQ(editor->textCursor().position(), 2);
+    // A focus listener that rewrites the text leaves the caret after it.
+    area->setText(QStringLiteral(" ab"));
+    EXPECT_EQ(editor->textCursor().position(), 3);
+    EXPECT_EQ(fieldOf(*area)->selectionActivePosition(), 3);
+    press(QApplication::focusWidget(), Qt::Key_C, QStringLiteral("c"));
+    EXPECT_EQ(area->text(), QStringLiteral(" abc"));
+
+    stage.root()->setFocus(nullptr);
+    EXPECT_FALSE(editor->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), stage.window()) << "keys go back to the stage's window";
+    // Set while unfocused, the text keeps the editor's own caret.
+    area->setText(QStringLiteral("xyz"));
+    EXPECT_EQ(editor->textCursor().position(), 0);
 }
 
 } // namespace

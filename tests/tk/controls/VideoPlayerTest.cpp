@@ -4,6 +4,7 @@
 #include "rt/loop/TestClock.h"
 #include "tk/QStringPrinter.h"
 #include "tk/controls/Button.h"
+#include "tk/controls/ToggleButton.h"
 #include "tk/controls/VolumeBar.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/display/StageRoot.h"
@@ -35,7 +36,7 @@ public:
     }
 
     std::shared_ptr<VideoDisplay> display = rt::make<VideoDisplay>();
-    std::shared_ptr<Button> playPause = rt::make<Button>();
+    std::shared_ptr<ToggleButton> playPause = rt::make<ToggleButton>();
     std::shared_ptr<Button> fullScreen = rt::make<Button>();
     std::shared_ptr<Label> duration = rt::make<Label>();
     std::shared_ptr<VolumeBar> volume = rt::make<VolumeBar>();
@@ -135,8 +136,16 @@ TEST_F(VideoPlayerTest, ButtonsPlayPauseAndSwitchFullScreen)
     click(10, 210);
     EXPECT_EQ(engine().calls(), QStringList{QStringLiteral("play")});
     engine().reportState(QStringLiteral("playing"));
+    EXPECT_TRUE(skin().playPause->selected()) << "the toggle stays down while the video plays";
     click(10, 210);
     EXPECT_EQ(engine().calls().last(), QStringLiteral("pause"));
+    engine().reportState(QStringLiteral("paused"));
+    EXPECT_FALSE(skin().playPause->selected());
+    // Whoever starts the video, the toggle shows it.
+    engine().reportState(QStringLiteral("playing"));
+    EXPECT_TRUE(skin().playPause->selected());
+    engine().reportState(QStringLiteral("playbackError"));
+    EXPECT_FALSE(skin().playPause->selected());
 
     click(110, 210);
     EXPECT_TRUE(player->fullScreen());

@@ -15,6 +15,7 @@
 #include "tk/QStringPrinter.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/controls/Button.h"
+#include "tk/controls/ToggleButton.h"
 #include "tk/controls/VideoPlayer.h"
 #include "tk/core/LayoutManager.h"
 #include "tk/core/Stage.h"

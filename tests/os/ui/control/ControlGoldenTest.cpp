@@ -3,21 +3,18 @@
 // masked), check boxes in both states, a button with a glyph icon and a
 // date field in its desktop look. The native editors are painted in.
 
-#include "os/ui/Surface.h"
+#include "os/ui/FlatLook.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/control/Button.h"
 #include "os/ui/control/DateField.h"
 #include "os/ui/control/Icon.h"
-#include "os/ui/mvc/ApplicationController.h"
 #include "rt/loop/TestClock.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/containers/VGroup.h"
 #include "tk/controls/CheckBox.h"
 #include "tk/controls/TextInput.h"
-#include "tk/core/LayoutManager.h"
 #include "tk/core/Stage.h"
 #include "tk/skins/Skin.h"
-#include "tk/styles/StyleManager.h"
 #include "tk/text/Fonts.h"
 
 #include <QDate>
@@ -87,24 +84,14 @@ TEST_F(ControlGolden, FormOfTheLeastControls)
 // skins) on the mobile profile.
 TEST_F(ControlGolden, FormOfTheLeastControlsInTheFlatLook)
 {
-    const QString sheet = QStringLiteral("app:/theme/flat.css");
     rt::TestClock clock;
-    const auto controller = rt::make<os::ui::mvc::ApplicationController>();
-    controller->setProfile(os::ui::Surface::MOBILE);
-    tk::StyleManager::getInstance().loadStyleDeclarations(sheet);
-    clock.advance(1);
+    const uitest::FlatLook look(clock);
     // The flat choices and push button stand taller than the toolkit's.
     tk::Stage stage(QSizeF(240, 320), 1);
     const auto masked = addForm(stage);
-    for (int pass = 0; pass < 3; ++pass) {
-        tk::LayoutManager::getInstance().validateNow();
-        clock.runPending();
-    }
-    const QImage image = stage.renderToImage();
+    look.settle();
     EXPECT_EQ(masked->skin()->qualifiedClassName(), QStringLiteral("os.ui.skin.flat::TextInputSkin"));
-    tk::StyleManager::getInstance().unloadStyleDeclarations(sheet);
-    os::ui::mvc::ApplicationController::resetInstance();
-    tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), image,
+    tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), stage.renderToImage(),
                                     QStringLiteral("control_form_flat"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "os/kernel/Kernel.h"
 #include "os/kernel/persistence/IPersistenceManager.h"
+#include "os/ui/FlatLook.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/control/Button.h"
 #include "os/ui/event/ServiceEvent.h"
@@ -176,9 +177,9 @@ TEST_F(LoginControllerTest, TheViewFollowsItsControllerAndTheTitleTogglesTheRow)
     EXPECT_FALSE(view->cdg()->includeInLayout());
 }
 
-TEST_F(LoginControllerTest, ScreenshotWithTheRowShownAndAMaskedPassword)
+// The form as the screenshots show it: the row shown, filled in, the password masked.
+void fillTheScreenshotsForm(tk::Stage& stage)
 {
-    tk::Stage stage(QSizeF(320, 400), 1);
     auto view = rt::make<LoginView>();
     view->setStyle("backgroundColor", 0xF4F4F4);
     view->setWidth(320);
@@ -194,8 +195,26 @@ TEST_F(LoginControllerTest, ScreenshotWithTheRowShownAndAMaskedPassword)
     controller->setPassword(QStringLiteral("s3cret"));
     controller->setRememberPassword(true);
     EXPECT_EQ(view->passwordInput()->displayText().indexOf(QStringLiteral("s3cret")), -1);
+}
+
+TEST_F(LoginControllerTest, ScreenshotWithTheRowShownAndAMaskedPassword)
+{
+    tk::Stage stage(QSizeF(320, 400), 1);
+    fillTheScreenshotsForm(stage);
     tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), stage.renderToImage(),
                                     QStringLiteral("login_view"));
+}
+
+// The same form as the app shows it, the theme sheet's flat skins on the mobile profile.
+TEST_F(LoginControllerTest, ScreenshotInTheFlatLook)
+{
+    rt::TestClock clock;
+    const uitest::FlatLook look(clock);
+    tk::Stage stage(QSizeF(320, 400), 1);
+    fillTheScreenshotsForm(stage);
+    look.settle();
+    tkrender::expectMatchesGoldenIn(QStringLiteral(VESK_TESTS_SOURCE_DIR "/os/ui/golden"), stage.renderToImage(),
+                                    QStringLiteral("login_view_flat"));
 }
 
 } // namespace

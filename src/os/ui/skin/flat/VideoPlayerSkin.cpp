@@ -5,6 +5,7 @@
 #include "tk/containers/HGroup.h"
 #include "tk/controls/Button.h"
 #include "tk/controls/MediaScrubBar.h"
+#include "tk/controls/ToggleButton.h"
 #include "tk/controls/VideoPlayer.h"
 #include "tk/controls/VolumeBar.h"
 #include "tk/events/FocusEvent.h"
@@ -14,6 +15,10 @@
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/primitives/Rect.h"
+#include "tk/skins/FullScreenButtonFullScreenSkin.h"
+#include "tk/skins/MediaScrubBarFullScreenSkin.h"
+#include "tk/skins/PlayPauseButtonFullScreenSkin.h"
+#include "tk/skins/VolumeBarFullScreenSkin.h"
 #include "tk/states/State.h"
 #include "tk/text/Label.h"
 
@@ -143,9 +148,8 @@ void VideoPlayerSkin::createChildren()
     m_playerControls->setGap(4);
     m_playerControls->setVerticalAlign(QStringLiteral("middle"));
     m_playerControls->setHorizontalCenter(0);
-    m_playPauseButton = rt::make<tk::Button>();
+    m_playPauseButton = rt::make<tk::ToggleButton>();
     m_playPauseButton->setId(QStringLiteral("playPauseButton"));
-    m_playPauseButton->setLabel(QStringLiteral("▶"));
     m_playPauseButton->setWidth(28);
     m_playPauseButton->setHeight(20);
     m_scrubBar = rt::make<tk::MediaScrubBar>();
@@ -159,7 +163,6 @@ void VideoPlayerSkin::createChildren()
     m_volumeBar->setWidth(40);
     m_stretchButton = rt::make<tk::Button>();
     m_stretchButton->setId(QStringLiteral("stretchButton"));
-    m_stretchButton->setLabel(QStringLiteral("⤢"));
     m_stretchButton->setWidth(28);
     m_stretchButton->setHeight(20);
     for (const tk::UIComponentPtr& control :
@@ -197,6 +200,19 @@ void VideoPlayerSkin::createChildren()
     showFullScreen(isFullScreenState(currentState()));
 }
 
+void VideoPlayerSkin::skinControls(bool fullScreen)
+{
+    const QString skinClass = QStringLiteral("skinClass");
+    m_playPauseButton->setStyle(skinClass, fullScreen ? tk::PlayPauseButtonFullScreenSkin::staticClass().value()
+                                                      : tk::PlayPauseButtonSkin::staticClass().value());
+    m_scrubBar->setStyle(skinClass, fullScreen ? tk::MediaScrubBarFullScreenSkin::staticClass().value()
+                                               : tk::MediaScrubBarSkin::staticClass().value());
+    m_volumeBar->setStyle(skinClass, fullScreen ? tk::VolumeBarFullScreenSkin::staticClass().value()
+                                                : tk::VolumeBarSkin::staticClass().value());
+    m_stretchButton->setStyle(skinClass, fullScreen ? tk::FullScreenButtonFullScreenSkin::staticClass().value()
+                                                    : tk::FullScreenButtonSkin::staticClass().value());
+}
+
 void VideoPlayerSkin::stateChanged(const QString& oldState, const QString& newState, bool recursive)
 {
     tk::Skin::stateChanged(oldState, newState, recursive);
@@ -228,6 +244,7 @@ void VideoPlayerSkin::showFullScreen(bool fullScreen)
         span(*m_videoDisplay);
     else
         span(*m_videoDisplay, WINDOWED_DISPLAY[0], WINDOWED_DISPLAY[1], WINDOWED_DISPLAY[2], WINDOWED_DISPLAY[3]);
+    skinControls(fullScreen);
     m_controlsContainer->setBottom(fullScreen ? FULL_SCREEN_CONTROLS_BOTTOM : 0);
     m_playerControls->setMaxWidth(fullScreen ? FULL_SCREEN_CONTROLS_MAX_WIDTH
                                              : std::numeric_limits<double>::infinity());

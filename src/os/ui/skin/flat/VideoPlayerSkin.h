@@ -13,6 +13,7 @@ class Label;
 class MediaScrubBar;
 class Rect;
 class SolidColorStroke;
+class ToggleButton;
 class VolumeBar;
 } // namespace tk
 
@@ -33,7 +34,9 @@ namespace os::ui::skin::flat {
 // with white time labels, and the skin is drawn untinted. The disabled
 // states are half transparent. A focused control is drawn above its
 // neighbours. The skin is tinted by its "chromeColor", the picture and the
-// controls excepted.
+// controls excepted. The play/pause toggle, the scrub bar, the volume bar
+// and the stretch button wear the toolkit's media control skins, in full
+// screen their full-screen variants.
 class VideoPlayerSkin : public tk::Skin {
     RT_OBJECT
 public:
@@ -44,7 +47,7 @@ public:
     ~VideoPlayerSkin() override;
 
     const std::shared_ptr<media::VideoDisplay>& videoDisplay() const { return m_videoDisplay; }
-    const std::shared_ptr<tk::Button>& playPauseButton() const { return m_playPauseButton; }
+    const std::shared_ptr<tk::ToggleButton>& playPauseButton() const { return m_playPauseButton; }
     const std::shared_ptr<tk::MediaScrubBar>& scrubBar() const { return m_scrubBar; }
     const std::shared_ptr<tk::Label>& currentTimeDisplay() const { return m_currentTimeDisplay; }
     const std::shared_ptr<tk::Label>& timeDivider() const { return m_timeDivider; }
@@ -69,6 +72,8 @@ protected:
 
 private:
     void showFullScreen(bool fullScreen);
+    // The media controls' own skins: the toolkit's, or their full-screen variants.
+    void skinControls(bool fullScreen);
     void stretchClicked(const rt::EventPtr& event);
     void focusIn(const rt::EventPtr& event);
     void focusOut(const rt::EventPtr& event);
@@ -85,7 +90,7 @@ private:
     std::array<std::shared_ptr<tk::GradientEntry>, 4> m_stops;
     std::shared_ptr<tk::SolidColorStroke> m_borderStroke;
     std::shared_ptr<tk::HGroup> m_playerControls;
-    std::shared_ptr<tk::Button> m_playPauseButton;
+    std::shared_ptr<tk::ToggleButton> m_playPauseButton;
     std::shared_ptr<tk::MediaScrubBar> m_scrubBar;
     std::shared_ptr<tk::Label> m_currentTimeDisplay;
     std::shared_ptr<tk::Label> m_timeDivider;

@@ -90,6 +90,8 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         const char* skin;
     } cases[] = {
         {"tk.controls::TextInput", "os.ui.skin.flat::TextInputSkin"},
+        {"tk.controls::TextArea", "os.ui.skin.flat::TextAreaSkin"},
+        {"os.ui.control::TextArea", "os.ui.skin.flat::TextAreaSkin"},
         {"tk.popups::Callout", "os.ui.skin.flat::CalloutSkin"},
         {"tk.controls::Button", "os.ui.skin.flat::ButtonSkin"},
         {"os.ui.control::Button", "os.ui.skin.flat::ButtonSkin"},
@@ -100,6 +102,7 @@ TEST_F(FlatThemeSheetTest, LoadedItGivesTheComponentsTheirFlatSkinsAndTheViewsTh
         {"os.ui.control::CheckBox", "os.ui.skin.flat::CheckBoxSkin"},
         {"tk.controls::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
         {"os.ui.control::RadioButton", "os.ui.skin.flat::RadioButtonSkin"},
+        {"tk.lists::List", "os.ui.skin.flat::ListSkin"},
         {"tk.grids::DataGrid", "os.ui.skin.flat::DataGridSkin"},
         {"tk.controls::DropDownList", "os.ui.skin.flat::DropDownListSkin"},
         {"tk.controls::ComboBox", "os.ui.skin.flat::ComboBoxSkin"},

@@ -13,6 +13,7 @@
 #include "tk/containers/HGroup.h"
 #include "tk/controls/Button.h"
 #include "tk/controls/MediaScrubBar.h"
+#include "tk/controls/ToggleButton.h"
 #include "tk/controls/VideoPlayer.h"
 #include "tk/controls/VolumeBar.h"
 #include "tk/core/LayoutManager.h"
@@ -22,6 +23,10 @@
 #include "tk/graphics/GradientEntry.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/primitives/Rect.h"
+#include "tk/skins/FullScreenButtonFullScreenSkin.h"
+#include "tk/skins/MediaScrubBarFullScreenSkin.h"
+#include "tk/skins/PlayPauseButtonFullScreenSkin.h"
+#include "tk/skins/VolumeBarFullScreenSkin.h"
 #include "tk/styles/StyleManager.h"
 #include "tk/text/Fonts.h"
 #include "tk/text/Label.h"
@@ -89,6 +94,25 @@ TEST_F(VideoPlayerSkinTest, SixteenStatesSplitIntoWindowedAndFullScreenLooks)
                 EXPECT_EQ(tk::StyleManager::getColorName(label->getStyle(QStringLiteral("color"))),
                           full ? 0xFFFFFFu : tk::StyleManager::NOT_A_COLOR);
             EXPECT_DOUBLE_EQ(skin().alpha(), QByteArray(playback) == "disabled" ? 0.5 : 1);
+            // The media controls wear the toolkit's skins, in full screen their variants.
+            const struct {
+                tk::SkinnableComponent* control;
+                const rt::Class* windowed;
+                const rt::Class* fullScreen;
+            } controls[] = {
+                {skin().playPauseButton().get(), &tk::PlayPauseButtonSkin::staticClass(),
+                 &tk::PlayPauseButtonFullScreenSkin::staticClass()},
+                {skin().scrubBar().get(), &tk::MediaScrubBarSkin::staticClass(),
+                 &tk::MediaScrubBarFullScreenSkin::staticClass()},
+                {skin().volumeBar().get(), &tk::VolumeBarSkin::staticClass(),
+                 &tk::VolumeBarFullScreenSkin::staticClass()},
+                {skin().stretchButton().get(), &tk::FullScreenButtonSkin::staticClass(),
+                 &tk::FullScreenButtonFullScreenSkin::staticClass()},
+            };
+            for (const auto& c : controls) {
+                ASSERT_TRUE(c.control->skin());
+                EXPECT_EQ(c.control->skin()->qualifiedClassName(), (full ? c.fullScreen : c.windowed)->qualifiedName());
+            }
         }
     }
 }

@@ -1,7 +1,9 @@
 // Screenshots of the app's screen building blocks compared with golden
 // images in tests/qiv/vesk/golden: a pushed screen's bar, a column of
-// tilting rows scrolled into its first row, and the comment bar.
+// tilting rows scrolled into its first row, and the comment bar, also in
+// the app's flat look.
 
+#include "os/ui/FlatLook.h"
 #include "os/ui/UiTestSupport.h"
 #include "os/ui/control/PageableList.h"
 #include "os/ui/control/ScrollerAwareVerticalLayout.h"
@@ -120,6 +122,21 @@ TEST_F(CoreViewGolden, ACommentBarWithItsSecondTabSelected)
     bar->setSelectedIndex(1);
     showOn(QSizeF(240, 44), bar);
     expectGolden(stage->renderToImage(), "comment_bar");
+}
+
+// The bar as the app shows it, the theme sheet's flat list skin under its
+// tabs: without a background or border of its own the bar looks the same.
+TEST_F(CoreViewGolden, ACommentBarInTheFlatLook)
+{
+    const uitest::FlatLook look(clock);
+    const auto bar = rt::make<qiv::vesk::components::CommentBar>();
+    bar->setList(titled({"播报", "评论"}));
+    bar->setSelectedIndex(1);
+    showOn(QSizeF(240, 44), bar);
+    look.settle();
+    EXPECT_EQ(bar->skin()->qualifiedClassName(), QStringLiteral("os.ui.skin.flat::ListSkin"));
+    expectGolden(stage->renderToImage(), "comment_bar");
+    stage.reset();
 }
 
 } // namespace
