@@ -61,14 +61,7 @@ TEST_F(RadioGolden, ThreeChannelsWithTheMiddleOneInFront)
 
 TEST_F(RadioGolden, TheCarouselAfterTwoSwipes)
 {
-    const auto list = channels(5);
-    server.destinations().add(RadioDestination::NAME, RadioDestination::GET_CHANNELS,
-                              [list](const rt::ValueList&, devserver::Session&) {
-                                  rt::ValueList items;
-                                  for (int i = 0; i < list->length(); ++i)
-                                      items.push_back(list->getItemAt(i));
-                                  return rt::Value(rt::Array::create(items));
-                              });
+    serve(server, channels(5));
     open();
     swipe(*view->radioChannelControl(), -1);
     frames(400);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "devserver/DevServer.h"
+#include "devserver/RadioDestination.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "qiv/vesk/VeskTestSupport.h"
 #include "qiv/vesk/radio/view/RadioChannelControl.h"
 #include "qiv/vesk/radio/view/RadioChannelItemRenderer.h"
 #include "rt/collections/ArrayList.h"
+#include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
 #include "tk/events/TransformGestureEvent.h"
 #include "tk/layouts/CarouselLayout.h"
@@ -29,6 +32,18 @@ inline rt::ArrayListPtr channels(int count, const QString& tag = QStringLiteral(
                                      {"playUrl", rt::Value(QStringLiteral("http://radio.example/ios/%1").arg(i))},
                                      {"moveUrl", rt::Value(QStringLiteral("http://radio.example/live/%1").arg(i))}})));
     return list;
+}
+
+// The server's "getChannels" answers these records from now on.
+inline void serve(devserver::DevServer& server, const rt::ArrayListPtr& list)
+{
+    server.destinations().add(devserver::RadioDestination::NAME, devserver::RadioDestination::GET_CHANNELS,
+                              [list](const rt::ValueList&, devserver::Session&) {
+                                  rt::ValueList items;
+                                  for (int i = 0; i < list->length(); ++i)
+                                      items.push_back(list->getItemAt(i));
+                                  return rt::Value(rt::Array::create(items));
+                              });
 }
 
 inline QString nameOf(const rt::Value& channel)

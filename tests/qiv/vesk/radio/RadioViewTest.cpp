@@ -46,18 +46,7 @@ struct RadioViewTest : veskest::VeskTest {
         app.reset();
         VeskTest::TearDown();
     }
-    // The server answers `count` channels of its own.
-    void serveChannels(int count)
-    {
-        const auto list = channels(count);
-        server.destinations().add(RadioDestination::NAME, RadioDestination::GET_CHANNELS,
-                                  [list](const rt::ValueList&, devserver::Session&) {
-                                      rt::ValueList items;
-                                      for (int i = 0; i < list->length(); ++i)
-                                          items.push_back(list->getItemAt(i));
-                                      return rt::Value(rt::Array::create(items));
-                                  });
-    }
+    void serveChannels(int count) { serve(server, channels(count)); }
     int channelCalls()
     {
         int n = 0;
@@ -275,10 +264,7 @@ TEST_F(RadioViewTest, AChannelWithoutItsProgrammeShowsTheFallbacks)
     auto second = list->getItemAt(1);
     second.set(QStringLiteral("dateMarking"), rt::Value(QString()));
     second.set(QStringLiteral("programName"), rt::Value::null());
-    server.destinations().add(RadioDestination::NAME, RadioDestination::GET_CHANNELS,
-                              [list](const rt::ValueList&, devserver::Session&) {
-                                  return rt::Value(rt::Array::create({list->getItemAt(0), list->getItemAt(1)}));
-                              });
+    serve(server, list);
     open();
     EXPECT_EQ(labels(), "暂无|暂无节目|第2期");
 }

@@ -82,8 +82,10 @@ void RadioChannelControl::setDataProvider(const rt::IListPtr& channels)
 {
     if (m_dataProvider == channels)
         return;
+    const rt::Value old = rt::toValue(m_dataProvider);
     m_dataProvider = channels;
     m_channelList->setDataProvider(channels);
+    dispatchPropertyChange(QStringLiteral("dataProvider"), old, rt::toValue(channels));
     if (!channels)
         return;
     // The new rows are laid out before the carousel chooses among them; a

@@ -15,7 +15,7 @@ namespace qiv::vesk::radio::view {
 // 20 below. Horizontal swipes over it move the selection one channel (right:
 // the previous, left: the next; no wrap-around); vertical swipes do nothing.
 //
-// `dataProvider`: a new list selects its second channel on the next frame
+// `dataProvider` (announced with "propertyChange"): a new list selects its second channel on the next frame
 // (the only one when it has one, nothing when it is empty). A change of the
 // carousel's selection makes the channel at that index current; once the
 // carousel has laid the index out, the selected row's channel is made
