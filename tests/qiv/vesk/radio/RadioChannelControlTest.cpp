@@ -68,7 +68,8 @@ struct RadioChannelControlTest : veskest::VeskTest {
 TEST_F(RadioChannelControlTest, TheSecondChannelBecomesCurrentAFrameAfterTheList)
 {
     control->setDataProvider(channels(5));
-    EXPECT_EQ(current(), "-") << "not while the list is assigned";
+    swipe(*control, -1);
+    EXPECT_EQ(current(), "-") << "not while the list is assigned, nor by a swipe before the first selection";
     EXPECT_EQ(events, QStringList{});
     settleCarousel();
     EXPECT_EQ(control->carouselLayout()->selectedIndex(), 1);

@@ -117,6 +117,8 @@ void RadioChannelControl::swipeHandler(const rt::EventPtr& event)
     if (!swipe || swipe->currentTargetObject() != this)
         return;
     const int index = m_carouselLayout->selectedIndex();
+    if (index < 0)
+        return; // the first selection is the list's to make
     if (swipe->offsetX == 1 && index > 0)
         m_carouselLayout->setSelectedIndex(index - 1);
     else if (swipe->offsetX == -1 && index < channelCount() - 1)

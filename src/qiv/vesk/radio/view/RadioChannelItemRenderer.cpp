@@ -1,6 +1,7 @@
 #include "qiv/vesk/radio/view/RadioChannelItemRenderer.h"
 
 #include "os/kernel/event/ActionEvent.h"
+#include "qiv/vesk/radio/view/RadioChannelControl.h"
 #include "qiv/vesk/radio/view/RadioChannelLinesGroup.h"
 #include "tk/containers/HGroup.h"
 #include "tk/containers/VGroup.h"
@@ -91,7 +92,7 @@ void RadioChannelItemRenderer::dataChanged()
 void RadioChannelItemRenderer::creationCompleteHandler(const rt::EventPtr& /*event*/)
 {
     if (auto* list = dynamic_cast<rt::EventDispatcher*>(owner()))
-        list->addEventListener(LAYOUT_INDEX_CHANGED,
+        list->addEventListener(RadioChannelControl::LAYOUT_INDEX_CHANGED,
                                rt::Listener(this, &RadioChannelItemRenderer::layoutIndexChangedHandler));
     // The control selects index 1 first.
     showFor(1);

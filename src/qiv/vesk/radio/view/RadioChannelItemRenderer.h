@@ -27,7 +27,6 @@ class RadioChannelLinesGroup;
 class RadioChannelItemRenderer : public os::mobile::template_::flat::BaseMobileItemRenderer {
     RT_OBJECT
 public:
-    static inline const QString LAYOUT_INDEX_CHANGED = QStringLiteral("layoutIndexChanged");
     static inline const QString WAVE_LEFT = QStringLiteral(":/qiv/vesk/images/icons/wave_left.png");
     static inline const QString WAVE_RIGHT = QStringLiteral(":/qiv/vesk/images/icons/wave_right.png");
     static constexpr double MIN_WIDTH = 170;
