@@ -11,16 +11,17 @@
 #include "devserver/DevServerOptions.h"
 #include "devserver/DeviceTokenDestination.h"
 #include "devserver/FileStore.h"
+#include "devserver/HomeDestination.h"
 #include "devserver/HttpServer.h"
 #include "devserver/InformationDestination.h"
 #include "devserver/MessageBroker.h"
-#include "devserver/HomeDestination.h"
 #include "devserver/PersonDestination.h"
-#include "devserver/SmsDestination.h"
 #include "devserver/QueryDestination.h"
+#include "devserver/RadioDestination.h"
 #include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
 #include "devserver/ShareServices.h"
+#include "devserver/SmsDestination.h"
 #include "devserver/StaticFiles.h"
 #include "devserver/TicketDestination.h"
 #include "devserver/UserTable.h"
@@ -166,6 +167,7 @@ private:
     SmsDestination m_sms{m_destinations};
     TicketDestination m_tickets{m_destinations};
     ChannelDestination m_channel{m_destinations, m_persons};
+    RadioDestination m_radio{m_destinations};
     int m_requestCount = 0;
     QString m_bootDocument;
     QByteArray m_lastBootstrapForm;

@@ -14,6 +14,7 @@
 #include "qiv/vesk/home/HomeClasses.h"
 #include "qiv/vesk/live/LiveClasses.h"
 #include "qiv/vesk/model/ModelClasses.h"
+#include "qiv/vesk/radio/RadioClasses.h"
 #include "qiv/vesk/rivudezo/RivudezoClasses.h"
 #include "qiv/vesk/scene/SceneClasses.h"
 #include "qiv/vesk/selfmedia/SelfmediaClasses.h"
@@ -38,6 +39,7 @@ void registerVeskClasses()
     home::registerHomeClasses();
     live::registerLiveClasses();
     model::registerModelClasses();
+    radio::registerRadioClasses();
     rivudezo::registerRivudezoClasses();
     scene::registerSceneClasses();
     selfmedia::registerSelfmediaClasses();

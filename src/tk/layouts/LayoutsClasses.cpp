@@ -2,6 +2,7 @@
 
 #include "rt/core/Class.h"
 #include "tk/layouts/BasicLayout.h"
+#include "tk/layouts/CarouselLayout.h"
 #include "tk/layouts/ConstraintColumn.h"
 #include "tk/layouts/ConstraintRow.h"
 #include "tk/layouts/FormLayout.h"
@@ -17,7 +18,7 @@ namespace tk {
 void registerLayoutsClasses()
 {
     rt::registerClasses<LayoutBase, BasicLayout, LinearLayout, VerticalLayout, HorizontalLayout, TileLayout, FormLayout,
-                        LabelAndIconLayoutBase, ConstraintRegion, ConstraintColumn, ConstraintRow>();
+                        LabelAndIconLayoutBase, ConstraintRegion, ConstraintColumn, ConstraintRow, CarouselLayout>();
 }
 
 } // namespace tk

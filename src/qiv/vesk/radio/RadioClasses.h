@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiv::vesk::radio {
+
+void registerRadioClasses();
+
+} // namespace qiv::vesk::radio
