@@ -105,7 +105,8 @@ NewHomeView::NewHomeView()
     auto tabs = rt::make<tk::HorizontalLayout>();
     tabs->setGap(0);
     tabs->setVariableColumnWidth(false);
-    tabs->setColumnWidth(90);
+    // The five columns side by side on a phone's width; more scroll.
+    tabs->setColumnWidth(72);
     m_lstNavigation->setLayout(tabs);
     m_lstNavigation->setStyle(QStringLiteral("horizontalScrollPolicy"), rt::Value(QStringLiteral("auto")));
     m_lstNavigation->setStyle(QStringLiteral("verticalScrollPolicy"), rt::Value(QStringLiteral("off")));

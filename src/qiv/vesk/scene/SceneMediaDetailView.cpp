@@ -170,7 +170,10 @@ SceneMediaDetailView::SceneMediaDetailView()
     m_contentSourceDisplay->setId(QStringLiteral("contentSourceDisplay"));
     m_contentPublishTimeDisplay->setId(QStringLiteral("contentPublishTimeDisplay"));
     auto byline = rt::make<tk::HGroup>();
+    byline->setPercentWidth(100);
     byline->setGap(12);
+    m_contentSourceDisplay->setPercentWidth(40);
+    m_contentPublishTimeDisplay->setPercentWidth(60);
     byline->addElement(m_contentSourceDisplay);
     byline->addElement(m_contentPublishTimeDisplay);
     m_htmlText->setId(QStringLiteral("htmlText"));
@@ -192,14 +195,22 @@ SceneMediaDetailView::SceneMediaDetailView()
     m_reportsList->setLocalURI(path());
     m_commentsList->setId(QStringLiteral("commentsList"));
     m_commentsList->setPercentWidth(100);
+    // Both lists are as tall as their rows: the page scrolls, not they.
+    for (const std::shared_ptr<tk::List>& list :
+         {std::shared_ptr<tk::List>(m_reportsList), std::shared_ptr<tk::List>(m_commentsList)}) {
+        list->setUseVirtualLayout(false);
+        list->setStyle(QStringLiteral("verticalScrollPolicy"), QStringLiteral("off"));
+    }
     m_emptyCommentPrompt->setId(QStringLiteral("emptyCommentPrompt"));
     m_emptyCommentPrompt->setText(EMPTY_PROMPT);
-    m_emptyCommentPrompt->setHorizontalCenter(0);
+    m_emptyCommentPrompt->setStyle(QStringLiteral("textAlign"), QStringLiteral("center"));
+    m_emptyCommentPrompt->setMinHeight(60);
+    m_emptyCommentPrompt->setStyle(QStringLiteral("verticalAlign"), QStringLiteral("middle"));
 
     m_contentGroup->setPercentWidth(100);
     m_contentGroup->setPaddings(12, 12, 12, 12);
     m_contentGroup->setGap(10);
-    m_contentGroup->setHorizontalAlign(QStringLiteral("center"));
+    m_contentGroup->setHorizontalAlign(QStringLiteral("justify"));
     for (const std::shared_ptr<tk::UIComponent>& part : std::initializer_list<std::shared_ptr<tk::UIComponent>>{
              m_bigImg, m_contentTitleDisplay, byline, m_htmlText, m_voiceGroup, m_commentBar, m_reportsList,
              m_commentsList, m_emptyCommentPrompt})
@@ -207,6 +218,8 @@ SceneMediaDetailView::SceneMediaDetailView()
     m_scroller->setId(QStringLiteral("scroller"));
     m_scroller->setPercentWidth(100);
     m_scroller->setPercentHeight(100);
+    m_scroller->setMinHeight(0); // the window, not the content, fills the page
+    m_scroller->setStyle(QStringLiteral("horizontalScrollPolicy"), QStringLiteral("off"));
     m_scroller->setViewport(m_contentGroup);
     m_scroller->addEventListener(tk::MouseEvent::MOUSE_DOWN,
                                  rt::Listener(this, &SceneMediaDetailView::contentPressHandler));
