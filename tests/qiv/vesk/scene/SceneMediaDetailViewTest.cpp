@@ -197,6 +197,31 @@ TEST_F(SceneMediaDetailViewTest, NoReportsOrAFailedRequestShowThePrompt)
     EXPECT_EQ(rows(*page->reportsList()), 3);
 }
 
+TEST_F(SceneMediaDetailViewTest, AFailedFetchIsToldAndTheOverlayStaysUntilTapped)
+{
+    server.destinations().add(QStringLiteral("topicClientServiceRO"), QStringLiteral("getTopic"),
+                              [](const rt::ValueList&, devserver::Session&) -> rt::Value {
+                                  throw devserver::ServiceException(QStringLiteral("Server.Processing"),
+                                                                    QStringLiteral("down"));
+                              });
+    auto page = rt::make<Page>();
+    page->setService(rt::make<os::ui::rpc::Service>(QStringLiteral("topicClientServiceRO")));
+    const rt::Value item = topic(QStringLiteral("11"), QStringLiteral("4"));
+    page->setData(item);
+    page->setContext(item);
+    page->setPercentWidth(100);
+    page->setPercentHeight(100);
+    application->addElement(page);
+    frame();
+    EXPECT_TRUE(busy(*page)) << "the fetch shows the overlay";
+    ASSERT_TRUE(waitUntil([&] { return !noticeMessages().isEmpty(); }));
+    EXPECT_EQ(noticeMessages(), QStringList{QStringLiteral("加载详情失败")});
+    EXPECT_TRUE(busy(*page));
+    EXPECT_TRUE(calls(QStringLiteral("getTopicReportList")).isEmpty());
+    page->busyIndicatorContainer()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
+    EXPECT_FALSE(busy(*page));
+}
+
 TEST_F(SceneMediaDetailViewTest, SignedInTheTopicGetsOneReadRecordAndACollectIsAnswered)
 {
     signIn();
