@@ -1,9 +1,12 @@
 // Journey "reading": signed in as the sample user, an article of the Brevant
-// column and its page, a special project's list, then the topic column and a
-// topic's page.
+// column and its page, a special project's list, the topic column and a
+// topic's page, then the scene column and a scene topic's native page: its
+// reports, a report's picture full screen, its comments and the font panel.
 
 #include "AppJourney.h"
 #include "JourneySupport.h"
+#include "qiv/vesk/scene/SceneMediaDetailView.h"
+#include "rt/collections/IList.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ const QString TOPICS = QStringLiteral("qiv.vesk.topic.TopicView");
 const Target ARTICLE_PAGE = Target::ofClass(QStringLiteral("qiv.vesk.rivudezo::RivudezoInformationDetailView"));
 const Target PROJECT_LIST = Target::ofClass(QStringLiteral("qiv.vesk.rivudezo::ProjectInformationView"));
 const Target TOPIC_PAGE = Target::ofClass(QStringLiteral("qiv.vesk.topic::TopicDetailView"));
+const QString SCENES = QStringLiteral("qiv.vesk.scene.SceneMediaView");
+const Target SCENE_PAGE = Target::ofClass(QStringLiteral("qiv.vesk.scene::SceneMediaDetailView"));
 const QString PAGE_CONTROLS = QStringLiteral(
     "its control is a button of the article's server page, which the driver does not reach inside the web view");
 
@@ -62,6 +67,51 @@ TEST_F(Journeys, Reading)
             j.tap(Target::text(QStringLiteral("早高峰该不该错峰出行")));
             j.waitForShown(TOPIC_PAGE);
             j.waitForPictures();
+        });
+        j.step(
+            "scene",
+            [&] {
+                j.tap(Target::id(QStringLiteral("btn")).inside(TOPIC_PAGE));
+                j.waitForGone(TOPIC_PAGE);
+                j.tap(Target::text(QStringLiteral("闻现场")).inside(Target::id(QStringLiteral("lstNavigation"))));
+                journeys::waitForColumn(j, SCENES);
+                j.waitForPictures();
+            },
+            Journey::Pin::Golden);
+        j.step(
+            "scene-reports",
+            [&] {
+                j.tap(Target::text(QStringLiteral("晚高峰东三环积水现场")));
+                j.waitForShown(SCENE_PAGE);
+                j.waitFor(QStringLiteral("the topic's three reports"), [&] {
+                    auto* page = dynamic_cast<qiv::vesk::scene::SceneMediaDetailView*>(&j.find(SCENE_PAGE));
+                    return page && page->reportList()->length() == 3;
+                });
+                // The reports follow the topic's body: the user scrolls down to them.
+                j.swipe(Journey::Direction::Up, Target::id(QStringLiteral("bigImg")));
+                j.run(1500);
+                j.waitForShown(Target::text(QStringLiteral("出租车李师傅")).inside(SCENE_PAGE));
+                j.waitForPictures();
+            },
+            Journey::Pin::Golden);
+        j.step("report-picture", [&] {
+            j.tap(Target::ofClass(QStringLiteral("os.ui.control::ImageContentDisplay")).inside(SCENE_PAGE));
+            j.waitForShown(Target::ofClass(QStringLiteral("os.ui.control::ImageView")));
+            j.waitForPictures();
+        });
+        j.step(
+            "scene-comments",
+            [&] {
+                // A tap on the full-screen picture closes it.
+                j.tap(Target::ofClass(QStringLiteral("os.ui.control::ImageView")));
+                j.waitForGone(Target::ofClass(QStringLiteral("os.ui.control::ImageView")));
+                j.tap(Target::text(QStringLiteral("评论")).inside(Target::id(QStringLiteral("commentBar"))));
+                j.waitForShown(Target::id(QStringLiteral("emptyCommentPrompt")).inside(SCENE_PAGE));
+            },
+            Journey::Pin::Golden);
+        j.step("scene-font-panel", [&] {
+            j.tap(Target::id(QStringLiteral("fontBtn")));
+            j.waitForShown(Target::ofClass(QStringLiteral("qiv.vesk.core.view::FontSettingView")));
         });
     });
 }

@@ -1,6 +1,8 @@
 #include "qiv/vesk/comment/CommentClasses.h"
 
 #include "qiv/vesk/comment/view/CommentInput.h"
+#include "qiv/vesk/comment/view/CommentItemRenderer.h"
+#include "qiv/vesk/comment/view/CommentList.h"
 #include "qiv/vesk/comment/view/SoundRecordingView.h"
 #include "rt/core/Class.h"
 
@@ -8,7 +10,7 @@ namespace qiv::vesk::comment {
 
 void registerCommentClasses()
 {
-    rt::registerClasses<view::CommentInput, view::SoundRecordingView>();
+    rt::registerClasses<view::CommentInput, view::SoundRecordingView, view::CommentItemRenderer, view::CommentList>();
 }
 
 } // namespace qiv::vesk::comment

@@ -105,7 +105,8 @@ NewHomeView::NewHomeView()
     auto tabs = rt::make<tk::HorizontalLayout>();
     tabs->setGap(0);
     tabs->setVariableColumnWidth(false);
-    tabs->setColumnWidth(90);
+    // The five columns side by side on a phone's width; more scroll.
+    tabs->setColumnWidth(72);
     m_lstNavigation->setLayout(tabs);
     m_lstNavigation->setStyle(QStringLiteral("horizontalScrollPolicy"), rt::Value(QStringLiteral("auto")));
     m_lstNavigation->setStyle(QStringLiteral("verticalScrollPolicy"), rt::Value(QStringLiteral("off")));
@@ -181,6 +182,7 @@ std::vector<std::shared_ptr<Navigation>> NewHomeView::defaultNavigations()
     return {tab(QStringLiteral("information"), QStringLiteral("Brevant"),
                 QStringLiteral("qiv.vesk.rivudezo.RivudezoInformationView")),
             tab(QStringLiteral("topic"), QStringLiteral("热话题"), QStringLiteral("qiv.vesk.topic.TopicView")),
+            tab(QStringLiteral("scene"), QStringLiteral("闻现场"), QStringLiteral("qiv.vesk.scene.SceneMediaView")),
             tab(QStringLiteral("selfMedia"), QStringLiteral("zuv"), QStringLiteral("qiv.vesk.selfmedia.SelfMediaView")),
             tab(QStringLiteral("liveRoom"), QStringLiteral("直播"), QStringLiteral("qiv.vesk.live.LiveView"))};
 }

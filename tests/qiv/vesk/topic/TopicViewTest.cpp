@@ -1,5 +1,5 @@
 // The content columns against the development server, one table over the
-// Brevant and the topic column: the first page, the next page, a pull, a
+// Brevant, the topic and the scene column: the first page, the next page, a pull, a
 // tapped row's page, the audit and the items kept in the app model; and the
 // topic row's two forms.
 
@@ -12,6 +12,8 @@
 #include "qiv/vesk/core/view/InformationItemRenderer.h"
 #include "qiv/vesk/rivudezo/RivudezoInformationDetailView.h"
 #include "qiv/vesk/rivudezo/RivudezoInformationView.h"
+#include "qiv/vesk/scene/SceneMediaDetailView.h"
+#include "qiv/vesk/scene/SceneMediaView.h"
 #include "qiv/vesk/topic/TopicDetailView.h"
 #include "qiv/vesk/topic/TopicItemRenderer.h"
 #include "qiv/vesk/topic/TopicRenderer.h"
@@ -83,6 +85,8 @@ TEST_F(TopicViewTest, EachColumnPagesItsListAndOpensATappedRowInItsPage)
          qiv::vesk::core::view::InformationItemRenderer::staticClass()},
         {"topic", [] { return rt::make<qiv::vesk::topic::TopicView>(); }, QStringLiteral("getTopicList"), 3, 3,
          qiv::vesk::topic::TopicDetailView::staticClass(), TopicItemRenderer::staticClass()},
+        {"scene", [] { return rt::make<qiv::vesk::scene::SceneMediaView>(); }, QStringLiteral("getVeskLocale"), 3, 3,
+         qiv::vesk::scene::SceneMediaDetailView::staticClass(), TopicItemRenderer::staticClass()},
     };
     for (const auto& c : columns) {
         SCOPED_TRACE(c.name);

@@ -108,7 +108,7 @@ void HtmlView::setAudit(const rt::Value& /*type*/)
 void HtmlView::activateHandler(const rt::EventPtr& /*event*/)
 {
     setAudit(rt::Value(QString()));
-    if (m_webView)
+    if (m_webView || !m_makesWebView)
         return;
     const rt::Value address = uri();
     if (address.isNullish() || address.toString().isEmpty()) {

@@ -77,6 +77,9 @@ protected:
     virtual void closeView();
     virtual void educationClick() {}
     virtual actionbar::Styles instanceStyles() const { return actionbar::defaultStyles(); }
+    // A screen that draws its item natively turns the web view off before its
+    // first activation; the activation's audit still runs.
+    void setMakesWebView(bool makes) { m_makesWebView = makes; }
 
 private:
     void activateHandler(const rt::EventPtr& event);
@@ -92,6 +95,7 @@ private:
     std::shared_ptr<tk::Label> m_labelDisplay;
     std::shared_ptr<tk::SlideViewTransition> m_slideViewTransition;
     bool m_closing = false;
+    bool m_makesWebView = true;
     rt::Loop::Handle m_follow = 0;
 };
 

@@ -137,7 +137,10 @@ void ReportItemRenderer::dataChanged()
     m_lblName->setText(report.get(QStringLiteral("submitterName")).isNullish()
                            ? QString()
                            : report.get(QStringLiteral("submitterName")).toString());
-    m_lblTime->setText(m_df->format(report.get(QStringLiteral("commentTime")).as<rt::Date>()));
+    // A record's time is a date; a plain object's (a server's JSON) may be its text.
+    const rt::Value time = report.get(QStringLiteral("commentTime"));
+    m_lblTime->setText(
+        m_df->format(time.isString() ? rt::DateFormatter::parseDateString(time.stringValue()) : time.as<rt::Date>()));
     m_lblContent->setText(hasContent ? content : QString());
     show(*m_lblContent, m_showLabel);
     m_lblVoice->setText(m_voiceLabel);
