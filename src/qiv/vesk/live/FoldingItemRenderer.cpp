@@ -46,6 +46,7 @@ FoldingItemRenderer::FoldingItemRenderer()
     addElement(m_lbl);
     m_detail->setId(DETAIL);
     m_detail->setLabel(QStringLiteral("详情"));
+    m_detail->setMinWidth(56);
     m_detail->setStyle(QStringLiteral("fontSize"), 12);
     m_detail->setStyle(QStringLiteral("color"), 0x2A6FB8);
     addElement(m_detail);

@@ -73,6 +73,8 @@ LiveItemRenderer::LiveItemRenderer()
       m_topicList(rt::ArrayList::create())
 {
     setPercentWidth(100);
+    // A row shows no selection: a tap opens the room or folds the row.
+    setAutoDrawBackground(false);
     setMinHeight(minimumHeightFor(os::ui::util::DpiUtil::applicationDPI()));
     auto column = rt::make<tk::VerticalLayout>();
     column->setGap(0);

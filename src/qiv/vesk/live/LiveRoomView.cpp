@@ -185,6 +185,8 @@ LiveRoomView::LiveRoomView()
     m_txtProgramName->setPercentWidth(100);
     m_txtProgramName->setMaxDisplayedLines(1);
     names->addElement(m_txtProgramName);
+    m_txtDuration->setPercentWidth(100);
+    m_txtDuration->setMaxDisplayedLines(1);
     names->addElement(m_txtDuration);
     programme->addElement(names);
     addElement(programme);
@@ -203,6 +205,7 @@ LiveRoomView::LiveRoomView()
     addElement(m_topicContainer);
 
     m_commentBar->setPercentWidth(100);
+    m_commentBar->setHeight(44);
     m_commentBar->setList(rt::ArrayList::create(
         rt::Array::of({rt::Value(rt::PlainObject::create({{"title", rt::Value(QStringLiteral("报料"))}})),
                        rt::Value(rt::PlainObject::create({{"title", rt::Value(QStringLiteral("评论"))}}))})));
@@ -269,7 +272,7 @@ LiveRoomView::LiveRoomView()
 
     m_shareBtn->setId(QStringLiteral("shareBtn"));
     m_shareBtn->setLabel(QStringLiteral("分享"));
-    m_shareBtn->setStyle(QStringLiteral("color"), 0xFFFFFF);
+    m_shareBtn->setStyle(QStringLiteral("color"), 0x7A5230);
     m_shareBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &LiveRoomView::shareClickHandler));
     setActionContent({m_shareBtn});
 
