@@ -15,16 +15,18 @@
 #include "os/sns/share/model/ShareContentVO.h"
 #include "os/sns/share/view/ShareListView.h"
 #include "os/ui/Surface.h"
+#include "os/ui/action/ServiceAction.h"
+#include "os/ui/control/LinkButton.h"
 #include "os/ui/control/audio/AudioManager.h"
 #include "os/ui/control/audio/view/AudioPlayerDisplay.h"
 #include "os/ui/media/MediaManager.h"
 #include "os/ui/security/ISecurityManager.h"
 #include "os/zarn/comment/CommentVO.h"
+#include "qiv/vesk/components/CommentBar.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/ReportList.h"
 #include "qiv/vesk/live/ReportMerge.h"
-#include "os/ui/action/ServiceAction.h"
 #include "qiv/vesk/live/controller/LiveController.h"
 #include "rt/collections/ArrayCollection.h"
 #include "rt/core/Array.h"
@@ -32,6 +34,7 @@
 #include "tk/containers/Group.h"
 #include "tk/containers/VGroup.h"
 #include "tk/events/KeyboardEvent.h"
+#include "tk/events/MouseEvent.h"
 #include "tk/input/Keyboard.h"
 #include "tk/text/Label.h"
 
@@ -209,6 +212,7 @@ TEST_F(LiveRoomViewTest, EachProgrammePlaysOnThePlayerItsSystemAndStateAsk)
         application->removeAllElements();
         clearPopUps();
         queries.clear();
+        refuseAddress = row.toast == LiveRoomView::PLAY_FAILED;
         const auto audio = AudioManager::getInstance();
         audio->setMediaPlayer(rt::Value::null());
         // The current player is another than the streaming one, so that the two can be told apart.
@@ -228,7 +232,10 @@ TEST_F(LiveRoomViewTest, EachProgrammePlaysOnThePlayerItsSystemAndStateAsk)
         room->setActive(true);
         settle();
         if (!row.query.isEmpty())
-            ASSERT_TRUE(waitUntil([&] { return room->audioPlayerDisplay()->source().toString() == row.source; }));
+            ASSERT_TRUE(waitUntil([&] {
+                return row.source.isEmpty() ? !noticeMessages().isEmpty()
+                                            : room->audioPlayerDisplay()->source().toString() == row.source;
+            }));
 
         const auto held = audio->mediaPlayer();
         EXPECT_EQ(held && held == media->streamingMediaPlayer(), row.player == Streaming);
@@ -277,6 +284,51 @@ TEST_F(LiveRoomViewTest, ARoomActiveAgainWhileItsBarPlaysOrPausesStartsNothing)
     room->stage()->dispatchEvent(
         rt::make<tk::KeyboardEvent>(tk::KeyboardEvent::KEY_UP, true, false, 0, tk::Keyboard::BACK));
     EXPECT_EQ(room->audioPlayerDisplay()->playStatus(), AudioPlayerDisplay::UNINITIALIZED);
+
+    // The bar's own state changes are mirrored into the app's playing flag.
+    const auto app = VeskApplicationController::getInstance();
+    room->audioPlayerDisplay()->play();
+    EXPECT_TRUE(app->playing());
+    room->audioPlayerDisplay()->pause();
+    EXPECT_FALSE(app->playing());
+
+    // The back button stops the bar before the room closes.
+    room->audioPlayerDisplay()->play();
+    room->btn()->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK));
+    frame();
+    EXPECT_EQ(room->audioPlayerDisplay()->playStatus(), AudioPlayerDisplay::UNINITIALIZED);
+    EXPECT_FALSE(app->playing());
+    EXPECT_NE(shown(), room.get());
+}
+
+TEST_F(LiveRoomViewTest, TheCommentsTabLoadsTheProgrammesCommentsUnderTheBusyOverlay)
+{
+    QStringList asked;
+    server.destinations().add(QStringLiteral("veskCommentClientServiceRO"), QStringLiteral("getProgramComments"),
+                              [&](const rt::ValueList& arguments, devserver::Session&) {
+                                  asked << rt::Json::stringify(rt::Value(rt::Array::create(arguments)));
+                                  return rt::Value(rt::Array::of({rt::Value(rt::PlainObject::create(
+                                      {{"id", rt::Value("c1")}, {"content", rt::Value(QStringLiteral("好节目"))}}))}));
+                              });
+    const auto room = open(programme("1", "0"));
+    EXPECT_FALSE(room->busyIndicatorContainer()->visible());
+    room->commentBar()->setSelectedIndex(1);
+    room->commentBar()->dispatchEvent(rt::make<rt::Event>(QStringLiteral("itemClick")));
+    EXPECT_TRUE(room->busyIndicatorContainer()->visible());
+    ASSERT_TRUE(waitUntil([&] { return !room->busyIndicatorContainer()->visible(); }));
+    EXPECT_EQ(asked, QStringList{"[{\"programId\":\"102\",\"date\":\"2015-09-05\"},{},0,0]"});
+    ASSERT_TRUE(room->commentsList()->dataProvider());
+    EXPECT_EQ(room->commentsList()->dataProvider()->length(), 1);
+    EXPECT_TRUE(room->commentsList()->visible());
+    EXPECT_FALSE(room->reportsList()->visible());
+
+    // A saved comment brings the comments tab forward.
+    room->commentBar()->setSelectedIndex(0);
+    room->commentBar()->dispatchEvent(rt::make<rt::Event>(QStringLiteral("itemClick")));
+    EXPECT_TRUE(room->reportsList()->visible());
+    room->saveComment(QStringLiteral("赞"), rt::Value::null());
+    ASSERT_TRUE(waitUntil([&] { return room->commentBar()->selectedIndex() == 1; }));
+    EXPECT_TRUE(room->commentsList()->visible());
 }
 
 TEST_F(LiveRoomViewTest, NewerReportsGoOnTopNewestFirstAndAShownIdIsSkipped)

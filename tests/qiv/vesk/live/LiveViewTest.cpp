@@ -209,6 +209,33 @@ TEST_F(LiveViewTest, ATickerTapOpensTheLastItemAsTopicOrPost)
     }
 }
 
+TEST_F(LiveViewTest, ItemsWithoutAnIdChangeTheLineButNotWhetherItShows)
+{
+    rt::Value answer = rt::Value(rt::Array::of({record({{"title", rt::Value("无编号")}})}));
+    server.destinations().add(QStringLiteral("topicClientServiceRO"), QStringLiteral("getImgTextLive"),
+                              [&](const rt::ValueList&, devserver::Session&) { return answer; });
+    const auto view = show();
+    ASSERT_TRUE(
+        waitUntil([&] { return view->lbl()->text() == LiveView::TICKER_PREFIX + QStringLiteral("无编号   "); }));
+    EXPECT_FALSE(view->group()->visible()) << "hidden it was, hidden it stays";
+
+    answer = rt::Value(rt::Array::of({record({{"id", rt::Value("1")}, {"title", rt::Value("有编号")}})}));
+    view->setActive(false);
+    view->setActive(true);
+    ASSERT_TRUE(waitUntil([&] { return view->group()->visible(); }));
+    answer = rt::Value(rt::Array::of({record({{"title", rt::Value("又无编号")}}), record({{"id", rt::Value("2")}})}));
+    view->setActive(false);
+    view->setActive(true);
+    ASSERT_TRUE(
+        waitUntil([&] { return view->lbl()->text() == LiveView::TICKER_PREFIX + QStringLiteral("又无编号   "); }));
+    EXPECT_TRUE(view->group()->visible()) << "shown it was, shown it stays";
+
+    answer = rt::Value(rt::Array::create());
+    view->setActive(false);
+    view->setActive(true);
+    ASSERT_TRUE(waitUntil([&] { return !view->group()->visible(); })) << "an empty answer hides the line";
+}
+
 TEST_F(LiveViewTest, ATappedProgrammeOpensTheLiveRoomUnlessSwitchedOff)
 {
     for (const bool room : {false, true}) {
