@@ -14,6 +14,7 @@
 #include "qiv/vesk/live/LiveModel.h"
 #include "qiv/vesk/live/LiveRoomView.h"
 #include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
+#include "qiv/vesk/topic/TopicDetailView.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Array.h"
 #include "rt/json/Json.h"
@@ -301,6 +302,18 @@ TEST_F(LiveViewTest, AProgrammeRowFoldsItsTopics)
         EXPECT_EQ(shownRows(*row), c.folded);
         tap(row->foldingBtn());
         EXPECT_EQ(shownRows(*row), c.unfolded);
+        if (c.unfolded.size() == 3) {
+            // A topic's detail button opens that topic's page.
+            auto* second = dynamic_cast<FoldingItemRenderer*>(row->list()->dataGroup()->getElementAt(1).get());
+            ASSERT_TRUE(second);
+            tap(second->detail());
+            auto* page = dynamic_cast<qiv::vesk::topic::TopicDetailView*>(shown());
+            ASSERT_TRUE(page);
+            EXPECT_EQ(page->data().get(QStringLiteral("id")).toString(), "2");
+            EXPECT_EQ(page->context().objectPtr(), page->data().objectPtr());
+            application->removeElement(std::dynamic_pointer_cast<tk::IVisualElement>(page->shared_from_this()));
+            frame();
+        }
         tap(row->foldingBtn());
         EXPECT_EQ(shownRows(*row), c.folded) << "folded again: the first topic alone";
     }
