@@ -77,6 +77,7 @@ QStringList idsOf(const rt::ArrayCollection& reports)
 struct LiveRoomViewTest : coreviewtest::CoreViewTest {
     QStringList queries;
     bool refuseAddress = false;
+    QString address = QStringLiteral("http://radio/back.mp3");
     rt::Value topics = rt::Value(rt::Array::create());
     rt::Value reports = rt::Value(rt::Array::create());
     QList<rt::Value> comments;
@@ -90,7 +91,7 @@ struct LiveRoomViewTest : coreviewtest::CoreViewTest {
                              queries << rt::Json::stringify(arguments.empty() ? rt::Value() : arguments.front());
                              if (refuseAddress)
                                  throw devserver::ServiceException(QStringLiteral("500"), QStringLiteral("none"));
-                             return rt::Value(QStringLiteral("http://radio/back.mp3"));
+                             return rt::Value(address);
                          });
         destinations.add(QStringLiteral("veskProgramClientServiceRO"), QStringLiteral("getTopicsByProgramId"),
                          [this](const rt::ValueList&, devserver::Session&) { return topics; });
@@ -204,6 +205,24 @@ TEST_F(LiveRoomViewTest, EachProgrammePlaysOnThePlayerItsSystemAndStateAsk)
          {},
          LiveRoomView::PLAY_FAILED,
          {}},
+        {"no address",
+         "android",
+         programme("0", "1"),
+         "today",
+         AudioPlayerDisplay::UNINITIALIZED,
+         Other,
+         {},
+         LiveRoomView::PLAY_FAILED,
+         "{\"fm\":\"fm1039\",\"date\":\"20150905\",\"hours\":\"07\"}"},
+        {"an empty address",
+         "ios",
+         programme("0", "1"),
+         "today",
+         AudioPlayerDisplay::UNINITIALIZED,
+         Other,
+         {},
+         LiveRoomView::PLAY_FAILED,
+         "{\"fm\":\"fm1039\",\"date\":\"20150905\",\"hours\":\"07\"}"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -212,7 +231,8 @@ TEST_F(LiveRoomViewTest, EachProgrammePlaysOnThePlayerItsSystemAndStateAsk)
         application->removeAllElements();
         clearPopUps();
         queries.clear();
-        refuseAddress = row.toast == LiveRoomView::PLAY_FAILED;
+        refuseAddress = row.toast == LiveRoomView::PLAY_FAILED && std::string(row.name) == "no address";
+        address = std::string(row.name) == "an empty address" ? QString() : QStringLiteral("http://radio/back.mp3");
         const auto audio = AudioManager::getInstance();
         audio->setMediaPlayer(rt::Value::null());
         // The current player is another than the streaming one, so that the two can be told apart.
