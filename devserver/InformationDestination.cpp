@@ -132,6 +132,14 @@ InformationDestination::InformationDestination(DestinationRegistry& destinations
             return rt::Value(
                 rt::Array::create(rt::ValueList(m_comments.value(id).cbegin(), m_comments.value(id).cend())));
         });
+        // A programme's comments: the filter names it by `programId` (its date goes along unread).
+        destinations.add(
+            destination, QStringLiteral("getProgramComments"), [this](const rt::ValueList& arguments, Session&) {
+                const rt::Value filter = rt::argumentOr(arguments, 0, rt::Value::null());
+                const QString id = filter.isNullish() ? QString() : filter.get(QStringLiteral("programId")).toString();
+                const QList<rt::Value> comments = m_comments.value(id);
+                return rt::Value(rt::Array::create(rt::ValueList(comments.cbegin(), comments.cend())));
+            });
         destinations.add(destination, QStringLiteral("saveComment"), [this](const rt::ValueList& arguments, Session&) {
             return save(rt::argumentOr(arguments, 0, rt::Value::null()),
                         rt::argumentOr(arguments, 1, rt::Value::null()));

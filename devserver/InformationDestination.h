@@ -25,6 +25,8 @@ namespace devserver {
 // - "getComments" ({contentId}, {}, int, int): the comments of the item,
 //   top-level comments and replies mixed, newest first; the first article
 //   has some, with replies.
+// - "getProgramComments" ({programId, date}, {}, int, int): the comments
+//   saved for a programme (its id as `contentId`), newest first.
 // - "saveComment" (comment, submitter {id, name, icon}): keeps the comment
 //   first among its item's comments and answers {resCode: "1", resMessage};
 //   a comment without text is refused with resCode "0".

@@ -13,6 +13,7 @@
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/core/view/ContentView.h"
 #include "qiv/vesk/home/NewHomeView.h"
+#include "qiv/vesk/live/LiveView.h"
 #include "rt/collections/IList.h"
 #include "rt/core/Class.h"
 #include "tk/containers/Group.h"
@@ -117,6 +118,20 @@ inline void waitForColumn(Journey& journey, const QString& column)
     journey.waitForPictures();
 }
 
+// Waits until the programme schedule lists today's programmes and its ticker line.
+inline void waitForSchedule(Journey& journey)
+{
+    const Target target = Target::ofClass(qiv::vesk::live::LiveView::staticClass().qualifiedName());
+    journey.waitFor(QStringLiteral("the schedule's programmes and ticker"), [&] {
+        if (!journey.isShown(target))
+            return false;
+        const auto* view = dynamic_cast<qiv::vesk::live::LiveView*>(&journey.find(target));
+        const auto rows = view ? view->lstLive()->dataProvider() : nullptr;
+        return rows && rows->length() > 0 && view->group()->visible();
+    });
+    journey.waitForPictures();
+}
+
 struct Tab {
     int index = 0;
     QString name;
@@ -159,6 +174,8 @@ inline void visitTab(Journey& journey, const Tab& tab, Journey::Pin pin = Journe
         });
         if (cls && cls->isSubclassOf(qiv::vesk::core::view::ContentView::staticClass()))
             waitForColumn(journey, tab.view);
+        else if (cls && cls->isSubclassOf(qiv::vesk::live::LiveView::staticClass()))
+            waitForSchedule(journey);
     };
     const QString step = QStringLiteral("tab-") + tab.name;
     if (cls)
