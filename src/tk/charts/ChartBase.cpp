@@ -3,6 +3,7 @@
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
 #include "tk/charts/ChartItemEvent.h"
+#include "tk/charts/SeriesEffect.h"
 #include "tk/effects/Effect.h"
 #include "tk/events/MouseEvent.h"
 
@@ -44,8 +45,13 @@ void ChartBase::setDataProvider(const rt::IListPtr& dataProvider)
     invalidatePaint();
     for (const SeriesPtr& s : m_series)
         if (const auto& effect = s->showDataEffect(); effect && dataProvider && dataProvider->length() > 0) {
-            effect->setTarget(s);
-            effect->play();
+            // A series effect may be shared by several series: each plays its own copy.
+            const auto shared = std::dynamic_pointer_cast<SeriesEffect>(effect);
+            const EffectPtr played = shared ? std::static_pointer_cast<Effect>(shared->copy()) : effect;
+            if (!played)
+                continue;
+            played->setTarget(s);
+            played->play();
         }
 }
 
@@ -55,10 +61,13 @@ void ChartBase::setSeries(std::vector<SeriesPtr> series)
         if (s->parent() == this)
             removeChild(s);
     m_series = std::move(series);
-    for (const SeriesPtr& s : m_series) {
-        s->setDataProvider(m_dataProvider);
-        addChild(s);
-    }
+    // Columns and bars below, lines above them.
+    for (const bool clustered : {true, false})
+        for (const SeriesPtr& s : m_series)
+            if (s->clustered() == clustered) {
+                s->setDataProvider(m_dataProvider);
+                addChild(s);
+            }
     dataChanged();
     invalidateDisplayList();
     invalidatePaint();
@@ -93,15 +102,26 @@ QRectF ChartBase::dataArea() const
 
 HitDataPtr ChartBase::findDataPoint(const QPointF& local) const
 {
-    for (auto it = m_series.rbegin(); it != m_series.rend(); ++it) {
-        const SeriesPtr& s = *it;
-        if (!s->visible() || !s->selectable())
+    // The topmost first, as drawn.
+    for (int i = numChildren() - 1; i >= 0; --i) {
+        const auto s = std::dynamic_pointer_cast<Series>(getChildAt(i));
+        if (!s || !s->visible() || !s->selectable())
             continue;
         const int index = s->itemIndexAt(local - QPointF(s->x(), s->y()));
         if (index >= 0)
             return rt::make<HitData>(s->itemAt(index), index, s);
     }
     return nullptr;
+}
+
+std::uint32_t ChartBase::defaultColor(const Series* series) const
+{
+    static constexpr std::uint32_t PALETTE[] = {0x4E79A7, 0xF28E2B, 0x59A14F, 0xE15759, 0x76B7B2, 0xB07AA1};
+    std::size_t place = 0;
+    for (std::size_t i = 0; i < m_series.size(); ++i)
+        if (m_series[i].get() == series)
+            place = i;
+    return PALETTE[place % std::size(PALETTE)];
 }
 
 void ChartBase::seriesChanged()

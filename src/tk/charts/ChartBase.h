@@ -13,7 +13,8 @@ namespace tk {
 
 // The base of the charts: a data provider (one item per category), a list of
 // series drawn over it, and taps turned into item events. The series list is
-// replaced whole (setSeries); each series is sized to the data area.
+// replaced whole (setSeries); each series is sized to the data area, and
+// columns and bars are drawn below the other series.
 //
 // A tap on an item of a visible, selectable series raises "itemClick" with
 // its hit data; a second tap on it within the double-tap interval
@@ -47,6 +48,10 @@ public:
     HitDataPtr findDataPoint(const QPointF& local) const;
     // The data area in the chart's space.
     virtual QRectF dataArea() const;
+
+    // The colour of a series that has no fills or stroke of its own: one of
+    // six, by the series' place in the list.
+    std::uint32_t defaultColor(const Series* series) const;
 
     // Called by a series whose look or visibility changed.
     void seriesChanged();

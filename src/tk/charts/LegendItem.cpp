@@ -33,6 +33,11 @@ void LegendItem::setSeries(const SeriesPtr& series)
     invalidatePaint();
 }
 
+void LegendItem::setLeading(double leading)
+{
+    assign(m_leading, leading, Invalidation::Size | Invalidation::Paint);
+}
+
 QString LegendItem::label() const
 {
     return m_series ? m_series->displayName() : QString();
@@ -41,7 +46,7 @@ QString LegendItem::label() const
 void LegendItem::measure()
 {
     const QFontMetricsF metrics(Fonts::font(QString(), FONT_SIZE));
-    setMeasuredWidth(std::ceil(SWATCH + GAP + metrics.horizontalAdvance(label()) + GAP));
+    setMeasuredWidth(std::ceil(m_leading + SWATCH + GAP + metrics.horizontalAdvance(label()) + GAP));
     setMeasuredHeight(HEIGHT);
 }
 
@@ -54,12 +59,12 @@ void LegendItem::paintContent(Canvas& canvas)
     QColor swatch = m_series->legendColor();
     if (!m_series->visible())
         swatch.setAlphaF(0.3);
-    canvas.drawRect(QRectF(0, y, SWATCH, SWATCH), CornerRadii(), FillStyle::solid(swatch), StrokeStyle::none());
+    canvas.drawRect(QRectF(m_leading, y, SWATCH, SWATCH), CornerRadii(), FillStyle::solid(swatch), StrokeStyle::none());
     const QFont font = Fonts::font(QString(), FONT_SIZE);
     QStaticText text(label());
     text.prepare(QTransform(), font);
     const double textY = std::round((height() - QFontMetricsF(font).height()) / 2);
-    canvas.drawText(QPointF(SWATCH + GAP, textY), text, font, rgbColor(TEXT_COLOR));
+    canvas.drawText(QPointF(m_leading + SWATCH + GAP, textY), text, font, rgbColor(TEXT_COLOR));
 }
 
 } // namespace tk

@@ -27,9 +27,13 @@ public:
 
 protected:
     void measure() override;
+    // Room kept free at the left, for a control a subclass puts there.
+    double leading() const { return m_leading; }
+    void setLeading(double leading);
 
 private:
     SeriesPtr m_series;
+    double m_leading = 0;
 };
 
 using LegendItemPtr = std::shared_ptr<LegendItem>;

@@ -15,10 +15,6 @@ RT_DEFINE_CLASS(LineSeries, "tk.charts::LineSeries", b)
     b.base<CartesianSeries>().property("markers", &LineSeries::markers, &LineSeries::setMarkers);
 }
 
-namespace {
-constexpr std::uint32_t DEFAULT_LINE = 0x3366CC;
-}
-
 LineSeries::LineSeries() = default;
 
 LineSeries::~LineSeries() = default;
@@ -74,13 +70,13 @@ int LineSeries::itemIndexAt(const QPointF& local) const
 
 QColor LineSeries::legendColor() const
 {
-    return stroke() ? stroke()->strokeStyle().color : rgbColor(DEFAULT_LINE);
+    return stroke() ? stroke()->strokeStyle().color : rgbColor(defaultColor());
 }
 
 void LineSeries::paintContent(Canvas& canvas)
 {
     UIComponent::paintContent(canvas);
-    const StrokeStyle style = stroke() ? stroke()->strokeStyle() : StrokeStyle::solid(2, DEFAULT_LINE);
+    const StrokeStyle style = stroke() ? stroke()->strokeStyle() : StrokeStyle::solid(2, defaultColor());
     QPainterPath line;
     bool open = false;
     for (int i = 0; i < itemCount(); ++i) {

@@ -148,13 +148,13 @@ QColor Series::legendColor() const
     }
     if (m_stroke)
         return m_stroke->strokeStyle().color;
-    return rgbColor(NO_FILL_GREY);
+    return rgbColor(defaultColor());
 }
 
 FillStyle Series::fillOf(int index, const QRectF& bounds) const
 {
     if (m_fills.empty())
-        return FillStyle::solid(NO_FILL_GREY);
+        return FillStyle::solid(defaultColor());
     const IFillPtr& fill = m_fills[static_cast<std::size_t>(index) % m_fills.size()];
     return fill ? fill->fillStyle(bounds) : FillStyle::none();
 }
@@ -172,6 +172,12 @@ void Series::paintContent(Canvas& canvas)
         if (!shape.isEmpty())
             canvas.drawPath(shape, fillOf(i, shape.boundingRect()), strokeStyle());
     }
+}
+
+std::uint32_t Series::defaultColor() const
+{
+    const ChartBase* owner = chart();
+    return owner ? owner->defaultColor(this) : NO_FILL_GREY;
 }
 
 ChartBase* Series::chart() const

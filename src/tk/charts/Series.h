@@ -79,7 +79,7 @@ public:
 
     void paintContent(Canvas& canvas) override;
 
-    // The fill of an item (fills in turn; a grey when the series has none).
+    // The fill of an item (fills in turn; the chart's colour for the series when it has none).
     FillStyle fillOf(int index, const QRectF& bounds) const;
     StrokeStyle strokeStyle() const;
 
@@ -88,6 +88,8 @@ public:
 
 protected:
     ChartBase* chart() const;
+    // The chart's colour for this series (grey outside a chart).
+    std::uint32_t defaultColor() const;
     // Shapes scaled about their centres while zooming in, moved while sliding in.
     QPainterPath revealed(const QPainterPath& shape, const QPointF& slideFrom) const;
     void changed();

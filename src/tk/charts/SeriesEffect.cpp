@@ -13,6 +13,16 @@ SeriesEffect::SeriesEffect(Series::Reveal reveal) : m_reveal(reveal) {}
 
 SeriesEffect::~SeriesEffect() = default;
 
+std::shared_ptr<SeriesEffect> SeriesEffect::copy() const
+{
+    auto made = std::dynamic_pointer_cast<SeriesEffect>(getClass().newInstance());
+    if (!made)
+        return nullptr;
+    made->setDuration(duration());
+    made->setEaser(easer());
+    return made;
+}
+
 void SeriesEffect::captureStartValues()
 {
     applyFraction(0);
