@@ -26,6 +26,7 @@ constexpr std::uint32_t LABEL_COLOR = 0x555555;
 constexpr double LEFT_ROOM = 52;
 constexpr double BOTTOM_ROOM = 40;
 constexpr double TOP_ROOM = 10;
+constexpr double TITLE_ROOM = 14;
 constexpr double RIGHT_ROOM = 16;
 constexpr double BAR_LEFT_ROOM = 72;
 
@@ -110,8 +111,10 @@ QStringList CartesianChart::appearanceProperties() const
 QRectF CartesianChart::dataArea() const
 {
     const double left = m_categoriesVertical ? BAR_LEFT_ROOM : LEFT_ROOM;
-    return QRectF(left, TOP_ROOM, std::max(0.0, width() - left - RIGHT_ROOM),
-                  std::max(0.0, height() - TOP_ROOM - BOTTOM_ROOM));
+    // The vertical axis' title stands above the data area.
+    const QString verticalTitle = m_categoriesVertical ? m_categoryAxis->title() : m_valueAxis->title();
+    const double top = TOP_ROOM + (verticalTitle.isEmpty() ? 0 : TITLE_ROOM);
+    return QRectF(left, top, std::max(0.0, width() - left - RIGHT_ROOM), std::max(0.0, height() - top - BOTTOM_ROOM));
 }
 
 int CartesianChart::categoryCount() const
@@ -247,6 +250,8 @@ void CartesianChart::paintContent(Canvas& canvas)
 
 void CartesianChart::axisChanged(const rt::EventPtr&)
 {
+    // A title may change the room of the data area.
+    invalidateDisplayList();
     invalidatePaint();
 }
 

@@ -93,8 +93,10 @@ rt::Value Series::fieldOf(const rt::Value& item, const QString& field)
     if (field.isEmpty() || !item.isObject())
         return {};
     if (const auto xml = item.as<rt::Xml>()) {
-        const QString attribute = xml->attribute(field);
-        return attribute.isNull() ? rt::Value() : rt::Value(attribute);
+        if (const QString attribute = xml->attribute(field); !attribute.isNull())
+            return rt::Value(attribute);
+        const rt::XmlPtr child = xml->firstChild(field);
+        return child ? rt::Value(child->text()) : rt::Value();
     }
     return item.get(field);
 }

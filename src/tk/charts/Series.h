@@ -83,7 +83,8 @@ public:
     FillStyle fillOf(int index, const QRectF& bounds) const;
     StrokeStyle strokeStyle() const;
 
-    // A field's value in a data item: a record's property, or an XML element's attribute.
+    // A field's value in a data item: a record's property, or an XML element's
+    // attribute (else the text of its first child element of that name).
     static rt::Value fieldOf(const rt::Value& item, const QString& field);
 
 protected:
