@@ -221,6 +221,17 @@ TEST_F(ReportControllerTest, AChartReportOpensItsChartViewInTheReportView)
     EXPECT_EQ(shown(), QStringList{QStringLiteral("os.ui.olap.chart::PieChartView")});
     EXPECT_TRUE(std::dynamic_pointer_cast<PieChart>(owner->chart()));
 
+    // Choosing the kind the chart has keeps the chart and opens a fresh view of it.
+    view->setChartType(QString());
+    frames();
+    const auto pieView = view->chartView();
+    const IChartPtr pieChart = owner->chart();
+    view->setChartType(QStringLiteral("pieChart"));
+    frames();
+    EXPECT_EQ(owner->chart(), pieChart);
+    EXPECT_NE(view->chartView(), pieView);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("os.ui.olap.chart::PieChartView")});
+
     // A cube report hosts nothing new.
     view->setChartType(QString());
     service->last->dispatchResult(rt::Value(QStringLiteral(
