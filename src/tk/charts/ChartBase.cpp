@@ -1,5 +1,6 @@
 #include "tk/charts/ChartBase.h"
 
+#include "rt/collections/CollectionEvent.h"
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
 #include "tk/charts/ChartItemEvent.h"
@@ -37,7 +38,12 @@ void ChartBase::setDataProvider(const rt::IListPtr& dataProvider)
 {
     if (dataProvider == m_dataProvider)
         return;
+    const rt::Listener listener(this, &ChartBase::collectionChangeHandler);
+    if (m_dataProvider)
+        m_dataProvider->removeEventListener(rt::CollectionEvent::COLLECTION_CHANGE, listener);
     m_dataProvider = dataProvider;
+    if (m_dataProvider)
+        m_dataProvider->addEventListener(rt::CollectionEvent::COLLECTION_CHANGE, listener);
     for (const SeriesPtr& s : m_series)
         s->setDataProvider(dataProvider);
     dataChanged();
@@ -53,6 +59,15 @@ void ChartBase::setDataProvider(const rt::IListPtr& dataProvider)
             played->setTarget(s);
             played->play();
         }
+}
+
+void ChartBase::collectionChangeHandler(const rt::EventPtr&)
+{
+    // Items added, removed or changed in place: the same list, drawn again.
+    dataChanged();
+    invalidateDisplayList();
+    for (const SeriesPtr& s : m_series)
+        s->invalidatePaint();
 }
 
 void ChartBase::setSeries(std::vector<SeriesPtr> series)

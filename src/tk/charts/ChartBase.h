@@ -19,8 +19,9 @@ namespace tk {
 // A tap on an item of a visible, selectable series raises "itemClick" with
 // its hit data; a second tap on it within the double-tap interval
 // "itemDoubleClick". A new data provider plays each series' show-data
-// effect. "seriesChange" follows a new series list and any change of a
-// series' visibility or caption (legends listen to it).
+// effect; a change of the items of the list held redraws the chart.
+// "seriesChange" follows a new series list and any change of a series'
+// visibility or caption (legends listen to it).
 //
 // appearanceProperties() names the properties that only change how the chart
 // looks: what a description may set on it from outside.
@@ -65,6 +66,7 @@ protected:
     virtual void dataChanged() {}
 
 private:
+    void collectionChangeHandler(const rt::EventPtr& event);
     void clickHandler(const rt::EventPtr& event);
     void doubleClickHandler(const rt::EventPtr& event);
     void raiseItemEvent(const rt::EventPtr& event, const QString& type);

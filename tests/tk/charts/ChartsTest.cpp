@@ -209,6 +209,14 @@ TEST_F(ChartsTest, ShowDataEffectsRevealTheItemsOverTheirDuration)
     EXPECT_LT(s->shownValueAt(1), 50);
     clock.advance(300);
     EXPECT_DOUBLE_EQ(s->shownValueAt(1), 10);
+
+    // Rows added to the list held fit the value axis anew.
+    const auto held = std::dynamic_pointer_cast<rt::ArrayList>(chart->dataProvider());
+    ASSERT_TRUE(held);
+    held->addItem(rt::Value(rt::PlainObject::create({{"city", QStringLiteral("广州")}, {"sales", 120}})));
+    validate();
+    EXPECT_DOUBLE_EQ(chart->valueAxis()->maximum(), 150);
+    EXPECT_EQ(s->itemCount(), 3);
 }
 
 TEST_F(ChartsTest, AxisRenderersDrawTheirStrokesAndTheTitles)
