@@ -38,7 +38,8 @@ QString chartReport(const char* name, const char* label, const char* type, const
 {
     return QStringLiteral("<report classification=\"report\" domain=\"vesk\" category=\"/sales/\" name=\"%1\" "
                           "label=\"%2\" type=\"chart\" state=\"active\"><meta><chart type=\"%3\" name=\"%1\" "
-                          "title=\"%2\"><meta>%4</meta></chart></meta></report>")
+                          "title=\"%2\"><action type=\"service\" uri=\"reportData.getChartData\"/><meta>%4</meta></chart></meta>"
+                          "</report>")
         .arg(QLatin1String(name), QLatin1String(label), QLatin1String(type), meta);
 }
 } // namespace

@@ -39,7 +39,8 @@ public:
 
     // The sample reports under report:vesk/sales/: one chart report of each
     // kind (revenue a line chart, share a pie, regions a bar, months a
-    // column chart, table a grid) and the cube report "overview".
+    // column chart, table a grid), each fetching its rows from
+    // "reportDataRO" (ReportDataDestination), and the cube report "overview".
     static QStringList sampleReports();
 
     // The destination `name` answering `operation` with the definitions, each

@@ -18,6 +18,7 @@
 #include "devserver/PersonDestination.h"
 #include "devserver/QueryDestination.h"
 #include "devserver/RadioDestination.h"
+#include "devserver/ReportDataDestination.h"
 #include "devserver/SecurityDestination.h"
 #include "devserver/SessionStore.h"
 #include "devserver/ShareServices.h"
@@ -90,6 +91,8 @@ public:
     DefinitionDestination& forms() { return m_forms; }
     // "reportServiceRO" ("getReportsXML") with the sample reports.
     DefinitionDestination& reports() { return m_reports; }
+    // "reportDataRO" ("getChartData"): the rows of the sample chart reports.
+    ReportDataDestination& reportData() { return m_reportData; }
     // "componentServiceRO", secured.
     ComponentDestination& components() { return m_components; }
     DeviceTokenDestination& deviceTokens() { return m_deviceTokens; }
@@ -160,6 +163,7 @@ private:
                                     QStringLiteral("reports"),
                                     QStringLiteral("report"),
                                     DefinitionDestination::sampleReports()};
+    ReportDataDestination m_reportData{m_destinations};
     ComponentDestination m_components{m_destinations};
     InformationDestination m_informations{m_destinations};
     ChatDestination m_chats{m_destinations, m_persons};

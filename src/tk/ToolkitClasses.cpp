@@ -1,6 +1,7 @@
 #include "tk/ToolkitClasses.h"
 
 #include "rt/core/Class.h"
+#include "tk/charts/ChartsClasses.h"
 #include "tk/containers/BorderContainer.h"
 #include "tk/containers/ContainersClasses.h"
 #include "tk/containers/Panel.h"
@@ -46,8 +47,8 @@
 #include "tk/skins/ButtonSkin.h"
 #include "tk/skins/CalloutSkin.h"
 #include "tk/skins/CheckBoxSkin.h"
-#include "tk/skins/DataGridSkin.h"
 #include "tk/skins/ComboBoxSkin.h"
+#include "tk/skins/DataGridSkin.h"
 #include "tk/skins/DropDownListSkin.h"
 #include "tk/skins/FormItemSkin.h"
 #include "tk/skins/ImageSkin.h"
@@ -96,6 +97,7 @@ void registerToolkitClasses()
     registerInputClasses();
     registerNativeClasses();
     registerMediaClasses();
+    registerChartsClasses();
 
     // The theme's standard skins and the global style defaults.
     StyleManager& styles = StyleManager::getInstance();

@@ -429,4 +429,27 @@ TEST_F(RemotingTest, TheSampleDefinitionsAreFoundByDomainCategoryAndName)
             << c.request;
 }
 
+TEST_F(RemotingTest, TheSampleChartRowsAreRegionsOrTheCitiesOfOne)
+{
+    // The names of the entities in the reply.
+    const auto rows = [this](const Value& context) {
+        const Answer answer = call(remote(devserver::ReportDataDestination::NAME),
+                                   devserver::ReportDataDestination::OPERATION, {context});
+        if (!answer.result)
+            return answer.faultCode();
+        const rt::XmlPtr data = rt::Xml::parse(answer.value().toString())->firstChild(QStringLiteral("data"));
+        QStringList names;
+        const rt::XmlListPtr entities = data->child(QStringLiteral("entity"));
+        for (const rt::XmlPtr& entity : entities->items())
+            names << entity->attribute(QStringLiteral("region"));
+        return names.join(u' ');
+    };
+    EXPECT_EQ(rows(Value::null()), QStringLiteral("华北 华东 华南 华中 西南 西北"));
+    EXPECT_EQ(rows(Value(rt::PlainObject::create({{"region", QStringLiteral("华东")}}))),
+              QStringLiteral("上海 杭州 南京"));
+    EXPECT_EQ(rows(Value(rt::PlainObject::create({{"month", QStringLiteral("2月")}}))),
+              QStringLiteral("华北 华东 华南 华中 西南 西北"));
+    EXPECT_EQ(rows(Value(rt::PlainObject::create({{"region", QStringLiteral("海外")}}))), QString());
+}
+
 } // namespace remotingtest

@@ -2,6 +2,7 @@
 
 #include "os/kernel/event/CommandEvent.h"
 #include "os/kernel/net/Uri.h"
+#include "os/ui/mvc/ViewManager.h"
 #include "os/ui/mvc/view/IItem.h"
 #include "os/ui/olap/chart/ChartFactory.h"
 #include "os/ui/rpc/Service.h"
@@ -201,13 +202,36 @@ void ReportController::configureView(const rt::Value& argument)
     ContentController::configureView(argument);
     if (type() != Report::CHART)
         return;
-    const olap::chart::IChartPtr held = chart();
-    if (m_chartType.isEmpty() || !held || held->type() == m_chartType)
-        return;
-    // The new kind takes the old description's fields, not its kind's settings.
     const auto factory = olap::chart::ChartFactory::getInstance();
-    if (const olap::chart::IChartPtr made = factory->createChart(m_chartType, held); made && made != held)
-        setChart(made);
+    olap::chart::IChartPtr held = chart();
+    if (!m_chartType.isEmpty() && held && held->type() != m_chartType) {
+        // The new kind takes the old description's fields, not its kind's settings.
+        if (const olap::chart::IChartPtr made = factory->createChart(m_chartType, held); made && made != held) {
+            setChart(made);
+            held = made;
+        }
+    }
+    if (!held && m_chartType.isEmpty())
+        return;
+    // A view of the chart's kind showing it, else an empty one of the chosen kind.
+    const olap::chart::IChartViewPtr made =
+        held ? factory->createChartView(rt::toValue(held)) : factory->createChartView(rt::Value(m_chartType));
+    if (!made)
+        return;
+    if (const rt::Value v = metadata(); !v.isNullish())
+        made->setMetadata(v);
+    if (const rt::Value v = data(); !v.isNullish())
+        made->setData(v);
+    if (const rt::Value v = context(); !v.isNullish())
+        made->setContext(v);
+    if (const rt::Value v = properties(); !v.isNullish())
+        made->setProperties(v);
+    setDataView(rt::toValue(made));
+    // Opening into the report view empties it first: it shows this one chart
+    // view. Without a view there is nowhere to open it (the view manager
+    // would take a missing target for the application's own).
+    if (const rt::Value target = view(); !target.isNullish())
+        mvc::ViewManager::getInstance()->open(rt::toValue(made), target);
 }
 
 } // namespace os::ui::report

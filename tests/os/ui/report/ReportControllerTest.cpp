@@ -7,10 +7,16 @@
 #include "os/ui/mvc/view/View.h"
 #include "os/ui/olap/chart/BarChart.h"
 #include "os/ui/olap/chart/LineChart.h"
+#include "os/ui/olap/chart/LineChartView.h"
+#include "os/ui/olap/chart/PieChart.h"
+#include "os/ui/olap/chart/PieChartView.h"
 #include "os/ui/report/ReportView.h"
 #include "os/ui/rpc/Operation.h"
 #include "os/ui/rpc/Service.h"
 #include "rt/core/PlainObject.h"
+#include "rt/loop/Loop.h"
+#include "rt/loop/TestClock.h"
+#include "tk/display/StageRoot.h"
 
 #include <QRegularExpression>
 
@@ -21,6 +27,8 @@ namespace {
 using os::ui::olap::chart::BarChart;
 using os::ui::olap::chart::IChartPtr;
 using os::ui::olap::chart::LineChart;
+using os::ui::olap::chart::LineChartView;
+using os::ui::olap::chart::PieChart;
 using os::ui::report::Report;
 using os::ui::report::ReportController;
 using os::ui::report::ReportView;
@@ -173,6 +181,63 @@ TEST_F(ReportControllerTest, TheHostedViewIsHandedTheReportsChangesAsTheyHappen)
     const rt::Value properties = rt::Value(rt::PlainObject::create({{QStringLiteral("limit"), rt::Value(5)}}));
     controller->setProperties(properties);
     EXPECT_EQ(hosted->properties().as<rt::PlainObject>(), properties.as<rt::PlainObject>());
+}
+
+TEST_F(ReportControllerTest, AChartReportOpensItsChartViewInTheReportView)
+{
+    rt::TestClock clock;
+    const auto stage = rt::make<tk::StageRoot>();
+    stage->setStageSize(360, 480);
+    const auto view = rt::make<ReportView>();
+    const auto owner = view->reportController();
+    owner->setReportService(service);
+    view->setWidth(360);
+    view->setHeight(480);
+    stage->addChild(view);
+    const auto frames = [&clock] {
+        for (int i = 0; i < 5; ++i)
+            clock.advance(rt::Loop::FRAME_INTERVAL);
+    };
+    frames();
+    owner->setUri(rt::Value(QStringLiteral("report:vesk/sales/revenue")));
+    frames();
+    ASSERT_TRUE(service->last);
+    service->last->dispatchResult(rt::Value(REPLY));
+    frames();
+    const auto shown = [&view] {
+        QStringList kinds;
+        for (int i = 0; i < view->numElements(); ++i)
+            if (const auto element = std::dynamic_pointer_cast<rt::Object>(view->getElementAt(i)))
+                kinds << element->qualifiedClassName();
+        return kinds;
+    };
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("os.ui.olap.chart::LineChartView")});
+    const auto lines = std::dynamic_pointer_cast<LineChartView>(view->chartView());
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->chartController()->chart(), owner->chart()) << "the report and the view share the chart";
+
+    view->setChartType(QStringLiteral("pieChart"));
+    frames();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("os.ui.olap.chart::PieChartView")});
+    EXPECT_TRUE(std::dynamic_pointer_cast<PieChart>(owner->chart()));
+
+    // Choosing the kind the chart has keeps the chart and opens a fresh view of it.
+    view->setChartType(QString());
+    frames();
+    const auto pieView = view->chartView();
+    const IChartPtr pieChart = owner->chart();
+    view->setChartType(QStringLiteral("pieChart"));
+    frames();
+    EXPECT_EQ(owner->chart(), pieChart);
+    EXPECT_NE(view->chartView(), pieView);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("os.ui.olap.chart::PieChartView")});
+
+    // A cube report hosts nothing new.
+    view->setChartType(QString());
+    service->last->dispatchResult(rt::Value(QStringLiteral(
+        "<reports><report name=\"c\" type=\"cube\"><meta><chart type=\"lineChart\"/></meta></report></reports>")));
+    frames();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("os.ui.olap.chart::PieChartView")});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "rt/core/PlainObject.h"
 #include "rt/log/Log.h"
 #include "rt/xml/XmlList.h"
+#include "tk/charts/Series.h"
 
 namespace os::ui::olap::chart {
 
@@ -261,7 +262,8 @@ void ChartController::drillDownHandler(const rt::EventPtr& event)
     if (current.isObject())
         for (const QString& key : kernel::util::ObjectUtils::getProperties(current))
             narrowed->set(key, current.get(key));
-    narrowed->set(field->name(), data.get(QStringLiteral("item")).get(field->name()));
+    // Rows read from a reply are `entity` elements: their values are attributes.
+    narrowed->set(field->name(), tk::Series::fieldOf(data.get(QStringLiteral("item")), field->name()));
     contexts()->push(current);
     setContext(rt::Value(narrowed));
 }

@@ -1,10 +1,15 @@
 #include "os/ui/olap/chart/ChartFactory.h"
 
 #include "os/ui/olap/chart/BarChart.h"
+#include "os/ui/olap/chart/BarChartView.h"
 #include "os/ui/olap/chart/ColumnChart.h"
+#include "os/ui/olap/chart/ColumnChartView.h"
 #include "os/ui/olap/chart/GridChart.h"
+#include "os/ui/olap/chart/GridChartView.h"
 #include "os/ui/olap/chart/LineChart.h"
+#include "os/ui/olap/chart/LineChartView.h"
 #include "os/ui/olap/chart/PieChart.h"
+#include "os/ui/olap/chart/PieChartView.h"
 #include "rt/core/Class.h"
 #include "rt/core/Singletons.h"
 
@@ -12,8 +17,9 @@ namespace os::ui::olap::chart {
 
 RT_DEFINE_CLASS(ChartFactory, "os.ui.olap.chart::ChartFactory", b)
 {
-    b.base<rt::Object>().staticMethod("getInstance",
-                                      [](const rt::ValueList&) { return rt::Value(ChartFactory::getInstance()); });
+    b.base<rt::Object>()
+        .staticMethod("getInstance", [](const rt::ValueList&) { return rt::Value(ChartFactory::getInstance()); })
+        .method("createChartView", &ChartFactory::createChartView);
 }
 
 namespace {
@@ -80,6 +86,26 @@ IChartPtr ChartFactory::createChartXML(const rt::XmlPtr& element) const
     if (chart)
         chart->setXML(element);
     return chart;
+}
+
+IChartViewPtr ChartFactory::createChartView(const rt::Value& chartOrType) const
+{
+    const IChartPtr chart = chartOrType.as<IChart>();
+    const QString type = chart ? chart->type() : chartOrType.toString();
+    std::shared_ptr<AbstractChartView> view;
+    if (type == ColumnChart::TYPE)
+        view = rt::make<ColumnChartView>();
+    else if (type == LineChart::TYPE)
+        view = rt::make<LineChartView>();
+    else if (type == BarChart::TYPE)
+        view = rt::make<BarChartView>();
+    else if (type == PieChart::TYPE)
+        view = rt::make<PieChartView>();
+    else if (type == GridChart::TYPE)
+        view = rt::make<GridChartView>();
+    if (view && chart)
+        view->setMetadata(rt::toValue(chart));
+    return view;
 }
 
 } // namespace os::ui::olap::chart

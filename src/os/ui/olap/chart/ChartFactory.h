@@ -1,14 +1,14 @@
 #pragma once
 
 #include "os/ui/olap/chart/IChart.h"
+#include "os/ui/olap/chart/IChartView.h"
 #include "rt/core/Object.h"
 #include "rt/xml/Xml.h"
 
 namespace os::ui::olap::chart {
 
 // Makes chart descriptions by kind. One process-wide instance, holding no
-// state, made on the first getInstance(). The chart views come with
-// createChartView once they exist.
+// state, made on the first getInstance(); it also makes the chart views.
 class ChartFactory : public rt::Object {
     RT_OBJECT
 public:
@@ -22,6 +22,10 @@ public:
     IChartPtr createChart(const QString& type, const IChartPtr& templateChart = nullptr) const;
     // createChart of the element's `type`; a description made reads the element.
     IChartPtr createChartXML(const rt::XmlPtr& element) const;
+    // A new view of the kind a description's type (or the text given) names:
+    // "columnChart", "lineChart", "barChart", "pieChart" or "gridChart"; a
+    // description given becomes the view's metadata. None for another kind.
+    IChartViewPtr createChartView(const rt::Value& chartOrType) const;
 };
 
 } // namespace os::ui::olap::chart

@@ -11,6 +11,7 @@
 #include "os/ui/olap/chart/ColumnChart.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/PlainObject.h"
+#include "rt/xml/Xml.h"
 
 namespace {
 
@@ -195,6 +196,23 @@ TEST_F(ChartControllerTest, ReadsTextRepliesAndKeepsTheDataOnOthers)
         frame();
     }
     EXPECT_EQ(controller->dataProvider()->length(), 2);
+}
+
+TEST_F(ChartControllerTest, DrillsIntoARowOfAReplyByItsAttribute)
+{
+    const ChartControllerPtr controller = show();
+    const auto field = rt::make<ChartField>();
+    field->setName(QStringLiteral("city"));
+    for (const char* row : {"<entity city=\"上海\" sales=\"3\"/>", "<entity><city>上海</city></entity>"}) {
+        raise(olap::Cube::DRILL_DOWN,
+              rt::Value(rt::PlainObject::create({{"field", rt::toValue(field)},
+                                                 {"index", 0},
+                                                 {"item", rt::toValue(rt::Xml::parse(QString::fromUtf8(row)))}})));
+        EXPECT_EQ(controller->context().get(QStringLiteral("city")).toString(), QStringLiteral("上海")) << row;
+        EXPECT_EQ(shown(), QStringLiteral("上海")) << row;
+        controller->drillUp();
+        frame();
+    }
 }
 
 TEST_F(ChartControllerTest, AppliesOnlyTheReplyForTheCurrentContext)
