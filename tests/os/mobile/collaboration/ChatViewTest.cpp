@@ -19,6 +19,7 @@
 #include "os/ui/collaboration/file/vo/UploadFileVO.h"
 #include "os/ui/collaboration/message/MessageController.h"
 #include "os/ui/collaboration/message/vo/TbMessageVO.h"
+#include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/person/vo/TbPersonVO.h"
 #include "os/ui/rpc/RpcTestSupport.h"
 #include "rt/collections/ArrayCollection.h"
@@ -329,6 +330,8 @@ TEST_F(ChatViewTest, AFailedSendShowsResendAndTheResendSends)
 
 TEST_F(ChatViewTest, APictureUploadsThenSendsAndFailedOrRefusedUploadsAreResent)
 {
+    // The address the bubbles read pictures from.
+    uitest::setFileServer(*metamodel(), server.baseUrl() + QStringLiteral("/file"));
     seed(3);
     open(rt::make<ChatView>(), xiaolin(), 3);
     const auto queue = view->fileUploadController();
@@ -341,6 +344,14 @@ TEST_F(ChatViewTest, APictureUploadsThenSendsAndFailedOrRefusedUploadsAreResent)
     EXPECT_TRUE(sent->contentUploaded());
     EXPECT_EQ(server.chats().history(CONVERSATION).last().get(QStringLiteral("contentURL")).toString(),
               "vesk/demo/chat/a.png");
+    // The sent picture is the copy its bubble reads, recorded as one of its address.
+    const rt::FilePtr copy = rt::File::inStorage(QStringLiteral("vesk/demo/chat/a.png"));
+    ASSERT_TRUE(copy->exists());
+    EXPECT_EQ(copy->read(), QByteArray(3000, 'p'));
+    EXPECT_TRUE(os::ui::control::file::controller::FileManager::isCopyOf(
+        QStringLiteral("vesk/demo/chat/a.png"),
+        os::ui::control::file::controller::FileUploadController::getFileServerURL() +
+            QStringLiteral("/vesk/demo/chat/a.png")));
 
     // An upload answered 500: failed; the resend uploads again and sends.
     uitest::UploadRecorder recorder;

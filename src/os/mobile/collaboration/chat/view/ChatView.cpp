@@ -15,6 +15,7 @@
 #include "os/ui/collaboration/message/MessageController.h"
 #include "os/ui/collaboration/message/vo/TbMessageVO.h"
 #include "os/ui/control/PopUpItemMenuManager.h"
+#include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/person/vo/TbPersonVO.h"
 #include "rt/collections/ArrayCollection.h"
 #include "rt/core/Class.h"
@@ -366,8 +367,33 @@ void ChatView::uploadCompleteHandler(const rt::EventPtr& event)
 {
     if (const TbChatMessageVOPtr message = messageOfUpload(event)) {
         message->setContentUploaded(true);
+        recordLocalCopy(*message);
         m_chatController->send(message);
     }
+}
+
+void ChatView::recordLocalCopy(const TbChatMessageVO& message)
+{
+    // Pictures and clips keep copies where their bubbles look for them: the
+    // file just sent becomes that copy, so the bubble never fetches it back.
+    const QString kind = message.contentType();
+    if (kind != QStringLiteral("image") && kind != QStringLiteral("voice"))
+        return;
+    const QString server = ui::control::file::controller::FileUploadController::getFileServerURL();
+    const QString name = message.contentURL().section(u'/', -1);
+    const QString path = (ui::collaboration::file::controller::FileManager::getUserDirectory() +
+                          ChatController::CHAT_STORAGE_DIRECTORY + u'/' + name)
+                             .mid(1);
+    if (server.isNull() || name.isEmpty() || !ui::collaboration::file::controller::FileManager::isPlainPath(path))
+        return;
+    const auto sent = rt::File::create(QUrl(message.localURL()).toLocalFile());
+    const auto copy = rt::File::inStorage(path);
+    if (!sent || !copy || !sent->exists())
+        return;
+    using Files = ui::control::file::controller::FileManager;
+    if (sent->nativePath() != copy->nativePath() && !Files::savedFile(Files::saveFile(path, sent->read())))
+        return;
+    Files::setCopySource(path, server + u'/' + message.contentURL());
 }
 
 void ChatView::uploadFailedHandler(const rt::EventPtr& event)

@@ -40,7 +40,8 @@ namespace os::mobile::collaboration::chat::view {
 // A typed text shows at once, pending, and is sent 3000 ms later; when the
 // screen leaves the display (or goes) every text still waiting is sent at
 // once. A voice clip, picture, video or file shows pending, is handed to
-// the upload queue on the next frame and is sent once uploaded; a failed
+// the upload queue on the next frame and is sent once uploaded (a sent
+// picture or clip becomes the local copy its bubble reads); a failed
 // or refused upload marks it failed. A resend sends a failed text again and
 // uploads a failed file again (from its local copy when the queue no longer
 // holds it). Inbox arrivals ("chatMessage" only) of this conversation's
@@ -124,6 +125,7 @@ private:
     void reSendHandler(const rt::EventPtr& event);
     void uploadCompleteHandler(const rt::EventPtr& event);
     void uploadFailedHandler(const rt::EventPtr& event);
+    void recordLocalCopy(const ui::collaboration::chat::vo::TbChatMessageVO& message);
     void sendLater(const std::shared_ptr<ui::collaboration::chat::vo::TbChatMessageVO>& message);
     void textTimerFired(rt::Loop::Handle handle);
     void upload(const rt::Value& file, const QString& id,
