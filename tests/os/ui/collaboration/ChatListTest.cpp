@@ -274,7 +274,8 @@ TEST_F(ChatListTest, AnOwnRowShowsBusyWhileSendingAndItsResendControlWhileFailed
 TEST_F(ChatListTest, BubblesStayWithinTheRowLess108AndFollowTheirRowsMessage)
 {
     auto longText = message(QStringLiteral("a"), QStringLiteral("9"));
-    longText->setContent(QString(200, QChar(u'长')));
+    longText->setContent(QString(80, QChar(u'长')));
+    list->setHeight(600);
     auto own = message(QStringLiteral("b"), ME);
     own->setShowDate(false);
     chats->addItem(rt::toValue(longText));
@@ -286,6 +287,7 @@ TEST_F(ChatListTest, BubblesStayWithinTheRowLess108AndFollowTheirRowsMessage)
     EXPECT_EQ(other->contentDisplay()->arrowDirection(), "left");
     EXPECT_LE(other->contentDisplay()->width(), other->width() - 108);
     EXPECT_GT(other->contentDisplay()->width(), 150) << "a long text takes the room it has";
+    ASSERT_TRUE(row<ClientChatListItemRenderer>(1));
     EXPECT_EQ(row<ClientChatListItemRenderer>(1)->contentDisplay()->arrowDirection(), "right");
     EXPECT_TRUE(other->sendDateDisplay()->visible());
     EXPECT_FALSE(row<ClientChatListItemRenderer>(1)->sendDateDisplay()->visible());

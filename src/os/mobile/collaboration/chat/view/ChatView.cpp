@@ -274,6 +274,9 @@ void ChatView::fetchResultHandler(const rt::EventPtr& /*event*/)
             return;
         tk::LayoutManager::getInstance().validateClient(m_conversationList.get());
         group->setVerticalScrollPosition(group->contentHeight() - m_conversationList->preContentHeight());
+        // Rows are measured as they come into view: the message that was on
+        // top is put back in its place by its own row.
+        m_conversationList->scrollItemToTop(m_conversationList->topItem());
     });
 }
 

@@ -10,6 +10,7 @@
 #include "os/ui/control/MyVerticallayout.h"
 #include "rt/core/Class.h"
 #include "rt/core/Function.h"
+#include "tk/core/LayoutManager.h"
 #include "tk/lists/DataGroup.h"
 
 namespace os::ui::collaboration::chat::view {
@@ -20,13 +21,13 @@ RT_DEFINE_CLASS(ChatList, "os.ui.collaboration.chat.view::ChatList", b)
         .property("chatType", &ChatList::chatType, &ChatList::setChatType)
         .property("editController", &ChatList::editController, &ChatList::setEditController)
         .property("preContentHeight", &ChatList::preContentHeight, &ChatList::setPreContentHeight)
+        .property("topItem", &ChatList::topItem)
         .method("getSelectedItems", &ChatList::getSelectedItems)
         .method("clearSelectedItems", &ChatList::clearSelectedItems);
 }
 
 ChatList::ChatList() : m_myVerticallayout(rt::make<control::MyVerticallayout>())
 {
-    setUseVirtualLayout(false);
     setStyle(QStringLiteral("horizontalScrollPolicy"), QStringLiteral("off"));
     m_myVerticallayout->setGap(0);
     m_myVerticallayout->setHorizontalAlign(QStringLiteral("contentJustify"));
@@ -96,7 +97,31 @@ void ChatList::scrollPositionHandler(const rt::EventPtr& event)
         return;
     const auto group = dataGroup();
     m_preContentHeight = group ? group->contentHeight() : 0;
+    const rt::IListPtr& items = dataProvider();
+    m_topItem = items && items->length() > 0 ? items->getItemAt(0) : rt::Value::null();
     dispatchEvent(rt::makeEvent<kernel::event::ActionEvent>(FETCH_ITEMS));
+}
+
+void ChatList::scrollItemToTop(const rt::Value& item, double offset)
+{
+    const auto group = dataGroup();
+    const rt::IListPtr& items = dataProvider();
+    const int index = items ? items->getItemIndex(item) : -1;
+    if (!group || index < 0)
+        return;
+    // Rows not yet measured are estimated: each pass measures those in view
+    // and moves the position by what the row's place turned out to be.
+    constexpr int PASSES = 10;
+    for (int pass = 0; pass < PASSES; ++pass) {
+        tk::LayoutManager::getInstance().validateClient(this);
+        const auto row = std::dynamic_pointer_cast<tk::UIComponent>(group->getVirtualElementAt(index));
+        if (!row)
+            return;
+        const double target = row->y() - offset;
+        if (target == group->verticalScrollPosition())
+            return;
+        group->setVerticalScrollPosition(target);
+    }
 }
 
 } // namespace os::ui::collaboration::chat::view

@@ -20,11 +20,12 @@ namespace os::ui::collaboration::chat::view {
 // that is not a system message is the other party's). Message rows get the
 // list's `chatType` and `editController` when they are given a message.
 //
-// Every row exists (no virtual layout), so the content height is exact.
-// Whenever the layout's vertical scroll position is set to exactly 0 (not
-// below), `preContentHeight` records the content height and "fetchItems"
-// is raised. Rows raise "reSend" (data: the message) and "menuItemClick"
-// (data: the message, context: the entry's value) on the list; none bubble.
+// Rows are virtual: only those in view exist, and a row given another
+// message sets its bubble up again, so a long conversation costs a
+// screenful of rows. Whenever the layout's vertical scroll position is set
+// to exactly 0 (not below), `preContentHeight` records the content height,
+// `topItem` the message then at the top, and "fetchItems" is raised. Rows raise "reSend" (data: the message) and
+// "menuItemClick" (data: the message, context: the entry's value) on the list; none bubble.
 class ChatList : public tk::List {
     RT_OBJECT
 public:
@@ -43,6 +44,11 @@ public:
     void setEditController(const std::shared_ptr<ChatEditManager>& manager);
     double preContentHeight() const { return m_preContentHeight; }
     void setPreContentHeight(double height) { m_preContentHeight = height; }
+    // The message at the top when "fetchItems" was last raised (null before).
+    const rt::Value& topItem() const { return m_topItem; }
+    // Scrolls so that the row of an item starts `offset` below the top of
+    // the view (laying out as often as the rows' measured heights move it).
+    void scrollItemToTop(const rt::Value& item, double offset = 0);
 
     // A new collection of the selected messages, in list order.
     rt::ArrayCollectionPtr getSelectedItems() const;
@@ -60,6 +66,7 @@ private:
     QString m_chatType = QStringLiteral("personalChat");
     std::shared_ptr<ChatEditManager> m_editController;
     double m_preContentHeight = -1;
+    rt::Value m_topItem = rt::Value::null();
 };
 
 using ChatListPtr = std::shared_ptr<ChatList>;
