@@ -5,6 +5,7 @@
 
 #include "devserver/DevServer.h"
 #include "os/kernel/event/ActionEvent.h"
+#include "os/mobile/MobileClasses.h"
 #include "os/mobile/collaboration/chat/view/GroupChatView.h"
 #include "os/mobile/test/FileUploadController.h"
 #include "os/ui/ServerAppTestSupport.h"
@@ -448,6 +449,22 @@ TEST_F(ChatViewTest, AGroupOpenedByItsIdGetsItsGroupAndReloadsOnItsOwnSystemMess
         const auto now = view->data().as<os::ui::collaboration::contacts::vo::SocialGroupVO>();
         return now && now != group;
     }));
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChatViewClassesTest, AForwardOpensTheseScreensByTheirNames)
+{
+    os::mobile::registerMobileClasses();
+    const rt::Class* personal = rt::ClassRegistry::instance().find(ChatController::CHAT_VIEW);
+    const rt::Class* group = rt::ClassRegistry::instance().find(ChatController::GROUP_CHAT_VIEW);
+    ASSERT_TRUE(personal && group);
+    EXPECT_TRUE(std::dynamic_pointer_cast<ChatView>(personal->newInstance()));
+    const auto made = std::dynamic_pointer_cast<GroupChatView>(group->newInstance());
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->chatType(), "groupChat");
 }
 
 } // namespace
