@@ -420,6 +420,28 @@ TEST_F(ChatViewTest, ArrivalsOfThisConversationAppendOnceWhereverItsEntryStands)
     EXPECT_EQ(chats().size(), 4);
 }
 
+TEST_F(ChatViewTest, XiaolinsCannedReplyArrivesThroughThePoll)
+{
+    seed(12);
+    open(rt::make<ChatView>(), xiaolin(), 5);
+    type(QStringLiteral("在吗?"));
+    clock.advance(ChatView::SEND_DELAY);
+    ASSERT_TRUE(waitUntil([&] { return chats().last()->sendState() == "1"; }));
+    const auto inbox = MessageController::getInstance();
+    inbox->startMonitor();
+    clock.advance(inbox->timerIntever());
+    ASSERT_TRUE(waitUntil([&] { return chats().last()->content() == ChatDestination::SAMPLE_REPLY; }));
+    EXPECT_EQ(chats().last()->client(), XIAOLIN);
+    EXPECT_EQ(chats().size(), 7);
+    // Read here: the entry's unread count is taken off.
+    ASSERT_TRUE(inbox->getLastMessage());
+    EXPECT_EQ(inbox->getLastMessage()->unreadCount(), 0);
+    clock.advance(inbox->timerIntever());
+    settle();
+    EXPECT_EQ(chats().size(), 7) << "one reply per message sent";
+    inbox->stopMonitor();
+}
+
 TEST_F(ChatViewTest, AGroupOpenedByItsIdGetsItsGroupAndReloadsOnItsOwnSystemMessage)
 {
     open(rt::make<GroupChatView>(),
