@@ -20,6 +20,7 @@
 #include "os/ui/collaboration/file/vo/UploadFileVO.h"
 #include "os/ui/collaboration/message/MessageController.h"
 #include "os/ui/collaboration/message/vo/TbMessageVO.h"
+#include "os/ui/control/PopUpItemMenuManager.h"
 #include "os/ui/control/file/controller/FileManager.h"
 #include "os/ui/person/vo/TbPersonVO.h"
 #include "os/ui/rpc/RpcTestSupport.h"
@@ -418,6 +419,51 @@ TEST_F(ChatViewTest, ArrivalsOfThisConversationAppendOnceWhereverItsEntryStands)
     announce();
     settle();
     EXPECT_EQ(chats().size(), 4);
+}
+
+TEST_F(ChatViewTest, TheEditStateHidesTheBarAndRemovesTheSelectedMessages)
+{
+    seed(12);
+    auto made = rt::make<ChatView>();
+    made->setContext(rt::toValue(rt::PlainObject::create({{ChatView::LOCATION_MESSAGE_ID, Value("h9")}})));
+    EXPECT_EQ(made->chatController()->messageLocationId(), "h9");
+    made->chatController()->setMessageLocationId(QString());
+    open(made, xiaolin(), 5);
+    const auto list = view->conversationList();
+    const QList<MessagePtr> shown = chats();
+    shown[1]->setSelected(true);
+    view->setCurrentState(ChatView::EDIT);
+    frame();
+    EXPECT_FALSE(view->messageInput()->parent()) << "the list alone";
+    EXPECT_FALSE(shown[1]->selected()) << "entering clears every selection";
+    shown[1]->setSelected(true);
+    shown[3]->setSelected(true);
+    view->editBtn_removeItemHandler();
+    frame();
+    EXPECT_EQ(view->currentState(), ChatView::NORMAL);
+    EXPECT_TRUE(view->messageInput()->parent());
+    // (A shorter list at its top asks for older messages in front.)
+    EXPECT_EQ(ids().mid(ids().size() - 3), (QStringList{"h7", "h9", "h11"}));
+    EXPECT_FALSE(ids().contains(QStringLiteral("h8")) || ids().contains(QStringLiteral("h10")));
+    ASSERT_TRUE(waitUntil([&] { return server.chats().history(CONVERSATION).size() == 10; }));
+
+    // A press outside a bubble closes every message menu; a click on the list folds the bar.
+    int closes = 0;
+    os::ui::control::PopUpItemMenuManager::getInstance()->addEventListener(
+        os::ui::control::PopUpItemMenuManager::OPEN_POPUP_MENU,
+        rt::Listener::function([&closes](const rt::EventPtr& e) {
+            const auto action = std::dynamic_pointer_cast<ActionEvent>(e);
+            closes += action && action->data().isNullish() ? 1 : 0;
+        }));
+    view->messageInput()->showTap();
+    ASSERT_NE(view->messageInput()->state(), os::ui::collaboration::chat::view::ChatInput::NORMAL);
+    frame();
+    const QPointF inList = list->localToGlobal(QPointF(180, 5));
+    stage->mouseDown(inList.x(), inList.y());
+    stage->mouseUp(inList.x(), inList.y());
+    frame();
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(view->messageInput()->state(), os::ui::collaboration::chat::view::ChatInput::NORMAL);
 }
 
 TEST_F(ChatViewTest, XiaolinsCannedReplyArrivesThroughThePoll)
