@@ -115,6 +115,7 @@ ChatDestination::ChatDestination(DestinationRegistry& destinations, const Person
     destinations.add(
         MESSAGE_NAME, QStringLiteral("getNewMessages"), [this](const rt::ValueList& arguments, Session& session) {
             const QString owner = ownerOf(arguments, session);
+            fileRepliesOwed(owner);
             const rt::Value stamp =
                 rt::argumentOr(arguments, 0, rt::Value::null()).get(QStringLiteral("sendTimestamp"));
             return entries(owner, stamp.isNullish() ? -std::numeric_limits<double>::infinity() : stamp.toNumber());
@@ -237,6 +238,8 @@ rt::Value ChatDestination::save(const rt::Value& message, const Session& session
                 touchEntry(text(member.get(QStringLiteral("id"))), stored, group, 1);
     } else {
         touchEntry(other, stored, own, 1);
+        if (other == SAMPLE_CONTACT_ID)
+            m_repliesOwed.append(own);
     }
     return rt::Value(
         rt::PlainObject::create({{QStringLiteral("chatId"), rt::Value(id)}, {QStringLiteral("message"), entry}}));
@@ -268,6 +271,17 @@ rt::Value ChatDestination::touchEntry(const QString& owner, const rt::Value& mes
     entry.set(QStringLiteral("contentType"), message.get(QStringLiteral("contentType")));
     inbox.append(entry);
     return entry;
+}
+
+void ChatDestination::fileRepliesOwed(const QString& owner)
+{
+    while (m_repliesOwed.removeOne(owner)) {
+        const rt::Value reply = createChat(QStringLiteral("c%1").arg(m_nextChat++), SAMPLE_CONTACT_ID, owner,
+                                           SAMPLE_REPLY, rt::Date::currentTime());
+        reply.set(QStringLiteral("name"), rt::Value(SAMPLE_CONTACT_NAME));
+        m_histories[normalised(owner + u'@' + SAMPLE_CONTACT_ID)].append(reply);
+        touchEntry(owner, reply, SAMPLE_CONTACT_ID, 1);
+    }
 }
 
 QString ChatDestination::personOf(const Session& session) const

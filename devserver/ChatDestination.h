@@ -34,7 +34,9 @@ class PersonDestination;
 // - "saveChat" (message): files the message with a new id and the time of
 //   now, and updates the inbox entries of both sides (the other side's entry
 //   one more unread); answers {chatId, message: the sender's entry}. A
-//   `client` other than the session's person is refused.
+//   `client` other than the session's person is refused. A message to 小林
+//   gets his canned reply (SAMPLE_REPLY), filed at the sender's next
+//   "getNewMessages", so that it reaches the sender through the poll.
 // - "saveChats" (messages): each as "saveChat"; the answers in order.
 // - "findChat" (id): one message of the session's conversations.
 // - "removeChats" (ids): removes those of the session's own conversations;
@@ -56,6 +58,7 @@ public:
     static inline const QString SAMPLE_CONTACT_NAME = QStringLiteral("小林");
     static inline const QString SAMPLE_GROUP_ID = QStringLiteral("g1");
     static inline const QString REFUSED = QStringLiteral("无权访问");
+    static inline const QString SAMPLE_REPLY = QStringLiteral("收到,稍后回复你");
 
     ChatDestination(DestinationRegistry& destinations, const PersonDestination& persons);
 
@@ -89,12 +92,16 @@ private:
     rt::Value save(const rt::Value& message, const Session& session);
     // Puts the message at the top of a person's entry of a conversation.
     rt::Value touchEntry(const QString& owner, const rt::Value& message, const QString& other, int unread);
+    // Files 小林's replies owed to the owner, each a new unread message.
+    void fileRepliesOwed(const QString& owner);
 
     const PersonDestination& m_persons;
     QHash<QString, QList<rt::Value>> m_inboxes;
     QHash<QString, rt::Value> m_groups;
     QHash<QString, QList<rt::Value>> m_histories;
     int m_nextChat = 1;
+    // Senders owed 小林's reply, once per message sent.
+    QStringList m_repliesOwed;
 };
 
 } // namespace devserver

@@ -2,6 +2,8 @@
 
 #include "os/device/DeviceClasses.h"
 #include "os/mobile/application/ApplicationClasses.h"
+#include "os/mobile/collaboration/chat/view/ChatView.h"
+#include "os/mobile/collaboration/chat/view/GroupChatView.h"
 #include "os/mobile/control/date/DateFieldSkin.h"
 #include "os/mobile/control/date/DateSelector.h"
 #include "os/mobile/control/date/DateSelectorPopUp.h"
@@ -41,6 +43,8 @@ void registerMobileClasses()
     media::registerMediaClasses();
     // The chat's upload queue.
     rt::registerClasses<test::FileUploadController>();
+    // The conversation screens.
+    rt::registerClasses<collaboration::chat::view::ChatView, collaboration::chat::view::GroupChatView>();
 }
 
 } // namespace os::mobile

@@ -7,7 +7,12 @@
 #include "os/ui/collaboration/chat/model/ChatRecorders.h"
 #include "os/ui/collaboration/chat/view/ChatContentDisplay.h"
 #include "os/ui/collaboration/chat/view/ChatInput.h"
+#include "os/ui/collaboration/chat/view/ChatList.h"
+#include "os/ui/collaboration/chat/view/ChatListItemRenderer.h"
+#include "os/ui/collaboration/chat/view/ClientChatListItemRenderer.h"
+#include "os/ui/collaboration/chat/view/DestinationChatListItemRenderer.h"
 #include "os/ui/collaboration/chat/view/MediaTileList.h"
+#include "os/ui/collaboration/chat/view/MessageChatListItemRenderer.h"
 #include "os/ui/collaboration/chat/view/SoundRecordingView.h"
 #include "os/ui/collaboration/chat/vo/TbChatMessageVO.h"
 #include "os/ui/collaboration/contacts/AddressBookModel.h"
@@ -60,6 +65,8 @@ void registerCollaborationClasses()
 {
     rt::registerClasses<chat::ChatEditManager, chat::ChatInputController, chat::view::ChatInput,
                         chat::view::SoundRecordingView, chat::view::MediaTileList, chat::view::ChatContentDisplay>();
+    rt::registerClasses<chat::view::ChatList, chat::view::ChatListItemRenderer, chat::view::ClientChatListItemRenderer,
+                        chat::view::DestinationChatListItemRenderer, chat::view::MessageChatListItemRenderer>();
     rt::registerClasses<chat::vo::TbChatMessageVO, chat::model::ChatRecorders, message::vo::TbMessageVO,
                         message::MessageService, message::MessageController, message::GetMessagesAction,
                         message::ReceiveMessageAction, vo::BaseDaoModelVO, contacts::vo::SocialGroupVO,

@@ -52,8 +52,8 @@ public:
     static inline const QString SENDING = QStringLiteral("正在发送...");
     static inline const QString FORWARD_FAILED = QStringLiteral("转发失败");
     // The conversation screens a forward opens, by class name.
-    static inline const QString CHAT_VIEW = QStringLiteral("os.ui.collaboration.chat.view::ChatView");
-    static inline const QString GROUP_CHAT_VIEW = QStringLiteral("os.ui.collaboration.chat.view::GroupChatView");
+    static inline const QString CHAT_VIEW = QStringLiteral("os.mobile.collaboration.chat.view::ChatView");
+    static inline const QString GROUP_CHAT_VIEW = QStringLiteral("os.mobile.collaboration.chat.view::GroupChatView");
     static constexpr int PAGE_SIZE = 5;
 
     // Bubble menus: fresh arrays of {label, value}.
