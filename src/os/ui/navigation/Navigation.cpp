@@ -91,8 +91,8 @@ const rt::Logger& logger()
 
 void readText(const rt::XmlPtr& xml, const QString& name, const std::function<void(const QString&)>& set)
 {
-    if (XmlAttributes::hasText(xml, name))
-        set(XmlAttributes::readText(xml, name));
+    if (const QString text = XmlAttributes::readText(xml, name); !text.isEmpty())
+        set(text);
 }
 
 void readFlag(const rt::XmlPtr& xml, const QString& name, const std::function<void(bool)>& set)
