@@ -50,6 +50,11 @@ public:
         m_frames.clear();
         m_values.clear();
         m_keys.clear();
+        // A large text leaves no large stacks behind.
+        if (m_values.capacity() > RETAINED_STACK)
+            std::vector<Value>().swap(m_values);
+        if (m_keys.capacity() > RETAINED_STACK)
+            std::vector<QString>().swap(m_keys);
         if (m_internedKeys.size() >= MAX_INTERNED_KEYS) {
             m_internedKeys.clear();
             m_recentKeys = RecentTexts();
@@ -275,6 +280,7 @@ private:
     }
 
     static constexpr std::size_t MAX_INTERNED_KEYS = 4096;
+    static constexpr std::size_t RETAINED_STACK = 1024;
 
     std::vector<Frame> m_frames;
     std::vector<Value> m_values;
