@@ -14,6 +14,7 @@
 #include "rt/log/Log.h"
 #include "rt/xml/Xml.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace os::ui::navigation {
@@ -102,7 +103,13 @@ public:
     }
     const rt::XmlPtr& xml() const { return m_xml; }
     // False only when no attribute has the name (a prefixed name is looked up).
-    bool mayHave(const QString& name) const { return name.contains(u':') || (m_names & bit(name)) != 0; }
+    bool mayHave(const QString& name) const
+    {
+        if ((m_names & bit(name)) != 0)
+            return true;
+        const QChar* units = name.constData();
+        return std::any_of(units, units + name.size(), [](QChar c) { return c == u':'; });
+    }
 
 private:
     static quint64 bit(const QString& name)
