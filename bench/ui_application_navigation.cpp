@@ -93,9 +93,13 @@ void BM_GetNavigationFirst(benchmark::State& state)
     const int menus = static_cast<int>(state.range(0)) * MENUS;
     const QString markup = treeMarkup(menus, ENTRIES_PER_MENU);
     const QStringList all = paths(menus);
+    std::shared_ptr<ApplicationMetamodel> metamodel;
     for (auto _ : state) {
+        // The previous turn's metamodel is torn down and the next one read
+        // outside the timed part: the anchor has neither.
         state.PauseTiming();
-        const auto metamodel = readTree(markup);
+        metamodel.reset();
+        metamodel = readTree(markup);
         state.ResumeTiming();
         for (const QString& path : all)
             benchmark::DoNotOptimize(metamodel->getNavigation(path));

@@ -77,6 +77,16 @@ void ArrayList::addItemAt(const Value& item, int index)
     notify(CollectionEventKind::ADD, index, {item});
 }
 
+void ArrayList::addItems(const ValueList& items)
+{
+    if (items.empty())
+        return;
+    const int at = length();
+    for (const Value& item : items)
+        m_source->push(item);
+    notify(CollectionEventKind::ADD, at, items);
+}
+
 Value ArrayList::removeItemAt(int index)
 {
     detail::checkListIndex(index, length());

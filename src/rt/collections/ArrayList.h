@@ -30,6 +30,8 @@ public:
     Value setItemAt(const Value& item, int index) override;
     void addItem(const Value& item) override;
     void addItemAt(const Value& item, int index) override;
+    // Appends the items in order, announced as one addition at the old end.
+    void addItems(const ValueList& items);
     Value removeItemAt(int index) override;
     void removeAll() override;
     void itemUpdated(const Value& item, const Value& property = {}, const Value& oldValue = {},

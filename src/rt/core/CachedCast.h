@@ -18,10 +18,11 @@ namespace rt {
 // and then read back (a dynamic_cast to an interface walks the whole class
 // graph, long with the many interfaces framework classes have). Same result
 // as Value::as<T>(), for any object.
-template <class T>
-std::shared_ptr<T> cachedAs(const Value& value)
+// dynamic_cast<T*>(object) with the same per-class memory, for a pointer to
+// any polymorphic part of an object.
+template <class T, class From>
+T* cachedCast(From* object)
 {
-    Object* object = value.objectPtr();
     if (!object)
         return nullptr;
     struct Entry {
@@ -32,19 +33,30 @@ std::shared_ptr<T> cachedAs(const Value& value)
     };
     thread_local std::array<Entry, 16> cache{};
     const std::type_info& type = typeid(*object);
-    const auto whole = reinterpret_cast<std::uintptr_t>(dynamic_cast<void*>(object));
+    const auto whole = reinterpret_cast<std::uintptr_t>(dynamic_cast<const void*>(object));
     const auto from = static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(object) - whole);
     Entry& entry = cache[(std::hash<const void*>{}(&type) >> 3) & 15];
-    T* cast = nullptr;
-    if (entry.type == &type && entry.from == from) {
-        if (entry.isT)
-            cast = reinterpret_cast<T*>(whole + static_cast<std::uintptr_t>(entry.to));
-    } else {
-        cast = dynamic_cast<T*>(object);
-        entry = {&type, from, cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast) - whole) : 0,
-                 cast != nullptr};
-    }
+    if (entry.type == &type && entry.from == from)
+        return entry.isT ? reinterpret_cast<T*>(whole + static_cast<std::uintptr_t>(entry.to)) : nullptr;
+    T* cast = dynamic_cast<T*>(object);
+    entry = {&type, from, cast ? static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(cast) - whole) : 0,
+             cast != nullptr};
+    return cast;
+}
+
+template <class T>
+std::shared_ptr<T> cachedAs(const Value& value)
+{
+    T* cast = cachedCast<T>(value.objectPtr());
     return cast ? std::shared_ptr<T>(value.toObject(), cast) : nullptr;
+}
+
+// std::dynamic_pointer_cast<T>(pointer), through cachedCast.
+template <class T, class From>
+std::shared_ptr<T> cachedPointerCast(const std::shared_ptr<From>& pointer)
+{
+    T* cast = cachedCast<T>(pointer.get());
+    return cast ? std::shared_ptr<T>(pointer, cast) : nullptr;
 }
 
 } // namespace rt

@@ -20,6 +20,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,27 @@ public:
     using Ch = char16_t;
 
     Value takeRoot() { return std::move(m_root); }
+    // Ready for the next text: the stacks are emptied (their room stays) and
+    // the caches of keys and short texts carry over, so that small texts,
+    // parsed by the thousand, neither build nor free the builder each time.
+    void reset()
+    {
+        m_frames.clear();
+        m_values.clear();
+        m_keys.clear();
+        // A large text leaves no large stacks behind.
+        if (m_values.capacity() > RETAINED_STACK)
+            std::vector<Value>().swap(m_values);
+        if (m_keys.capacity() > RETAINED_STACK)
+            std::vector<QString>().swap(m_keys);
+        if (m_internedKeys.size() >= MAX_INTERNED_KEYS) {
+            m_internedKeys.clear();
+            m_recentKeys = RecentTexts();
+        }
+        m_uninterned = 0;
+        m_root = Value();
+        m_tooDeep = false;
+    }
     bool tooDeep() const { return m_tooDeep; }
 
     bool Null() { return add(Value::null()); }
@@ -258,6 +280,7 @@ private:
     }
 
     static constexpr std::size_t MAX_INTERNED_KEYS = 4096;
+    static constexpr std::size_t RETAINED_STACK = 1024;
 
     std::vector<Frame> m_frames;
     std::vector<Value> m_values;
@@ -522,10 +545,33 @@ Value Json::parse(const QString& text)
     constexpr unsigned flags =
         rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
     QString buffer = text;
-    ValueBuilder builder;
-    rapidjson::GenericReader<Utf16, Utf16> reader;
+    // One builder and reader per thread, taken for the parse; a parse that
+    // finds them taken (none does today) makes its own.
+    struct Parser {
+        ValueBuilder builder;
+        rapidjson::GenericReader<Utf16, Utf16> reader;
+        bool busy = false;
+    };
+    thread_local Parser shared;
+    std::unique_ptr<Parser> own;
+    Parser* parser = &shared;
+    if (shared.busy) {
+        own = std::make_unique<Parser>();
+        parser = own.get();
+    }
+    parser->busy = true;
+    // Whatever the parse ends with, nothing of it stays held.
+    struct Release {
+        Parser* parser;
+        ~Release()
+        {
+            parser->builder.reset();
+            parser->busy = false;
+        }
+    } release{parser};
+    ValueBuilder& builder = parser->builder;
     rapidjson::GenericInsituStringStream<Utf16> stream(reinterpret_cast<char16_t*>(buffer.data()));
-    const rapidjson::ParseResult result = reader.Parse<flags>(stream, builder);
+    const rapidjson::ParseResult result = parser->reader.Parse<flags>(stream, builder);
     // The stream ends at a NUL unit: one inside the text is an error, not an end.
     const qsizetype nul = text.indexOf(QChar(0));
     const auto fail = [](std::size_t offset, const QString& reason) {

@@ -35,8 +35,7 @@ const QString& emptyText()
 // "prefix:local", or a local name.
 class NameMatcher {
 public:
-    explicit NameMatcher(const QString& name)
-        : m_name(name), m_any(name == QLatin1String("*")), m_colon(name.indexOf(QLatin1Char(':')))
+    explicit NameMatcher(const QString& name) : m_name(name), m_any(name == QLatin1String("*")), m_colon(colonOf(name))
     {
     }
     bool operator()(const QString& localName, const QString& prefix) const
@@ -51,6 +50,17 @@ public:
     bool operator()(const Xml& node) const { return node.isElement() && (*this)(node.localName(), node.prefix()); }
 
 private:
+    // Names are short and probed by the thousand: a plain scan beats the
+    // general search's setup.
+    static qsizetype colonOf(const QString& name)
+    {
+        const QChar* units = name.constData();
+        for (qsizetype i = 0, n = name.size(); i < n; ++i)
+            if (units[i] == u':')
+                return i;
+        return -1;
+    }
+
     const QString& m_name;
     bool m_any;
     qsizetype m_colon;
@@ -408,6 +418,8 @@ XmlPtr Xml::firstChild(std::initializer_list<QString> path) const
 
 qsizetype Xml::findAttribute(const QString& name) const
 {
+    if (m_attributes.empty())
+        return -1;
     const NameMatcher matches(name);
     for (size_t i = 0; i < m_attributes.size(); ++i) {
         if (matches(m_attributes[i].localName, m_attributes[i].prefix))

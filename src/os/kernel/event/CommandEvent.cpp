@@ -4,6 +4,7 @@
 #include "os/kernel/command/ICommandManager.h"
 #include "os/kernel/lang/IEventManager.h"
 #include "rt/core/Arguments.h"
+#include "rt/core/CachedCast.h"
 #include "rt/core/Class.h"
 
 namespace os::kernel::event {
@@ -40,7 +41,7 @@ CommandEvent::~CommandEvent() = default;
 
 void CommandEvent::setCommand(const command::ICommandPtr& command)
 {
-    setCommand(command, dynamic_cast<command::IAsyncCommand*>(command.get()));
+    setCommand(command, rt::cachedCast<command::IAsyncCommand>(command.get()));
 }
 
 void CommandEvent::setCommand(const command::ICommandPtr& command, command::IAsyncCommand* async)

@@ -11,6 +11,8 @@
 #include "rt/loop/Loop.h"
 #include "rt/system/ApplicationInfo.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace os::ui::application {
@@ -119,8 +121,11 @@ bool isEmptySetting(const rt::Value& value)
 // gives the navigation form: an empty path (or "/") answers the scope's own
 // children. The model and view forms answer none for it, and, with
 // `children`, the scope's own children when the path matches nothing.
+// `scopeNamed`, where given, answers the scope's `element` children of a
+// name as the scan would, or null to leave it to the scan.
 rt::XmlListPtr findAtPath(const rt::XmlPtr& scope, const QString& name, const QString& element, bool children,
-                          bool emptyPathLists)
+                          bool emptyPathLists,
+                          const std::function<const std::vector<rt::XmlPtr>*(QStringView)>& scopeNamed = {})
 {
     if (!scope)
         return nullptr;
@@ -136,8 +141,12 @@ rt::XmlListPtr findAtPath(const rt::XmlPtr& scope, const QString& name, const QS
     std::vector<rt::XmlPtr> matches;
     for (const QStringView segment : QStringView(name).tokenize(u'/', Qt::SkipEmptyParts)) {
         std::vector<rt::XmlPtr> next;
-        if (matches.empty())
-            childrenOf(scope, next, segment);
+        if (matches.empty()) {
+            if (const std::vector<rt::XmlPtr>* named = scopeNamed ? scopeNamed(segment) : nullptr)
+                next = *named;
+            else
+                childrenOf(scope, next, segment);
+        }
         for (const rt::XmlPtr& match : matches)
             childrenOf(match, next, segment);
         matches = std::move(next);
@@ -309,7 +318,7 @@ rt::ArrayPtr ApplicationMetamodel::navigations() const
 void ApplicationMetamodel::setNavigations(const rt::ArrayPtr& navigations)
 {
     if (navigations != m_navigations)
-        m_writtenNavigations.reset();
+        forgetWritten();
     Changes::propertyChange(*this, m_navigations, navigations, QStringLiteral("navigations"));
 }
 
@@ -442,7 +451,40 @@ rt::XmlPtr ApplicationMetamodel::getNavigationXML(const QString& name, const rt:
 
 rt::XmlListPtr ApplicationMetamodel::getNavigationXMLList(const QString& name, const rt::XmlPtr& scope, bool children)
 {
-    return findAtPath(scope, name, Navigation::NAVIGATION, children, true);
+    if (!scope || scope != m_writtenNavigations)
+        return findAtPath(scope, name, Navigation::NAVIGATION, children, true);
+    return findAtPath(scope, name, Navigation::NAVIGATION, children, true,
+                      [this, &scope](QStringView segment) { return writtenEntriesNamed(scope, segment); });
+}
+
+const std::vector<rt::XmlPtr>* ApplicationMetamodel::writtenEntriesNamed(const rt::XmlPtr& scope, QStringView name)
+{
+    if (!scope || scope != m_writtenNavigations)
+        return nullptr;
+    WrittenIndex& index = m_writtenIndex;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (!index.built || index.children != scope->childCount()) {
+            index.byName.clear();
+            for (const rt::XmlPtr& node : scope->childNodes())
+                if (node->isElement() && node->localName() == Navigation::NAVIGATION)
+                    index.byName[node->attribute(NAME)].push_back(node);
+            index.children = scope->childCount();
+            index.built = true;
+        }
+        const auto found = index.byName.constFind(name.toString());
+        // A name not indexed is left to the scan: an entry may have taken
+        // it since. One renamed or moved since has the index made again.
+        if (found == index.byName.constEnd())
+            return nullptr;
+        const bool current = std::all_of(found->begin(), found->end(), [&](const rt::XmlPtr& node) {
+            return node->parent() == scope && node->localName() == Navigation::NAVIGATION &&
+                   node->attribute(NAME) == name;
+        });
+        if (current)
+            return &*found;
+        index.built = false;
+    }
+    return nullptr;
 }
 
 rt::XmlPtr ApplicationMetamodel::getModel(const QString& name, const rt::XmlPtr& scope)
@@ -504,7 +546,7 @@ void ApplicationMetamodel::marshal(const rt::XmlPtr& xml)
 
 void ApplicationMetamodel::unmarshal(const rt::XmlPtr& xml)
 {
-    m_writtenNavigations.reset();
+    forgetWritten();
     Metamodel::unmarshal(xml);
     if (!xml)
         return;
@@ -579,14 +621,21 @@ void ApplicationMetamodel::marshalNavigations(const rt::XmlPtr& xml)
     // Only this metamodel's own element serves its lookups.
     if (xml != m_xml)
         return;
+    forgetWritten();
     m_writtenNavigations = wrapper;
     if (!m_forgetWrittenScheduled) {
         m_forgetWrittenScheduled = true;
         rt::Loop::callLater(this, [this] {
             m_forgetWrittenScheduled = false;
-            m_writtenNavigations.reset();
+            forgetWritten();
         });
     }
+}
+
+void ApplicationMetamodel::forgetWritten()
+{
+    m_writtenNavigations.reset();
+    m_writtenIndex = {};
 }
 
 void ApplicationMetamodel::unmarshalNavigations(const rt::XmlPtr& wrapper)

@@ -6,6 +6,8 @@
 
 #include <QHash>
 
+#include <vector>
+
 namespace os::ui::navigation {
 class Navigation;
 }
@@ -129,6 +131,12 @@ private:
     // makes while it is built thus share one writing of every entry, and an
     // entry changed in place is seen from the next turn on.
     rt::XmlPtr navigationsScope();
+    // Drops the wrapper written last and its index.
+    void forgetWritten();
+    // The entries of `scope` named `name`, in order, when `scope` is the
+    // wrapper written last (else null): a path's first step then costs one
+    // look-up instead of a scan of every entry.
+    const std::vector<rt::XmlPtr>* writtenEntriesNamed(const rt::XmlPtr& scope, QStringView name);
 
     std::weak_ptr<rt::Object> m_parent;
     mutable QString m_classification;
@@ -147,6 +155,17 @@ private:
     QHash<QString, std::shared_ptr<navigation::Navigation>> m_navigationCache;
     QHash<QString, rt::ArrayPtr> m_navigationsCache;
     rt::XmlPtr m_writtenNavigations;
+    // The written wrapper's entries by name, made on its first look-up; kept
+    // while the wrapper holds as many children as when it was made and the
+    // entries found still bear the name. (An entry of the wrapper renamed in
+    // place to a name others have is found with them from the next turn on,
+    // as entries changed in place are.)
+    struct WrittenIndex {
+        bool built = false;
+        qsizetype children = 0;
+        QHash<QString, std::vector<rt::XmlPtr>> byName;
+    };
+    WrittenIndex m_writtenIndex;
     bool m_forgetWrittenScheduled = false;
     util::Nesting m_nesting;
 };

@@ -12,7 +12,9 @@
 #include "rt/core/Class.h"
 #include "rt/core/Error.h"
 #include "rt/log/Log.h"
+#include "rt/xml/Xml.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace os::ui::navigation {
@@ -89,22 +91,56 @@ const rt::Logger& logger()
 // leaves an attribute as it was where it holds no value, so that what the
 // server wrote survives until the entry has something of its own to say.
 
-void readText(const rt::XmlPtr& xml, const QString& name, const std::function<void(const QString&)>& set)
+// An element's attributes with a summary of their names taken in one pass:
+// most of the names an entry reads are absent, and the summary rules them
+// out without a scan.
+class PresentAttributes {
+public:
+    explicit PresentAttributes(const rt::XmlPtr& xml) : m_xml(xml)
+    {
+        for (const rt::Xml::Attribute& attribute : xml->attributeEntries())
+            m_names |= bit(attribute.localName);
+    }
+    const rt::XmlPtr& xml() const { return m_xml; }
+    // False only when no attribute has the name (a prefixed name is looked up).
+    bool mayHave(const QString& name) const
+    {
+        if ((m_names & bit(name)) != 0)
+            return true;
+        const QChar* units = name.constData();
+        return std::any_of(units, units + name.size(), [](QChar c) { return c == u':'; });
+    }
+
+private:
+    static quint64 bit(const QString& name)
+    {
+        const qsizetype n = name.size();
+        const unsigned mix = n == 0 ? 0 : unsigned(n * 7 + name.front().unicode() + name.back().unicode() * 3);
+        return quint64(1) << (mix & 63);
+    }
+
+    const rt::XmlPtr& m_xml;
+    quint64 m_names = 0;
+};
+
+void readText(const PresentAttributes& present, const QString& name, const std::function<void(const QString&)>& set)
 {
-    if (XmlAttributes::hasText(xml, name))
-        set(XmlAttributes::readText(xml, name));
+    if (!present.mayHave(name))
+        return;
+    if (const QString text = XmlAttributes::readText(present.xml(), name); !text.isEmpty())
+        set(text);
 }
 
-void readFlag(const rt::XmlPtr& xml, const QString& name, const std::function<void(bool)>& set)
+void readFlag(const PresentAttributes& present, const QString& name, const std::function<void(bool)>& set)
 {
-    if (XmlAttributes::hasText(xml, name))
+    if (present.mayHave(name) && XmlAttributes::hasText(present.xml(), name))
         set(true);
 }
 
-void readNumber(const rt::XmlPtr& xml, const QString& name, const std::function<void(double)>& set)
+void readNumber(const PresentAttributes& present, const QString& name, const std::function<void(double)>& set)
 {
-    if (XmlAttributes::hasText(xml, name))
-        set(XmlAttributes::readNumber(xml, name));
+    if (present.mayHave(name) && XmlAttributes::hasText(present.xml(), name))
+        set(XmlAttributes::readNumber(present.xml(), name));
 }
 
 void writeText(const rt::XmlPtr& xml, const QString& name, const QString& text)
@@ -469,44 +505,45 @@ void Navigation::unmarshal(const rt::XmlPtr& xml)
     Context::unmarshal(xml);
     if (!xml)
         return;
-    readText(xml, QStringLiteral("transition"), [this](const QString& v) { setTransition(v); });
-    readText(xml, QStringLiteral("type"), [this](const QString& v) { setType(v); });
-    readText(xml, QStringLiteral("uri"), [this](const QString& v) { setUri(v); });
-    readText(xml, QStringLiteral("key"), [this](const QString& v) { setKey(v); });
-    readText(xml, QStringLiteral("label"), [this](const QString& v) { setLabel(v); });
+    const PresentAttributes present(xml);
+    readText(present, QStringLiteral("transition"), [this](const QString& v) { setTransition(v); });
+    readText(present, QStringLiteral("type"), [this](const QString& v) { setType(v); });
+    readText(present, QStringLiteral("uri"), [this](const QString& v) { setUri(v); });
+    readText(present, QStringLiteral("key"), [this](const QString& v) { setKey(v); });
+    readText(present, QStringLiteral("label"), [this](const QString& v) { setLabel(v); });
     setIcon(readIcon(xml));
-    readText(xml, QStringLiteral("title"), [this](const QString& v) { setTitle(v); });
-    readText(xml, QStringLiteral("badge"), [this](const QString& v) { setBadge(v); });
-    readFlag(xml, QStringLiteral("modal"), [this](bool v) { setModal(v); });
-    readText(xml, QStringLiteral("dock"), [this](const QString& v) { setDock(v); });
+    readText(present, QStringLiteral("title"), [this](const QString& v) { setTitle(v); });
+    readText(present, QStringLiteral("badge"), [this](const QString& v) { setBadge(v); });
+    readFlag(present, QStringLiteral("modal"), [this](bool v) { setModal(v); });
+    readText(present, QStringLiteral("dock"), [this](const QString& v) { setDock(v); });
     setView(XmlAttributes::readSetting(xml, QStringLiteral("view")));
-    readText(xml, QStringLiteral("target"), [this](const QString& v) { setTarget(v); });
+    readText(present, QStringLiteral("target"), [this](const QString& v) { setTarget(v); });
     setStyle(XmlAttributes::readJson(xml, QStringLiteral("style")));
     setViewProperties(XmlAttributes::readJson(xml, QStringLiteral("viewProperties")));
     setTargetProperties(XmlAttributes::readJson(xml, QStringLiteral("targetProperties")));
-    readFlag(xml, QStringLiteral("editable"), [this](bool v) { setEditable(v); });
-    readText(xml, QStringLiteral("clear"), [this](const QString& v) { setClear(v); });
-    readText(xml, QStringLiteral("close"), [this](const QString& v) { setClose(v); });
-    readFlag(xml, QStringLiteral("auto"), [this](bool v) { setAuto(v); });
+    readFlag(present, QStringLiteral("editable"), [this](bool v) { setEditable(v); });
+    readText(present, QStringLiteral("clear"), [this](const QString& v) { setClear(v); });
+    readText(present, QStringLiteral("close"), [this](const QString& v) { setClose(v); });
+    readFlag(present, QStringLiteral("auto"), [this](bool v) { setAuto(v); });
     setAuthentication(XmlAttributes::readJson(xml, QStringLiteral("authentication")));
     setAuthorization(XmlAttributes::readJson(xml, QStringLiteral("authorization")));
-    readNumber(xml, QStringLiteral("x"), [this](double v) { setX(v); });
-    readNumber(xml, QStringLiteral("y"), [this](double v) { setY(v); });
-    readNumber(xml, QStringLiteral("width"), [this](double v) { setWidth(v); });
-    readNumber(xml, QStringLiteral("height"), [this](double v) { setHeight(v); });
-    readNumber(xml, QStringLiteral("percentWidth"), [this](double v) { setPercentWidth(v); });
-    readNumber(xml, QStringLiteral("percentHeight"), [this](double v) { setPercentHeight(v); });
-    readNumber(xml, QStringLiteral("minWidth"), [this](double v) { setMinWidth(v); });
-    readNumber(xml, QStringLiteral("minHeight"), [this](double v) { setMinHeight(v); });
-    readNumber(xml, QStringLiteral("maxWidth"), [this](double v) { setMaxWidth(v); });
-    readNumber(xml, QStringLiteral("maxHeight"), [this](double v) { setMaxHeight(v); });
-    readText(xml, QStringLiteral("top"), [this](const QString& v) { setTop(v); });
-    readText(xml, QStringLiteral("bottom"), [this](const QString& v) { setBottom(v); });
-    readText(xml, QStringLiteral("left"), [this](const QString& v) { setLeft(v); });
-    readText(xml, QStringLiteral("right"), [this](const QString& v) { setRight(v); });
-    readText(xml, QStringLiteral("baseline"), [this](const QString& v) { setBaseline(v); });
-    readText(xml, QStringLiteral("color"), [this](const QString& v) { setColor(v); });
-    readText(xml, QStringLiteral("backgroundColor"), [this](const QString& v) { setBackgroundColor(v); });
+    readNumber(present, QStringLiteral("x"), [this](double v) { setX(v); });
+    readNumber(present, QStringLiteral("y"), [this](double v) { setY(v); });
+    readNumber(present, QStringLiteral("width"), [this](double v) { setWidth(v); });
+    readNumber(present, QStringLiteral("height"), [this](double v) { setHeight(v); });
+    readNumber(present, QStringLiteral("percentWidth"), [this](double v) { setPercentWidth(v); });
+    readNumber(present, QStringLiteral("percentHeight"), [this](double v) { setPercentHeight(v); });
+    readNumber(present, QStringLiteral("minWidth"), [this](double v) { setMinWidth(v); });
+    readNumber(present, QStringLiteral("minHeight"), [this](double v) { setMinHeight(v); });
+    readNumber(present, QStringLiteral("maxWidth"), [this](double v) { setMaxWidth(v); });
+    readNumber(present, QStringLiteral("maxHeight"), [this](double v) { setMaxHeight(v); });
+    readText(present, QStringLiteral("top"), [this](const QString& v) { setTop(v); });
+    readText(present, QStringLiteral("bottom"), [this](const QString& v) { setBottom(v); });
+    readText(present, QStringLiteral("left"), [this](const QString& v) { setLeft(v); });
+    readText(present, QStringLiteral("right"), [this](const QString& v) { setRight(v); });
+    readText(present, QStringLiteral("baseline"), [this](const QString& v) { setBaseline(v); });
+    readText(present, QStringLiteral("color"), [this](const QString& v) { setColor(v); });
+    readText(present, QStringLiteral("backgroundColor"), [this](const QString& v) { setBackgroundColor(v); });
 }
 
 } // namespace os::ui::navigation

@@ -145,6 +145,27 @@ TEST_F(ApplicationMetamodelTest, NamePathsForNavigationsModelsAndViews)
               "abc");
 }
 
+// The entries as written are looked up by name; changed in place in the
+// same turn, they are found as they are now.
+TEST_F(ApplicationMetamodelTest, TheWrittenEntriesAreFoundAsTheyAreEvenWhenEditedInPlace)
+{
+    const auto metamodel = read(TREES);
+    const rt::XmlPtr navigations = metamodel->getXML()->firstChild(QStringLiteral("navigations"));
+    const auto find = [&](const char* path) {
+        return ids(metamodel->getNavigationXMLList(QString::fromLatin1(path), navigations));
+    };
+    ASSERT_EQ(find("b"), "b");
+    const rt::XmlPtr b = navigations->childNodes().at(1);
+    b->setAttribute(QStringLiteral("name"), QStringLiteral("d"));
+    EXPECT_EQ(find("b"), "none") << "renamed";
+    EXPECT_EQ(find("d"), "b");
+    navigations->prependChild(xml(QStringLiteral("<navigation name=\"a\" id=\"a0\"/>")));
+    EXPECT_EQ(find("a"), "a0,a") << "added in front";
+    EXPECT_EQ(find("a/b/c"), "abc");
+    navigations->removeChildren(QStringLiteral("navigation"));
+    EXPECT_EQ(find("a"), "none") << "removed";
+}
+
 TEST_F(ApplicationMetamodelTest, EntriesAreCachedByTheirRawPathUntilANewTreeIsRead)
 {
     const auto metamodel = read(TREES);

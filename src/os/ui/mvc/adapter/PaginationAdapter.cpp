@@ -10,7 +10,11 @@
 #include "os/ui/mvc/controller/Controller.h"
 #include "os/ui/mvc/controller/ICollectionController.h"
 #include "os/ui/util/Changes.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/collections/ArrayList.h"
 #include "rt/collections/CollectionEvent.h"
+#include "rt/collections/ListCollectionView.h"
+#include "rt/core/CachedCast.h"
 #include "rt/core/Class.h"
 #include "rt/core/Function.h"
 #include "rt/core/PlainObject.h"
@@ -21,6 +25,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <typeinfo>
 
 namespace os::ui::mvc::adapter {
 
@@ -215,7 +220,7 @@ QString PaginationAdapter::state() const
 
 std::shared_ptr<ICollectionController> PaginationAdapter::collectionController() const
 {
-    return std::dynamic_pointer_cast<ICollectionController>(controller());
+    return rt::cachedPointerCast<ICollectionController>(controller());
 }
 
 void PaginationAdapter::setCollectionController(const std::shared_ptr<ICollectionController>& controller)
@@ -308,7 +313,7 @@ void PaginationAdapter::serveRequest(const rt::EventPtr& event, Kind kind)
 {
     Request& current = request(kind);
     const auto controller = this->controller();
-    const auto source = std::dynamic_pointer_cast<rt::IEventDispatcher>(controller);
+    const auto source = rt::cachedPointerCast<rt::IEventDispatcher>(controller);
     if (!controller || !source) {
         current.awaited = false;
         return;
@@ -505,6 +510,30 @@ rt::IListPtr PaginationAdapter::readList(const QString& text, const std::shared_
     return list;
 }
 
+namespace {
+
+// The plain list that stores what appending to `list` appends, where that is
+// all an append does: the list itself, or the list below a view of the
+// library's own kinds (a view appends at the end of its list, sorted or
+// filtered or not, and re-announces what its list announces). Then a page
+// goes in as one addition, not one announcement per item.
+rt::ArrayList* plainStorageOf(const rt::IListPtr& list)
+{
+    const rt::IList* at = list.get();
+    if (const auto* view = dynamic_cast<const rt::ListCollectionView*>(at)) {
+        const std::type_info& type = typeid(*view);
+        if (type != typeid(rt::ListCollectionView) && type != typeid(rt::ArrayCollection) &&
+            type != typeid(kernel::data::DataList))
+            return nullptr;
+        at = view->list().get();
+    }
+    if (!at || typeid(*at) != typeid(rt::ArrayList))
+        return nullptr;
+    return rt::cachedCast<rt::ArrayList>(const_cast<rt::IList*>(at));
+}
+
+} // namespace
+
 void PaginationAdapter::place(const rt::IListPtr& list)
 {
     const auto controller = collectionController();
@@ -518,6 +547,14 @@ void PaginationAdapter::place(const rt::IListPtr& list)
     // A list is never appended to itself.
     if (current == list)
         return;
+    if (rt::ArrayList* plain = plainStorageOf(current)) {
+        rt::ValueList items;
+        items.reserve(static_cast<std::size_t>(std::max(0, list->length())));
+        for (int i = 0, n = list->length(); i < n; ++i)
+            items.push_back(list->getItemAt(i));
+        plain->addItems(items);
+        return;
+    }
     for (int i = 0, n = list->length(); i < n; ++i)
         current->addItem(list->getItemAt(i));
 }
@@ -586,7 +623,8 @@ void PaginationAdapter::dataProviderChangeHandler(const rt::EventPtr& event)
 
 void PaginationAdapter::collectionChangeHandler(const rt::EventPtr& /*event*/)
 {
-    // Heard once per added item while a page is appended: the data provider
+    // Heard for every addition while a page is appended (once per page, or
+    // once per item where the list takes items one by one): the data provider
     // as last announced saves looking it up through the controller each time.
     updateSize(m_dataProvider.lock());
 }

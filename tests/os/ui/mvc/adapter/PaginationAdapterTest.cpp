@@ -5,7 +5,11 @@
 #include "os/ui/mvc/adapter/PagingTestSupport.h"
 #include "os/ui/mvc/controller/CollectionController.h"
 #include "os/ui/mvc/view/CollectionList.h"
+#include "rt/collections/ArrayCollection.h"
+#include "rt/collections/CollectionEvent.h"
 #include "rt/log/LogCapture.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -213,6 +217,56 @@ TEST_F(PagingTest, AppendingNeverAddsTheListToItself)
     EXPECT_EQ(controller->dataProvider(), same);
     EXPECT_EQ(itemsOf(same), numbers(0, 20));
     EXPECT_EQ(reports.size(), 2);
+}
+
+// What a list shown by the controller announces while pages are appended to
+// it: a plain list or a view that keeps its list's order hears a page as one
+// addition at the old end; a sorted view places each item where it sorts.
+TEST_F(PagingTest, AnAppendedPageIsAnnouncedAsTheListCanTakeIt)
+{
+    struct Case {
+        const char* name;
+        std::function<rt::IListPtr()> shown;
+        QStringList announced;
+        QStringList items;
+    };
+    const auto sortedView = [] {
+        auto view = rt::make<rt::ArrayCollection>(rt::Array::create());
+        view->setSort(rt::Sort::byField(QString(), true, true));
+        view->refresh();
+        return rt::IListPtr(view);
+    };
+    QStringList oneByOne;
+    for (int i = 0; i < 10; ++i)
+        oneByOne << QStringLiteral("add@0x1");
+    QStringList descending = numbers(20, 30);
+    std::reverse(descending.begin(), descending.end());
+    const std::vector<Case> cases{
+        {"plain list", [] { return page(0, 20); }, {"add@20x10"}, numbers(0, 30)},
+        {"view in its list's order",
+         [] { return rt::IListPtr(rt::make<rt::ArrayCollection>(page(0, 20)->toArray())); },
+         {"add@20x10"},
+         numbers(0, 30)},
+        {"sorted view", sortedView, oneByOne, descending},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto action = served();
+        action->serve = pagesOf(30);
+        const rt::IListPtr shown = c.shown();
+        controller->setDataProvider(shown);
+        pages->setAppend(true);
+        pages->setPageOffset(0);
+        QStringList announced;
+        shown->addEventListener(
+            rt::CollectionEvent::COLLECTION_CHANGE, rt::Listener::function([&announced](const rt::EventPtr& event) {
+                const auto& change = static_cast<const rt::CollectionEvent&>(*event);
+                announced << QStringLiteral("%1@%2x%3").arg(change.kind).arg(change.location).arg(change.items.size());
+            }));
+        pages->next();
+        EXPECT_EQ(announced, c.announced);
+        EXPECT_EQ(itemsOf(shown), c.items);
+    }
 }
 
 TEST_F(PagingTest, ALoadMoreOnACreatedListIsAppendedNotPutInPlaceOfThePages)
