@@ -1,6 +1,10 @@
 #include "qiv/vesk/comment/CommentClasses.h"
 
 #include "qiv/vesk/comment/view/CommentInput.h"
+#include "qiv/vesk/comment/view/CommentNewInput.h"
+#include "qiv/vesk/comment/view/CommentUploadBar.h"
+#include "qiv/vesk/comment/view/MediaTileList.h"
+#include "qiv/vesk/comment/view/SelectedImagesItemRenderer.h"
 #include "qiv/vesk/comment/view/SoundRecordingView.h"
 #include "rt/core/Class.h"
 
@@ -8,7 +12,8 @@ namespace qiv::vesk::comment {
 
 void registerCommentClasses()
 {
-    rt::registerClasses<view::CommentInput, view::SoundRecordingView>();
+    rt::registerClasses<view::CommentUploadBar, view::CommentInput, view::CommentNewInput, view::SoundRecordingView,
+                        view::MediaTileList, view::SelectedImagesItemRenderer>();
 }
 
 } // namespace qiv::vesk::comment

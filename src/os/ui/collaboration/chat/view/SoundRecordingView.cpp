@@ -269,10 +269,11 @@ void SoundRecordingView::microphoneComplete(const rt::EventPtr& event)
     const auto summary = rt::PlainObject::create({{QStringLiteral("fileName"), rt::Value(recorded->name())},
                                                   {QStringLiteral("during"), rt::Value(seconds)},
                                                   {QStringLiteral("duringlabel"), rt::Value(m_timerField->text())}});
-    const QString target = copyTarget(m_path, recorded->name());
+    const QString target = copyTargetOf(recorded->name());
     const rt::WeakRef<SoundRecordingView> self(this);
+    const rt::ObjectPtr hold = holdsUntilCopied() ? shared_from_this() : nullptr;
     FileManager::getFileByteArray(
-        recorded->url(), rt::Value(summary), [self, target](const rt::Value& info, const QByteArray& bytes) {
+        recorded->url(), rt::Value(summary), [self, hold, target](const rt::Value& info, const QByteArray& bytes) {
             const auto alive = self.lock();
             if (!alive)
                 return;

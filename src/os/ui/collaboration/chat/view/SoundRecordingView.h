@@ -87,6 +87,12 @@ public:
     static QString copyTarget(const QString& folder, const QString& name);
 
 protected:
+    // Where the clip of that name is copied (a storage path); recorders of
+    // other areas keep their clips elsewhere.
+    virtual QString copyTargetOf(const QString& name) const { return copyTarget(m_path, name); }
+    // Whether the copy under way keeps the recorder alive until it is
+    // raised (for hosts that drop the recorder on the release).
+    virtual bool holdsUntilCopied() const { return false; }
     void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
     void stageChanged(tk::StageRoot* oldStage) override;
