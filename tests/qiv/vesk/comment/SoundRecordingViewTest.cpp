@@ -63,6 +63,16 @@ TEST_F(SoundRecordingViewTest, AShortRecordingIsDroppedWithAToast)
     EXPECT_FALSE(recorder->recording());
 }
 
+TEST_F(SoundRecordingViewTest, ATapWithoutAnyClipStillEarnsTheToast)
+{
+    recorder->press();
+    clock.advance(300);
+    recorder->release();
+    settle();
+    EXPECT_EQ(noticeMessages(), QStringList{SoundRecordingView::TOO_SHORT});
+    EXPECT_TRUE(completed.isEmpty());
+}
+
 TEST_F(SoundRecordingViewTest, ARecordingOfASecondOrMoreIsCopiedUnderThePathAndRaised)
 {
     record(1200);

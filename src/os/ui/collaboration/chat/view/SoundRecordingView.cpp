@@ -197,6 +197,7 @@ void SoundRecordingView::press()
     if (m_recording)
         stopDiscarding();
     m_recording = true;
+    m_completed = false;
     if (media)
         media->addEventListener(MediaManager::MICROPHONE_COMPLETE,
                                 rt::Listener(this, &SoundRecordingView::microphoneComplete));
@@ -221,6 +222,9 @@ void SoundRecordingView::release()
         media->removeEventListener(MediaManager::MICROPHONE_COMPLETE,
                                    rt::Listener(this, &SoundRecordingView::microphoneComplete));
     }
+    // No clip at all (no microphone): a hold that short still earns its toast.
+    if (!m_completed && m_timerField->totalTime() < 1)
+        window::Notice::show(TOO_SHORT);
     m_timerField->stopTimer();
     setCurrentState(VOICE_READY, false);
     dispatchEvent(rt::make<ActionEvent>(END_RECODING));
@@ -258,6 +262,7 @@ void SoundRecordingView::microphoneComplete(const rt::EventPtr& event)
             recorded->deleteFile();
         return;
     }
+    m_completed = true;
     m_timerField->stopTimer();
     const int seconds = m_timerField->totalTime();
     if (seconds < 1) {
