@@ -302,13 +302,24 @@ TEST_F(CommentBarsTest, OneBatchAtATime)
     frame();
     bar->inputModeTap();
     frame();
-    ASSERT_TRUE(bar->voiceControl());
+    ASSERT_EQ(bar->state(), CommentInput::SOUND_RECORDING);
     EXPECT_FALSE(bar->voiceControl()->recordBtn()->enabled());
+    bar->voiceControl()->setMediaManager(media);
+    frame();
+    press(*bar->voiceControl()->recordBtn());
+    EXPECT_EQ(media->starts, 0) << "the recorder starts nothing while a batch uploads";
+    release(*bar->voiceControl()->recordBtn());
     complete(*bar, "a.jpg", FileUploadController::UPLOAD_COMPLETE);
     EXPECT_EQ(sent.texts.size(), 1);
     EXPECT_TRUE(bar->voiceControl()->recordBtn()->enabled());
     // What came in while the batch uploaded stays for the next send.
     EXPECT_EQ(selectedCount(*bar), 1);
+    bar->inputModeTap();
+    frame();
+    ASSERT_EQ(bar->state(), CommentInput::SOUND_RECORDING);
+    press(*bar->voiceControl()->recordBtn());
+    EXPECT_EQ(media->starts, 1);
+    release(*bar->voiceControl()->recordBtn());
 }
 
 TEST_F(CommentBarsTest, ARecordedClipIsSentAloneAndThePicturesStaySelected)

@@ -66,6 +66,15 @@ std::shared_ptr<tk::Rect> hitArea()
     return rect;
 }
 
+// A disabled button still hears the pointer: while a batch uploads the
+// record button takes no press at all, so no recording starts to be lost.
+void takesPresses(SoundRecordingView& recorder, bool takes)
+{
+    recorder.recordBtn()->setEnabled(takes);
+    recorder.recordBtn()->setMouseEnabled(takes);
+    recorder.recordBtn()->setMouseChildren(takes);
+}
+
 } // namespace
 
 CommentInput::CommentInput()
@@ -134,7 +143,7 @@ void CommentInput::uploadingChanged()
 {
     m_sendBtn->setEnabled(!uploading());
     if (m_voiceControl)
-        m_voiceControl->recordBtn()->setEnabled(!uploading());
+        takesPresses(*m_voiceControl, !uploading());
 }
 
 void CommentInput::pathChanged()
@@ -354,7 +363,7 @@ void CommentInput::setState(const QString& state)
         m_voiceControl = rt::make<SoundRecordingView>();
         m_voiceControl->setId(QStringLiteral("voiceControl"));
         m_voiceControl->setPath(path());
-        m_voiceControl->recordBtn()->setEnabled(!uploading());
+        takesPresses(*m_voiceControl, !uploading());
         for (const QString& type : {SoundRecordingView::START_RECODING, SoundRecordingView::END_RECODING})
             m_voiceControl->addEventListener(type, rt::Listener(this, &CommentInput::passOn));
         m_voiceControl->addEventListener(SoundRecordingView::RECORD_COMPLETE,
