@@ -273,6 +273,24 @@ TEST_F(CommentBarsTest, AFileTheQueueRefusesEndsTheBatchAsAFailure)
     EXPECT_EQ(selectedCount(*bar), 1);
 }
 
+TEST_F(CommentBarsTest, ABatchEndingAfterItsBarIsGoneTouchesNothing)
+{
+    auto bar = show<CommentInput>();
+    bar->showTap();
+    select(*bar, {"a.jpg"});
+    bar->send();
+    const auto queue = bar->fileUploadController();
+    const auto item = queue->uploadFiles()->getItemAt(0);
+    application->removeElement(bar);
+    std::weak_ptr<CommentInput> gone = bar;
+    bar.reset();
+    ASSERT_TRUE(gone.expired());
+    queue->dispatchEvent(rt::make<ActionEvent>(FileUploadController::UPLOAD_COMPLETE, item));
+    queue->dispatchEvent(rt::make<ActionEvent>(FileUploadController::UPLOAD_FAILED, item));
+    EXPECT_TRUE(sent.texts.isEmpty());
+    EXPECT_TRUE(notices().isEmpty());
+}
+
 TEST_F(CommentBarsTest, WithoutAnUploadServerTheBatchFailsWithItsToast)
 {
     uitest::setFileServer(*model->applicationMetamodel(), QString());
