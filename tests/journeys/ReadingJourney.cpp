@@ -21,6 +21,7 @@ const Target PROJECT_LIST = Target::ofClass(QStringLiteral("qiv.vesk.rivudezo::P
 const Target TOPIC_PAGE = Target::ofClass(QStringLiteral("qiv.vesk.topic::TopicDetailView"));
 const QString SCENES = QStringLiteral("qiv.vesk.scene.SceneMediaView");
 const Target SCENE_PAGE = Target::ofClass(QStringLiteral("qiv.vesk.scene::SceneMediaDetailView"));
+const QString COMMENT = QStringLiteral("早高峰真堵");
 const QString PAGE_CONTROLS = QStringLiteral(
     "its control is a button of the article's server page, which the driver does not reach inside the web view");
 
@@ -41,6 +42,24 @@ TEST_F(Journeys, Reading)
             j.tap(Target::text(QStringLiteral("城市快讯第1期")));
             j.waitForShown(ARTICLE_PAGE);
             j.waitForPictures();
+        });
+        j.step("comment-bar", [&] {
+            j.tap(Target::id(QStringLiteral("inputModeBtn")).inside(ARTICLE_PAGE));
+            j.waitForShown(Target::text(QStringLiteral("按住说话")).inside(ARTICLE_PAGE));
+        });
+        j.step("comment-media", [&] {
+            j.tap(Target::id(QStringLiteral("showBtn")).inside(ARTICLE_PAGE));
+            j.waitForGone(Target::text(QStringLiteral("按住说话")));
+            j.waitForShown(Target::id(QStringLiteral("mediaList")).inside(ARTICLE_PAGE));
+        });
+        j.step("comment-sent", [&] {
+            j.type(Target::id(QStringLiteral("messageInput")).inside(ARTICLE_PAGE), COMMENT);
+            j.tap(Target::id(QStringLiteral("sendBtn")).inside(ARTICLE_PAGE));
+            j.waitForGone(Target::id(QStringLiteral("mediaList")));
+            j.waitFor(QStringLiteral("the server to keep the comment"), [&] {
+                const auto kept = app->server().informations().comments(QStringLiteral("1"));
+                return !kept.isEmpty() && kept.front().get(QStringLiteral("content")).toString() == COMMENT;
+            });
         });
         j.pending("font-panel", PAGE_CONTROLS);
         j.pending("share-sheet", PAGE_CONTROLS);

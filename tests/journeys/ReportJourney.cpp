@@ -41,9 +41,10 @@ TEST_F(Journeys, Report)
             j.waitForShown(Target::text(QStringLiteral("按住说话")));
         });
         j.step("recorder-closed", [&] {
-            // Letting go of the recorder ends in a tap, which closes it; a
-            // tap is too short a recording: its toast, and no clip.
-            j.tap(Target::text(QStringLiteral("按住说话")));
+            // Letting go of the record button ends in a tap, which closes
+            // the recorder; a tap is too short a recording: its toast, and
+            // no clip.
+            j.tap(Target::id(QStringLiteral("recordBtn")));
             j.waitForGone(Target::text(QStringLiteral("按住说话")));
             j.waitForShown(Target::text(QStringLiteral("录音时间太短")));
         });

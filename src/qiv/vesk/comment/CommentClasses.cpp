@@ -3,6 +3,10 @@
 #include "qiv/vesk/comment/view/CommentInput.h"
 #include "qiv/vesk/comment/view/CommentItemRenderer.h"
 #include "qiv/vesk/comment/view/CommentList.h"
+#include "qiv/vesk/comment/view/CommentNewInput.h"
+#include "qiv/vesk/comment/view/CommentUploadBar.h"
+#include "qiv/vesk/comment/view/MediaTileList.h"
+#include "qiv/vesk/comment/view/SelectedImagesItemRenderer.h"
 #include "qiv/vesk/comment/view/SoundRecordingView.h"
 #include "rt/core/Class.h"
 
@@ -10,7 +14,9 @@ namespace qiv::vesk::comment {
 
 void registerCommentClasses()
 {
-    rt::registerClasses<view::CommentInput, view::SoundRecordingView, view::CommentItemRenderer, view::CommentList>();
+    rt::registerClasses<view::CommentUploadBar, view::CommentInput, view::CommentNewInput, view::SoundRecordingView,
+                        view::MediaTileList, view::SelectedImagesItemRenderer, view::CommentItemRenderer,
+                        view::CommentList>();
 }
 
 } // namespace qiv::vesk::comment

@@ -178,6 +178,10 @@ SceneMediaDetailView::SceneMediaDetailView()
     byline->addElement(m_contentPublishTimeDisplay);
     m_htmlText->setId(QStringLiteral("htmlText"));
     m_htmlText->setPercentWidth(100);
+    // Rich text reports the width it was last given as its least width: left
+    // to that, a first pass at a wider width would hold the page wider than
+    // the screen.
+    m_htmlText->setMinWidth(0);
     m_htmlText->setStyle(QStringLiteral("fontSize"), m_size);
     m_voiceGroup->setVerticalAlign(QStringLiteral("middle"));
     m_voiceGroup->addElement(m_videoButton);

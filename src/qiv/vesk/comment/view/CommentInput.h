@@ -1,52 +1,128 @@
 #pragma once
 
-#include "tk/containers/HGroup.h"
-
-#include <functional>
+#include "qiv/vesk/comment/view/CommentUploadBar.h"
+#include "rt/loop/Loop.h"
 
 namespace tk {
 class Button;
+class HGroup;
+class Label;
+class Rect;
+class StageRoot;
 class TextInput;
 } // namespace tk
 
+namespace os::ui::control {
+class LinkButton;
+}
+
 namespace qiv::vesk::comment::view {
 
-// The comment bar under a content page: a text field and a send button. A
-// send with text calls `sendFunction` with the text and the attachment
-// document (null: this bar sends text only), then empties the field; an
-// empty text sends nothing. configUpload() points uploads at the signed-in
-// person's directory plus `path`; hideUploadList() folds the upload list
-// away. "uploadStateChanged" (data true or false) reports uploads starting
-// and ending.
-class CommentInput : public tk::HGroup {
+class SoundRecordingView;
+
+// The comment bar at the foot of the content pages: the keyboard/voice
+// toggle `inputModeBtn`, the text field `messageInput` (under the tap area
+// `textinputMarker` in "normal"), the media button `showBtn`, the arrow
+// group that folds and unfolds the pane, the send button `sendBtn` and the
+// pane `mediaContainer` with the voice recorder ("soundRecording") or the
+// media grid ("mediaInputState"); their "_minState" forms fold the pane.
+// A tap on the marker waits in "messageInputPerapre": 5000 ms later the
+// field takes the focus, whatever the bar shows by then.
+//
+// A press of `sendBtn` sends (Enter does not); a finished recording puts
+// "语音 " + its length label into the field and sends the clip alone as a
+// batch (see CommentUploadBar). While a batch uploads the send button is
+// disabled and the recorder takes no press. The recorder's "startRecoding"
+// and "endRecoding" pass on; a recording under way is dropped when the bar
+// leaves "soundRecording". Recorder and grid keep their copies under
+// `path`, made the first time their pane opens and then kept.
+//
+// The soft keyboard opening gives the field the focus; its closing while
+// typing brings the bar back to "normal". The delayed focus and the
+// next-frame steps hold the bar weakly.
+class CommentInput : public CommentUploadBar {
     RT_OBJECT
 public:
-    static inline const QString UPLOAD_STATE_CHANGED = QStringLiteral("uploadStateChanged");
-    using SendFunction = std::function<void(const QString& text, const rt::Value& attachments)>;
+    static inline const QString NORMAL = QStringLiteral("normal");
+    static inline const QString MESSAGE_INPUT = QStringLiteral("messageInput");
+    static inline const QString MESSAGE_INPUT_PREPARE = QStringLiteral("messageInputPerapre");
+    static inline const QString SOUND_RECORDING = QStringLiteral("soundRecording");
+    static inline const QString MIN_STATE = QStringLiteral("_minState");
+    static inline const QString VOICE_TEXT = QStringLiteral("语音 ");
+    static constexpr std::int64_t FOCUS_DELAY = 5000;
+    static constexpr double PANE_HEIGHT = 240;
+    static inline const char16_t VOICE_GLYPH = 0xF130;
+    static inline const char16_t KEYBOARD_GLYPH = 0xF11C;
+    static inline const char16_t DOWN_GLYPH = 0xF078;
+    static inline const char16_t UP_GLYPH = 0xF077;
 
     CommentInput();
     ~CommentInput() override;
 
-    void setSendFunction(SendFunction fn) { m_sendFunction = std::move(fn); }
-    const QString& path() const { return m_path; }
-    void setPath(const QString& path) { m_path = path; }
-    // The folder uploads go to, empty until configUpload().
-    const QString& uploadPath() const { return m_uploadPath; }
-    void configUpload();
-    void hideUploadList() {}
-    void send();
+    const QString& state() const { return m_state; }
+    const std::shared_ptr<tk::TextInput>& messageInput() const { return m_messageInput; }
+    // The text field, for hosts.
+    const std::shared_ptr<tk::TextInput>& textInput() const { return m_messageInput; }
+    const std::shared_ptr<tk::Button>& sendBtn() const { return m_sendBtn; }
+    const std::shared_ptr<tk::Button>& sendButton() const { return m_sendBtn; }
+    const std::shared_ptr<os::ui::control::LinkButton>& inputModeBtn() const { return m_inputModeBtn; }
+    const std::shared_ptr<os::ui::control::LinkButton>& showBtn() const { return m_showBtn; }
+    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_textinputMarker; }
+    const std::shared_ptr<tk::Group>& arrowArea() const { return m_arrowArea; }
+    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_mediaContainer; }
+    // Null until "soundRecording" is first entered.
+    const std::shared_ptr<SoundRecordingView>& voiceControl() const { return m_voiceControl; }
+    // The glyphs shown now (empty: no picture).
+    QString inputModeIcon() const;
+    QString arrowIcon() const;
 
-    const std::shared_ptr<tk::TextInput>& textInput() const { return m_textInput; }
-    const std::shared_ptr<tk::Button>& sendButton() const { return m_sendButton; }
+    void hideUploadList() override;
+
+    // What the taps do (the widgets call these).
+    void markerTap();
+    void inputModeTap();
+    void showTap();
+    void arrowTap();
+
+protected:
+    QString text() const override;
+    void setText(const QString& text) override;
+    void uploadingChanged() override;
+    void inputHeightChanged() override;
+    void pathChanged() override;
+    void createChildren() override;
+    void stageChanged(tk::StageRoot* oldStage) override;
 
 private:
-    void sendHandler(const rt::EventPtr& /*event*/) { send(); }
+    void setState(const QString& state);
+    void showState();
+    void focusField();
+    void moveFocusToBar();
+    void later(std::function<void(CommentInput&)> step);
+    void listenToStage(bool listen);
+    void keyboardActivate(const rt::EventPtr& event);
+    void keyboardDeactivate(const rt::EventPtr& event);
+    bool fromOwnKeyboard(const rt::EventPtr& event) const;
+    void passOn(const rt::EventPtr& event);
+    void recordComplete(const rt::EventPtr& event);
 
-    SendFunction m_sendFunction;
-    QString m_path;
-    QString m_uploadPath;
-    std::shared_ptr<tk::TextInput> m_textInput;
-    std::shared_ptr<tk::Button> m_sendButton;
+    QString m_state = NORMAL;
+    bool m_movingFocus = false;
+    rt::Loop::Handle m_focusDelay = 0;
+    std::weak_ptr<rt::Object> m_listenedStage;
+    std::shared_ptr<tk::HGroup> m_row;
+    std::shared_ptr<os::ui::control::LinkButton> m_inputModeBtn;
+    std::shared_ptr<tk::Label> m_inputModeGlyph;
+    std::shared_ptr<tk::Group> m_textArea;
+    std::shared_ptr<tk::Rect> m_frame;
+    std::shared_ptr<tk::TextInput> m_messageInput;
+    std::shared_ptr<tk::Group> m_textinputMarker;
+    std::shared_ptr<os::ui::control::LinkButton> m_showBtn;
+    std::shared_ptr<tk::Group> m_arrowArea;
+    std::shared_ptr<tk::Label> m_arrowGlyph;
+    std::shared_ptr<tk::Button> m_sendBtn;
+    std::shared_ptr<tk::Group> m_mediaContainer;
+    std::shared_ptr<SoundRecordingView> m_voiceControl;
 };
 
 using CommentInputPtr = std::shared_ptr<CommentInput>;

@@ -66,13 +66,6 @@ rt::Value tilePicture(char16_t glyph, const QString& label)
     return rt::Value(rt::ByteArray::create(bytes));
 }
 
-rt::Value entry(const QString& type, const QString& label, char16_t glyph)
-{
-    return rt::Value(rt::PlainObject::create({{QStringLiteral("type"), rt::Value(type)},
-                                              {QStringLiteral("label"), rt::Value(label)},
-                                              {QStringLiteral("icon"), tilePicture(glyph, label)}}));
-}
-
 } // namespace
 
 MediaTileList::MediaTileList()
@@ -88,13 +81,20 @@ MediaTileList::~MediaTileList()
         stopWaiting();
 }
 
+rt::Value MediaTileList::mediaEntry(const QString& type, const QString& label, char16_t glyph)
+{
+    return rt::Value(rt::PlainObject::create({{QStringLiteral("type"), rt::Value(type)},
+                                              {QStringLiteral("label"), rt::Value(label)},
+                                              {QStringLiteral("icon"), tilePicture(glyph, label)}}));
+}
+
 rt::IListPtr MediaTileList::chatEntries()
 {
     const auto entries = rt::Array::create();
-    entries->push(entry(QStringLiteral("takeImage"), QStringLiteral("拍照"), CAMERA_GLYPH));
-    entries->push(entry(QStringLiteral("takeVideo"), QStringLiteral("视频"), VIDEO_GLYPH));
-    entries->push(entry(QStringLiteral("sendImage"), QStringLiteral("相册"), PICTURE_GLYPH));
-    entries->push(entry(QStringLiteral("sendfile"), QStringLiteral("文件"), FILE_GLYPH));
+    entries->push(mediaEntry(QStringLiteral("takeImage"), QStringLiteral("拍照"), CAMERA_GLYPH));
+    entries->push(mediaEntry(QStringLiteral("takeVideo"), QStringLiteral("视频"), VIDEO_GLYPH));
+    entries->push(mediaEntry(QStringLiteral("sendImage"), QStringLiteral("相册"), PICTURE_GLYPH));
+    entries->push(mediaEntry(QStringLiteral("sendfile"), QStringLiteral("文件"), FILE_GLYPH));
     return rt::ArrayList::create(entries);
 }
 
@@ -195,7 +195,8 @@ void MediaTileList::mediaComplete(const rt::EventPtr& event)
     const rt::FilePtr picked = action->data().as<rt::File>();
     if (!picked)
         return;
-    const QString target = SoundRecordingView::copyTarget(m_filePath, picked->name());
+    const QString target =
+        m_copyTarget ? m_copyTarget(picked->name()) : SoundRecordingView::copyTarget(m_filePath, picked->name());
     const rt::WeakRef<MediaTileList> self(this);
     FileManager::getFileByteArray(
         picked->url(), rt::Value::null(), [self, target](const rt::Value&, const QByteArray& bytes) {

@@ -3,6 +3,8 @@
 #include "os/ui/control/TileList.h"
 #include "rt/collections/IList.h"
 
+#include <functional>
+
 namespace os::ui::media {
 class IMediaManager;
 }
@@ -47,6 +49,10 @@ public:
     const std::shared_ptr<media::IMediaManager>& mediaManager() const { return m_mediaManager; }
     void setMediaManager(const std::shared_ptr<media::IMediaManager>& manager) { m_mediaManager = manager; }
     bool waiting() const { return m_waiting; }
+    // Where a picked file of that name is copied (a storage path); unset,
+    // below the chat's user directory + `filePath`.
+    using CopyTarget = std::function<QString(const QString& name)>;
+    void setCopyTarget(CopyTarget target) { m_copyTarget = std::move(target); }
 
     // Acts on a chosen entry, then clears the selection.
     void choose(const rt::Value& entry);
@@ -56,6 +62,8 @@ public:
     // The chat's entries: "拍照" (takeImage), "视频" (takeVideo), "相册"
     // (sendImage) and "文件" (sendfile), each with its tile picture.
     static rt::IListPtr chatEntries();
+    // One entry: `type`, `label` and `icon` (the glyph over the label).
+    static rt::Value mediaEntry(const QString& type, const QString& label, char16_t glyph);
 
 protected:
     void stageChanged(tk::StageRoot* oldStage) override;
@@ -67,6 +75,7 @@ private:
     void wait(bool camera, const QString& mediaType);
 
     rt::IListPtr m_mediaTypes;
+    CopyTarget m_copyTarget;
     QString m_filePath = QStringLiteral("/chat");
     std::shared_ptr<media::IMediaManager> m_mediaManager;
     bool m_waiting = false;

@@ -197,6 +197,7 @@ void SoundRecordingView::press()
     if (m_recording)
         stopDiscarding();
     m_recording = true;
+    m_completed = false;
     if (media)
         media->addEventListener(MediaManager::MICROPHONE_COMPLETE,
                                 rt::Listener(this, &SoundRecordingView::microphoneComplete));
@@ -221,6 +222,9 @@ void SoundRecordingView::release()
         media->removeEventListener(MediaManager::MICROPHONE_COMPLETE,
                                    rt::Listener(this, &SoundRecordingView::microphoneComplete));
     }
+    // No clip at all (no microphone): a hold that short still earns its toast.
+    if (!m_completed && m_timerField->totalTime() < 1)
+        window::Notice::show(TOO_SHORT);
     m_timerField->stopTimer();
     setCurrentState(VOICE_READY, false);
     dispatchEvent(rt::make<ActionEvent>(END_RECODING));
@@ -258,6 +262,7 @@ void SoundRecordingView::microphoneComplete(const rt::EventPtr& event)
             recorded->deleteFile();
         return;
     }
+    m_completed = true;
     m_timerField->stopTimer();
     const int seconds = m_timerField->totalTime();
     if (seconds < 1) {
@@ -269,10 +274,11 @@ void SoundRecordingView::microphoneComplete(const rt::EventPtr& event)
     const auto summary = rt::PlainObject::create({{QStringLiteral("fileName"), rt::Value(recorded->name())},
                                                   {QStringLiteral("during"), rt::Value(seconds)},
                                                   {QStringLiteral("duringlabel"), rt::Value(m_timerField->text())}});
-    const QString target = copyTarget(m_path, recorded->name());
+    const QString target = copyTargetOf(recorded->name());
     const rt::WeakRef<SoundRecordingView> self(this);
+    const rt::ObjectPtr hold = holdsUntilCopied() ? shared_from_this() : nullptr;
     FileManager::getFileByteArray(
-        recorded->url(), rt::Value(summary), [self, target](const rt::Value& info, const QByteArray& bytes) {
+        recorded->url(), rt::Value(summary), [self, hold, target](const rt::Value& info, const QByteArray& bytes) {
             const auto alive = self.lock();
             if (!alive)
                 return;

@@ -33,7 +33,8 @@ namespace os::ui::collaboration::chat::view {
 // while it records): the microphone stops (its completion arrives inside
 // that call), "endRecoding" follows. A release on the button while nothing
 // records raises "endRecoding" alone. A completion before the timer's first
-// tick shows the toast "录音时间太短"; otherwise the WAV is read and
+// tick shows the toast "录音时间太短" (so does a release that short with no
+// clip at all); otherwise the WAV is read and
 // copied to the user directory + `path` + "/" + its name, and
 // "recordComplete" raised with the copy as data and the summary
 // {fileName, during, duringlabel} as context.
@@ -87,6 +88,12 @@ public:
     static QString copyTarget(const QString& folder, const QString& name);
 
 protected:
+    // Where the clip of that name is copied (a storage path); recorders of
+    // other areas keep their clips elsewhere.
+    virtual QString copyTargetOf(const QString& name) const { return copyTarget(m_path, name); }
+    // Whether the copy under way keeps the recorder alive until it is
+    // raised (for hosts that drop the recorder on the release).
+    virtual bool holdsUntilCopied() const { return false; }
     void createChildren() override;
     void stateChanged(const QString& oldState, const QString& newState, bool recursive) override;
     void stageChanged(tk::StageRoot* oldStage) override;
@@ -114,6 +121,8 @@ private:
     std::shared_ptr<tk::Label> m_recordIcon;
     bool m_recording = false;
     bool m_discarding = false;
+    // A clip came for the recording under way.
+    bool m_completed = false;
     // The stage heard (weakly).
     std::weak_ptr<rt::Object> m_listenedStage;
 };
