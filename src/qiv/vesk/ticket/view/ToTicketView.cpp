@@ -11,6 +11,8 @@
 #include "tk/layouts/VerticalLayout.h"
 #include "tk/text/Label.h"
 
+#include <cmath>
+
 namespace qiv::vesk::ticket::view {
 
 RT_DEFINE_CLASS(ToTicketView, "qiv.vesk.ticket.view::ToTicketView", b)
@@ -38,6 +40,7 @@ ToTicketView::ToTicketView()
       m_hotlineLabel(makeLabel(QString(), 15, 0x2A6FB8)),
       m_actionLabel(makeLabel(QStringLiteral("取票须知"), 13, 0x7A5230))
 {
+    m_actionLabel->setPercentWidth(std::nan(""));
     setLabel(LABEL);
     setTitle(LABEL);
     setPercentWidth(100);
