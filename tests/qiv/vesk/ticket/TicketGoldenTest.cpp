@@ -3,6 +3,7 @@
 // with its marker, the give-away dialog, both reminder states and the
 // collect-ticket screen.
 
+#include "../VeskAppTestSupport.h"
 #include "devserver/EntryCodePicture.h"
 #include "devserver/TicketDestination.h"
 #include "os/ui/UiTestSupport.h"
@@ -120,14 +121,6 @@ TEST_F(TicketGolden, TheSeatMapWithItsMarker)
     expectGolden(stage->renderToImage(), "seat_map");
 }
 
-TEST_F(TicketGolden, TheGiveAwayDialog)
-{
-    const auto dialog = rt::make<view::GroupView>();
-    dialog->mobile()->setText(QStringLiteral("13900139000"));
-    showOn(QSizeF(320, 400), dialog);
-    expectGolden(stage->renderToImage(), "give_away_dialog");
-}
-
 TEST_F(TicketGolden, BothReminderStates)
 {
     const auto rows = rt::make<tk::VGroup>();
@@ -150,6 +143,20 @@ TEST_F(TicketGolden, TheCollectTicketScreen)
     view->setPhone(QStringLiteral("400-000-0000"));
     showOn(QSizeF(320, 400), view);
     expectGolden(stage->renderToImage(), "collect_ticket");
+}
+
+// The dialog over the running app, in the app's own look.
+struct TicketScreenGolden : veskest::VeskScreenTest {};
+
+TEST_F(TicketScreenGolden, TheGiveAwayDialogOverTheApp)
+{
+    const auto dialog = rt::make<view::GroupView>();
+    dialog->mobile()->setText(QStringLiteral("13900139000"));
+    screen->root()->addChild(dialog);
+    frame();
+    frame();
+    expectGolden(screen->renderToImage(), "give_away_dialog");
+    screen->root()->removeChild(dialog);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "tk/controls/TextInput.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/graphics/SolidColor.h"
+#include "tk/graphics/SolidColorStroke.h"
 #include "tk/primitives/Rect.h"
 #include "tk/text/Label.h"
 
@@ -82,9 +83,23 @@ GroupView::GroupView()
     m_lbl->setStyle(QStringLiteral("fontSize"), 15);
     m_lbl->setStyle(QStringLiteral("color"), 0x333333);
     m_vg->addElement(m_lbl);
+    // The input framed by the dialog itself, whichever look draws it.
+    const auto field = rt::make<tk::Group>();
+    field->setPercentWidth(100);
+    field->setHeight(36);
+    const auto frame = rt::make<tk::Rect>();
+    frame->setPercentWidth(100);
+    frame->setPercentHeight(100);
+    frame->setRadiusX(4);
+    frame->setFill(rt::make<tk::SolidColor>(0xFFFFFF));
+    frame->setStroke(rt::make<tk::SolidColorStroke>(0xC8C8C8));
+    field->addElement(frame);
     m_mobile->setId(QStringLiteral("mobile"));
-    m_mobile->setPercentWidth(100);
-    m_vg->addElement(m_mobile);
+    m_mobile->setLeft(rt::Value(6));
+    m_mobile->setRight(rt::Value(6));
+    m_mobile->setVerticalCenter(rt::Value(0));
+    field->addElement(m_mobile);
+    m_vg->addElement(field);
     const auto buttons = rt::make<tk::HGroup>();
     buttons->setPercentWidth(100);
     buttons->setGap(12);
