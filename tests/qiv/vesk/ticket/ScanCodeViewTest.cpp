@@ -33,6 +33,9 @@
 #include "tk/lists/DataGroup.h"
 #include "tk/text/Label.h"
 
+#include <QFile>
+#include <QImage>
+
 namespace {
 
 using qiv::vesk::ticket::view::GameView;
@@ -364,6 +367,24 @@ TEST_F(ScanCodeViewTest, TheSeatMapKeepsOneMarkerAtTheAnsweredPlace)
     EXPECT_FALSE(map->img()->source().isNullish());
 
     EXPECT_EQ(SeatMapView::mapAddress("http://f/file", "a/../b?c#d"), "http://f/file/a/../b%3Fc%23d");
+}
+
+} // namespace
+
+namespace {
+
+// The sample server's seat map is a real picture, and the screening's pages
+// are there, where the game and nearby-service addresses lead.
+TEST(SampleTicketServer, HasTheSeatMapAndTheScreeningPages)
+{
+    devserver::DestinationRegistry registry;
+    const devserver::TicketDestination tickets(registry);
+    const QImage map = QImage::fromData(tickets.picture(devserver::TicketDestination::PICTURE_FOLDER + "seats.png"));
+    EXPECT_EQ(map.size(), QSize(360, 210));
+    for (const char* page : {"game/game.html", "cricumService.html"})
+        EXPECT_TRUE(QFile::exists(QStringLiteral(VESK_TESTS_SOURCE_DIR "/../devserver/fixtures/static/vesk/jsp/") +
+                                  QString::fromLatin1(page)))
+            << page;
 }
 
 } // namespace
