@@ -8,6 +8,10 @@
 #include "rt/core/TypedObject.h"
 #include "rt/dates/Date.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <tuple>
 
@@ -24,6 +28,25 @@ constexpr double HOUR = 3600000.0;
 rt::Value list(const QList<rt::Value>& items)
 {
     return rt::Value(rt::Array::create(rt::ValueList(items.cbegin(), items.cend())));
+}
+
+// The sample hall's seat map: a screen and 6 rows of 8 seats, 40 by 30
+// pixels a seat, so that the seat position's x and y fall on seat n of row m.
+QByteArray hallPicture()
+{
+    QImage hall(360, 210, QImage::Format_ARGB32);
+    hall.fill(QColor(0xFAFAFA));
+    QPainter painter(&hall);
+    painter.fillRect(QRect(60, 6, 240, 14), QColor(0xBBBBBB));
+    for (int row = 1; row <= 6; ++row)
+        for (int seat = 1; seat <= 8; ++seat)
+            painter.fillRect(QRect(seat * 40 - 12, row * 30 - 2, 24, 18), QColor(0xC9D8EA));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    hall.save(&buffer, "PNG");
+    return bytes;
 }
 
 rt::Value showing(const QString& id, const QString& room, const QString& label)
@@ -61,6 +84,8 @@ TicketDestination::TicketDestination(DestinationRegistry& destinations)
         code->set(QStringLiteral("row"), rt::Value(5));
         const QString picture = PICTURE_FOLDER + id + QStringLiteral(".png");
         m_pictures.insert(picture, EntryCodePicture::png(codeText(id)));
+        if (i == 0)
+            m_pictures.insert(PICTURE_FOLDER + QStringLiteral("seats.png"), hallPicture());
         code->set(QStringLiteral("entryQrURL"), rt::Value(picture));
         code->set(QStringLiteral("entryScanningState"), rt::Value(i == 0 ? QStringLiteral("1") : QStringLiteral("0")));
         code->set(QStringLiteral("createTime"), rt::Value(rt::Date::create(SAMPLE_START - 240 * HOUR)));
@@ -115,7 +140,10 @@ TicketDestination::TicketDestination(DestinationRegistry& destinations)
             return list({});
         return list({rt::Value(rt::PlainObject::create({{"id", rt::Value(QStringLiteral("p-m1"))},
                                                         {"title", rt::Value(QStringLiteral("《长河》观影须知"))},
-                                                        {"categoryName", rt::Value(QStringLiteral("观影"))}}))});
+                                                        {"categoryName", rt::Value(QStringLiteral("观影"))}})),
+                     rt::Value(rt::PlainObject::create({{"id", rt::Value(QStringLiteral("p-m1-topic"))},
+                                                        {"title", rt::Value(QStringLiteral("《长河》主创专题"))},
+                                                        {"categoryName", rt::Value(QStringLiteral("专题zuv"))}}))});
     });
     destinations.add(
         CINEMA_NAME, QStringLiteral("getCinemaOrganization"), [](const rt::ValueList& arguments, Session&) {
