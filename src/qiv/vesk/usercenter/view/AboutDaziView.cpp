@@ -4,6 +4,7 @@
 #include "qiv/vesk/core/view/ScreenAudit.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
+#include "tk/containers/VGroup.h"
 
 namespace qiv::vesk::usercenter::view {
 
@@ -14,11 +15,12 @@ RT_DEFINE_CLASS(AboutDaziView, "qiv.vesk.usercenter.view::AboutDaziView", b)
 
 const QString& AboutDaziView::aboutText()
 {
-    static const QString text =
-        QStringLiteral("<p><b>Vesk+</b> 是本市广播电台的移动客户端。</p>"
-                       "<p>在这里，您可以收听电台各频率的直播节目，阅读本地新闻与专题，参与话题讨论，"
-                       "并通过“播报”把身边的新鲜事用文字、图片和语音告诉我们。</p>"
-                       "<p>感谢您的收听与陪伴。</p>");
+    static const QString text = QStringLiteral("<p><b>Vesk+</b> 是本市广播电台的移动客户端。</p>"
+                                               "<p>在这里，您可以收听电台各频率的直播，</p>"
+                                               "<p>阅读本地新闻与专题，参与话题讨论，</p>"
+                                               "<p>还可以通过“播报”把身边的新鲜事</p>"
+                                               "<p>用文字、图片和语音告诉我们。</p>"
+                                               "<p>感谢您的收听与陪伴。</p>");
     return text;
 }
 
@@ -27,12 +29,13 @@ AboutDaziView::AboutDaziView() : m_text(rt::make<os::ui::control::HtmlTextView>(
     setLabel(LABEL);
     setTitle(LABEL);
     setStyle(QStringLiteral("backgroundColor"), static_cast<double>(0xFFFFFF));
-    m_text->setLeft(16);
-    m_text->setRight(16);
-    m_text->setTop(16);
-    m_text->setBottom(16);
+    m_text->setPercentWidth(100);
     m_text->setText(rt::Value(aboutText()));
-    addElement(m_text);
+    const auto page = rt::make<tk::VGroup>();
+    page->setPercentWidth(100);
+    page->setPaddings(16, 16, 16, 16);
+    page->addElement(m_text);
+    addElement(page);
 }
 
 AboutDaziView::~AboutDaziView() = default;

@@ -47,6 +47,7 @@ ReportDetailView::ReportDetailView()
     page->setPercentWidth(100);
     page->setGap(8);
     page->setPaddings(12, 12, 12, 12);
+    m_timeLabel->setPercentWidth(100);
     m_timeLabel->setStyle(QStringLiteral("fontSize"), 12.0);
     m_timeLabel->setStyle(QStringLiteral("color"), 0x888888);
     page->addElement(m_timeLabel);

@@ -129,8 +129,11 @@ UserCenterView::UserCenterView()
     m_personIcon->addEventListener(tk::MouseEvent::CLICK,
                                    rt::Listener::function([this](const rt::EventPtr&) { openSettings(); }));
     head->addElement(m_personIcon);
-    m_lblAlias->setHorizontalCenter(0);
+    m_lblAlias->setLeft(16);
+    m_lblAlias->setRight(16);
     m_lblAlias->setTop(108);
+    m_lblAlias->setMaxDisplayedLines(1);
+    m_lblAlias->setStyle(QStringLiteral("textAlign"), QStringLiteral("center"));
     m_lblAlias->setStyle(QStringLiteral("fontSize"), 17.0);
     m_lblAlias->setStyle(QStringLiteral("color"), 0xFFFFFF);
     head->addElement(m_lblAlias);
@@ -164,8 +167,10 @@ UserCenterView::UserCenterView()
     m_lbl->setPercentHeight(100);
     const auto prompt = rt::make<tk::Label>();
     prompt->setText(NO_REPORTS);
-    prompt->setHorizontalCenter(0);
+    prompt->setLeft(16);
+    prompt->setRight(16);
     prompt->setTop(40);
+    prompt->setStyle(QStringLiteral("textAlign"), QStringLiteral("center"));
     prompt->setStyle(QStringLiteral("fontSize"), 15.0);
     prompt->setStyle(QStringLiteral("color"), 0x888888);
     m_lbl->addElement(prompt);

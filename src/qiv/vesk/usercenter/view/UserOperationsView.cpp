@@ -20,9 +20,11 @@
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
+#include "tk/containers/Group.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/lists/List.h"
 #include "tk/navigators/View.h"
+#include "tk/text/Label.h"
 
 namespace qiv::vesk::usercenter::view {
 
@@ -44,6 +46,7 @@ RT_DEFINE_CLASS(UserCollectionView, "qiv.vesk.usercenter.view::UserCollectionVie
 UserOperationsView::UserOperationsView(QString operation, const QString& label)
     : m_operation(std::move(operation)),
       m_list(rt::make<tk::List>()),
+      m_empty(rt::make<tk::Label>()),
       m_listAction(rt::make<action::GetUserOperationsAction>())
 {
     setLabel(label);
@@ -54,7 +57,21 @@ UserOperationsView::UserOperationsView(QString operation, const QString& label)
     m_list->setPercentHeight(100);
     m_list->setItemRenderer(UserCollectionItemRenderer::staticClass().value());
     m_list->addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &UserOperationsView::listClickHandler));
-    addElement(m_list);
+    // The list and, over it while it has no rows, the empty prompt.
+    const auto page = rt::make<tk::Group>();
+    page->setPercentWidth(100);
+    page->setPercentHeight(100);
+    page->addElement(m_list);
+    m_empty->setText(EMPTY);
+    m_empty->setLeft(16);
+    m_empty->setRight(16);
+    m_empty->setTop(40);
+    m_empty->setStyle(QStringLiteral("textAlign"), QStringLiteral("center"));
+    m_empty->setStyle(QStringLiteral("fontSize"), 15.0);
+    m_empty->setStyle(QStringLiteral("color"), 0x888888);
+    m_empty->setVisible(false);
+    page->addElement(m_empty);
+    addElement(page);
     m_listAction->addActionListener(rt::Listener(this, &UserOperationsView::loadedHandler));
     addEventListener(tk::View::VIEW_ACTIVATE, rt::Listener(this, &UserOperationsView::activated));
 }
@@ -84,6 +101,7 @@ void UserOperationsView::loadedHandler(const rt::EventPtr&)
     const rt::Value reply = m_listAction->data();
     const rt::ArrayPtr rows = reply.isNullish() ? nullptr : os::kernel::util::CollectionUtils::toArray(reply);
     m_list->setDataProvider(rt::ArrayList::create(rows ? rows : rt::Array::create()));
+    m_empty->setVisible(!rows || rows->length() == 0);
 }
 
 void UserOperationsView::listClickHandler(const rt::EventPtr&)

@@ -3,8 +3,9 @@
 #include "qiv/vesk/core/view/SubView.h"
 
 namespace tk {
+class Label;
 class List;
-}
+} // namespace tk
 namespace qiv::vesk::usercenter::action {
 class GetUserOperationsAction;
 }
@@ -18,7 +19,8 @@ namespace qiv::vesk::usercenter::view {
 // `readType`: "4" or "5" a chat-channel post ("getChatInfo"), "2" a topic
 // ("getTopic"), "3" a Brevant article ("getInformation"), each asked with
 // the record's `contentId` on a new service; other types open nothing. The
-// item opens into the application as data and context. Kept alive under
+// item opens into the application as data and context. No rows show
+// "暂无记录". Kept alive under
 // what it opens (destruction "never").
 class UserOperationsView : public core::view::SubView {
     RT_OBJECT
@@ -54,6 +56,7 @@ private:
 
     QString m_operation;
     std::shared_ptr<tk::List> m_list;
+    std::shared_ptr<tk::Label> m_empty;
     std::shared_ptr<action::GetUserOperationsAction> m_listAction;
 };
 
