@@ -57,6 +57,7 @@ DevServer::DevServer(DevServerOptions options)
     m_sessions.setMaxSessions(m_options.maxSessions);
     m_users.setIterations(m_options.passwordIterations);
     m_persons.attach(m_users, *m_files, &DevServer::owns);
+    m_broadcasts.attach(*m_files);
     m_sms.setKnown([this](const QString& number) { return m_persons.knowsNumber(number); });
 }
 

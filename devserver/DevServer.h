@@ -142,7 +142,7 @@ private:
     PersonDestination m_persons{m_destinations};
     DeviceTokenDestination m_deviceTokens{m_destinations};
     AuditDestination m_audits{m_destinations};
-    BroadcastDestination m_broadcasts{m_destinations};
+    BroadcastDestination m_broadcasts{m_destinations, m_persons};
     ClientDestination m_clients{m_destinations};
     QueryDestination m_queries{m_destinations};
     DefinitionDestination m_processes{m_destinations,

@@ -1,10 +1,12 @@
 // Journey "sign-in": the sample user signs in through the sign-in screen the
 // home screen's sign-in area opens, answers the push question, starts the app
-// again, and a wrong password is refused.
+// again, a wrong password is refused, and the right one signs in again and
+// the user signs out through the settings.
 
 #include "AppJourney.h"
 #include "JourneySupport.h"
 #include "os/ui/security/SecurityManager.h"
+#include "qiv/vesk/usercenter/view/QuitLoginView.h"
 #include "qiv/vesk/usercenter/view/UserLoginView.h"
 
 namespace {
@@ -105,7 +107,25 @@ TEST_F(Journeys, SignIn)
             if (j.find(journeys::PASSWORD).readProperty(QStringLiteral("text")).toString() != u"wrong")
                 j.fail(QStringLiteral("the refused sign-in did not keep what was typed"));
         });
-        j.pending("sign-out", QStringLiteral("no control offers sign-out yet (the personal centre's comes later)"));
+        j.step("sign-out", [&] {
+            j.clear(journeys::PASSWORD);
+            j.type(journeys::PASSWORD, QStringLiteral("demo"));
+            j.tap(journeys::SIGN_IN);
+            j.waitFor("the sign-in", [&] { return PhoneApp::signedIn(); });
+            j.waitForGone(journeys::LOGIN_AREA);
+            // No home control leads to the personal centre: opened as the sign-in gate opens it.
+            VeskApplicationController::getInstance()->login(rt::Value::null());
+            j.waitForShown(Target::ofClass(QStringLiteral("os.zarn.person.view::PersonIcon")));
+            j.tap(Target::ofClass(QStringLiteral("os.zarn.person.view::PersonIcon")));
+            j.waitForShown(Target::id(QStringLiteral("quitBtn")));
+            j.tap(Target::id(QStringLiteral("quitBtn")));
+            const Target question = Target::ofClass(QStringLiteral("qiv.vesk.usercenter.view::QuitLoginView"));
+            j.waitForShown(question);
+            j.tap(Target::text(qiv::vesk::usercenter::view::QuitLoginView::QUIT_LABEL).inside(question));
+            const auto security = os::ui::security::SecurityManager::getInstance();
+            j.waitFor("the sign-out", [&] { return !security->authenticated() && !PhoneApp::signedIn(); });
+            j.waitForShown(journeys::LOGIN_AREA);
+        });
     });
 }
 

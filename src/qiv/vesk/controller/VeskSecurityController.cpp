@@ -10,6 +10,9 @@
 #include "os/ui/Surface.h"
 #include "os/ui/Ui.h"
 #include "os/ui/application/IApplicationMetamodel.h"
+#include "os/ui/collaboration/chat/model/ChatModel.h"
+#include "os/ui/collaboration/contacts/AddressBookModel.h"
+#include "os/ui/collaboration/contacts/GroupModel.h"
 #include "os/ui/mvc/ApplicationController.h"
 #include "os/ui/mvc/INavigator.h"
 #include "os/ui/mvc/ViewManager.h"
@@ -20,8 +23,8 @@
 #include "os/ui/window/Alert.h"
 #include "os/zarn/person/vo/UserRecordVO.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
-#include "qiv/vesk/usercenter/UserCenterModel.h"
-#include "qiv/vesk/usercenter/UserCenterView.h"
+#include "qiv/vesk/usercenter/model/UserCenterModel.h"
+#include "qiv/vesk/usercenter/view/UserCenterView.h"
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
 #include "rt/core/PlainObject.h"
@@ -109,7 +112,8 @@ void VeskSecurityController::login(const rt::Value& view)
     const auto owner = m_owner.lock();
     const auto viewManager = os::ui::Surface::viewManager();
     if (owner && !owner->userPerson().isNullish()) {
-        viewManager->open(rt::toValue(rt::make<usercenter::UserCenterView>()), os::ui::Surface::applicationTarget());
+        viewManager->open(rt::toValue(rt::make<usercenter::view::UserCenterView>()),
+                          os::ui::Surface::applicationTarget());
         return;
     }
     if (const auto view = loginView().as<rt::IEventDispatcher>(); view && !view->hasEventListener(LOGIN_RESULT))
@@ -170,11 +174,25 @@ void VeskSecurityController::logout()
         os::ui::security::SecurityManager::getInstance()->logout();
     if (owner)
         owner->setUserPerson(rt::Value::null());
-    const auto userCenter = usercenter::UserCenterModel::getInstance();
+    const auto userCenter = usercenter::model::UserCenterModel::getInstance();
     userCenter->setBroadcastList(rt::Value::null());
     userCenter->setHistoricalRecordList(rt::Value::null());
+    forgetChats();
     if (const auto navigator = os::ui::Surface::applicationTarget().as<os::ui::mvc::INavigator>())
         navigator->popToFirstView();
+}
+
+void VeskSecurityController::forgetChats()
+{
+    // The chat's stores hold the last user's conversations and people: the next user must see none of them.
+    os::ui::collaboration::chat::model::ChatModel::getInstance().dispose();
+    os::ui::collaboration::contacts::GroupModel::getInstance()->setGroups({});
+    const auto book = os::ui::collaboration::contacts::AddressBookModel::getInstance();
+    book->setUserContacts({});
+    book->setGestContacts({});
+    book->setEnterpriseContacts({});
+    book->setAdminContacts({});
+    book->setUserContactsSortDataprovider({});
 }
 
 // --- Push

@@ -21,7 +21,9 @@ class VeskApplicationController;
 // "saveLoginUserRecord", the view asked for opens, the login view closes and
 // "userLogged" (an ActionEvent with the person) follows; no person signs the
 // user out again and shows "登入失败,请重试", and so does a fault, without
-// the sign-out.
+// the sign-out. logout() records "saveLogoutUserRecord", signs out, and at
+// once clears the person, the personal centre's lists and the chat's
+// records, groups and address book, and returns to the first view.
 //
 // Push at sign-in: on iOS the stored device token is uploaded with the user
 // name; on Android the push channel of the notification manager is
@@ -66,6 +68,8 @@ public:
     static QString userName();
 
 private:
+    // Empties the chat records, the groups and the address book.
+    static void forgetChats();
     void personResultHandler(const rt::EventPtr& event);
     void personFaultHandler(const rt::EventPtr& event);
     void loginResultHandler(const rt::EventPtr& event);

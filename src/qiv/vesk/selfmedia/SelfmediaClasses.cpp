@@ -37,7 +37,8 @@ RT_DEFINE_CLASS(SocialInviteClientService, "qiv.vesk.selfmedia.service::SocialIn
 
 RT_DEFINE_CLASS(SelfMediaHtmlView, "qiv.vesk.selfmedia::SelfMediaHtmlView", b)
 {
-    b.base<os::ui::mvc::view::View>();
+    b.base<os::ui::mvc::view::View>().property("userCollection", &SelfMediaHtmlView::userCollection,
+                                               &SelfMediaHtmlView::setUserCollection);
 }
 
 RT_DEFINE_CLASS(SelfMediaSpecialView, "qiv.vesk.selfmedia::SelfMediaSpecialView", b)

@@ -8,7 +8,7 @@
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/UserIcon.h"
 #include "qiv/vesk/core/view/UserIconSkin.h"
-#include "qiv/vesk/usercenter/UserCenterView.h"
+#include "qiv/vesk/usercenter/view/UserCenterView.h"
 #include "rt/core/Class.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/core/Stage.h"
@@ -117,7 +117,7 @@ TEST_F(IconsTest, ATapOnTheAvatarButtonGoesThroughTheLoginGate)
     tap(30, 30);
     ASSERT_GT(application->numElements(), 0);
     const auto top = application->getElementAt(application->numElements() - 1);
-    EXPECT_TRUE(std::dynamic_pointer_cast<qiv::vesk::usercenter::UserCenterView>(top));
+    EXPECT_TRUE(std::dynamic_pointer_cast<qiv::vesk::usercenter::view::UserCenterView>(top));
 }
 
 TEST_F(IconsTest, GoldenAUserIconAfterALoadError)

@@ -5,8 +5,8 @@
 #include "os/zarn/person/vo/UserRecordVO.h"
 #include "qiv/vesk/VeskTestSupport.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
-#include "qiv/vesk/usercenter/UserCenterModel.h"
-#include "qiv/vesk/usercenter/UserCenterView.h"
+#include "qiv/vesk/usercenter/model/UserCenterModel.h"
+#include "qiv/vesk/usercenter/view/UserCenterView.h"
 #include "rt/core/Array.h"
 #include "tk/core/Application.h"
 
@@ -99,7 +99,7 @@ TEST_F(VeskSecurityControllerTest, SignedInTheLoginGateOpensThePersonalCentre)
         devserver::PersonDestination::createPerson(rt::Value(1), QStringLiteral("alice"), rt::Value("1")));
     app->login(rt::toValue(rt::make<os::ui::mvc::view::View>()));
     ASSERT_EQ(application->numElements(), 1);
-    EXPECT_TRUE(std::dynamic_pointer_cast<qiv::vesk::usercenter::UserCenterView>(application->getElementAt(0)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<qiv::vesk::usercenter::view::UserCenterView>(application->getElementAt(0)));
     EXPECT_FALSE(loginViewShown());
 }
 
@@ -127,7 +127,7 @@ TEST_F(VeskSecurityControllerTest, TwoRunsOfOneSignInFetchOnce)
 
 TEST_F(VeskSecurityControllerTest, LogoutClearsAtOnceInItsOrder)
 {
-    const auto centre = qiv::vesk::usercenter::UserCenterModel::getInstance();
+    const auto centre = qiv::vesk::usercenter::model::UserCenterModel::getInstance();
     centre->setBroadcastList(rt::Value(rt::Array::create()));
     centre->setHistoricalRecordList(rt::Value(rt::Array::create()));
     app->setUserPerson(

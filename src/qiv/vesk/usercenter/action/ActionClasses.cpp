@@ -1,7 +1,9 @@
+#include "os/ui/rpc/Service.h"
 #include "qiv/vesk/usercenter/action/GetUserOperationsAction.h"
 #include "qiv/vesk/usercenter/action/RemoveReadOperationAction.h"
 #include "qiv/vesk/usercenter/action/SaveReadOperationsAction.h"
 #include "qiv/vesk/usercenter/action/SmsMessageAction.h"
+#include "qiv/vesk/usercenter/action/getBroadcastAndMessageAction.h"
 #include "qiv/vesk/usercenter/service/HomeClientService.h"
 #include "qiv/vesk/usercenter/service/SmsClientService.h"
 #include "rt/core/Class.h"
@@ -38,6 +40,17 @@ RT_DEFINE_CLASS(RemoveReadOperationAction, "qiv.vesk.usercenter.action::RemoveRe
 RT_DEFINE_CLASS(SmsMessageAction, "qiv.vesk.usercenter.action::SmsMessageAction", b)
 {
     b.base<os::ui::action::ServiceAction>();
+}
+
+RT_DEFINE_CLASS(getBroadcastAndMessageAction, "qiv.vesk.usercenter.action::getBroadcastAndMessageAction", b)
+{
+    b.base<os::ui::action::ServiceAction>();
+}
+
+getBroadcastAndMessageAction::getBroadcastAndMessageAction() : ServiceAction(NAME)
+{
+    setService(rt::toValue(rt::make<os::ui::rpc::Service>(DESTINATION)));
+    setOperation(OPERATION);
 }
 
 SaveReadOperationsAction::SaveReadOperationsAction() : ServiceAction(NAME)

@@ -2,7 +2,7 @@
 
 #include "rt/events/EventDispatcher.h"
 
-namespace qiv::vesk::usercenter {
+namespace qiv::vesk::usercenter::model {
 
 // The personal centre's model: the signed-in user's own reports and reading
 // history, dropped (set to null) at sign-out. Announced as "propertyChange".
@@ -23,4 +23,4 @@ private:
     rt::Value m_historicalRecordList = rt::Value::null();
 };
 
-} // namespace qiv::vesk::usercenter
+} // namespace qiv::vesk::usercenter::model
