@@ -143,10 +143,16 @@ void Label::measure()
     // The natural width first; wrapped at a narrower width when one is imposed.
     const double imposed = !std::isnan(explicitWidth()) ? explicitWidth() : m_widthConstraint;
     const TextBlock* block = &layoutText(TextBlock::UNBOUNDED, TextBlock::UNBOUNDED);
-    if (!std::isnan(imposed) && imposed < block->width())
+    const double natural = block->width();
+    if (!std::isnan(imposed) && imposed < natural)
         block = &layoutText(imposed, TextBlock::UNBOUNDED);
     const double lineHeight = block->lineHeight();
-    setMeasuredWidth(std::ceil(block->width()));
+    // A label held to one line only truncates in a narrower box: it still
+    // asks for its whole text. Measuring the truncated width instead would
+    // let a parent sized by the label (a button) settle at the narrow width
+    // it gave once, truncated for good.
+    const bool oneLine = m_maxDisplayedLines == 1 || !options(imposed, TextBlock::UNBOUNDED).wrap;
+    setMeasuredWidth(std::ceil(oneLine ? natural : block->width()));
     // An empty label keeps the height of one line, so rows do not collapse.
     setMeasuredHeight(std::ceil(std::max(block->height(), lineHeight)));
     setMeasuredMinWidth(0);

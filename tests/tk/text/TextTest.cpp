@@ -1,6 +1,7 @@
 #include "tk/QStringPrinter.h"
 #include "tk/RenderTestSupport.h"
 #include "tk/containers/Group.h"
+#include "tk/containers/HGroup.h"
 #include "tk/containers/VGroup.h"
 #include "tk/text/Fonts.h"
 #include "tk/text/Label.h"
@@ -204,8 +205,40 @@ TEST_F(LabelTest, AColumnOfLabelsTheLayoutNarrowsSettlesInAFewPasses)
     for (const tk::LabelPtr& l : labels) {
         EXPECT_EQ(l->width(), 180);
         EXPECT_TRUE(l->isTruncated());
-        EXPECT_LE(l->measuredWidth(), 180);
+        // Truncated, it still asks for its whole text.
+        EXPECT_GT(l->measuredWidth(), 180);
     }
+}
+
+TEST_F(LabelTest, AOneLineLabelNarrowedOnceGrowsBackWhenItsParentSizesToIt)
+{
+    // A button's skin: sized by its label, which it holds between insets it
+    // sets while drawing. The first pass gives the label the box without the
+    // insets; the next must widen the box, not leave the label truncated.
+    struct Box : tk::Group {
+        tk::LabelPtr inset;
+        void updateDisplayList(double w, double h) override
+        {
+            inset->setLeft(1);
+            inset->setRight(1);
+            tk::Group::updateDisplayList(w, h);
+        }
+    };
+    auto row = rt::make<tk::HGroup>();
+    auto box = std::make_shared<Box>();
+    auto l = label("row alpha beta");
+    l->setMaxDisplayedLines(1);
+    box->inset = l;
+    box->addElement(l);
+    row->addElement(box);
+    row->initialize();
+    tk::LayoutManager& manager = tk::LayoutManager::getInstance();
+    manager.validateNow();
+    const double natural = std::ceil(width("row alpha beta"));
+    EXPECT_EQ(l->measuredWidth(), natural);
+    EXPECT_EQ(box->width(), natural + 2);
+    EXPECT_EQ(l->width(), natural);
+    EXPECT_FALSE(l->isTruncated());
 }
 
 TEST_F(LabelTest, MaxDisplayedLinesTruncatesAndAnnouncesItsChange)
