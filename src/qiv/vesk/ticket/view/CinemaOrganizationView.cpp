@@ -94,6 +94,16 @@ void CinemaOrganizationView::view1_creationCompleteHandler(const rt::EventPtr& e
 void CinemaOrganizationView::setData(const rt::Value& value)
 {
     SubView::setData(value);
+    show(value);
+}
+
+rt::Value CinemaOrganizationView::shownRecord() const
+{
+    return m_cinema.isNullish() ? data() : m_cinema;
+}
+
+void CinemaOrganizationView::show(const rt::Value& value)
+{
     m_banner->setFilePath(value.isObject() ? value.get(QStringLiteral("resTheme")) : rt::Value::null());
     m_logo->setFilePath(value.isObject() ? value.get(QStringLiteral("resIcon")) : rt::Value::null());
     const QString name = text(value, QStringLiteral("name"));
@@ -107,13 +117,17 @@ void CinemaOrganizationView::cinemaHandler(const rt::EventPtr& event)
     const auto answer = std::dynamic_pointer_cast<os::kernel::event::CommandEvent>(event);
     const rt::Value cinemas = answer ? answer->result() : rt::Value::null();
     const auto list = cinemas.as<rt::Array>();
-    if (list && list->length() > 0)
-        setData(list->items().front());
+    if (!list || list->length() == 0)
+        return;
+    // The page's data forwards to its controller; the record shown is kept here.
+    m_cinema = list->items().front();
+    setData(m_cinema);
 }
 
 void CinemaOrganizationView::buyClickHandler(const rt::EventPtr& /*event*/)
 {
-    const rt::Value address = data().isObject() ? data().get(QStringLiteral("linkUrl")) : rt::Value::null();
+    const rt::Value record = shownRecord();
+    const rt::Value address = record.isObject() ? record.get(QStringLiteral("linkUrl")) : rt::Value::null();
     if (!address.isNullish() && !address.toString().isEmpty())
         components::OutsideLink::open(address);
 }

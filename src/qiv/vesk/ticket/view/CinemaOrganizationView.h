@@ -39,15 +39,20 @@ public:
     const std::shared_ptr<os::ui::control::Button>& buyButton() const { return m_buyButton; }
     const std::shared_ptr<tk::Label>& nameLabel() const { return m_nameLabel; }
 
+    void setData(const rt::Value& data) override;
+    // The cinema's record once fetched, else the post.
+    rt::Value shownRecord() const;
+
 protected:
     void view1_creationCompleteHandler(const rt::EventPtr& event) override;
-    void setData(const rt::Value& data) override;
 
 private:
     void cinemaHandler(const rt::EventPtr& event);
     void buyClickHandler(const rt::EventPtr& event);
+    void show(const rt::Value& record);
 
     os::ui::rpc::IServicePtr m_service;
+    rt::Value m_cinema = rt::Value::null();
     std::shared_ptr<components::InformationIcon> m_banner;
     std::shared_ptr<components::InformationIcon> m_logo;
     std::shared_ptr<tk::Label> m_nameLabel;
