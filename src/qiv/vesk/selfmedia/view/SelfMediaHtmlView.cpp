@@ -30,6 +30,8 @@
 #include "tk/navigators/View.h"
 #include "tk/primitives/Rect.h"
 
+#include <algorithm>
+
 namespace qiv::vesk::selfmedia::view {
 
 RT_DEFINE_CLASS(SelfMediaHtmlView, "qiv.vesk.selfmedia.view::SelfMediaHtmlView", b)
@@ -50,6 +52,7 @@ namespace {
 
 const QString SPECIAL_CATEGORY = QStringLiteral("专题zuv");
 const QString OFFER = QStringLiteral("offer");
+constexpr double ROW_HEIGHT = 44;
 
 QString text(const rt::Value& item, const QString& name)
 {
@@ -61,9 +64,18 @@ std::shared_ptr<tk::List> calloutList()
 {
     const auto list = rt::make<tk::List>();
     list->setWidth(220);
-    list->setMaxHeight(260);
+    list->setHeight(ROW_HEIGHT);
     list->setLayout(rt::make<tk::VerticalLayout>());
+    list->setUseVirtualLayout(false);
     return list;
+}
+
+// A callout list is as high as its rows, up to five of them.
+void showEntries(tk::List& list, const rt::ArrayPtr& entries)
+{
+    list.setDataProvider(rt::ArrayList::create(entries));
+    const auto rows = std::clamp<qsizetype>(entries ? entries->length() : 0, 1, 5);
+    list.setHeight(ROW_HEIGHT * static_cast<double>(rows));
 }
 
 std::shared_ptr<os::ui::control::CalloutButton> calloutButton(const QString& label,
@@ -199,7 +211,7 @@ void SelfMediaHtmlView::personGroupHandler(const rt::EventPtr& event)
     entries.push_back(
         rt::Value(rt::PlainObject::create({{"id", rt::Value(OTHER)}, {"label", rt::Value(OTHER_LABEL)}})));
     m_array = rt::Value(rt::Array::create(entries));
-    m_socialGroupList->setDataProvider(rt::ArrayList::create(m_array.as<rt::Array>()));
+    showEntries(*m_socialGroupList, m_array.as<rt::Array>());
 }
 
 void SelfMediaHtmlView::rodTicketsHandler(const rt::EventPtr& /*event*/)
@@ -224,7 +236,7 @@ void SelfMediaHtmlView::showBusinessEntries()
                 {{"id", offer.get(QStringLiteral("id"))},
                  {"label", rt::Value(text(offer, QStringLiteral("title")) + QStringLiteral("  领取"))},
                  {OFFER, offer}})));
-    m_businessList->setDataProvider(rt::ArrayList::create(rt::Array::create(entries)));
+    showEntries(*m_businessList, rt::Array::create(entries));
 }
 
 void SelfMediaHtmlView::collect()

@@ -68,6 +68,8 @@ SelfMediaInformationRendererTitle::SelfMediaInformationRendererTitle()
     m_dateLabel->setStyle(QStringLiteral("color"), 0x8A8A8A);
     line->addElement(m_dateLabel);
     m_projectIcon->setSource(rt::Value(core::view::InformationRendererTitle::PROJECT_ICON));
+    m_projectIcon->setWidth(22);
+    m_projectIcon->setHeight(22);
     m_projectIcon->setSmooth(true);
     line->addElement(m_projectIcon);
     addElement(line);

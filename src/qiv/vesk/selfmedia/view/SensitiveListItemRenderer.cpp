@@ -23,8 +23,10 @@ SensitiveListItemRenderer::SensitiveListItemRenderer() : m_lbl(rt::make<tk::Labe
     m_lbl->setRight(rt::Value(6));
     m_lbl->setTop(rt::Value(2));
     m_lbl->setBottom(rt::Value(2));
+    m_lbl->setMaxDisplayedLines(1);
     m_lbl->setStyle(QStringLiteral("fontSize"), 11.0);
     m_lbl->setStyle(QStringLiteral("color"), 0x2F6DB5);
+    setMinWidth(44);
     addEventListener(tk::MouseEvent::CLICK, rt::Listener(this, &SensitiveListItemRenderer::clickHandler));
 }
 
