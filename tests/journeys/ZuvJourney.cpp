@@ -42,10 +42,13 @@ TEST_F(Journeys, Zuv)
             j.tap(journeys::SIGN_IN);
             journeys::answerConsent(j, tk::Alert::YES_LABEL);
         });
-        j.step("column", [&] {
-            j.tap(Target::text(QStringLiteral("zuv")).inside(Target::id(QStringLiteral("lstNavigation"))));
-            journeys::waitForColumn(j, COLUMN);
-        });
+        j.step(
+            "column",
+            [&] {
+                j.tap(Target::text(QStringLiteral("zuv")).inside(Target::id(QStringLiteral("lstNavigation"))));
+                journeys::waitForColumn(j, COLUMN);
+            },
+            Journey::Pin::Golden);
         j.step("post", [&] {
             j.tap(Target::text(QStringLiteral("频道第3期")));
             j.waitForShown(POST_PAGE);
@@ -69,24 +72,30 @@ TEST_F(Journeys, Zuv)
         j.pending("circle-owner", NOT_BUILT);
         j.pending("comments", NOT_BUILT);
         j.pending("comment-sent", NOT_BUILT);
-        j.step("special-topic", [&] {
-            j.tap(Target::id(QStringLiteral("calloutBtn")).inside(POST_PAGE));
-            j.waitForGone(Target::id(QStringLiteral("callout")));
-            backTo(j, POST_PAGE);
-            j.tap(Target::text(QStringLiteral("夏日观影专题")));
-            j.waitForShown(SPECIAL);
-            j.waitForShown(Target::text(QStringLiteral("子专题1")).inside(SPECIAL));
-            j.waitForPictures();
-        });
+        j.step(
+            "special-topic",
+            [&] {
+                j.tap(Target::id(QStringLiteral("calloutBtn")).inside(POST_PAGE));
+                j.waitForGone(Target::id(QStringLiteral("callout")));
+                backTo(j, POST_PAGE);
+                j.tap(Target::text(QStringLiteral("夏日观影专题")));
+                j.waitForShown(SPECIAL);
+                j.waitForShown(Target::text(QStringLiteral("子专题3")).inside(SPECIAL));
+                j.waitForPictures();
+            },
+            Journey::Pin::Golden);
         j.pending("related-tag", TILTED);
         j.pending("related-author", TILTED);
-        j.step("cinema", [&] {
-            backTo(j, SPECIAL);
-            j.tap(Target::text(QStringLiteral("滨江影城")));
-            j.waitForShown(CINEMA);
-            j.waitForShown(Target::text(QStringLiteral("购票")).inside(CINEMA));
-            j.waitForPictures();
-        });
+        j.step(
+            "cinema",
+            [&] {
+                backTo(j, SPECIAL);
+                j.tap(Target::text(QStringLiteral("滨江影城")));
+                j.waitForShown(CINEMA);
+                j.waitForShown(Target::text(QStringLiteral("购票")).inside(CINEMA));
+                j.waitForPictures();
+            },
+            Journey::Pin::Golden);
         j.pending("collect-guest", PAGE_CONTROLS);
     });
 }
