@@ -55,16 +55,17 @@ TEST_F(Journeys, Zuv)
             j.waitForShown(Target::id(QStringLiteral("btnComment")).inside(POST_PAGE));
             j.waitForPictures();
         });
-        j.step("business", [&] {
-            j.tap(Target::id(QStringLiteral("business")).inside(POST_PAGE));
-            j.waitForShown(Target::text(QStringLiteral("商务")));
-            j.waitForPictures();
-        });
+        // The circles first: the offers' callout covers the foot bar's buttons.
         j.step("circles", [&] {
-            j.tap(Target::id(QStringLiteral("business")).inside(POST_PAGE));
-            j.waitForGone(Target::text(QStringLiteral("商务")));
             j.tap(Target::id(QStringLiteral("calloutBtn")).inside(POST_PAGE));
             j.waitForShown(Target::id(QStringLiteral("callout")));
+            j.waitForPictures();
+        });
+        j.step("business", [&] {
+            j.tap(Target::id(QStringLiteral("calloutBtn")).inside(POST_PAGE));
+            j.waitForGone(Target::id(QStringLiteral("callout")));
+            j.tap(Target::id(QStringLiteral("business")).inside(POST_PAGE));
+            j.waitForShown(Target::text(QStringLiteral("商务")));
             j.waitForPictures();
         });
         j.pending("circle-list", NOT_BUILT);
@@ -75,8 +76,6 @@ TEST_F(Journeys, Zuv)
         j.step(
             "special-topic",
             [&] {
-                j.tap(Target::id(QStringLiteral("calloutBtn")).inside(POST_PAGE));
-                j.waitForGone(Target::id(QStringLiteral("callout")));
                 backTo(j, POST_PAGE);
                 j.tap(Target::text(QStringLiteral("夏日观影专题")));
                 j.waitForShown(SPECIAL);
