@@ -54,7 +54,7 @@ public:
     static inline const QString SKIP_LABEL = QStringLiteral("跳过");
     // The app draws in the flat theme: its theme's style sheet.
     static inline const QString THEME_CSS = QStringLiteral("app:/theme/flat.css");
-    static inline const QString SELF_MEDIA_HTML_VIEW = QStringLiteral("qiv.vesk.selfmedia.SelfMediaHtmlView");
+    static inline const QString SELF_MEDIA_HTML_VIEW = QStringLiteral("qiv.vesk.selfmedia.view.SelfMediaHtmlView");
     // The font families of the global style, tried in order.
     static const QStringList& fontFamilies();
 

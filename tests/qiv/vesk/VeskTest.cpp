@@ -17,7 +17,7 @@
 #include "os/ui/update/ApplicationUpdater.h"
 #include "os/zarn/controller/ApplicationController.h"
 #include "qiv/vesk/components/ImageGallery.h"
-#include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
 #include "rt/collections/IList.h"
 #include "rt/core/PlainObject.h"
 #include "rt/json/Json.h"
@@ -198,7 +198,7 @@ TEST_F(VeskAppTest, TapsHideTheCoverAndATappedPageOpensItsPost)
     frame();
     EXPECT_FALSE(vesk->group()->visible());
     ASSERT_EQ(root->numViews(), before + 1);
-    const auto post = std::dynamic_pointer_cast<qiv::vesk::selfmedia::SelfMediaHtmlView>(root->activeView());
+    const auto post = std::dynamic_pointer_cast<qiv::vesk::selfmedia::view::SelfMediaHtmlView>(root->activeView());
     ASSERT_TRUE(post);
     EXPECT_EQ(post->data().get(QStringLiteral("id")).toString(), QStringLiteral("41"));
 }

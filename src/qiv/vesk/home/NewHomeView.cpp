@@ -183,7 +183,8 @@ std::vector<std::shared_ptr<Navigation>> NewHomeView::defaultNavigations()
                 QStringLiteral("qiv.vesk.rivudezo.RivudezoInformationView")),
             tab(QStringLiteral("topic"), QStringLiteral("热话题"), QStringLiteral("qiv.vesk.topic.TopicView")),
             tab(QStringLiteral("scene"), QStringLiteral("闻现场"), QStringLiteral("qiv.vesk.scene.SceneMediaView")),
-            tab(QStringLiteral("selfMedia"), QStringLiteral("zuv"), QStringLiteral("qiv.vesk.selfmedia.SelfMediaView")),
+            tab(QStringLiteral("selfMedia"), QStringLiteral("zuv"),
+                QStringLiteral("qiv.vesk.selfmedia.view.SelfMediaView")),
             tab(QStringLiteral("liveRoom"), QStringLiteral("直播"), QStringLiteral("qiv.vesk.live.LiveView"))};
 }
 

@@ -16,8 +16,8 @@
 #include "qiv/vesk/live/LiveRoomView.h"
 #include "qiv/vesk/model/VeskApplicationModel.h"
 #include "qiv/vesk/scene/SceneMediaDetailView.h"
-#include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
 #include "qiv/vesk/selfmedia/aciton/GetChatInfoAction.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
 #include "rt/collections/IList.h"
 #include "rt/core/Array.h"
 #include "rt/core/Class.h"
@@ -351,7 +351,7 @@ void LiveView::openScenePage(const rt::Value& topic)
 void LiveView::chatInfoResultHandler(const rt::EventPtr& event)
 {
     const rt::Value post = resultOf(event);
-    const auto page = rt::make<selfmedia::SelfMediaHtmlView>();
+    const auto page = rt::make<selfmedia::view::SelfMediaHtmlView>();
     page->setContext(post);
     os::ui::Surface::viewManager()->open(rt::toValue(page), os::ui::Surface::applicationTarget(), post);
 }

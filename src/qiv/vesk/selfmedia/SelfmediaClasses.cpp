@@ -1,12 +1,21 @@
 #include "qiv/vesk/selfmedia/SelfmediaClasses.h"
 
-#include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
-#include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
 #include "qiv/vesk/selfmedia/aciton/ActionClasses.h"
 #include "qiv/vesk/selfmedia/model/SelfmediaModel.h"
 #include "qiv/vesk/selfmedia/service/SocialGroupClientService.h"
 #include "qiv/vesk/selfmedia/service/SocialInviteClientService.h"
 #include "qiv/vesk/selfmedia/service/VeskChatClientService.h"
+#include "qiv/vesk/selfmedia/view/RelatedContent.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaInformationContent.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaInformationItemRenderer.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaInformationRendererTitle.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaRelatedRenderer.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaRelatedView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaSpecialItemRenderer.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaSpecialView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaView.h"
+#include "qiv/vesk/selfmedia/view/SensitiveListItemRenderer.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::selfmedia {
@@ -35,22 +44,15 @@ RT_DEFINE_CLASS(SocialInviteClientService, "qiv.vesk.selfmedia.service::SocialIn
 }
 } // namespace service
 
-RT_DEFINE_CLASS(SelfMediaHtmlView, "qiv.vesk.selfmedia::SelfMediaHtmlView", b)
-{
-    b.base<os::ui::mvc::view::View>().property("userCollection", &SelfMediaHtmlView::userCollection,
-                                               &SelfMediaHtmlView::setUserCollection);
-}
-
-RT_DEFINE_CLASS(SelfMediaSpecialView, "qiv.vesk.selfmedia::SelfMediaSpecialView", b)
-{
-    b.base<os::ui::mvc::view::View>();
-}
-
 void registerSelfmediaClasses()
 {
     aciton::registerActionClasses();
     rt::registerClasses<model::SelfmediaModel, service::VeskChatClientService, service::SocialGroupClientService,
-                        service::SocialInviteClientService, SelfMediaHtmlView, SelfMediaSpecialView>();
+                        service::SocialInviteClientService, view::SelfMediaView, view::SelfMediaHtmlView,
+                        view::SelfMediaSpecialView, view::SelfMediaRelatedView, view::SelfMediaInformationItemRenderer,
+                        view::SelfMediaInformationRendererTitle, view::SelfMediaInformationContent,
+                        view::SensitiveListItemRenderer, view::SelfMediaSpecialItemRenderer,
+                        view::SelfMediaRelatedRenderer, view::RelatedContent>();
 }
 
 } // namespace qiv::vesk::selfmedia

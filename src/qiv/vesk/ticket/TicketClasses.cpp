@@ -1,6 +1,7 @@
 #include "qiv/vesk/ticket/TicketClasses.h"
 
 #include "qiv/vesk/ticket/action/ActionClasses.h"
+#include "qiv/vesk/ticket/view/CinemaOrganizationView.h"
 #include "qiv/vesk/ticket/view/ViewClasses.h"
 #include "qiv/vesk/ticket/vo/ScanningResult.h"
 #include "rt/core/Class.h"
@@ -11,7 +12,7 @@ void registerTicketClasses()
 {
     action::registerActionClasses();
     view::registerViewClasses();
-    rt::registerClasses<vo::ScanningResult>();
+    rt::registerClasses<vo::ScanningResult, view::CinemaOrganizationView>();
     // The server names entry codes by their full class name.
     rt::ClassRegistry::instance().registerClassAlias(vo::ScanningResult::ALIAS, vo::ScanningResult::staticClass());
 }

@@ -32,8 +32,8 @@ using qiv::vesk::home::HomeModel;
 using qiv::vesk::home::NewHomeView;
 
 // Four tabs whose views can be made here, told apart by their class.
-const QStringList TAB_VIEWS{"os.ui.mvc.view.View", "os.ui.mvc.view.Page", "qiv.vesk.selfmedia.SelfMediaHtmlView",
-                            "qiv.vesk.selfmedia.SelfMediaSpecialView"};
+const QStringList TAB_VIEWS{"os.ui.mvc.view.View", "os.ui.mvc.view.Page", "qiv.vesk.selfmedia.view.SelfMediaHtmlView",
+                            "qiv.vesk.selfmedia.view.SelfMediaSpecialView"};
 
 // Longer than a slide between tabs.
 constexpr std::int64_t SLIDE_MS = 1000;

@@ -13,7 +13,7 @@
 #include "qiv/vesk/live/LiveItemRenderer.h"
 #include "qiv/vesk/live/LiveModel.h"
 #include "qiv/vesk/live/LiveRoomView.h"
-#include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
 #include "qiv/vesk/topic/TopicDetailView.h"
 #include "rt/collections/ArrayList.h"
 #include "rt/core/Array.h"
@@ -201,8 +201,9 @@ TEST_F(LiveViewTest, ATickerTapOpensTheLastItemAsTopicOrPost)
             EXPECT_EQ(opened, QStringList{"早高峰该不该错峰出行"}) << "the topic as the server has it";
             EXPECT_EQ(callsOf(QStringLiteral("getTopic")).back(), "[\"2\"]");
         } else {
-            ASSERT_TRUE(waitUntil([&] { return dynamic_cast<qiv::vesk::selfmedia::SelfMediaHtmlView*>(shown()); }));
-            auto* page = dynamic_cast<qiv::vesk::selfmedia::SelfMediaHtmlView*>(shown());
+            ASSERT_TRUE(
+                waitUntil([&] { return dynamic_cast<qiv::vesk::selfmedia::view::SelfMediaHtmlView*>(shown()); }));
+            auto* page = dynamic_cast<qiv::vesk::selfmedia::view::SelfMediaHtmlView*>(shown());
             EXPECT_EQ(page->data().get(QStringLiteral("id")).toString(), "p5");
             EXPECT_EQ(page->context().objectPtr(), page->data().objectPtr());
             EXPECT_TRUE(opened.isEmpty());

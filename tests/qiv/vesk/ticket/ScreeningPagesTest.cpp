@@ -9,8 +9,8 @@
 #include "os/kernel/persistence/IPersistenceManager.h"
 #include "os/ui/control/LinkButton.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
-#include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
-#include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaSpecialView.h"
 #include "qiv/vesk/ticket/action/GetChatListAction.h"
 #include "qiv/vesk/ticket/view/CircumServiceView.h"
 #include "qiv/vesk/ticket/view/CommunityInformationView.h"
@@ -112,13 +112,13 @@ TEST_F(ScreeningPagesTest, CommunityPostsOpenTheSpecialTopicOrThePostPage)
         ->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK, true));
     settle();
     frame();
-    const auto* special = dynamic_cast<qiv::vesk::selfmedia::SelfMediaSpecialView*>(shown());
+    const auto* special = dynamic_cast<qiv::vesk::selfmedia::view::SelfMediaSpecialView*>(shown());
     ASSERT_TRUE(special);
     EXPECT_EQ(special->data().get("id").toString(), "p1");
 
     // Any other post: the post page, its context and the comments' record.
     const rt::Value other = post("p2", "影评");
-    const auto page = view->openPost(other).as<qiv::vesk::selfmedia::SelfMediaHtmlView>();
+    const auto page = view->openPost(other).as<qiv::vesk::selfmedia::view::SelfMediaHtmlView>();
     frame();
     ASSERT_TRUE(page);
     EXPECT_EQ(shown(), page.get());

@@ -10,7 +10,7 @@
 #include "qiv/vesk/core/view/ScreenAudit.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
 #include "qiv/vesk/rivudezo/ProjectInformationView.h"
-#include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaSpecialView.h"
 #include "rt/core/Class.h"
 #include "rt/core/ClassFactory.h"
 #include "rt/core/PlainObject.h"
@@ -169,7 +169,7 @@ void ContentView::openItem(const rt::Value& item)
     const rt::Value application = os::ui::Surface::applicationTarget();
     const QString category = item.get(QStringLiteral("categoryName")).toString();
     const rt::Class* special = category == PROJECT_INFORMATION  ? &rivudezo::ProjectInformationView::staticClass()
-                               : category == SELF_MEDIA_SPECIAL ? &selfmedia::SelfMediaSpecialView::staticClass()
+                               : category == SELF_MEDIA_SPECIAL ? &selfmedia::view::SelfMediaSpecialView::staticClass()
                                                                 : nullptr;
     if (special) {
         setAudit(rt::Value(rt::PlainObject::create({{"name", item.get(QStringLiteral("title"))}})), rt::Value(SPECIAL));

@@ -5,8 +5,8 @@
 #include "os/ui/mvc/ViewManager.h"
 #include "os/ui/rpc/Service.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
-#include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
-#include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaSpecialView.h"
 #include "qiv/vesk/ticket/action/GetChatListAction.h"
 #include "qiv/vesk/ticket/view/MultimediaItemRenderer.h"
 #include "qiv/vesk/ticket/view/TicketRowRenderer.h"
@@ -102,9 +102,9 @@ rt::Value CommunityInformationView::openPost(const rt::Value& post)
 {
     const auto manager = os::ui::Surface::viewManager();
     if (TicketRowRenderer::field(post, QStringLiteral("categoryName")) == SPECIAL_CATEGORY)
-        return manager->open(rt::toValue(rt::make<selfmedia::SelfMediaSpecialView>()),
+        return manager->open(rt::toValue(rt::make<selfmedia::view::SelfMediaSpecialView>()),
                              os::ui::Surface::applicationTarget(), post);
-    const auto page = rt::make<selfmedia::SelfMediaHtmlView>();
+    const auto page = rt::make<selfmedia::view::SelfMediaHtmlView>();
     const rt::Value shown = rt::toValue(page);
     // The post page's own fields, where its class has them.
     if (shown.has(QStringLiteral("service")))

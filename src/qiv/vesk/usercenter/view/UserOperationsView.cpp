@@ -9,7 +9,7 @@
 #include "os/ui/rpc/Service.h"
 #include "os/ui/window/Notice.h"
 #include "qiv/vesk/rivudezo/RivudezoInformationDetailView.h"
-#include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
 #include "qiv/vesk/topic/TopicDetailView.h"
 #include "qiv/vesk/usercenter/action/GetUserOperationsAction.h"
 #include "qiv/vesk/usercenter/action/RemoveReadOperationAction.h"
@@ -153,7 +153,7 @@ void UserOperationsView::reopen(const rt::Value& record)
             }
             page = rt::toValue(article);
         } else {
-            const auto post = rt::make<selfmedia::SelfMediaHtmlView>();
+            const auto post = rt::make<selfmedia::view::SelfMediaHtmlView>();
             post->setUserCollection(true);
             page = rt::toValue(post);
         }

@@ -13,7 +13,7 @@
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/model/InformationCommentsModel.h"
 #include "qiv/vesk/rivudezo/ProjectInformationView.h"
-#include "qiv/vesk/selfmedia/SelfMediaSpecialView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaSpecialView.h"
 #include "rt/core/Class.h"
 #include "rt/json/Json.h"
 #include "tk/text/Label.h"
@@ -190,7 +190,7 @@ TEST_F(ContentViewTest, ATapOpensTheItemsScreenForItsCategory)
     };
     const Case cases[] = {
         {"专题资讯", &qiv::vesk::rivudezo::ProjectInformationView::staticClass(), "t|null|vesk|qiv|special"},
-        {"专题zuv", &qiv::vesk::selfmedia::SelfMediaSpecialView::staticClass(), "t|null|vesk|qiv|special"},
+        {"专题zuv", &qiv::vesk::selfmedia::view::SelfMediaSpecialView::staticClass(), "t|null|vesk|qiv|special"},
         {"新闻", &Detail::staticClass(), nullptr},
     };
     for (const Case& c : cases) {

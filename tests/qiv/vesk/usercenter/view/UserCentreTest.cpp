@@ -27,7 +27,7 @@
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/controller/VeskSecurityController.h"
 #include "qiv/vesk/core/view/CoreViewTestSupport.h"
-#include "qiv/vesk/selfmedia/SelfMediaHtmlView.h"
+#include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
 #include "qiv/vesk/topic/TopicDetailView.h"
 #include "qiv/vesk/usercenter/action/GetUserOperationsAction.h"
 #include "qiv/vesk/usercenter/action/RemoveReadOperationAction.h"
@@ -463,9 +463,9 @@ TEST_F(UserRecordsTest, EachActivationLoadsOnceAndAReopenedPostIsMarkedCollected
                               });
     server.destinations().clearCalls();
     select(*collections->list(), 0);
-    ASSERT_TRUE(waitUntil([&] { return dynamic_cast<qiv::vesk::selfmedia::SelfMediaHtmlView*>(top()); }));
+    ASSERT_TRUE(waitUntil([&] { return dynamic_cast<qiv::vesk::selfmedia::view::SelfMediaHtmlView*>(top()); }));
     step();
-    const auto post = dynamic_cast<qiv::vesk::selfmedia::SelfMediaHtmlView*>(top());
+    const auto post = dynamic_cast<qiv::vesk::selfmedia::view::SelfMediaHtmlView*>(top());
     ASSERT_TRUE(post);
     EXPECT_TRUE(post->userCollection());
     activate(*collections);
