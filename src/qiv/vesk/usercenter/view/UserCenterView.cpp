@@ -92,6 +92,8 @@ UserCenterView::UserCenterView()
     setPercentWidth(100);
     setPercentHeight(100);
     setDestructionPolicy(QStringLiteral("never"));
+    // The red head is the screen's bar: it holds the close button.
+    setActionBarVisible(false);
     setStates({rt::make<tk::State>(NORMAL_STATE), rt::make<tk::State>(PERSON_STATE)});
     setCurrentState(NORMAL_STATE, false);
 
