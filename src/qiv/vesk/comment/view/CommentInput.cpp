@@ -11,13 +11,11 @@
 #include "tk/display/StageRoot.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/events/SoftKeyboardEvent.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/layouts/VerticalLayout.h"
 #include "tk/primitives/Line.h"
 #include "tk/primitives/Rect.h"
-#include "tk/states/State.h"
 #include "tk/text/Fonts.h"
 #include "tk/text/Label.h"
 
@@ -78,7 +76,10 @@ void takesPresses(SoundRecordingView& recorder, bool takes)
 } // namespace
 
 CommentInput::CommentInput()
-    : m_row(rt::make<tk::HGroup>()),
+    : m_states(*this, {.focusOnlyWhileWaiting = false, .closeOnlyWhileTyping = true},
+               {.field = [this](bool) { return m_messageInput.get(); },
+                .stateChanged = [this](const QString& old) { stateChanged(old); }}),
+      m_row(rt::make<tk::HGroup>()),
       m_inputModeGlyph(glyph(22)),
       m_textArea(rt::make<tk::Group>()),
       m_frame(rt::make<tk::Rect>()),
@@ -89,12 +90,7 @@ CommentInput::CommentInput()
       m_sendBtn(rt::make<tk::Button>()),
       m_mediaContainer(rt::make<tk::Group>())
 {
-    std::vector<tk::StatePtr> states;
-    for (const QString& name : {NORMAL, MESSAGE_INPUT, MESSAGE_INPUT_PREPARE, SOUND_RECORDING, MEDIA_INPUT_STATE,
-                                SOUND_RECORDING + MIN_STATE, MEDIA_INPUT_STATE + MIN_STATE})
-        states.push_back(rt::make<tk::State>(name));
-    setStates(std::move(states));
-    setCurrentState(NORMAL, false);
+    m_states.installStates();
     m_inputModeBtn = iconButton(m_inputModeGlyph);
     m_inputModeBtn->setId(QStringLiteral("inputModeBtn"));
     const auto plus = glyph(22);
@@ -108,8 +104,9 @@ CommentInput::CommentInput()
     m_sendBtn->setLabel(QStringLiteral("发送"));
     m_mediaContainer->setId(QStringLiteral("mediaContainer"));
 
-    m_messageInput->addEventListener(tk::FocusEvent::FOCUS_IN,
-                                     rt::Listener::function([this](const rt::EventPtr&) { setState(MESSAGE_INPUT); }));
+    m_messageInput->addEventListener(tk::FocusEvent::FOCUS_IN, rt::Listener::function([this](const rt::EventPtr&) {
+                                         m_states.setState(MESSAGE_INPUT);
+                                     }));
     m_textinputMarker->addEventListener(tk::MouseEvent::CLICK,
                                         rt::Listener::function([this](const rt::EventPtr&) { markerTap(); }));
     m_inputModeBtn->addEventListener(tk::MouseEvent::CLICK,
@@ -122,12 +119,7 @@ CommentInput::CommentInput()
     showState();
 }
 
-CommentInput::~CommentInput()
-{
-    if (m_focusDelay)
-        rt::Loop::cancel(m_focusDelay);
-    listenToStage(false);
-}
+CommentInput::~CommentInput() = default;
 
 QString CommentInput::text() const
 {
@@ -160,17 +152,17 @@ void CommentInput::inputHeightChanged()
 
 QString CommentInput::inputModeIcon() const
 {
-    if (m_state == MESSAGE_INPUT_PREPARE)
+    if (state() == MESSAGE_INPUT_PREPARE)
         return {};
-    const bool keyboard = m_state.startsWith(SOUND_RECORDING) || m_state.startsWith(MEDIA_INPUT_STATE);
+    const bool keyboard = state().startsWith(SOUND_RECORDING) || state().startsWith(MEDIA_INPUT_STATE);
     return QString(QChar(keyboard ? KEYBOARD_GLYPH : VOICE_GLYPH));
 }
 
 QString CommentInput::arrowIcon() const
 {
-    if (m_state == SOUND_RECORDING || m_state == MEDIA_INPUT_STATE)
+    if (state() == SOUND_RECORDING || state() == MEDIA_INPUT_STATE)
         return QString(QChar(DOWN_GLYPH));
-    if (m_state.endsWith(MIN_STATE))
+    if (state().endsWith(MIN_STATE))
         return QString(QChar(UP_GLYPH));
     return {};
 }
@@ -235,131 +227,40 @@ void CommentInput::createChildren()
 void CommentInput::stageChanged(tk::StageRoot* oldStage)
 {
     CommentUploadBar::stageChanged(oldStage);
-    listenToStage(true);
-}
-
-void CommentInput::listenToStage(bool listen)
-{
-    if (const auto old = std::dynamic_pointer_cast<tk::StageRoot>(m_listenedStage.lock())) {
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                                 rt::Listener(this, &CommentInput::keyboardActivate));
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                                 rt::Listener(this, &CommentInput::keyboardDeactivate));
-    }
-    m_listenedStage.reset();
-    if (tk::StageRoot* now = listen ? stage() : nullptr) {
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                              rt::Listener(this, &CommentInput::keyboardActivate));
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                              rt::Listener(this, &CommentInput::keyboardDeactivate));
-        m_listenedStage = now->weak_from_this();
-    }
-}
-
-bool CommentInput::fromOwnKeyboard(const rt::EventPtr& event) const
-{
-    const auto* target = dynamic_cast<const tk::DisplayObject*>(event->target().get());
-    return target && (target == stage() || m_messageInput->contains(target));
-}
-
-void CommentInput::keyboardActivate(const rt::EventPtr& event)
-{
-    if (fromOwnKeyboard(event))
-        focusField();
-}
-
-void CommentInput::keyboardDeactivate(const rt::EventPtr& event)
-{
-    // Our own focus moves close the keyboard on purpose; the state they lead to follows.
-    if (!m_movingFocus && m_state == MESSAGE_INPUT && fromOwnKeyboard(event))
-        hideUploadList();
-}
-
-void CommentInput::focusField()
-{
-    setState(MESSAGE_INPUT);
-    if (m_messageInput->stage() && m_messageInput->stage()->focus() != m_messageInput.get())
-        m_messageInput->setFocus();
-}
-
-void CommentInput::moveFocusToBar()
-{
-    if (!stage())
-        return;
-    m_movingFocus = true;
-    setFocus();
-    m_movingFocus = false;
-}
-
-void CommentInput::later(std::function<void(CommentInput&)> step)
-{
-    const rt::WeakRef<CommentInput> self(this);
-    rt::Loop::callLater(this, [self, step = std::move(step)] {
-        if (const auto alive = self.lock())
-            step(*alive.get());
-    });
+    m_states.listenToStage(true);
 }
 
 void CommentInput::hideUploadList()
 {
-    if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    setState(NORMAL);
+    m_states.hideUploadList();
 }
 
 void CommentInput::markerTap()
 {
-    if (m_state != NORMAL)
-        return;
-    setState(MESSAGE_INPUT_PREPARE);
-    if (m_focusDelay)
-        rt::Loop::cancel(m_focusDelay);
-    const rt::WeakRef<CommentInput> self(this);
-    m_focusDelay = rt::Loop::schedule(FOCUS_DELAY, [self] {
-        if (const auto alive = self.lock()) {
-            alive->m_focusDelay = 0;
-            alive->focusField();
-        }
-    });
+    m_states.markerTap();
 }
 
 void CommentInput::inputModeTap()
 {
-    if (m_state == NORMAL) {
-        later([](CommentInput& bar) { bar.setState(SOUND_RECORDING); });
-    } else if (m_state == MESSAGE_INPUT) {
-        moveFocusToBar();
-        later([](CommentInput& bar) { bar.setState(SOUND_RECORDING); });
-    } else if (m_state.startsWith(SOUND_RECORDING) || m_state.startsWith(MEDIA_INPUT_STATE)) {
-        focusField();
-    }
+    m_states.inputModeTap();
 }
 
 void CommentInput::showTap()
 {
-    if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    setState(MEDIA_INPUT_STATE);
+    m_states.showTap();
 }
 
 void CommentInput::arrowTap()
 {
-    if (m_state == NORMAL)
-        focusField();
-    else if (m_state.endsWith(MIN_STATE))
-        setState(m_state.section(u'_', 0, 0));
-    else if (m_state == SOUND_RECORDING || m_state == MEDIA_INPUT_STATE)
-        setState(m_state + MIN_STATE);
+    m_states.arrowTap();
 }
 
-void CommentInput::setState(const QString& state)
+void CommentInput::stateChanged(const QString& old)
 {
-    if (state == m_state)
-        return;
-    const QString old = std::exchange(m_state, state);
+    const QString& state = m_states.state();
     if (old == SOUND_RECORDING && m_voiceControl)
         m_voiceControl->discard();
-    if (m_state == SOUND_RECORDING && !m_voiceControl) {
+    if (state == SOUND_RECORDING && !m_voiceControl) {
         m_voiceControl = rt::make<SoundRecordingView>();
         m_voiceControl->setId(QStringLiteral("voiceControl"));
         m_voiceControl->setPath(path());
@@ -369,11 +270,11 @@ void CommentInput::setState(const QString& state)
         m_voiceControl->addEventListener(SoundRecordingView::RECORD_COMPLETE,
                                          rt::Listener(this, &CommentInput::recordComplete));
     }
-    if (m_state == MEDIA_INPUT_STATE) {
+    if (state == MEDIA_INPUT_STATE) {
         ensureTileList();
         tileList()->setPercentHeight(100);
     }
-    setCurrentState(m_state, false);
+    setCurrentState(state, false);
     showState();
 }
 
@@ -383,15 +284,15 @@ void CommentInput::showState()
     m_arrowGlyph->setText(arrowIcon());
     if (numElements() == 0)
         return;
-    m_frame->setVisible(m_state == NORMAL || m_state == MESSAGE_INPUT);
-    const bool marked = m_state == NORMAL;
+    m_frame->setVisible(state() == NORMAL || state() == MESSAGE_INPUT);
+    const bool marked = state() == NORMAL;
     if (marked && m_textArea->getElementIndex(m_textinputMarker) < 0)
         m_textArea->addElement(m_textinputMarker);
     else if (!marked && m_textArea->getElementIndex(m_textinputMarker) >= 0)
         m_textArea->removeElement(m_textinputMarker);
 
-    const tk::IVisualElementPtr pane = m_state == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
-                                       : m_state == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(tileList())
+    const tk::IVisualElementPtr pane = state() == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
+                                       : state() == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(tileList())
                                                                       : nullptr;
     for (const tk::IVisualElementPtr& part : {tk::IVisualElementPtr(m_voiceControl), tk::IVisualElementPtr(tileList())})
         if (part && part != pane && m_mediaContainer->getElementIndex(part) >= 0)

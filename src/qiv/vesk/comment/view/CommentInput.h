@@ -1,7 +1,7 @@
 #pragma once
 
+#include "os/ui/collaboration/chat/view/InputBarStates.h"
 #include "qiv/vesk/comment/view/CommentUploadBar.h"
-#include "rt/loop/Loop.h"
 
 namespace tk {
 class Button;
@@ -59,7 +59,7 @@ public:
     CommentInput();
     ~CommentInput() override;
 
-    const QString& state() const { return m_state; }
+    const QString& state() const { return m_states.state(); }
     const std::shared_ptr<tk::TextInput>& messageInput() const { return m_messageInput; }
     // The text field, for hosts.
     const std::shared_ptr<tk::TextInput>& textInput() const { return m_messageInput; }
@@ -94,22 +94,12 @@ protected:
     void stageChanged(tk::StageRoot* oldStage) override;
 
 private:
-    void setState(const QString& state);
+    void stateChanged(const QString& old);
     void showState();
-    void focusField();
-    void moveFocusToBar();
-    void later(std::function<void(CommentInput&)> step);
-    void listenToStage(bool listen);
-    void keyboardActivate(const rt::EventPtr& event);
-    void keyboardDeactivate(const rt::EventPtr& event);
-    bool fromOwnKeyboard(const rt::EventPtr& event) const;
     void passOn(const rt::EventPtr& event);
     void recordComplete(const rt::EventPtr& event);
 
-    QString m_state = NORMAL;
-    bool m_movingFocus = false;
-    rt::Loop::Handle m_focusDelay = 0;
-    std::weak_ptr<rt::Object> m_listenedStage;
+    os::ui::collaboration::chat::view::InputBarStates m_states;
     std::shared_ptr<tk::HGroup> m_row;
     std::shared_ptr<os::ui::control::LinkButton> m_inputModeBtn;
     std::shared_ptr<tk::Label> m_inputModeGlyph;

@@ -12,13 +12,11 @@
 #include "tk/display/StageRoot.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/events/SoftKeyboardEvent.h"
 #include "tk/graphics/SolidColor.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/layouts/VerticalLayout.h"
 #include "tk/primitives/Line.h"
 #include "tk/primitives/Rect.h"
-#include "tk/states/State.h"
 #include "tk/styles/CSSStyleDeclaration.h"
 #include "tk/styles/StyleManager.h"
 #include "tk/text/Fonts.h"
@@ -81,7 +79,10 @@ std::uint32_t viewLineColor()
 } // namespace
 
 ChatInput::ChatInput()
-    : m_chatInputController(rt::make<ChatInputController>()),
+    : m_states(*this, {.focusOnlyWhileWaiting = true, .closeOnlyWhileTyping = false},
+               {.field = [this](bool make) { return field(make); },
+                .stateChanged = [this](const QString& old) { stateChanged(old); }}),
+      m_chatInputController(rt::make<ChatInputController>()),
       m_topLine(rt::make<tk::Line>()),
       m_row(rt::make<tk::HGroup>()),
       m_inputModeGlyph(glyph(22)),
@@ -93,12 +94,7 @@ ChatInput::ChatInput()
       m_sendBtn(rt::make<template_::flat::HighlightButton>()),
       m_mediaContainer(rt::make<tk::Group>())
 {
-    std::vector<tk::StatePtr> states;
-    for (const QString& name : {NORMAL, MESSAGE_INPUT, MESSAGE_INPUT_PREPARE, SOUND_RECORDING, MEDIA_INPUT_STATE,
-                                SOUND_RECORDING + MIN_STATE, MEDIA_INPUT_STATE + MIN_STATE})
-        states.push_back(rt::make<tk::State>(name));
-    setStates(std::move(states));
-    setCurrentState(NORMAL, false);
+    m_states.installStates();
     setPercentWidth(100);
     m_inputModeBtn = iconButton(m_inputModeGlyph);
     m_inputModeBtn->setId(QStringLiteral("inputModeBtn"));
@@ -127,17 +123,7 @@ ChatInput::ChatInput()
     showState();
 }
 
-ChatInput::~ChatInput()
-{
-    if (m_focusDelay)
-        rt::Loop::cancel(m_focusDelay);
-    if (const auto old = std::dynamic_pointer_cast<tk::StageRoot>(m_listenedStage.lock())) {
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                                 rt::Listener(this, &ChatInput::keyboardActivate));
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                                 rt::Listener(this, &ChatInput::keyboardDeactivate));
-    }
-}
+ChatInput::~ChatInput() = default;
 
 void ChatInput::setInputHeight(double height)
 {
@@ -147,15 +133,15 @@ void ChatInput::setInputHeight(double height)
 
 QString ChatInput::inputModeIcon() const
 {
-    const bool keyboard = m_state.startsWith(SOUND_RECORDING) || m_state.startsWith(MEDIA_INPUT_STATE);
+    const bool keyboard = state().startsWith(SOUND_RECORDING) || state().startsWith(MEDIA_INPUT_STATE);
     return QString(QChar(keyboard ? KEYBOARD_GLYPH : VOICE_GLYPH));
 }
 
 QString ChatInput::arrowIcon() const
 {
-    if (m_state == NORMAL || m_state == MESSAGE_INPUT)
+    if (state() == NORMAL || state() == MESSAGE_INPUT)
         return {};
-    if (m_state == SOUND_RECORDING || m_state == MEDIA_INPUT_STATE)
+    if (state() == SOUND_RECORDING || state() == MEDIA_INPUT_STATE)
         return QString(QChar(DOWN_GLYPH));
     return QString(QChar(UP_GLYPH));
 }
@@ -219,49 +205,14 @@ void ChatInput::createChildren()
 void ChatInput::stageChanged(tk::StageRoot* oldStage)
 {
     tk::Group::stageChanged(oldStage);
-    listenToStage();
+    m_states.listenToStage(true);
 }
 
-void ChatInput::listenToStage()
+tk::TextInput* ChatInput::field(bool make)
 {
-    if (const auto old = std::dynamic_pointer_cast<tk::StageRoot>(m_listenedStage.lock())) {
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                                 rt::Listener(this, &ChatInput::keyboardActivate));
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                                 rt::Listener(this, &ChatInput::keyboardDeactivate));
-    }
-    m_listenedStage.reset();
-    if (tk::StageRoot* now = stage()) {
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                              rt::Listener(this, &ChatInput::keyboardActivate));
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                              rt::Listener(this, &ChatInput::keyboardDeactivate));
-        m_listenedStage = now->weak_from_this();
-    }
-}
-
-bool ChatInput::fromOwnKeyboard(const rt::EventPtr& event) const
-{
-    const auto* target = dynamic_cast<const tk::DisplayObject*>(event->target().get());
-    return (target && target == stage()) || (m_messageInput && target && m_messageInput->contains(target));
-}
-
-void ChatInput::keyboardActivate(const rt::EventPtr& event)
-{
-    if (fromOwnKeyboard(event))
-        focusField();
-}
-
-void ChatInput::keyboardDeactivate(const rt::EventPtr& event)
-{
-    // Our own focus moves close the keyboard on purpose; the state they lead to follows.
-    if (!m_movingFocus && fromOwnKeyboard(event))
-        hideUploadList();
-}
-
-void ChatInput::fieldFocusIn(const rt::EventPtr&)
-{
-    setState(MESSAGE_INPUT);
+    if (make)
+        ensureField();
+    return m_messageInput.get();
 }
 
 void ChatInput::ensureField()
@@ -272,90 +223,36 @@ void ChatInput::ensureField()
     m_messageInput->setId(QStringLiteral("messageInput"));
     m_messageInput->setPercentWidth(100);
     m_messageInput->setPercentHeight(100);
-    m_messageInput->addEventListener(tk::FocusEvent::FOCUS_IN, rt::Listener(this, &ChatInput::fieldFocusIn));
+    m_messageInput->addEventListener(tk::FocusEvent::FOCUS_IN, rt::Listener::bound(this, [this](const rt::EventPtr&) {
+                                         m_states.setState(MESSAGE_INPUT);
+                                     }));
     m_messageInput->addEventListener(tk::TextInput::ENTER,
                                      rt::Listener::function([this](const rt::EventPtr&) { sendTap(); }));
 }
 
-void ChatInput::focusField()
-{
-    ensureField();
-    setState(MESSAGE_INPUT);
-    if (m_messageInput->stage() && m_messageInput->stage()->focus() != m_messageInput.get())
-        m_messageInput->setFocus();
-}
-
-void ChatInput::moveFocusToBar()
-{
-    if (!stage())
-        return;
-    m_movingFocus = true;
-    setFocus();
-    m_movingFocus = false;
-}
-
-void ChatInput::later(std::function<void(ChatInput&)> step)
-{
-    const rt::WeakRef<ChatInput> self(this);
-    rt::Loop::callLater(this, [self, step = std::move(step)] {
-        if (const auto alive = self.lock())
-            step(*alive.get());
-    });
-}
-
 void ChatInput::hideUploadList()
 {
-    if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    setState(NORMAL);
+    m_states.hideUploadList();
 }
 
 void ChatInput::markerTap()
 {
-    if (m_state != NORMAL)
-        return;
-    setState(MESSAGE_INPUT_PREPARE);
-    if (m_focusDelay)
-        rt::Loop::cancel(m_focusDelay);
-    const rt::WeakRef<ChatInput> self(this);
-    m_focusDelay = rt::Loop::schedule(FOCUS_DELAY, [self] {
-        const auto alive = self.lock();
-        if (!alive)
-            return;
-        alive->m_focusDelay = 0;
-        // The user may have gone elsewhere meanwhile: the focus no longer fits then.
-        if (alive->m_state == MESSAGE_INPUT_PREPARE)
-            alive->focusField();
-    });
+    m_states.markerTap();
 }
 
 void ChatInput::inputModeTap()
 {
-    if (m_state == NORMAL) {
-        later([](ChatInput& bar) { bar.setState(SOUND_RECORDING); });
-    } else if (m_state == MESSAGE_INPUT) {
-        moveFocusToBar();
-        later([](ChatInput& bar) { bar.setState(SOUND_RECORDING); });
-    } else if (m_state.startsWith(SOUND_RECORDING) || m_state.startsWith(MEDIA_INPUT_STATE)) {
-        focusField();
-    }
+    m_states.inputModeTap();
 }
 
 void ChatInput::showTap()
 {
-    if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    setState(MEDIA_INPUT_STATE);
+    m_states.showTap();
 }
 
 void ChatInput::arrowTap()
 {
-    if (m_state == NORMAL)
-        focusField();
-    else if (m_state.contains(QStringLiteral("minState")))
-        setState(m_state.section(u'_', 0, 0));
-    else if (m_state == SOUND_RECORDING || m_state == MEDIA_INPUT_STATE)
-        setState(m_state + MIN_STATE);
+    m_states.arrowTap();
 }
 
 void ChatInput::sendTap()
@@ -367,16 +264,14 @@ void ChatInput::sendTap()
     m_messageInput->setText(QString());
 }
 
-void ChatInput::setState(const QString& state)
+void ChatInput::stateChanged(const QString& old)
 {
-    if (state == m_state)
-        return;
-    const QString old = std::exchange(m_state, state);
+    const QString& state = m_states.state();
     if (old == SOUND_RECORDING && m_voiceControl)
         m_voiceControl->discard();
-    if (m_state == MESSAGE_INPUT)
+    if (state == MESSAGE_INPUT)
         ensureField();
-    if (m_state == SOUND_RECORDING && !m_voiceControl) {
+    if (state == SOUND_RECORDING && !m_voiceControl) {
         m_voiceControl = rt::make<SoundRecordingView>();
         m_voiceControl->setId(QStringLiteral("voiceControl"));
         m_voiceControl->setPercentWidth(100);
@@ -386,7 +281,7 @@ void ChatInput::setState(const QString& state)
         m_voiceControl->addEventListener(SoundRecordingView::RECORD_COMPLETE,
                                          rt::Listener(this, &ChatInput::recordComplete));
     }
-    if (m_state == MEDIA_INPUT_STATE && !m_tileList) {
+    if (state == MEDIA_INPUT_STATE && !m_tileList) {
         m_tileList = rt::make<MediaTileList>();
         m_tileList->setId(QStringLiteral("tileList"));
         m_tileList->setPercentWidth(100);
@@ -395,7 +290,7 @@ void ChatInput::setState(const QString& state)
         m_tileList->addEventListener(MediaTileList::CALL, rt::Listener(this, &ChatInput::passOn));
         m_tileList->addEventListener(MediaTileList::MEDIA_PUBLISHED, rt::Listener(this, &ChatInput::mediaPublished));
     }
-    setCurrentState(m_state, false);
+    setCurrentState(state, false);
     showState();
 }
 
@@ -405,11 +300,11 @@ void ChatInput::showState()
     m_arrowGlyph->setText(arrowIcon());
     if (numElements() == 0)
         return;
-    const bool typing = m_state == MESSAGE_INPUT;
-    const bool framed = typing || m_state == NORMAL;
+    const bool typing = state() == MESSAGE_INPUT;
+    const bool framed = typing || state() == NORMAL;
     m_frame->setVisible(framed);
     const tk::IVisualElementPtr shown = typing              ? tk::IVisualElementPtr(m_messageInput)
-                                        : m_state == NORMAL ? tk::IVisualElementPtr(m_textinputMarker)
+                                        : state() == NORMAL ? tk::IVisualElementPtr(m_textinputMarker)
                                                             : nullptr;
     for (const tk::IVisualElementPtr& part :
          {tk::IVisualElementPtr(m_messageInput), tk::IVisualElementPtr(m_textinputMarker)})
@@ -418,8 +313,8 @@ void ChatInput::showState()
     if (shown && m_textArea->getElementIndex(shown) < 0)
         m_textArea->addElement(shown);
 
-    const tk::IVisualElementPtr pane = m_state == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
-                                       : m_state == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(m_tileList)
+    const tk::IVisualElementPtr pane = state() == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
+                                       : state() == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(m_tileList)
                                                                       : nullptr;
     for (const tk::IVisualElementPtr& part : {tk::IVisualElementPtr(m_voiceControl), tk::IVisualElementPtr(m_tileList)})
         if (part && part != pane && m_mediaContainer->getElementIndex(part) >= 0)

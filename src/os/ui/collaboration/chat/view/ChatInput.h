@@ -1,7 +1,6 @@
 #pragma once
 
-#include "rt/core/WeakRef.h"
-#include "rt/loop/Loop.h"
+#include "os/ui/collaboration/chat/view/InputBarStates.h"
 #include "tk/containers/Group.h"
 
 #include <cstdint>
@@ -73,7 +72,7 @@ public:
     ~ChatInput() override;
 
     // The bar's own state (the view state follows it).
-    const QString& state() const { return m_state; }
+    const QString& state() const { return m_states.state(); }
     double inputHeight() const { return m_inputHeight; }
     void setInputHeight(double height);
     std::uint32_t topLineColor() const { return m_topLineColor; }
@@ -113,28 +112,17 @@ protected:
     void stageChanged(tk::StageRoot* oldStage) override;
 
 private:
-    void setState(const QString& state);
+    void stateChanged(const QString& old);
     void showState();
+    tk::TextInput* field(bool make);
     void ensureField();
-    void focusField();
-    void moveFocusToBar();
-    void later(std::function<void(ChatInput&)> step);
-    void listenToStage();
-    void keyboardActivate(const rt::EventPtr& event);
-    void keyboardDeactivate(const rt::EventPtr& event);
-    bool fromOwnKeyboard(const rt::EventPtr& event) const;
-    void fieldFocusIn(const rt::EventPtr& event);
     void passOn(const rt::EventPtr& event);
     void recordComplete(const rt::EventPtr& event);
     void mediaPublished(const rt::EventPtr& event);
 
-    QString m_state = NORMAL;
+    InputBarStates m_states;
     double m_inputHeight = 54;
     std::uint32_t m_topLineColor = 0;
-    bool m_movingFocus = false;
-    rt::Loop::Handle m_focusDelay = 0;
-    // The stage heard (weakly).
-    std::weak_ptr<rt::Object> m_listenedStage;
     std::shared_ptr<ChatInputController> m_chatInputController;
     std::shared_ptr<tk::Line> m_topLine;
     std::shared_ptr<tk::HGroup> m_row;
