@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/ui/collaboration/chat/view/InputBarParts.h"
 #include "os/ui/collaboration/chat/view/InputBarStates.h"
 #include "qiv/vesk/comment/view/CommentUploadBar.h"
 
@@ -43,18 +44,20 @@ class SoundRecordingView;
 class CommentInput : public CommentUploadBar {
     RT_OBJECT
 public:
-    static inline const QString NORMAL = QStringLiteral("normal");
-    static inline const QString MESSAGE_INPUT = QStringLiteral("messageInput");
-    static inline const QString MESSAGE_INPUT_PREPARE = QStringLiteral("messageInputPerapre");
-    static inline const QString SOUND_RECORDING = QStringLiteral("soundRecording");
-    static inline const QString MIN_STATE = QStringLiteral("_minState");
+    using InputBarStates = os::ui::collaboration::chat::view::InputBarStates;
+    using InputBarParts = os::ui::collaboration::chat::view::InputBarParts;
+    static inline const QString& NORMAL = InputBarStates::NORMAL;
+    static inline const QString& MESSAGE_INPUT = InputBarStates::MESSAGE_INPUT;
+    static inline const QString& MESSAGE_INPUT_PREPARE = InputBarStates::MESSAGE_INPUT_PREPARE;
+    static inline const QString& SOUND_RECORDING = InputBarStates::SOUND_RECORDING;
+    static inline const QString& MIN_STATE = InputBarStates::MIN_STATE;
     static inline const QString VOICE_TEXT = QStringLiteral("语音 ");
-    static constexpr std::int64_t FOCUS_DELAY = 5000;
-    static constexpr double PANE_HEIGHT = 240;
-    static inline const char16_t VOICE_GLYPH = 0xF130;
-    static inline const char16_t KEYBOARD_GLYPH = 0xF11C;
-    static inline const char16_t DOWN_GLYPH = 0xF078;
-    static inline const char16_t UP_GLYPH = 0xF077;
+    static constexpr std::int64_t FOCUS_DELAY = InputBarStates::FOCUS_DELAY;
+    static constexpr double PANE_HEIGHT = InputBarParts::PANE_HEIGHT;
+    static constexpr char16_t VOICE_GLYPH = InputBarParts::VOICE_GLYPH;
+    static constexpr char16_t KEYBOARD_GLYPH = InputBarParts::KEYBOARD_GLYPH;
+    static constexpr char16_t DOWN_GLYPH = InputBarParts::DOWN_GLYPH;
+    static constexpr char16_t UP_GLYPH = InputBarParts::UP_GLYPH;
 
     CommentInput();
     ~CommentInput() override;
@@ -65,11 +68,11 @@ public:
     const std::shared_ptr<tk::TextInput>& textInput() const { return m_messageInput; }
     const std::shared_ptr<tk::Button>& sendBtn() const { return m_sendBtn; }
     const std::shared_ptr<tk::Button>& sendButton() const { return m_sendBtn; }
-    const std::shared_ptr<os::ui::control::LinkButton>& inputModeBtn() const { return m_inputModeBtn; }
-    const std::shared_ptr<os::ui::control::LinkButton>& showBtn() const { return m_showBtn; }
-    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_textinputMarker; }
-    const std::shared_ptr<tk::Group>& arrowArea() const { return m_arrowArea; }
-    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_mediaContainer; }
+    const std::shared_ptr<os::ui::control::LinkButton>& inputModeBtn() const { return m_parts.inputModeBtn; }
+    const std::shared_ptr<os::ui::control::LinkButton>& showBtn() const { return m_parts.showBtn; }
+    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_parts.textinputMarker; }
+    const std::shared_ptr<tk::Group>& arrowArea() const { return m_parts.arrowArea; }
+    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_parts.mediaContainer; }
     // Null until "soundRecording" is first entered.
     const std::shared_ptr<SoundRecordingView>& voiceControl() const { return m_voiceControl; }
     // The glyphs shown now (empty: no picture).
@@ -99,19 +102,10 @@ private:
     void passOn(const rt::EventPtr& event);
     void recordComplete(const rt::EventPtr& event);
 
-    os::ui::collaboration::chat::view::InputBarStates m_states;
-    std::shared_ptr<tk::HGroup> m_row;
-    std::shared_ptr<os::ui::control::LinkButton> m_inputModeBtn;
-    std::shared_ptr<tk::Label> m_inputModeGlyph;
-    std::shared_ptr<tk::Group> m_textArea;
-    std::shared_ptr<tk::Rect> m_frame;
+    InputBarStates m_states;
+    InputBarParts m_parts;
     std::shared_ptr<tk::TextInput> m_messageInput;
-    std::shared_ptr<tk::Group> m_textinputMarker;
-    std::shared_ptr<os::ui::control::LinkButton> m_showBtn;
-    std::shared_ptr<tk::Group> m_arrowArea;
-    std::shared_ptr<tk::Label> m_arrowGlyph;
     std::shared_ptr<tk::Button> m_sendBtn;
-    std::shared_ptr<tk::Group> m_mediaContainer;
     std::shared_ptr<SoundRecordingView> m_voiceControl;
 };
 

@@ -12,14 +12,10 @@
 #include "tk/display/StageRoot.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/graphics/SolidColor.h"
-#include "tk/graphics/SolidColorStroke.h"
-#include "tk/layouts/VerticalLayout.h"
 #include "tk/primitives/Line.h"
 #include "tk/primitives/Rect.h"
 #include "tk/styles/CSSStyleDeclaration.h"
 #include "tk/styles/StyleManager.h"
-#include "tk/text/Fonts.h"
 #include "tk/text/Label.h"
 
 #include <cmath>
@@ -39,36 +35,6 @@ RT_DEFINE_CLASS(ChatInput, "os.ui.collaboration.chat.view::ChatInput", b)
 
 namespace {
 
-constexpr char16_t PLUS_GLYPH = 0xF055;
-
-std::shared_ptr<tk::Label> glyph(double size)
-{
-    auto label = rt::make<tk::Label>();
-    label->setStyle(QStringLiteral("fontFamily"), tk::Fonts::ICON_FAMILY);
-    label->setStyle(QStringLiteral("fontSize"), size);
-    label->setStyle(QStringLiteral("color"), 0x666666);
-    return label;
-}
-
-std::shared_ptr<control::LinkButton> iconButton(const std::shared_ptr<tk::Label>& icon)
-{
-    auto button = rt::make<control::LinkButton>();
-    button->setWidth(36);
-    button->setHeight(36);
-    button->setStyle(QStringLiteral("icon"), rt::toValue(icon));
-    return button;
-}
-
-// A transparent surface, so that the whole area answers a tap.
-std::shared_ptr<tk::Rect> hitArea()
-{
-    auto rect = rt::make<tk::Rect>();
-    rect->setPercentWidth(100);
-    rect->setPercentHeight(100);
-    rect->setFill(rt::make<tk::SolidColor>(0xFFFFFF, 0));
-    return rect;
-}
-
 std::uint32_t viewLineColor()
 {
     const tk::CSSStyleDeclaration* view = tk::StyleManager::getInstance().getStyleDeclaration(QStringLiteral(".view"));
@@ -84,39 +50,22 @@ ChatInput::ChatInput()
                 .stateChanged = [this](const QString& old) { stateChanged(old); }}),
       m_chatInputController(rt::make<ChatInputController>()),
       m_topLine(rt::make<tk::Line>()),
-      m_row(rt::make<tk::HGroup>()),
-      m_inputModeGlyph(glyph(22)),
-      m_textArea(rt::make<tk::Group>()),
-      m_frame(rt::make<tk::Rect>()),
-      m_textinputMarker(rt::make<tk::Group>()),
-      m_arrowArea(rt::make<tk::Group>()),
-      m_arrowGlyph(glyph(16)),
-      m_sendBtn(rt::make<template_::flat::HighlightButton>()),
-      m_mediaContainer(rt::make<tk::Group>())
+      m_sendBtn(rt::make<template_::flat::HighlightButton>())
 {
     m_states.installStates();
     setPercentWidth(100);
-    m_inputModeBtn = iconButton(m_inputModeGlyph);
-    m_inputModeBtn->setId(QStringLiteral("inputModeBtn"));
-    const auto plus = glyph(22);
-    plus->setText(QString(QChar(PLUS_GLYPH)));
-    m_showBtn = iconButton(plus);
-    m_showBtn->setId(QStringLiteral("showBtn"));
-    m_textinputMarker->setId(QStringLiteral("textinputMarker"));
-    m_arrowArea->setId(QStringLiteral("arrowArea"));
     m_sendBtn->setId(QStringLiteral("sendBtn"));
-    m_mediaContainer->setId(QStringLiteral("mediaContainer"));
     m_topLine->setId(QStringLiteral("topLine"));
 
     m_chatInputController->addEventListener(ChatInputController::SEND, rt::Listener(this, &ChatInput::passOn));
-    m_textinputMarker->addEventListener(tk::MouseEvent::CLICK,
-                                        rt::Listener::function([this](const rt::EventPtr&) { markerTap(); }));
-    m_inputModeBtn->addEventListener(tk::MouseEvent::CLICK,
-                                     rt::Listener::function([this](const rt::EventPtr&) { inputModeTap(); }));
-    m_showBtn->addEventListener(tk::MouseEvent::CLICK,
-                                rt::Listener::function([this](const rt::EventPtr&) { showTap(); }));
-    m_arrowArea->addEventListener(tk::MouseEvent::CLICK,
-                                  rt::Listener::function([this](const rt::EventPtr&) { arrowTap(); }));
+    m_parts.textinputMarker->addEventListener(tk::MouseEvent::CLICK,
+                                              rt::Listener::function([this](const rt::EventPtr&) { markerTap(); }));
+    m_parts.inputModeBtn->addEventListener(tk::MouseEvent::CLICK,
+                                           rt::Listener::function([this](const rt::EventPtr&) { inputModeTap(); }));
+    m_parts.showBtn->addEventListener(tk::MouseEvent::CLICK,
+                                      rt::Listener::function([this](const rt::EventPtr&) { showTap(); }));
+    m_parts.arrowArea->addEventListener(tk::MouseEvent::CLICK,
+                                        rt::Listener::function([this](const rt::EventPtr&) { arrowTap(); }));
     m_sendBtn->addEventListener(tk::MouseEvent::CLICK,
                                 rt::Listener::function([this](const rt::EventPtr&) { sendTap(); }));
     m_topLineColor = viewLineColor();
@@ -128,7 +77,7 @@ ChatInput::~ChatInput() = default;
 void ChatInput::setInputHeight(double height)
 {
     if (assign(m_inputHeight, height, QStringLiteral("inputHeight")))
-        m_row->setHeight(m_inputHeight);
+        m_parts.row->setHeight(m_inputHeight);
 }
 
 QString ChatInput::inputModeIcon() const
@@ -149,56 +98,11 @@ QString ChatInput::arrowIcon() const
 void ChatInput::createChildren()
 {
     tk::Group::createChildren();
-    auto column = rt::make<tk::VerticalLayout>();
-    column->setGap(0);
-    column->setHorizontalAlign(QStringLiteral("justify"));
-    setLayout(column);
-
-    m_topLine->setStroke(rt::make<tk::SolidColorStroke>(m_topLineColor, 1));
-    m_topLine->setPercentWidth(100);
-    m_topLine->setXTo(100);
-
-    m_row->setHeight(m_inputHeight);
-    m_row->setGap(4);
-    m_row->setPaddings(6, 0, 6, 0);
-    m_row->setVerticalAlign(QStringLiteral("middle"));
-
-    m_textArea->setPercentWidth(100);
-    m_textArea->setHeight(36);
-    m_frame->setPercentWidth(100);
-    m_frame->setPercentHeight(100);
-    m_frame->setRadiusX(4);
-    m_frame->setRadiusY(4);
-    m_frame->setFill(rt::make<tk::SolidColor>(0xFFFFFF));
-    m_frame->setStroke(rt::make<tk::SolidColorStroke>(0xCCCCCC, 1));
-    m_textArea->addElement(m_frame);
-    m_textinputMarker->setPercentWidth(100);
-    m_textinputMarker->setPercentHeight(100);
-    m_textinputMarker->addElement(hitArea());
-
-    m_arrowArea->setWidth(24);
-    m_arrowArea->setHeight(36);
-    m_arrowArea->addElement(hitArea());
-    m_arrowGlyph->setHorizontalCenter(0);
-    m_arrowGlyph->setVerticalCenter(0);
-    m_arrowArea->addElement(m_arrowGlyph);
-
     m_sendBtn->setLabel(QStringLiteral("发送"));
     m_sendBtn->setPercentWidth(NAN);
     m_sendBtn->setWidth(56);
     m_sendBtn->setHeight(36);
-
-    m_row->addElement(m_inputModeBtn);
-    m_row->addElement(m_textArea);
-    m_row->addElement(m_showBtn);
-    m_row->addElement(m_arrowArea);
-    m_row->addElement(m_sendBtn);
-
-    m_mediaContainer->setPercentWidth(100);
-
-    addElement(m_topLine);
-    addElement(m_row);
-    addElement(m_mediaContainer);
+    m_parts.layOut(*this, m_topLine, m_topLineColor, m_inputHeight, m_sendBtn);
     showState();
 }
 
@@ -296,33 +200,27 @@ void ChatInput::stateChanged(const QString& old)
 
 void ChatInput::showState()
 {
-    m_inputModeGlyph->setText(inputModeIcon());
-    m_arrowGlyph->setText(arrowIcon());
+    m_parts.inputModeGlyph->setText(inputModeIcon());
+    m_parts.arrowGlyph->setText(arrowIcon());
     if (numElements() == 0)
         return;
     const bool typing = state() == MESSAGE_INPUT;
     const bool framed = typing || state() == NORMAL;
-    m_frame->setVisible(framed);
+    m_parts.frame->setVisible(framed);
     const tk::IVisualElementPtr shown = typing              ? tk::IVisualElementPtr(m_messageInput)
-                                        : state() == NORMAL ? tk::IVisualElementPtr(m_textinputMarker)
+                                        : state() == NORMAL ? tk::IVisualElementPtr(m_parts.textinputMarker)
                                                             : nullptr;
     for (const tk::IVisualElementPtr& part :
-         {tk::IVisualElementPtr(m_messageInput), tk::IVisualElementPtr(m_textinputMarker)})
-        if (part && part != shown && m_textArea->getElementIndex(part) >= 0)
-            m_textArea->removeElement(part);
-    if (shown && m_textArea->getElementIndex(shown) < 0)
-        m_textArea->addElement(shown);
+         {tk::IVisualElementPtr(m_messageInput), tk::IVisualElementPtr(m_parts.textinputMarker)})
+        if (part && part != shown && m_parts.textArea->getElementIndex(part) >= 0)
+            m_parts.textArea->removeElement(part);
+    if (shown && m_parts.textArea->getElementIndex(shown) < 0)
+        m_parts.textArea->addElement(shown);
 
     const tk::IVisualElementPtr pane = state() == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
                                        : state() == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(m_tileList)
                                                                       : nullptr;
-    for (const tk::IVisualElementPtr& part : {tk::IVisualElementPtr(m_voiceControl), tk::IVisualElementPtr(m_tileList)})
-        if (part && part != pane && m_mediaContainer->getElementIndex(part) >= 0)
-            m_mediaContainer->removeElement(part);
-    if (pane && m_mediaContainer->getElementIndex(pane) < 0)
-        m_mediaContainer->addElement(pane);
-    m_mediaContainer->setHeight(pane ? PANE_HEIGHT : 0);
-    m_mediaContainer->setVisible(pane != nullptr);
+    m_parts.showPane(pane, {m_voiceControl, m_tileList});
 }
 
 void ChatInput::passOn(const rt::EventPtr& event)

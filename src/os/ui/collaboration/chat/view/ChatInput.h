@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/ui/collaboration/chat/view/InputBarParts.h"
 #include "os/ui/collaboration/chat/view/InputBarStates.h"
 #include "tk/containers/Group.h"
 
@@ -58,15 +59,14 @@ class SoundRecordingView;
 class ChatInput : public tk::Group {
     RT_OBJECT
 public:
-    static inline const QString NORMAL = QStringLiteral("normal");
-    static inline const QString MESSAGE_INPUT = QStringLiteral("messageInput");
-    static inline const QString MESSAGE_INPUT_PREPARE = QStringLiteral("messageInputPerapre");
-    static inline const QString SOUND_RECORDING = QStringLiteral("soundRecording");
-    static inline const QString MEDIA_INPUT_STATE = QStringLiteral("mediaInputState");
-    static inline const QString MIN_STATE = QStringLiteral("_minState");
-    static constexpr std::int64_t FOCUS_DELAY = 5000;
-    // Two rows of the grid's three-column tiles at the phone's width.
-    static constexpr double PANE_HEIGHT = 240;
+    static inline const QString& NORMAL = InputBarStates::NORMAL;
+    static inline const QString& MESSAGE_INPUT = InputBarStates::MESSAGE_INPUT;
+    static inline const QString& MESSAGE_INPUT_PREPARE = InputBarStates::MESSAGE_INPUT_PREPARE;
+    static inline const QString& SOUND_RECORDING = InputBarStates::SOUND_RECORDING;
+    static inline const QString& MEDIA_INPUT_STATE = InputBarStates::MEDIA_INPUT_STATE;
+    static inline const QString& MIN_STATE = InputBarStates::MIN_STATE;
+    static constexpr std::int64_t FOCUS_DELAY = InputBarStates::FOCUS_DELAY;
+    static constexpr double PANE_HEIGHT = InputBarParts::PANE_HEIGHT;
 
     ChatInput();
     ~ChatInput() override;
@@ -78,16 +78,16 @@ public:
     std::uint32_t topLineColor() const { return m_topLineColor; }
 
     const std::shared_ptr<ChatInputController>& chatInputController() const { return m_chatInputController; }
-    const std::shared_ptr<control::LinkButton>& inputModeBtn() const { return m_inputModeBtn; }
-    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_textinputMarker; }
+    const std::shared_ptr<control::LinkButton>& inputModeBtn() const { return m_parts.inputModeBtn; }
+    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_parts.textinputMarker; }
     // Null until a state first needs them.
     const std::shared_ptr<tk::TextInput>& messageInput() const { return m_messageInput; }
     const std::shared_ptr<SoundRecordingView>& voiceControl() const { return m_voiceControl; }
     const std::shared_ptr<MediaTileList>& tileList() const { return m_tileList; }
     const std::shared_ptr<template_::flat::HighlightButton>& sendBtn() const { return m_sendBtn; }
-    const std::shared_ptr<control::LinkButton>& showBtn() const { return m_showBtn; }
-    const std::shared_ptr<tk::Group>& arrowArea() const { return m_arrowArea; }
-    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_mediaContainer; }
+    const std::shared_ptr<control::LinkButton>& showBtn() const { return m_parts.showBtn; }
+    const std::shared_ptr<tk::Group>& arrowArea() const { return m_parts.arrowArea; }
+    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_parts.mediaContainer; }
     const std::shared_ptr<tk::Line>& topLine() const { return m_topLine; }
     // The glyphs shown now (empty: no picture).
     QString inputModeIcon() const;
@@ -102,10 +102,10 @@ public:
     void arrowTap();
     void sendTap();
 
-    static inline const char16_t VOICE_GLYPH = 0xF130;
-    static inline const char16_t KEYBOARD_GLYPH = 0xF11C;
-    static inline const char16_t DOWN_GLYPH = 0xF078;
-    static inline const char16_t UP_GLYPH = 0xF077;
+    static constexpr char16_t VOICE_GLYPH = InputBarParts::VOICE_GLYPH;
+    static constexpr char16_t KEYBOARD_GLYPH = InputBarParts::KEYBOARD_GLYPH;
+    static constexpr char16_t DOWN_GLYPH = InputBarParts::DOWN_GLYPH;
+    static constexpr char16_t UP_GLYPH = InputBarParts::UP_GLYPH;
 
 protected:
     void createChildren() override;
@@ -125,18 +125,9 @@ private:
     std::uint32_t m_topLineColor = 0;
     std::shared_ptr<ChatInputController> m_chatInputController;
     std::shared_ptr<tk::Line> m_topLine;
-    std::shared_ptr<tk::HGroup> m_row;
-    std::shared_ptr<control::LinkButton> m_inputModeBtn;
-    std::shared_ptr<tk::Label> m_inputModeGlyph;
-    std::shared_ptr<tk::Group> m_textArea;
-    std::shared_ptr<tk::Rect> m_frame;
-    std::shared_ptr<tk::Group> m_textinputMarker;
+    InputBarParts m_parts;
     std::shared_ptr<tk::TextInput> m_messageInput;
-    std::shared_ptr<control::LinkButton> m_showBtn;
-    std::shared_ptr<tk::Group> m_arrowArea;
-    std::shared_ptr<tk::Label> m_arrowGlyph;
     std::shared_ptr<template_::flat::HighlightButton> m_sendBtn;
-    std::shared_ptr<tk::Group> m_mediaContainer;
     std::shared_ptr<SoundRecordingView> m_voiceControl;
     std::shared_ptr<MediaTileList> m_tileList;
 };
