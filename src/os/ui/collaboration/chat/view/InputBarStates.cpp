@@ -1,10 +1,10 @@
 #include "os/ui/collaboration/chat/view/InputBarStates.h"
 
 #include "rt/core/WeakRef.h"
+#include "rt/loop/Loop.h"
 #include "tk/containers/Group.h"
 #include "tk/controls/TextInput.h"
 #include "tk/display/StageRoot.h"
-#include "tk/events/SoftKeyboardEvent.h"
 #include "tk/states/State.h"
 
 #include <utility>
@@ -15,8 +15,12 @@ InputBarStates::InputBarStates(tk::Group& bar, Options options, Hooks hooks)
     : m_bar(bar),
       m_options(options),
       m_hooks(std::move(hooks)),
-      m_onActivate(rt::Listener::bound(&bar, [this](const rt::EventPtr& event) { keyboardActivate(event); })),
-      m_onDeactivate(rt::Listener::bound(&bar, [this](const rt::EventPtr& event) { keyboardDeactivate(event); }))
+      m_keyboard(
+          bar, [this] { return m_hooks.field(false); }, [this] { focusField(); },
+          [this] {
+              if (!m_options.closeOnlyWhileTyping || m_state == MESSAGE_INPUT)
+                  hideUploadList();
+          })
 {
 }
 
@@ -24,7 +28,6 @@ InputBarStates::~InputBarStates()
 {
     if (m_focusDelay)
         rt::Loop::cancel(m_focusDelay);
-    listenToStage(false);
 }
 
 void InputBarStates::installStates()
@@ -45,66 +48,12 @@ void InputBarStates::setState(const QString& state)
     m_hooks.stateChanged(old);
 }
 
-void InputBarStates::listenToStage(bool listen)
-{
-    if (const auto old = std::dynamic_pointer_cast<tk::StageRoot>(m_listenedStage.lock())) {
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, m_onActivate);
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, m_onDeactivate);
-    }
-    m_listenedStage.reset();
-    if (tk::StageRoot* now = listen ? m_bar.stage() : nullptr) {
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE, m_onActivate);
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE, m_onDeactivate);
-        m_listenedStage = now->weak_from_this();
-    }
-}
-
-bool InputBarStates::fromOwnKeyboard(const rt::EventPtr& event) const
-{
-    const auto* target = dynamic_cast<const tk::DisplayObject*>(event->target().get());
-    const tk::TextInput* field = m_hooks.field(false);
-    return target && (target == m_bar.stage() || (field && field->contains(target)));
-}
-
-void InputBarStates::keyboardActivate(const rt::EventPtr& event)
-{
-    if (fromOwnKeyboard(event))
-        focusField();
-}
-
-void InputBarStates::keyboardDeactivate(const rt::EventPtr& event)
-{
-    // Our own focus moves close the keyboard on purpose; the state they lead to follows.
-    if (m_movingFocus || (m_options.closeOnlyWhileTyping && m_state != MESSAGE_INPUT))
-        return;
-    if (fromOwnKeyboard(event))
-        hideUploadList();
-}
-
 void InputBarStates::focusField()
 {
     tk::TextInput* field = m_hooks.field(true);
     setState(MESSAGE_INPUT);
     if (field->stage() && field->stage()->focus() != field)
         field->setFocus();
-}
-
-void InputBarStates::moveFocusToBar()
-{
-    if (!m_bar.stage())
-        return;
-    m_movingFocus = true;
-    m_bar.setFocus();
-    m_movingFocus = false;
-}
-
-void InputBarStates::later(std::function<void()> step)
-{
-    const rt::WeakRef<tk::Group> bar(&m_bar);
-    rt::Loop::callLater(&m_bar, [bar, step = std::move(step)] {
-        if (const auto alive = bar.lock())
-            step();
-    });
 }
 
 void InputBarStates::hideUploadList()

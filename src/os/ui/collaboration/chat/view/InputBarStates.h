@@ -1,12 +1,13 @@
 #pragma once
 
-#include "rt/events/Listener.h"
+#include "os/ui/collaboration/chat/view/InputBarKeyboard.h"
 #include "rt/loop/Loop.h"
 
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tk {
 class Group;
@@ -71,27 +72,19 @@ public:
     void arrowTap();
     void focusField();
     // Takes the focus from the field to the bar; the keyboard closing on the way is ours.
-    void moveFocusToBar();
+    void moveFocusToBar() { m_keyboard.moveFocusToBar(); }
     // Runs `step` on the next frame, if the bar still lives.
-    void later(std::function<void()> step);
+    void later(std::function<void()> step) { m_keyboard.later(std::move(step)); }
     // Hears the keyboard on the bar's stage now (none: stops hearing).
-    void listenToStage(bool listen);
+    void listenToStage(bool listen) { m_keyboard.listen(listen); }
 
 private:
-    void keyboardActivate(const rt::EventPtr& event);
-    void keyboardDeactivate(const rt::EventPtr& event);
-    bool fromOwnKeyboard(const rt::EventPtr& event) const;
-
     tk::Group& m_bar;
     Options m_options;
     Hooks m_hooks;
     QString m_state = NORMAL;
-    bool m_movingFocus = false;
     rt::Loop::Handle m_focusDelay = 0;
-    // The stage heard (weakly) and the listeners it holds.
-    std::weak_ptr<rt::Object> m_listenedStage;
-    rt::Listener m_onActivate;
-    rt::Listener m_onDeactivate;
+    InputBarKeyboard m_keyboard;
 };
 
 } // namespace os::ui::collaboration::chat::view
