@@ -6,9 +6,6 @@
 
 namespace tk {
 class Button;
-class HGroup;
-class Label;
-class Rect;
 class StageRoot;
 class TextInput;
 } // namespace tk
@@ -40,7 +37,8 @@ class SoundRecordingView;
 //
 // The soft keyboard opening gives the field the focus; its closing while
 // typing brings the bar back to "normal". The delayed focus and the
-// next-frame steps hold the bar weakly.
+// next-frame steps hold the bar weakly. The states and taps are the chat
+// bar's (InputBarStates), the row its parts (InputBarParts).
 class CommentInput : public CommentUploadBar {
     RT_OBJECT
 public:

@@ -7,10 +7,7 @@
 #include <cstdint>
 
 namespace tk {
-class HGroup;
-class Label;
 class Line;
-class Rect;
 class StageRoot;
 class TextInput;
 } // namespace tk
@@ -55,7 +52,8 @@ class SoundRecordingView;
 //
 // The field, recorder and grid are made when a state first needs them and
 // then kept. The bar owns its controller; the delayed focus and the
-// next-frame steps hold the bar weakly.
+// next-frame steps hold the bar weakly. The states and taps run in
+// InputBarStates, the row is InputBarParts.
 class ChatInput : public tk::Group {
     RT_OBJECT
 public:
