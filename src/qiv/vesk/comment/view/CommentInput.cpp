@@ -11,17 +11,10 @@
 #include "tk/display/StageRoot.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/events/SoftKeyboardEvent.h"
-#include "tk/graphics/SolidColor.h"
-#include "tk/graphics/SolidColorStroke.h"
-#include "tk/layouts/VerticalLayout.h"
 #include "tk/primitives/Line.h"
 #include "tk/primitives/Rect.h"
-#include "tk/states/State.h"
-#include "tk/text/Fonts.h"
 #include "tk/text/Label.h"
 
-#include <cmath>
 #include <utility>
 
 namespace qiv::vesk::comment::view {
@@ -36,36 +29,6 @@ RT_DEFINE_CLASS(CommentInput, "qiv.vesk.comment.view::CommentInput", b)
 
 namespace {
 
-constexpr char16_t PLUS_GLYPH = 0xF055;
-
-std::shared_ptr<tk::Label> glyph(double size)
-{
-    auto label = rt::make<tk::Label>();
-    label->setStyle(QStringLiteral("fontFamily"), tk::Fonts::ICON_FAMILY);
-    label->setStyle(QStringLiteral("fontSize"), size);
-    label->setStyle(QStringLiteral("color"), 0x666666);
-    return label;
-}
-
-std::shared_ptr<LinkButton> iconButton(const std::shared_ptr<tk::Label>& icon)
-{
-    auto button = rt::make<LinkButton>();
-    button->setWidth(36);
-    button->setHeight(36);
-    button->setStyle(QStringLiteral("icon"), rt::toValue(icon));
-    return button;
-}
-
-// A transparent surface, so that the whole area answers a tap.
-std::shared_ptr<tk::Rect> hitArea()
-{
-    auto rect = rt::make<tk::Rect>();
-    rect->setPercentWidth(100);
-    rect->setPercentHeight(100);
-    rect->setFill(rt::make<tk::SolidColor>(0xFFFFFF, 0));
-    return rect;
-}
-
 // A disabled button still hears the pointer: while a batch uploads the
 // record button takes no press at all, so no recording starts to be lost.
 void takesPresses(SoundRecordingView& recorder, bool takes)
@@ -78,56 +41,33 @@ void takesPresses(SoundRecordingView& recorder, bool takes)
 } // namespace
 
 CommentInput::CommentInput()
-    : m_row(rt::make<tk::HGroup>()),
-      m_inputModeGlyph(glyph(22)),
-      m_textArea(rt::make<tk::Group>()),
-      m_frame(rt::make<tk::Rect>()),
+    : m_states(*this, {.focusOnlyWhileWaiting = false, .closeOnlyWhileTyping = true},
+               {.field = [this](bool) { return m_messageInput.get(); },
+                .stateChanged = [this](const QString& old) { stateChanged(old); }}),
       m_messageInput(rt::make<tk::TextInput>()),
-      m_textinputMarker(rt::make<tk::Group>()),
-      m_arrowArea(rt::make<tk::Group>()),
-      m_arrowGlyph(glyph(16)),
-      m_sendBtn(rt::make<tk::Button>()),
-      m_mediaContainer(rt::make<tk::Group>())
+      m_sendBtn(rt::make<tk::Button>())
 {
-    std::vector<tk::StatePtr> states;
-    for (const QString& name : {NORMAL, MESSAGE_INPUT, MESSAGE_INPUT_PREPARE, SOUND_RECORDING, MEDIA_INPUT_STATE,
-                                SOUND_RECORDING + MIN_STATE, MEDIA_INPUT_STATE + MIN_STATE})
-        states.push_back(rt::make<tk::State>(name));
-    setStates(std::move(states));
-    setCurrentState(NORMAL, false);
-    m_inputModeBtn = iconButton(m_inputModeGlyph);
-    m_inputModeBtn->setId(QStringLiteral("inputModeBtn"));
-    const auto plus = glyph(22);
-    plus->setText(QString(QChar(PLUS_GLYPH)));
-    m_showBtn = iconButton(plus);
-    m_showBtn->setId(QStringLiteral("showBtn"));
+    m_states.installStates();
     m_messageInput->setId(QStringLiteral("messageInput"));
-    m_textinputMarker->setId(QStringLiteral("textinputMarker"));
-    m_arrowArea->setId(QStringLiteral("arrowArea"));
     m_sendBtn->setId(QStringLiteral("sendBtn"));
     m_sendBtn->setLabel(QStringLiteral("发送"));
-    m_mediaContainer->setId(QStringLiteral("mediaContainer"));
 
-    m_messageInput->addEventListener(tk::FocusEvent::FOCUS_IN,
-                                     rt::Listener::function([this](const rt::EventPtr&) { setState(MESSAGE_INPUT); }));
-    m_textinputMarker->addEventListener(tk::MouseEvent::CLICK,
-                                        rt::Listener::function([this](const rt::EventPtr&) { markerTap(); }));
-    m_inputModeBtn->addEventListener(tk::MouseEvent::CLICK,
-                                     rt::Listener::function([this](const rt::EventPtr&) { inputModeTap(); }));
-    m_showBtn->addEventListener(tk::MouseEvent::CLICK,
-                                rt::Listener::function([this](const rt::EventPtr&) { showTap(); }));
-    m_arrowArea->addEventListener(tk::MouseEvent::CLICK,
-                                  rt::Listener::function([this](const rt::EventPtr&) { arrowTap(); }));
+    m_messageInput->addEventListener(tk::FocusEvent::FOCUS_IN, rt::Listener::function([this](const rt::EventPtr&) {
+                                         m_states.setState(MESSAGE_INPUT);
+                                     }));
+    m_parts.textinputMarker->addEventListener(tk::MouseEvent::CLICK,
+                                              rt::Listener::function([this](const rt::EventPtr&) { markerTap(); }));
+    m_parts.inputModeBtn->addEventListener(tk::MouseEvent::CLICK,
+                                           rt::Listener::function([this](const rt::EventPtr&) { inputModeTap(); }));
+    m_parts.showBtn->addEventListener(tk::MouseEvent::CLICK,
+                                      rt::Listener::function([this](const rt::EventPtr&) { showTap(); }));
+    m_parts.arrowArea->addEventListener(tk::MouseEvent::CLICK,
+                                        rt::Listener::function([this](const rt::EventPtr&) { arrowTap(); }));
     m_sendBtn->addEventListener(tk::MouseEvent::CLICK, rt::Listener::function([this](const rt::EventPtr&) { send(); }));
     showState();
 }
 
-CommentInput::~CommentInput()
-{
-    if (m_focusDelay)
-        rt::Loop::cancel(m_focusDelay);
-    listenToStage(false);
-}
+CommentInput::~CommentInput() = default;
 
 QString CommentInput::text() const
 {
@@ -155,22 +95,22 @@ void CommentInput::pathChanged()
 
 void CommentInput::inputHeightChanged()
 {
-    m_row->setHeight(inputHeight());
+    m_parts.row->setHeight(inputHeight());
 }
 
 QString CommentInput::inputModeIcon() const
 {
-    if (m_state == MESSAGE_INPUT_PREPARE)
+    if (state() == MESSAGE_INPUT_PREPARE)
         return {};
-    const bool keyboard = m_state.startsWith(SOUND_RECORDING) || m_state.startsWith(MEDIA_INPUT_STATE);
+    const bool keyboard = state().startsWith(SOUND_RECORDING) || state().startsWith(MEDIA_INPUT_STATE);
     return QString(QChar(keyboard ? KEYBOARD_GLYPH : VOICE_GLYPH));
 }
 
 QString CommentInput::arrowIcon() const
 {
-    if (m_state == SOUND_RECORDING || m_state == MEDIA_INPUT_STATE)
+    if (state() == SOUND_RECORDING || state() == MEDIA_INPUT_STATE)
         return QString(QChar(DOWN_GLYPH));
-    if (m_state.endsWith(MIN_STATE))
+    if (state().endsWith(MIN_STATE))
         return QString(QChar(UP_GLYPH));
     return {};
 }
@@ -178,188 +118,52 @@ QString CommentInput::arrowIcon() const
 void CommentInput::createChildren()
 {
     CommentUploadBar::createChildren();
-    auto column = rt::make<tk::VerticalLayout>();
-    column->setGap(0);
-    column->setHorizontalAlign(QStringLiteral("justify"));
-    setLayout(column);
-
-    topLine()->setStroke(rt::make<tk::SolidColorStroke>(topLineColor(), 1));
-    topLine()->setPercentWidth(100);
-    topLine()->setXTo(100);
-
-    m_row->setHeight(inputHeight());
-    m_row->setGap(4);
-    m_row->setPaddings(6, 0, 6, 0);
-    m_row->setVerticalAlign(QStringLiteral("middle"));
-
-    m_textArea->setPercentWidth(100);
-    m_textArea->setHeight(36);
-    m_frame->setPercentWidth(100);
-    m_frame->setPercentHeight(100);
-    m_frame->setRadiusX(4);
-    m_frame->setRadiusY(4);
-    m_frame->setFill(rt::make<tk::SolidColor>(0xFFFFFF));
-    m_frame->setStroke(rt::make<tk::SolidColorStroke>(0xCCCCCC, 1));
-    m_messageInput->setPercentWidth(100);
-    m_messageInput->setPercentHeight(100);
-    m_textinputMarker->setPercentWidth(100);
-    m_textinputMarker->setPercentHeight(100);
-    m_textinputMarker->addElement(hitArea());
-    m_textArea->addElement(m_frame);
-    m_textArea->addElement(m_messageInput);
-
-    m_arrowArea->setWidth(24);
-    m_arrowArea->setHeight(36);
-    m_arrowArea->addElement(hitArea());
-    m_arrowGlyph->setHorizontalCenter(0);
-    m_arrowGlyph->setVerticalCenter(0);
-    m_arrowArea->addElement(m_arrowGlyph);
-
     m_sendBtn->setWidth(56);
     m_sendBtn->setHeight(36);
-
-    m_row->addElement(m_inputModeBtn);
-    m_row->addElement(m_textArea);
-    m_row->addElement(m_showBtn);
-    m_row->addElement(m_arrowArea);
-    m_row->addElement(m_sendBtn);
-
-    m_mediaContainer->setPercentWidth(100);
-
-    addElement(topLine());
-    addElement(m_row);
-    addElement(m_mediaContainer);
+    m_parts.layOut(*this, topLine(), topLineColor(), inputHeight(), m_sendBtn);
+    m_messageInput->setPercentWidth(100);
+    m_messageInput->setPercentHeight(100);
+    m_parts.textArea->addElement(m_messageInput);
     showState();
 }
 
 void CommentInput::stageChanged(tk::StageRoot* oldStage)
 {
     CommentUploadBar::stageChanged(oldStage);
-    listenToStage(true);
-}
-
-void CommentInput::listenToStage(bool listen)
-{
-    if (const auto old = std::dynamic_pointer_cast<tk::StageRoot>(m_listenedStage.lock())) {
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                                 rt::Listener(this, &CommentInput::keyboardActivate));
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                                 rt::Listener(this, &CommentInput::keyboardDeactivate));
-    }
-    m_listenedStage.reset();
-    if (tk::StageRoot* now = listen ? stage() : nullptr) {
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                              rt::Listener(this, &CommentInput::keyboardActivate));
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                              rt::Listener(this, &CommentInput::keyboardDeactivate));
-        m_listenedStage = now->weak_from_this();
-    }
-}
-
-bool CommentInput::fromOwnKeyboard(const rt::EventPtr& event) const
-{
-    const auto* target = dynamic_cast<const tk::DisplayObject*>(event->target().get());
-    return target && (target == stage() || m_messageInput->contains(target));
-}
-
-void CommentInput::keyboardActivate(const rt::EventPtr& event)
-{
-    if (fromOwnKeyboard(event))
-        focusField();
-}
-
-void CommentInput::keyboardDeactivate(const rt::EventPtr& event)
-{
-    // Our own focus moves close the keyboard on purpose; the state they lead to follows.
-    if (!m_movingFocus && m_state == MESSAGE_INPUT && fromOwnKeyboard(event))
-        hideUploadList();
-}
-
-void CommentInput::focusField()
-{
-    setState(MESSAGE_INPUT);
-    if (m_messageInput->stage() && m_messageInput->stage()->focus() != m_messageInput.get())
-        m_messageInput->setFocus();
-}
-
-void CommentInput::moveFocusToBar()
-{
-    if (!stage())
-        return;
-    m_movingFocus = true;
-    setFocus();
-    m_movingFocus = false;
-}
-
-void CommentInput::later(std::function<void(CommentInput&)> step)
-{
-    const rt::WeakRef<CommentInput> self(this);
-    rt::Loop::callLater(this, [self, step = std::move(step)] {
-        if (const auto alive = self.lock())
-            step(*alive.get());
-    });
+    m_states.listenToStage(true);
 }
 
 void CommentInput::hideUploadList()
 {
-    if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    setState(NORMAL);
+    m_states.hideUploadList();
 }
 
 void CommentInput::markerTap()
 {
-    if (m_state != NORMAL)
-        return;
-    setState(MESSAGE_INPUT_PREPARE);
-    if (m_focusDelay)
-        rt::Loop::cancel(m_focusDelay);
-    const rt::WeakRef<CommentInput> self(this);
-    m_focusDelay = rt::Loop::schedule(FOCUS_DELAY, [self] {
-        if (const auto alive = self.lock()) {
-            alive->m_focusDelay = 0;
-            alive->focusField();
-        }
-    });
+    m_states.markerTap();
 }
 
 void CommentInput::inputModeTap()
 {
-    if (m_state == NORMAL) {
-        later([](CommentInput& bar) { bar.setState(SOUND_RECORDING); });
-    } else if (m_state == MESSAGE_INPUT) {
-        moveFocusToBar();
-        later([](CommentInput& bar) { bar.setState(SOUND_RECORDING); });
-    } else if (m_state.startsWith(SOUND_RECORDING) || m_state.startsWith(MEDIA_INPUT_STATE)) {
-        focusField();
-    }
+    m_states.inputModeTap();
 }
 
 void CommentInput::showTap()
 {
-    if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    setState(MEDIA_INPUT_STATE);
+    m_states.showTap();
 }
 
 void CommentInput::arrowTap()
 {
-    if (m_state == NORMAL)
-        focusField();
-    else if (m_state.endsWith(MIN_STATE))
-        setState(m_state.section(u'_', 0, 0));
-    else if (m_state == SOUND_RECORDING || m_state == MEDIA_INPUT_STATE)
-        setState(m_state + MIN_STATE);
+    m_states.arrowTap();
 }
 
-void CommentInput::setState(const QString& state)
+void CommentInput::stateChanged(const QString& old)
 {
-    if (state == m_state)
-        return;
-    const QString old = std::exchange(m_state, state);
+    const QString& state = m_states.state();
     if (old == SOUND_RECORDING && m_voiceControl)
         m_voiceControl->discard();
-    if (m_state == SOUND_RECORDING && !m_voiceControl) {
+    if (state == SOUND_RECORDING && !m_voiceControl) {
         m_voiceControl = rt::make<SoundRecordingView>();
         m_voiceControl->setId(QStringLiteral("voiceControl"));
         m_voiceControl->setPath(path());
@@ -369,37 +173,31 @@ void CommentInput::setState(const QString& state)
         m_voiceControl->addEventListener(SoundRecordingView::RECORD_COMPLETE,
                                          rt::Listener(this, &CommentInput::recordComplete));
     }
-    if (m_state == MEDIA_INPUT_STATE) {
+    if (state == MEDIA_INPUT_STATE) {
         ensureTileList();
         tileList()->setPercentHeight(100);
     }
-    setCurrentState(m_state, false);
+    setCurrentState(state, false);
     showState();
 }
 
 void CommentInput::showState()
 {
-    m_inputModeGlyph->setText(inputModeIcon());
-    m_arrowGlyph->setText(arrowIcon());
+    m_parts.inputModeGlyph->setText(inputModeIcon());
+    m_parts.arrowGlyph->setText(arrowIcon());
     if (numElements() == 0)
         return;
-    m_frame->setVisible(m_state == NORMAL || m_state == MESSAGE_INPUT);
-    const bool marked = m_state == NORMAL;
-    if (marked && m_textArea->getElementIndex(m_textinputMarker) < 0)
-        m_textArea->addElement(m_textinputMarker);
-    else if (!marked && m_textArea->getElementIndex(m_textinputMarker) >= 0)
-        m_textArea->removeElement(m_textinputMarker);
+    m_parts.frame->setVisible(state() == NORMAL || state() == MESSAGE_INPUT);
+    const bool marked = state() == NORMAL;
+    if (marked && m_parts.textArea->getElementIndex(m_parts.textinputMarker) < 0)
+        m_parts.textArea->addElement(m_parts.textinputMarker);
+    else if (!marked && m_parts.textArea->getElementIndex(m_parts.textinputMarker) >= 0)
+        m_parts.textArea->removeElement(m_parts.textinputMarker);
 
-    const tk::IVisualElementPtr pane = m_state == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
-                                       : m_state == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(tileList())
+    const tk::IVisualElementPtr pane = state() == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
+                                       : state() == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(tileList())
                                                                       : nullptr;
-    for (const tk::IVisualElementPtr& part : {tk::IVisualElementPtr(m_voiceControl), tk::IVisualElementPtr(tileList())})
-        if (part && part != pane && m_mediaContainer->getElementIndex(part) >= 0)
-            m_mediaContainer->removeElement(part);
-    if (pane && m_mediaContainer->getElementIndex(pane) < 0)
-        m_mediaContainer->addElement(pane);
-    m_mediaContainer->setHeight(pane ? PANE_HEIGHT : 0);
-    m_mediaContainer->setVisible(pane != nullptr);
+    m_parts.showPane(pane, {m_voiceControl, tileList()});
 }
 
 void CommentInput::passOn(const rt::EventPtr& event)

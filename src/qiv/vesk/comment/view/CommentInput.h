@@ -1,13 +1,11 @@
 #pragma once
 
+#include "os/ui/collaboration/chat/view/InputBarParts.h"
+#include "os/ui/collaboration/chat/view/InputBarStates.h"
 #include "qiv/vesk/comment/view/CommentUploadBar.h"
-#include "rt/loop/Loop.h"
 
 namespace tk {
 class Button;
-class HGroup;
-class Label;
-class Rect;
 class StageRoot;
 class TextInput;
 } // namespace tk
@@ -39,37 +37,40 @@ class SoundRecordingView;
 //
 // The soft keyboard opening gives the field the focus; its closing while
 // typing brings the bar back to "normal". The delayed focus and the
-// next-frame steps hold the bar weakly.
+// next-frame steps hold the bar weakly. The states and taps are the chat
+// bar's (InputBarStates), the row its parts (InputBarParts).
 class CommentInput : public CommentUploadBar {
     RT_OBJECT
 public:
-    static inline const QString NORMAL = QStringLiteral("normal");
-    static inline const QString MESSAGE_INPUT = QStringLiteral("messageInput");
-    static inline const QString MESSAGE_INPUT_PREPARE = QStringLiteral("messageInputPerapre");
-    static inline const QString SOUND_RECORDING = QStringLiteral("soundRecording");
-    static inline const QString MIN_STATE = QStringLiteral("_minState");
+    using InputBarStates = os::ui::collaboration::chat::view::InputBarStates;
+    using InputBarParts = os::ui::collaboration::chat::view::InputBarParts;
+    static inline const QString& NORMAL = InputBarStates::NORMAL;
+    static inline const QString& MESSAGE_INPUT = InputBarStates::MESSAGE_INPUT;
+    static inline const QString& MESSAGE_INPUT_PREPARE = InputBarStates::MESSAGE_INPUT_PREPARE;
+    static inline const QString& SOUND_RECORDING = InputBarStates::SOUND_RECORDING;
+    static inline const QString& MIN_STATE = InputBarStates::MIN_STATE;
     static inline const QString VOICE_TEXT = QStringLiteral("语音 ");
-    static constexpr std::int64_t FOCUS_DELAY = 5000;
-    static constexpr double PANE_HEIGHT = 240;
-    static inline const char16_t VOICE_GLYPH = 0xF130;
-    static inline const char16_t KEYBOARD_GLYPH = 0xF11C;
-    static inline const char16_t DOWN_GLYPH = 0xF078;
-    static inline const char16_t UP_GLYPH = 0xF077;
+    static constexpr std::int64_t FOCUS_DELAY = InputBarStates::FOCUS_DELAY;
+    static constexpr double PANE_HEIGHT = InputBarParts::PANE_HEIGHT;
+    static constexpr char16_t VOICE_GLYPH = InputBarParts::VOICE_GLYPH;
+    static constexpr char16_t KEYBOARD_GLYPH = InputBarParts::KEYBOARD_GLYPH;
+    static constexpr char16_t DOWN_GLYPH = InputBarParts::DOWN_GLYPH;
+    static constexpr char16_t UP_GLYPH = InputBarParts::UP_GLYPH;
 
     CommentInput();
     ~CommentInput() override;
 
-    const QString& state() const { return m_state; }
+    const QString& state() const { return m_states.state(); }
     const std::shared_ptr<tk::TextInput>& messageInput() const { return m_messageInput; }
     // The text field, for hosts.
     const std::shared_ptr<tk::TextInput>& textInput() const { return m_messageInput; }
     const std::shared_ptr<tk::Button>& sendBtn() const { return m_sendBtn; }
     const std::shared_ptr<tk::Button>& sendButton() const { return m_sendBtn; }
-    const std::shared_ptr<os::ui::control::LinkButton>& inputModeBtn() const { return m_inputModeBtn; }
-    const std::shared_ptr<os::ui::control::LinkButton>& showBtn() const { return m_showBtn; }
-    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_textinputMarker; }
-    const std::shared_ptr<tk::Group>& arrowArea() const { return m_arrowArea; }
-    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_mediaContainer; }
+    const std::shared_ptr<os::ui::control::LinkButton>& inputModeBtn() const { return m_parts.inputModeBtn; }
+    const std::shared_ptr<os::ui::control::LinkButton>& showBtn() const { return m_parts.showBtn; }
+    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_parts.textinputMarker; }
+    const std::shared_ptr<tk::Group>& arrowArea() const { return m_parts.arrowArea; }
+    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_parts.mediaContainer; }
     // Null until "soundRecording" is first entered.
     const std::shared_ptr<SoundRecordingView>& voiceControl() const { return m_voiceControl; }
     // The glyphs shown now (empty: no picture).
@@ -94,34 +95,15 @@ protected:
     void stageChanged(tk::StageRoot* oldStage) override;
 
 private:
-    void setState(const QString& state);
+    void stateChanged(const QString& old);
     void showState();
-    void focusField();
-    void moveFocusToBar();
-    void later(std::function<void(CommentInput&)> step);
-    void listenToStage(bool listen);
-    void keyboardActivate(const rt::EventPtr& event);
-    void keyboardDeactivate(const rt::EventPtr& event);
-    bool fromOwnKeyboard(const rt::EventPtr& event) const;
     void passOn(const rt::EventPtr& event);
     void recordComplete(const rt::EventPtr& event);
 
-    QString m_state = NORMAL;
-    bool m_movingFocus = false;
-    rt::Loop::Handle m_focusDelay = 0;
-    std::weak_ptr<rt::Object> m_listenedStage;
-    std::shared_ptr<tk::HGroup> m_row;
-    std::shared_ptr<os::ui::control::LinkButton> m_inputModeBtn;
-    std::shared_ptr<tk::Label> m_inputModeGlyph;
-    std::shared_ptr<tk::Group> m_textArea;
-    std::shared_ptr<tk::Rect> m_frame;
+    InputBarStates m_states;
+    InputBarParts m_parts;
     std::shared_ptr<tk::TextInput> m_messageInput;
-    std::shared_ptr<tk::Group> m_textinputMarker;
-    std::shared_ptr<os::ui::control::LinkButton> m_showBtn;
-    std::shared_ptr<tk::Group> m_arrowArea;
-    std::shared_ptr<tk::Label> m_arrowGlyph;
     std::shared_ptr<tk::Button> m_sendBtn;
-    std::shared_ptr<tk::Group> m_mediaContainer;
     std::shared_ptr<SoundRecordingView> m_voiceControl;
 };
 

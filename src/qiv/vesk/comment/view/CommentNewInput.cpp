@@ -5,7 +5,6 @@
 #include "os/ui/window/Alert.h"
 #include "qiv/vesk/comment/view/MediaTileList.h"
 #include "rt/core/Class.h"
-#include "rt/loop/Loop.h"
 #include "tk/containers/HGroup.h"
 #include "tk/containers/VGroup.h"
 #include "tk/controls/Button.h"
@@ -13,7 +12,6 @@
 #include "tk/display/StageRoot.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/events/SoftKeyboardEvent.h"
 #include "tk/graphics/SolidColorStroke.h"
 #include "tk/layouts/VerticalLayout.h"
 #include "tk/primitives/Line.h"
@@ -44,7 +42,14 @@ CommentNewInput::CommentNewInput()
       m_messageInput(rt::make<tk::TextArea>()),
       m_showBtn(rt::make<LinkButton>()),
       m_send1Btn(rt::make<tk::Button>()),
-      m_mediaContainer(rt::make<tk::Group>())
+      m_mediaContainer(rt::make<tk::Group>()),
+      m_keyboard(
+          *this, [this] { return m_messageInput.get(); },
+          [this] { m_keyboard.later([this] { setState(MESSAGE_INPUT); }); },
+          [this] {
+              if (m_state == MESSAGE_INPUT)
+                  hideUploadList();
+          })
 {
     setInitialInputHeight(OTHER_HEIGHT);
     std::vector<tk::StatePtr> states;
@@ -77,10 +82,7 @@ CommentNewInput::CommentNewInput()
                                  rt::Listener::function([this](const rt::EventPtr&) { send(); }));
 }
 
-CommentNewInput::~CommentNewInput()
-{
-    listenToStage(false);
-}
+CommentNewInput::~CommentNewInput() = default;
 
 void CommentNewInput::initialize()
 {
@@ -160,75 +162,21 @@ void CommentNewInput::createChildren()
 void CommentNewInput::stageChanged(tk::StageRoot* oldStage)
 {
     CommentUploadBar::stageChanged(oldStage);
-    listenToStage(true);
-}
-
-void CommentNewInput::listenToStage(bool listen)
-{
-    if (const auto old = std::dynamic_pointer_cast<tk::StageRoot>(m_listenedStage.lock())) {
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                                 rt::Listener(this, &CommentNewInput::keyboardActivate));
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                                 rt::Listener(this, &CommentNewInput::keyboardDeactivate));
-    }
-    m_listenedStage.reset();
-    if (tk::StageRoot* now = listen ? stage() : nullptr) {
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                              rt::Listener(this, &CommentNewInput::keyboardActivate));
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                              rt::Listener(this, &CommentNewInput::keyboardDeactivate));
-        m_listenedStage = now->weak_from_this();
-    }
-}
-
-bool CommentNewInput::fromOwnKeyboard(const rt::EventPtr& event) const
-{
-    const auto* target = dynamic_cast<const tk::DisplayObject*>(event->target().get());
-    return target && (target == stage() || m_messageInput->contains(target));
-}
-
-void CommentNewInput::keyboardActivate(const rt::EventPtr& event)
-{
-    if (fromOwnKeyboard(event))
-        later([](CommentNewInput& bar) { bar.setState(MESSAGE_INPUT); });
-}
-
-void CommentNewInput::keyboardDeactivate(const rt::EventPtr& event)
-{
-    if (!m_movingFocus && m_state == MESSAGE_INPUT && fromOwnKeyboard(event))
-        hideUploadList();
-}
-
-void CommentNewInput::moveFocusToBar()
-{
-    if (!stage())
-        return;
-    m_movingFocus = true;
-    setFocus();
-    m_movingFocus = false;
-}
-
-void CommentNewInput::later(std::function<void(CommentNewInput&)> step)
-{
-    const rt::WeakRef<CommentNewInput> self(this);
-    rt::Loop::callLater(this, [self, step = std::move(step)] {
-        if (const auto alive = self.lock())
-            step(*alive.get());
-    });
+    m_keyboard.listen(true);
 }
 
 void CommentNewInput::hideUploadList()
 {
     if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
+        m_keyboard.moveFocusToBar();
     setState(NORMAL);
 }
 
 void CommentNewInput::showTap()
 {
     if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    later([](CommentNewInput& bar) { bar.setState(MEDIA_INPUT_STATE); });
+        m_keyboard.moveFocusToBar();
+    m_keyboard.later([this] { setState(MEDIA_INPUT_STATE); });
 }
 
 void CommentNewInput::setState(const QString& state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/ui/collaboration/chat/view/InputBarKeyboard.h"
 #include "qiv/vesk/comment/view/CommentUploadBar.h"
 
 namespace tk {
@@ -68,24 +69,17 @@ protected:
 private:
     void setState(const QString& state);
     void showState();
-    void moveFocusToBar();
-    void later(std::function<void(CommentNewInput&)> step);
-    void listenToStage(bool listen);
-    void keyboardActivate(const rt::EventPtr& event);
-    void keyboardDeactivate(const rt::EventPtr& event);
-    bool fromOwnKeyboard(const rt::EventPtr& event) const;
     void focusGap(bool focused);
 
     QString m_state = NORMAL;
-    bool m_movingFocus = false;
     double m_bottomSpace = 0;
-    std::weak_ptr<rt::Object> m_listenedStage;
     std::shared_ptr<tk::VGroup> m_inputContainer;
     std::shared_ptr<tk::HGroup> m_row;
     std::shared_ptr<tk::TextArea> m_messageInput;
     std::shared_ptr<os::ui::control::LinkButton> m_showBtn;
     std::shared_ptr<tk::Button> m_send1Btn;
     std::shared_ptr<tk::Group> m_mediaContainer;
+    os::ui::collaboration::chat::view::InputBarKeyboard m_keyboard;
 };
 
 using CommentNewInputPtr = std::shared_ptr<CommentNewInput>;

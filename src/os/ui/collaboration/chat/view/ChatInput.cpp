@@ -12,16 +12,10 @@
 #include "tk/display/StageRoot.h"
 #include "tk/events/FocusEvent.h"
 #include "tk/events/MouseEvent.h"
-#include "tk/events/SoftKeyboardEvent.h"
-#include "tk/graphics/SolidColor.h"
-#include "tk/graphics/SolidColorStroke.h"
-#include "tk/layouts/VerticalLayout.h"
 #include "tk/primitives/Line.h"
 #include "tk/primitives/Rect.h"
-#include "tk/states/State.h"
 #include "tk/styles/CSSStyleDeclaration.h"
 #include "tk/styles/StyleManager.h"
-#include "tk/text/Fonts.h"
 #include "tk/text/Label.h"
 
 #include <cmath>
@@ -41,36 +35,6 @@ RT_DEFINE_CLASS(ChatInput, "os.ui.collaboration.chat.view::ChatInput", b)
 
 namespace {
 
-constexpr char16_t PLUS_GLYPH = 0xF055;
-
-std::shared_ptr<tk::Label> glyph(double size)
-{
-    auto label = rt::make<tk::Label>();
-    label->setStyle(QStringLiteral("fontFamily"), tk::Fonts::ICON_FAMILY);
-    label->setStyle(QStringLiteral("fontSize"), size);
-    label->setStyle(QStringLiteral("color"), 0x666666);
-    return label;
-}
-
-std::shared_ptr<control::LinkButton> iconButton(const std::shared_ptr<tk::Label>& icon)
-{
-    auto button = rt::make<control::LinkButton>();
-    button->setWidth(36);
-    button->setHeight(36);
-    button->setStyle(QStringLiteral("icon"), rt::toValue(icon));
-    return button;
-}
-
-// A transparent surface, so that the whole area answers a tap.
-std::shared_ptr<tk::Rect> hitArea()
-{
-    auto rect = rt::make<tk::Rect>();
-    rect->setPercentWidth(100);
-    rect->setPercentHeight(100);
-    rect->setFill(rt::make<tk::SolidColor>(0xFFFFFF, 0));
-    return rect;
-}
-
 std::uint32_t viewLineColor()
 {
     const tk::CSSStyleDeclaration* view = tk::StyleManager::getInstance().getStyleDeclaration(QStringLiteral(".view"));
@@ -81,81 +45,52 @@ std::uint32_t viewLineColor()
 } // namespace
 
 ChatInput::ChatInput()
-    : m_chatInputController(rt::make<ChatInputController>()),
+    : m_states(*this, {.focusOnlyWhileWaiting = true, .closeOnlyWhileTyping = false},
+               {.field = [this](bool make) { return field(make); },
+                .stateChanged = [this](const QString& old) { stateChanged(old); }}),
+      m_chatInputController(rt::make<ChatInputController>()),
       m_topLine(rt::make<tk::Line>()),
-      m_row(rt::make<tk::HGroup>()),
-      m_inputModeGlyph(glyph(22)),
-      m_textArea(rt::make<tk::Group>()),
-      m_frame(rt::make<tk::Rect>()),
-      m_textinputMarker(rt::make<tk::Group>()),
-      m_arrowArea(rt::make<tk::Group>()),
-      m_arrowGlyph(glyph(16)),
-      m_sendBtn(rt::make<template_::flat::HighlightButton>()),
-      m_mediaContainer(rt::make<tk::Group>())
+      m_sendBtn(rt::make<template_::flat::HighlightButton>())
 {
-    std::vector<tk::StatePtr> states;
-    for (const QString& name : {NORMAL, MESSAGE_INPUT, MESSAGE_INPUT_PREPARE, SOUND_RECORDING, MEDIA_INPUT_STATE,
-                                SOUND_RECORDING + MIN_STATE, MEDIA_INPUT_STATE + MIN_STATE})
-        states.push_back(rt::make<tk::State>(name));
-    setStates(std::move(states));
-    setCurrentState(NORMAL, false);
+    m_states.installStates();
     setPercentWidth(100);
-    m_inputModeBtn = iconButton(m_inputModeGlyph);
-    m_inputModeBtn->setId(QStringLiteral("inputModeBtn"));
-    const auto plus = glyph(22);
-    plus->setText(QString(QChar(PLUS_GLYPH)));
-    m_showBtn = iconButton(plus);
-    m_showBtn->setId(QStringLiteral("showBtn"));
-    m_textinputMarker->setId(QStringLiteral("textinputMarker"));
-    m_arrowArea->setId(QStringLiteral("arrowArea"));
     m_sendBtn->setId(QStringLiteral("sendBtn"));
-    m_mediaContainer->setId(QStringLiteral("mediaContainer"));
     m_topLine->setId(QStringLiteral("topLine"));
 
     m_chatInputController->addEventListener(ChatInputController::SEND, rt::Listener(this, &ChatInput::passOn));
-    m_textinputMarker->addEventListener(tk::MouseEvent::CLICK,
-                                        rt::Listener::function([this](const rt::EventPtr&) { markerTap(); }));
-    m_inputModeBtn->addEventListener(tk::MouseEvent::CLICK,
-                                     rt::Listener::function([this](const rt::EventPtr&) { inputModeTap(); }));
-    m_showBtn->addEventListener(tk::MouseEvent::CLICK,
-                                rt::Listener::function([this](const rt::EventPtr&) { showTap(); }));
-    m_arrowArea->addEventListener(tk::MouseEvent::CLICK,
-                                  rt::Listener::function([this](const rt::EventPtr&) { arrowTap(); }));
+    m_parts.textinputMarker->addEventListener(tk::MouseEvent::CLICK,
+                                              rt::Listener::function([this](const rt::EventPtr&) { markerTap(); }));
+    m_parts.inputModeBtn->addEventListener(tk::MouseEvent::CLICK,
+                                           rt::Listener::function([this](const rt::EventPtr&) { inputModeTap(); }));
+    m_parts.showBtn->addEventListener(tk::MouseEvent::CLICK,
+                                      rt::Listener::function([this](const rt::EventPtr&) { showTap(); }));
+    m_parts.arrowArea->addEventListener(tk::MouseEvent::CLICK,
+                                        rt::Listener::function([this](const rt::EventPtr&) { arrowTap(); }));
     m_sendBtn->addEventListener(tk::MouseEvent::CLICK,
                                 rt::Listener::function([this](const rt::EventPtr&) { sendTap(); }));
     m_topLineColor = viewLineColor();
     showState();
 }
 
-ChatInput::~ChatInput()
-{
-    if (m_focusDelay)
-        rt::Loop::cancel(m_focusDelay);
-    if (const auto old = std::dynamic_pointer_cast<tk::StageRoot>(m_listenedStage.lock())) {
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                                 rt::Listener(this, &ChatInput::keyboardActivate));
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                                 rt::Listener(this, &ChatInput::keyboardDeactivate));
-    }
-}
+ChatInput::~ChatInput() = default;
 
 void ChatInput::setInputHeight(double height)
 {
     if (assign(m_inputHeight, height, QStringLiteral("inputHeight")))
-        m_row->setHeight(m_inputHeight);
+        m_parts.row->setHeight(m_inputHeight);
 }
 
 QString ChatInput::inputModeIcon() const
 {
-    const bool keyboard = m_state.startsWith(SOUND_RECORDING) || m_state.startsWith(MEDIA_INPUT_STATE);
+    const bool keyboard = state().startsWith(SOUND_RECORDING) || state().startsWith(MEDIA_INPUT_STATE);
     return QString(QChar(keyboard ? KEYBOARD_GLYPH : VOICE_GLYPH));
 }
 
 QString ChatInput::arrowIcon() const
 {
-    if (m_state == NORMAL || m_state == MESSAGE_INPUT)
+    if (state() == NORMAL || state() == MESSAGE_INPUT)
         return {};
-    if (m_state == SOUND_RECORDING || m_state == MEDIA_INPUT_STATE)
+    if (state() == SOUND_RECORDING || state() == MEDIA_INPUT_STATE)
         return QString(QChar(DOWN_GLYPH));
     return QString(QChar(UP_GLYPH));
 }
@@ -163,105 +98,25 @@ QString ChatInput::arrowIcon() const
 void ChatInput::createChildren()
 {
     tk::Group::createChildren();
-    auto column = rt::make<tk::VerticalLayout>();
-    column->setGap(0);
-    column->setHorizontalAlign(QStringLiteral("justify"));
-    setLayout(column);
-
-    m_topLine->setStroke(rt::make<tk::SolidColorStroke>(m_topLineColor, 1));
-    m_topLine->setPercentWidth(100);
-    m_topLine->setXTo(100);
-
-    m_row->setHeight(m_inputHeight);
-    m_row->setGap(4);
-    m_row->setPaddings(6, 0, 6, 0);
-    m_row->setVerticalAlign(QStringLiteral("middle"));
-
-    m_textArea->setPercentWidth(100);
-    m_textArea->setHeight(36);
-    m_frame->setPercentWidth(100);
-    m_frame->setPercentHeight(100);
-    m_frame->setRadiusX(4);
-    m_frame->setRadiusY(4);
-    m_frame->setFill(rt::make<tk::SolidColor>(0xFFFFFF));
-    m_frame->setStroke(rt::make<tk::SolidColorStroke>(0xCCCCCC, 1));
-    m_textArea->addElement(m_frame);
-    m_textinputMarker->setPercentWidth(100);
-    m_textinputMarker->setPercentHeight(100);
-    m_textinputMarker->addElement(hitArea());
-
-    m_arrowArea->setWidth(24);
-    m_arrowArea->setHeight(36);
-    m_arrowArea->addElement(hitArea());
-    m_arrowGlyph->setHorizontalCenter(0);
-    m_arrowGlyph->setVerticalCenter(0);
-    m_arrowArea->addElement(m_arrowGlyph);
-
     m_sendBtn->setLabel(QStringLiteral("发送"));
     m_sendBtn->setPercentWidth(NAN);
     m_sendBtn->setWidth(56);
     m_sendBtn->setHeight(36);
-
-    m_row->addElement(m_inputModeBtn);
-    m_row->addElement(m_textArea);
-    m_row->addElement(m_showBtn);
-    m_row->addElement(m_arrowArea);
-    m_row->addElement(m_sendBtn);
-
-    m_mediaContainer->setPercentWidth(100);
-
-    addElement(m_topLine);
-    addElement(m_row);
-    addElement(m_mediaContainer);
+    m_parts.layOut(*this, m_topLine, m_topLineColor, m_inputHeight, m_sendBtn);
     showState();
 }
 
 void ChatInput::stageChanged(tk::StageRoot* oldStage)
 {
     tk::Group::stageChanged(oldStage);
-    listenToStage();
+    m_states.listenToStage(true);
 }
 
-void ChatInput::listenToStage()
+tk::TextInput* ChatInput::field(bool make)
 {
-    if (const auto old = std::dynamic_pointer_cast<tk::StageRoot>(m_listenedStage.lock())) {
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                                 rt::Listener(this, &ChatInput::keyboardActivate));
-        old->removeEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                                 rt::Listener(this, &ChatInput::keyboardDeactivate));
-    }
-    m_listenedStage.reset();
-    if (tk::StageRoot* now = stage()) {
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_ACTIVATE,
-                              rt::Listener(this, &ChatInput::keyboardActivate));
-        now->addEventListener(tk::SoftKeyboardEvent::SOFT_KEYBOARD_DEACTIVATE,
-                              rt::Listener(this, &ChatInput::keyboardDeactivate));
-        m_listenedStage = now->weak_from_this();
-    }
-}
-
-bool ChatInput::fromOwnKeyboard(const rt::EventPtr& event) const
-{
-    const auto* target = dynamic_cast<const tk::DisplayObject*>(event->target().get());
-    return (target && target == stage()) || (m_messageInput && target && m_messageInput->contains(target));
-}
-
-void ChatInput::keyboardActivate(const rt::EventPtr& event)
-{
-    if (fromOwnKeyboard(event))
-        focusField();
-}
-
-void ChatInput::keyboardDeactivate(const rt::EventPtr& event)
-{
-    // Our own focus moves close the keyboard on purpose; the state they lead to follows.
-    if (!m_movingFocus && fromOwnKeyboard(event))
-        hideUploadList();
-}
-
-void ChatInput::fieldFocusIn(const rt::EventPtr&)
-{
-    setState(MESSAGE_INPUT);
+    if (make)
+        ensureField();
+    return m_messageInput.get();
 }
 
 void ChatInput::ensureField()
@@ -272,90 +127,36 @@ void ChatInput::ensureField()
     m_messageInput->setId(QStringLiteral("messageInput"));
     m_messageInput->setPercentWidth(100);
     m_messageInput->setPercentHeight(100);
-    m_messageInput->addEventListener(tk::FocusEvent::FOCUS_IN, rt::Listener(this, &ChatInput::fieldFocusIn));
+    m_messageInput->addEventListener(tk::FocusEvent::FOCUS_IN, rt::Listener::bound(this, [this](const rt::EventPtr&) {
+                                         m_states.setState(MESSAGE_INPUT);
+                                     }));
     m_messageInput->addEventListener(tk::TextInput::ENTER,
                                      rt::Listener::function([this](const rt::EventPtr&) { sendTap(); }));
 }
 
-void ChatInput::focusField()
-{
-    ensureField();
-    setState(MESSAGE_INPUT);
-    if (m_messageInput->stage() && m_messageInput->stage()->focus() != m_messageInput.get())
-        m_messageInput->setFocus();
-}
-
-void ChatInput::moveFocusToBar()
-{
-    if (!stage())
-        return;
-    m_movingFocus = true;
-    setFocus();
-    m_movingFocus = false;
-}
-
-void ChatInput::later(std::function<void(ChatInput&)> step)
-{
-    const rt::WeakRef<ChatInput> self(this);
-    rt::Loop::callLater(this, [self, step = std::move(step)] {
-        if (const auto alive = self.lock())
-            step(*alive.get());
-    });
-}
-
 void ChatInput::hideUploadList()
 {
-    if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    setState(NORMAL);
+    m_states.hideUploadList();
 }
 
 void ChatInput::markerTap()
 {
-    if (m_state != NORMAL)
-        return;
-    setState(MESSAGE_INPUT_PREPARE);
-    if (m_focusDelay)
-        rt::Loop::cancel(m_focusDelay);
-    const rt::WeakRef<ChatInput> self(this);
-    m_focusDelay = rt::Loop::schedule(FOCUS_DELAY, [self] {
-        const auto alive = self.lock();
-        if (!alive)
-            return;
-        alive->m_focusDelay = 0;
-        // The user may have gone elsewhere meanwhile: the focus no longer fits then.
-        if (alive->m_state == MESSAGE_INPUT_PREPARE)
-            alive->focusField();
-    });
+    m_states.markerTap();
 }
 
 void ChatInput::inputModeTap()
 {
-    if (m_state == NORMAL) {
-        later([](ChatInput& bar) { bar.setState(SOUND_RECORDING); });
-    } else if (m_state == MESSAGE_INPUT) {
-        moveFocusToBar();
-        later([](ChatInput& bar) { bar.setState(SOUND_RECORDING); });
-    } else if (m_state.startsWith(SOUND_RECORDING) || m_state.startsWith(MEDIA_INPUT_STATE)) {
-        focusField();
-    }
+    m_states.inputModeTap();
 }
 
 void ChatInput::showTap()
 {
-    if (m_state == MESSAGE_INPUT)
-        moveFocusToBar();
-    setState(MEDIA_INPUT_STATE);
+    m_states.showTap();
 }
 
 void ChatInput::arrowTap()
 {
-    if (m_state == NORMAL)
-        focusField();
-    else if (m_state.contains(QStringLiteral("minState")))
-        setState(m_state.section(u'_', 0, 0));
-    else if (m_state == SOUND_RECORDING || m_state == MEDIA_INPUT_STATE)
-        setState(m_state + MIN_STATE);
+    m_states.arrowTap();
 }
 
 void ChatInput::sendTap()
@@ -367,16 +168,14 @@ void ChatInput::sendTap()
     m_messageInput->setText(QString());
 }
 
-void ChatInput::setState(const QString& state)
+void ChatInput::stateChanged(const QString& old)
 {
-    if (state == m_state)
-        return;
-    const QString old = std::exchange(m_state, state);
+    const QString& state = m_states.state();
     if (old == SOUND_RECORDING && m_voiceControl)
         m_voiceControl->discard();
-    if (m_state == MESSAGE_INPUT)
+    if (state == MESSAGE_INPUT)
         ensureField();
-    if (m_state == SOUND_RECORDING && !m_voiceControl) {
+    if (state == SOUND_RECORDING && !m_voiceControl) {
         m_voiceControl = rt::make<SoundRecordingView>();
         m_voiceControl->setId(QStringLiteral("voiceControl"));
         m_voiceControl->setPercentWidth(100);
@@ -386,7 +185,7 @@ void ChatInput::setState(const QString& state)
         m_voiceControl->addEventListener(SoundRecordingView::RECORD_COMPLETE,
                                          rt::Listener(this, &ChatInput::recordComplete));
     }
-    if (m_state == MEDIA_INPUT_STATE && !m_tileList) {
+    if (state == MEDIA_INPUT_STATE && !m_tileList) {
         m_tileList = rt::make<MediaTileList>();
         m_tileList->setId(QStringLiteral("tileList"));
         m_tileList->setPercentWidth(100);
@@ -395,39 +194,33 @@ void ChatInput::setState(const QString& state)
         m_tileList->addEventListener(MediaTileList::CALL, rt::Listener(this, &ChatInput::passOn));
         m_tileList->addEventListener(MediaTileList::MEDIA_PUBLISHED, rt::Listener(this, &ChatInput::mediaPublished));
     }
-    setCurrentState(m_state, false);
+    setCurrentState(state, false);
     showState();
 }
 
 void ChatInput::showState()
 {
-    m_inputModeGlyph->setText(inputModeIcon());
-    m_arrowGlyph->setText(arrowIcon());
+    m_parts.inputModeGlyph->setText(inputModeIcon());
+    m_parts.arrowGlyph->setText(arrowIcon());
     if (numElements() == 0)
         return;
-    const bool typing = m_state == MESSAGE_INPUT;
-    const bool framed = typing || m_state == NORMAL;
-    m_frame->setVisible(framed);
+    const bool typing = state() == MESSAGE_INPUT;
+    const bool framed = typing || state() == NORMAL;
+    m_parts.frame->setVisible(framed);
     const tk::IVisualElementPtr shown = typing              ? tk::IVisualElementPtr(m_messageInput)
-                                        : m_state == NORMAL ? tk::IVisualElementPtr(m_textinputMarker)
+                                        : state() == NORMAL ? tk::IVisualElementPtr(m_parts.textinputMarker)
                                                             : nullptr;
     for (const tk::IVisualElementPtr& part :
-         {tk::IVisualElementPtr(m_messageInput), tk::IVisualElementPtr(m_textinputMarker)})
-        if (part && part != shown && m_textArea->getElementIndex(part) >= 0)
-            m_textArea->removeElement(part);
-    if (shown && m_textArea->getElementIndex(shown) < 0)
-        m_textArea->addElement(shown);
+         {tk::IVisualElementPtr(m_messageInput), tk::IVisualElementPtr(m_parts.textinputMarker)})
+        if (part && part != shown && m_parts.textArea->getElementIndex(part) >= 0)
+            m_parts.textArea->removeElement(part);
+    if (shown && m_parts.textArea->getElementIndex(shown) < 0)
+        m_parts.textArea->addElement(shown);
 
-    const tk::IVisualElementPtr pane = m_state == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
-                                       : m_state == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(m_tileList)
+    const tk::IVisualElementPtr pane = state() == SOUND_RECORDING     ? tk::IVisualElementPtr(m_voiceControl)
+                                       : state() == MEDIA_INPUT_STATE ? tk::IVisualElementPtr(m_tileList)
                                                                       : nullptr;
-    for (const tk::IVisualElementPtr& part : {tk::IVisualElementPtr(m_voiceControl), tk::IVisualElementPtr(m_tileList)})
-        if (part && part != pane && m_mediaContainer->getElementIndex(part) >= 0)
-            m_mediaContainer->removeElement(part);
-    if (pane && m_mediaContainer->getElementIndex(pane) < 0)
-        m_mediaContainer->addElement(pane);
-    m_mediaContainer->setHeight(pane ? PANE_HEIGHT : 0);
-    m_mediaContainer->setVisible(pane != nullptr);
+    m_parts.showPane(pane, {m_voiceControl, m_tileList});
 }
 
 void ChatInput::passOn(const rt::EventPtr& event)

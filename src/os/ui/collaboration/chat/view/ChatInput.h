@@ -1,16 +1,13 @@
 #pragma once
 
-#include "rt/core/WeakRef.h"
-#include "rt/loop/Loop.h"
+#include "os/ui/collaboration/chat/view/InputBarParts.h"
+#include "os/ui/collaboration/chat/view/InputBarStates.h"
 #include "tk/containers/Group.h"
 
 #include <cstdint>
 
 namespace tk {
-class HGroup;
-class Label;
 class Line;
-class Rect;
 class StageRoot;
 class TextInput;
 } // namespace tk
@@ -55,40 +52,40 @@ class SoundRecordingView;
 //
 // The field, recorder and grid are made when a state first needs them and
 // then kept. The bar owns its controller; the delayed focus and the
-// next-frame steps hold the bar weakly.
+// next-frame steps hold the bar weakly. The states and taps run in
+// InputBarStates, the row is InputBarParts.
 class ChatInput : public tk::Group {
     RT_OBJECT
 public:
-    static inline const QString NORMAL = QStringLiteral("normal");
-    static inline const QString MESSAGE_INPUT = QStringLiteral("messageInput");
-    static inline const QString MESSAGE_INPUT_PREPARE = QStringLiteral("messageInputPerapre");
-    static inline const QString SOUND_RECORDING = QStringLiteral("soundRecording");
-    static inline const QString MEDIA_INPUT_STATE = QStringLiteral("mediaInputState");
-    static inline const QString MIN_STATE = QStringLiteral("_minState");
-    static constexpr std::int64_t FOCUS_DELAY = 5000;
-    // Two rows of the grid's three-column tiles at the phone's width.
-    static constexpr double PANE_HEIGHT = 240;
+    static inline const QString& NORMAL = InputBarStates::NORMAL;
+    static inline const QString& MESSAGE_INPUT = InputBarStates::MESSAGE_INPUT;
+    static inline const QString& MESSAGE_INPUT_PREPARE = InputBarStates::MESSAGE_INPUT_PREPARE;
+    static inline const QString& SOUND_RECORDING = InputBarStates::SOUND_RECORDING;
+    static inline const QString& MEDIA_INPUT_STATE = InputBarStates::MEDIA_INPUT_STATE;
+    static inline const QString& MIN_STATE = InputBarStates::MIN_STATE;
+    static constexpr std::int64_t FOCUS_DELAY = InputBarStates::FOCUS_DELAY;
+    static constexpr double PANE_HEIGHT = InputBarParts::PANE_HEIGHT;
 
     ChatInput();
     ~ChatInput() override;
 
     // The bar's own state (the view state follows it).
-    const QString& state() const { return m_state; }
+    const QString& state() const { return m_states.state(); }
     double inputHeight() const { return m_inputHeight; }
     void setInputHeight(double height);
     std::uint32_t topLineColor() const { return m_topLineColor; }
 
     const std::shared_ptr<ChatInputController>& chatInputController() const { return m_chatInputController; }
-    const std::shared_ptr<control::LinkButton>& inputModeBtn() const { return m_inputModeBtn; }
-    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_textinputMarker; }
+    const std::shared_ptr<control::LinkButton>& inputModeBtn() const { return m_parts.inputModeBtn; }
+    const std::shared_ptr<tk::Group>& textinputMarker() const { return m_parts.textinputMarker; }
     // Null until a state first needs them.
     const std::shared_ptr<tk::TextInput>& messageInput() const { return m_messageInput; }
     const std::shared_ptr<SoundRecordingView>& voiceControl() const { return m_voiceControl; }
     const std::shared_ptr<MediaTileList>& tileList() const { return m_tileList; }
     const std::shared_ptr<template_::flat::HighlightButton>& sendBtn() const { return m_sendBtn; }
-    const std::shared_ptr<control::LinkButton>& showBtn() const { return m_showBtn; }
-    const std::shared_ptr<tk::Group>& arrowArea() const { return m_arrowArea; }
-    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_mediaContainer; }
+    const std::shared_ptr<control::LinkButton>& showBtn() const { return m_parts.showBtn; }
+    const std::shared_ptr<tk::Group>& arrowArea() const { return m_parts.arrowArea; }
+    const std::shared_ptr<tk::Group>& mediaContainer() const { return m_parts.mediaContainer; }
     const std::shared_ptr<tk::Line>& topLine() const { return m_topLine; }
     // The glyphs shown now (empty: no picture).
     QString inputModeIcon() const;
@@ -103,52 +100,32 @@ public:
     void arrowTap();
     void sendTap();
 
-    static inline const char16_t VOICE_GLYPH = 0xF130;
-    static inline const char16_t KEYBOARD_GLYPH = 0xF11C;
-    static inline const char16_t DOWN_GLYPH = 0xF078;
-    static inline const char16_t UP_GLYPH = 0xF077;
+    static constexpr char16_t VOICE_GLYPH = InputBarParts::VOICE_GLYPH;
+    static constexpr char16_t KEYBOARD_GLYPH = InputBarParts::KEYBOARD_GLYPH;
+    static constexpr char16_t DOWN_GLYPH = InputBarParts::DOWN_GLYPH;
+    static constexpr char16_t UP_GLYPH = InputBarParts::UP_GLYPH;
 
 protected:
     void createChildren() override;
     void stageChanged(tk::StageRoot* oldStage) override;
 
 private:
-    void setState(const QString& state);
+    void stateChanged(const QString& old);
     void showState();
+    tk::TextInput* field(bool make);
     void ensureField();
-    void focusField();
-    void moveFocusToBar();
-    void later(std::function<void(ChatInput&)> step);
-    void listenToStage();
-    void keyboardActivate(const rt::EventPtr& event);
-    void keyboardDeactivate(const rt::EventPtr& event);
-    bool fromOwnKeyboard(const rt::EventPtr& event) const;
-    void fieldFocusIn(const rt::EventPtr& event);
     void passOn(const rt::EventPtr& event);
     void recordComplete(const rt::EventPtr& event);
     void mediaPublished(const rt::EventPtr& event);
 
-    QString m_state = NORMAL;
+    InputBarStates m_states;
     double m_inputHeight = 54;
     std::uint32_t m_topLineColor = 0;
-    bool m_movingFocus = false;
-    rt::Loop::Handle m_focusDelay = 0;
-    // The stage heard (weakly).
-    std::weak_ptr<rt::Object> m_listenedStage;
     std::shared_ptr<ChatInputController> m_chatInputController;
     std::shared_ptr<tk::Line> m_topLine;
-    std::shared_ptr<tk::HGroup> m_row;
-    std::shared_ptr<control::LinkButton> m_inputModeBtn;
-    std::shared_ptr<tk::Label> m_inputModeGlyph;
-    std::shared_ptr<tk::Group> m_textArea;
-    std::shared_ptr<tk::Rect> m_frame;
-    std::shared_ptr<tk::Group> m_textinputMarker;
+    InputBarParts m_parts;
     std::shared_ptr<tk::TextInput> m_messageInput;
-    std::shared_ptr<control::LinkButton> m_showBtn;
-    std::shared_ptr<tk::Group> m_arrowArea;
-    std::shared_ptr<tk::Label> m_arrowGlyph;
     std::shared_ptr<template_::flat::HighlightButton> m_sendBtn;
-    std::shared_ptr<tk::Group> m_mediaContainer;
     std::shared_ptr<SoundRecordingView> m_voiceControl;
     std::shared_ptr<MediaTileList> m_tileList;
 };
