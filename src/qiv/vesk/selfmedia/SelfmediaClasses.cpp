@@ -7,6 +7,8 @@
 #include "qiv/vesk/selfmedia/service/SocialGroupClientService.h"
 #include "qiv/vesk/selfmedia/service/SocialInviteClientService.h"
 #include "qiv/vesk/selfmedia/service/VeskChatClientService.h"
+#include "qiv/vesk/selfmedia/view/ChatMessageView.h"
+#include "qiv/vesk/selfmedia/view/SocialChatMessageView.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::selfmedia {
@@ -49,7 +51,8 @@ void registerSelfmediaClasses()
 {
     aciton::registerActionClasses();
     rt::registerClasses<model::SelfmediaModel, service::VeskChatClientService, service::SocialGroupClientService,
-                        service::SocialInviteClientService, SelfMediaHtmlView, SelfMediaSpecialView>();
+                        service::SocialInviteClientService, SelfMediaHtmlView, SelfMediaSpecialView, view::ChatMessageView,
+                        view::SocialChatMessageView>();
 }
 
 } // namespace qiv::vesk::selfmedia

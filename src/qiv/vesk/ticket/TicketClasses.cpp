@@ -1,6 +1,7 @@
 #include "qiv/vesk/ticket/TicketClasses.h"
 
 #include "qiv/vesk/ticket/action/ActionClasses.h"
+#include "qiv/vesk/ticket/view/TicketChatMessageView.h"
 #include "qiv/vesk/ticket/vo/ScanningResult.h"
 #include "rt/core/Class.h"
 
@@ -9,7 +10,7 @@ namespace qiv::vesk::ticket {
 void registerTicketClasses()
 {
     action::registerActionClasses();
-    rt::registerClasses<vo::ScanningResult>();
+    rt::registerClasses<vo::ScanningResult, view::TicketChatMessageView>();
     // The server names entry codes by their full class name.
     rt::ClassRegistry::instance().registerClassAlias(vo::ScanningResult::ALIAS, vo::ScanningResult::staticClass());
 }
