@@ -180,6 +180,8 @@ TEST_F(ChatMessageViewTest, TheScreeningChatLoadsTheInboxStartsThePollAndShowsIt
         if (c.loads && !inboxLoads.isEmpty())
             EXPECT_EQ(inboxLoads.front(), QStringLiteral(R"([{"owner":5},0,0])"));
         EXPECT_EQ(inbox->monitoring(), c.polls);
+        EXPECT_TRUE(waitUntil([&] { return !histories.isEmpty() && !groupLoads.isEmpty(); }));
+        settle();
         EXPECT_EQ(histories, QStringList{movie});
         EXPECT_EQ(groupLoads, QStringList{movie});
         EXPECT_EQ(screen->chatView()->data().get(QStringLiteral("id")).toString(), movie);
@@ -247,6 +249,8 @@ TEST_F(ChatMessageViewTest, TheCircleChatSwitchesTabsAtOnceAndAsksForTheOwnerAtE
     EXPECT_EQ(screen->currentState(), SocialChatMessageView::GROUP_CHAT);
     ASSERT_TRUE(screen->groupChat());
     EXPECT_FALSE(screen->personalChat());
+    EXPECT_TRUE(waitUntil([&] { return !histories.isEmpty(); }));
+    settle();
     EXPECT_EQ(histories, QStringList{QStringLiteral("c1")});
     const auto groupChat = screen->groupChat();
 
