@@ -8,7 +8,9 @@
 #include "qiv/vesk/selfmedia/service/SocialInviteClientService.h"
 #include "qiv/vesk/selfmedia/service/VeskChatClientService.h"
 #include "qiv/vesk/selfmedia/view/ChatMessageView.h"
+#include "qiv/vesk/selfmedia/view/PrivacyCircleHomeView.h"
 #include "qiv/vesk/selfmedia/view/SocialChatMessageView.h"
+#include "qiv/vesk/selfmedia/view/SocialGroupListItemRenderer.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::selfmedia {
@@ -51,8 +53,9 @@ void registerSelfmediaClasses()
 {
     aciton::registerActionClasses();
     rt::registerClasses<model::SelfmediaModel, service::VeskChatClientService, service::SocialGroupClientService,
-                        service::SocialInviteClientService, SelfMediaHtmlView, SelfMediaSpecialView, view::ChatMessageView,
-                        view::SocialChatMessageView>();
+                        service::SocialInviteClientService, SelfMediaHtmlView, SelfMediaSpecialView,
+                        view::ChatMessageView, view::SocialChatMessageView, view::SocialGroupListItemRenderer,
+                        view::PrivacyCircleHomeView>();
 }
 
 } // namespace qiv::vesk::selfmedia
