@@ -54,10 +54,10 @@ std::shared_ptr<SocialGroupVO> groupOf(const rt::Value& circle)
     return group;
 }
 
-rt::Value tab(const char* label, const QString& state)
+rt::Value tab(const char* title, const QString& state)
 {
     return rt::Value(
-        rt::PlainObject::create({{"label", rt::Value(QString::fromUtf8(label))}, {"state", rt::Value(state)}}));
+        rt::PlainObject::create({{"title", rt::Value(QString::fromUtf8(title))}, {"state", rt::Value(state)}}));
 }
 
 // A chat whose destination names nobody has no conversation to show yet.
