@@ -4,14 +4,17 @@
 #include "../core/view/CoreViewTestSupport.h"
 #include "devserver/PersonDestination.h"
 #include "devserver/ServiceException.h"
+#include "devserver/TicketDestination.h"
 #include "os/kernel/event/ActionEvent.h"
 #include "os/mobile/collaboration/chat/view/GroupChatView.h"
+#include "os/ui/Surface.h"
 #include "os/ui/collaboration/contacts/GroupModel.h"
 #include "os/ui/collaboration/contacts/vo/SocialGroupVO.h"
 #include "os/ui/collaboration/message/GetMessagesAction.h"
 #include "os/ui/collaboration/message/MessageController.h"
 #include "os/ui/collaboration/message/vo/TbMessageVO.h"
 #include "os/ui/control/LinkButton.h"
+#include "os/ui/security/ISecurityManager.h"
 #include "qiv/vesk/components/CommentBar.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/selfmedia/view/SocialChatMessageView.h"
@@ -26,6 +29,7 @@
 namespace {
 
 using os::mobile::collaboration::chat::view::ChatView;
+using os::ui::collaboration::contacts::vo::SocialGroupVO;
 using os::ui::collaboration::message::MessageController;
 using qiv::vesk::controller::VeskApplicationController;
 using qiv::vesk::selfmedia::view::ChatMessageView;
@@ -289,6 +293,47 @@ TEST_F(ChatMessageViewTest, TheCircleChatSwitchesTabsAtOnceAndAsksForTheOwnerAtE
     EXPECT_EQ(screen->groupChat(), groupChat);
     EXPECT_EQ(screen->personalChat(), personalChat);
     EXPECT_TRUE(groupChat->parent());
+}
+
+// Against the server's own samples: the screening's group is loaded by its
+// MOVIE_ID for its holder.
+struct SampleScreeningChatTest : coreviewtest::CoreViewTest {
+    void SetUp() override
+    {
+        CoreViewTest::SetUp();
+        MessageController::getInstance()->dispose(true);
+    }
+    void TearDown() override
+    {
+        MessageController::getInstance()->dispose(true);
+        CoreViewTest::TearDown();
+    }
+};
+
+TEST_F(SampleScreeningChatTest, TheSampleScreeningsGroupIsItsHolders)
+{
+    server.users().setIterations(1);
+    server.users().add(QStringLiteral("user:qiv/demo"), QStringLiteral("demo"));
+    const auto security = os::ui::Surface::securityManager();
+    security->login(QStringLiteral("user"), QStringLiteral("qiv"), QStringLiteral("demo"), QStringLiteral("demo"));
+    ASSERT_TRUE(waitUntil([&] { return security->authenticated(); }));
+    VeskApplicationController::getInstance()->setUserPerson(
+        devserver::PersonDestination::createPerson(rt::Value(7), QStringLiteral("demo"), rt::Value("1")));
+
+    const auto screen = rt::make<TicketChatMessageView>();
+    screen->setData(ChatMessageViewTest::screening(devserver::TicketDestination::SAMPLE_SHOWING));
+    screen->setNavigation(entry(QStringLiteral("chat")));
+    application->addElement(screen);
+    frame();
+    screen->setActive(true);
+    ASSERT_TRUE(waitUntil([&] { return screen->chatView()->data().as<SocialGroupVO>() != nullptr; }));
+    const auto group = screen->chatView()->data().as<SocialGroupVO>();
+    EXPECT_EQ(group->id(), devserver::TicketDestination::SAMPLE_SHOWING);
+    const auto members = group->children().as<rt::Array>();
+    ASSERT_TRUE(members);
+    ASSERT_EQ(members->length(), 1);
+    EXPECT_EQ(members->items().front().get(QStringLiteral("id")).toString(), QStringLiteral("7"));
+    EXPECT_TRUE(MessageController::getInstance()->monitoring());
 }
 
 } // namespace
