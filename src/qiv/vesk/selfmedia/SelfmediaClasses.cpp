@@ -8,6 +8,7 @@
 #include "qiv/vesk/selfmedia/service/SocialInviteClientService.h"
 #include "qiv/vesk/selfmedia/service/VeskChatClientService.h"
 #include "qiv/vesk/selfmedia/view/ChatMessageView.h"
+#include "qiv/vesk/selfmedia/view/MySocialGroupItemRenderer.h"
 #include "qiv/vesk/selfmedia/view/PrivacyCircleHomeView.h"
 #include "qiv/vesk/selfmedia/view/SocialChatMessageView.h"
 #include "qiv/vesk/selfmedia/view/SocialGroupListItemRenderer.h"
@@ -55,7 +56,7 @@ void registerSelfmediaClasses()
     rt::registerClasses<model::SelfmediaModel, service::VeskChatClientService, service::SocialGroupClientService,
                         service::SocialInviteClientService, SelfMediaHtmlView, SelfMediaSpecialView,
                         view::ChatMessageView, view::SocialChatMessageView, view::SocialGroupListItemRenderer,
-                        view::PrivacyCircleHomeView>();
+                        view::PrivacyCircleHomeView, view::MySocialGroupItemRenderer>();
 }
 
 } // namespace qiv::vesk::selfmedia

@@ -10,14 +10,17 @@
 #include "os/ui/control/PageableList.h"
 #include "qiv/vesk/controller/VeskApplicationController.h"
 #include "qiv/vesk/selfmedia/aciton/GetAllSocialGroup.h"
+#include "qiv/vesk/selfmedia/view/MySocialGroupItemRenderer.h"
 #include "qiv/vesk/selfmedia/view/SocialChatMessageView.h"
 #include "qiv/vesk/selfmedia/view/SocialGroupListItemRenderer.h"
+#include "rt/collections/ArrayCollection.h"
 #include "rt/collections/IList.h"
 #include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
 #include "rt/json/Json.h"
 #include "tk/events/MouseEvent.h"
 #include "tk/lists/DataGroup.h"
+#include "tk/lists/List.h"
 #include "tk/text/Label.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +212,34 @@ TEST_F(PrivacyCircleHomeViewTest, RowsShowTheCircleAndTapsGoByTargetAndMembershi
     EXPECT_TRUE(waitUntil([&] { return dynamic_cast<qiv::vesk::selfmedia::view::SocialChatMessageView*>(shown()); }));
     EXPECT_EQ(heard, (QStringList{SocialGroupListItemRenderer::ITEM_CLICK, SocialGroupListItemRenderer::ADD_GROUP,
                                   SocialGroupListItemRenderer::ADD_GROUP, SocialGroupListItemRenderer::ITEM_CLICK}));
+}
+
+TEST_F(PrivacyCircleHomeViewTest, AnOwnCircleRowShowsItsLabelAndATapRaisesItsItemClick)
+{
+    const auto list = rt::make<tk::List>();
+    list->setItemRenderer(qiv::vesk::selfmedia::view::MySocialGroupItemRenderer::staticClass().value());
+    auto rows = rt::ArrayCollection::create();
+    rows->addItem(circle("c1", "1"));
+    rows->addItem(rt::Value(rt::PlainObject::create({{"label", rt::Value(QStringLiteral("其他"))}})));
+    list->setDataProvider(rows);
+    list->setWidth(300);
+    list->setHeight(200);
+    application->addElement(list);
+    frame();
+    rt::ValueList heard;
+    list->addEventListener(
+        SocialGroupListItemRenderer::ITEM_CLICK, rt::Listener::function([&](const rt::EventPtr& event) {
+            heard.push_back(std::dynamic_pointer_cast<os::kernel::event::ActionEvent>(event)->data());
+        }));
+    for (int i = 0; i < 2; ++i) {
+        const auto row = std::dynamic_pointer_cast<qiv::vesk::selfmedia::view::MySocialGroupItemRenderer>(
+            list->dataGroup()->getElementAt(i));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->labelDisplay()->text(), i == 0 ? QStringLiteral("圈c1") : QStringLiteral("其他"));
+        row->dispatchEvent(rt::make<tk::MouseEvent>(tk::MouseEvent::CLICK, true));
+    }
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].get(QStringLiteral("id")).toString(), QStringLiteral("c1"));
 }
 
 } // namespace
