@@ -23,6 +23,7 @@
 #include "rt/core/PlainObject.h"
 #include "rt/json/Json.h"
 #include "tk/events/MouseEvent.h"
+#include "tk/text/Label.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +191,8 @@ TEST_F(ChatMessageViewTest, TheScreeningChatLoadsTheInboxStartsThePollAndShowsIt
         EXPECT_EQ(groupLoads, QStringList{movie});
         EXPECT_EQ(screen->chatView()->data().get(QStringLiteral("id")).toString(), movie);
         EXPECT_EQ(screen->currentState(), TicketChatMessageView::GROUP_CHAT);
+        // On the action bar.
+        EXPECT_TRUE(screen->chatLabel()->parent());
         application->removeElement(screen);
     }
 }

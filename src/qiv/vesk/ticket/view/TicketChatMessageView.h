@@ -6,6 +6,10 @@ namespace os::mobile::collaboration::chat::view {
 class GroupChatView;
 }
 
+namespace tk {
+class Label;
+}
+
 namespace qiv::vesk::ticket::view {
 
 // The group chat of one screening: `data` is a group record made from a
@@ -22,11 +26,13 @@ public:
     static inline const QString CLOSE_VIEW = QStringLiteral("chatMessageCloseView");
     static inline const QString GROUP_CHAT = QStringLiteral("groupChat");
     static inline const QString PERSONAL_CHAT = QStringLiteral("personalChat");
+    static inline const QString CHAT_LABEL = QStringLiteral("观影群聊");
 
     TicketChatMessageView();
     ~TicketChatMessageView() override;
 
     const std::shared_ptr<os::mobile::collaboration::chat::view::GroupChatView>& chatView() const { return m_chatView; }
+    const std::shared_ptr<tk::Label>& chatLabel() const { return m_chatLabel; }
 
 protected:
     void closeView() override;
@@ -37,6 +43,7 @@ public:
 
 private:
     std::shared_ptr<os::mobile::collaboration::chat::view::GroupChatView> m_chatView;
+    std::shared_ptr<tk::Label> m_chatLabel;
 };
 
 } // namespace qiv::vesk::ticket::view
