@@ -336,7 +336,8 @@ TEST_F(SampleScreeningChatTest, TheSampleScreeningsGroupIsItsHolders)
     ASSERT_TRUE(members);
     ASSERT_EQ(members->length(), 1);
     EXPECT_EQ(members->items().front().get(QStringLiteral("id")).toString(), QStringLiteral("7"));
-    EXPECT_TRUE(MessageController::getInstance()->monitoring());
+    // The inbox's answer, whenever it comes relative to the group's, starts the poll.
+    EXPECT_TRUE(waitUntil([] { return MessageController::getInstance()->monitoring(); }));
 }
 
 } // namespace
