@@ -1,7 +1,9 @@
 #include "devserver/ChatDestination.h"
 
+#include "devserver/ChannelDestination.h"
 #include "devserver/PersonDestination.h"
 #include "devserver/ServiceException.h"
+#include "devserver/TicketDestination.h"
 #include "rt/core/Arguments.h"
 #include "rt/core/Array.h"
 #include "rt/core/PlainObject.h"
@@ -48,6 +50,27 @@ ChatDestination::ChatDestination(DestinationRegistry& destinations, const Person
                     {samplePerson(demo, QStringLiteral("demo"), PersonDestination::DEMO_NICKNAME),
                      samplePerson(SAMPLE_CONTACT_ID, QStringLiteral("xiaolin"), SAMPLE_CONTACT_NAME)})));
     setGroup(rt::Value(sample));
+    // One chat group per sample screening, under its MOVIE_ID, of its ticket
+    // holder (demo), and one per circle of the chat channel, of its members.
+    const auto addGroup = [this](const QString& id, const QString& label, const QString& type,
+                                 const rt::ValueList& members) {
+        const auto group = rt::TypedObject::create(GROUP_CLASS);
+        group->set(QStringLiteral("id"), rt::Value(id));
+        group->set(QStringLiteral("label"), rt::Value(label));
+        group->set(QStringLiteral("type"), rt::Value(type));
+        group->set(QStringLiteral("admin"), rt::Value(SAMPLE_CONTACT_ID));
+        group->set(QStringLiteral("personSum"), rt::Value(static_cast<int>(members.size())));
+        group->set(QStringLiteral("children"), rt::Value(rt::Array::create(members)));
+        setGroup(rt::Value(group));
+    };
+    const rt::Value demoMember = samplePerson(demo, QStringLiteral("demo"), PersonDestination::DEMO_NICKNAME);
+    const rt::Value contactMember = samplePerson(SAMPLE_CONTACT_ID, QStringLiteral("xiaolin"), SAMPLE_CONTACT_NAME);
+    for (const QString& showing : {TicketDestination::SAMPLE_SHOWING, TicketDestination::SAMPLE_SECOND_SHOWING})
+        addGroup(showing, QStringLiteral("观影群"), QStringLiteral("ticket"), {demoMember});
+    addGroup(ChannelDestination::MEMBER_CIRCLE_ID, QStringLiteral("影迷私密圈"), QStringLiteral("circle"),
+             {demoMember, contactMember});
+    addGroup(ChannelDestination::OTHER_CIRCLE_ID, QStringLiteral("乐迷私密圈"), QStringLiteral("circle"),
+             {contactMember});
     const rt::Value entry = createEntry(QStringLiteral("m1"), QStringLiteral("personalChat"), SAMPLE_CONTACT_ID,
                                         SAMPLE_CONTACT_NAME, 1767225600000.0, 1);
     entry.set(QStringLiteral("client"), rt::Value(SAMPLE_CONTACT_ID));

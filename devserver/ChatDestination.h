@@ -43,7 +43,9 @@ class PersonDestination;
 //   answers true.
 //
 // Samples: the person 小林 (id "9"), the group "听友群" (id "g1") of demo
-// (id "7") and 小林, demo's inbox with one unread entry from 小林, and short
+// (id "7") and 小林, the group of each sample screening (its MOVIE_ID; demo,
+// the holder), the groups of both circles (the first: demo and 小林; the
+// other: 小林), demo's inbox with one unread entry from 小林, and short
 // histories of both conversations.
 class ChatDestination {
 public:

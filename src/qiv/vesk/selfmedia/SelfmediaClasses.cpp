@@ -5,6 +5,9 @@
 #include "qiv/vesk/selfmedia/service/SocialGroupClientService.h"
 #include "qiv/vesk/selfmedia/service/SocialInviteClientService.h"
 #include "qiv/vesk/selfmedia/service/VeskChatClientService.h"
+#include "qiv/vesk/selfmedia/view/ChatMessageView.h"
+#include "qiv/vesk/selfmedia/view/MySocialGroupItemRenderer.h"
+#include "qiv/vesk/selfmedia/view/PrivacyCircleHomeView.h"
 #include "qiv/vesk/selfmedia/view/RelatedContent.h"
 #include "qiv/vesk/selfmedia/view/SelfMediaHtmlView.h"
 #include "qiv/vesk/selfmedia/view/SelfMediaInformationContent.h"
@@ -16,6 +19,8 @@
 #include "qiv/vesk/selfmedia/view/SelfMediaSpecialView.h"
 #include "qiv/vesk/selfmedia/view/SelfMediaView.h"
 #include "qiv/vesk/selfmedia/view/SensitiveListItemRenderer.h"
+#include "qiv/vesk/selfmedia/view/SocialChatMessageView.h"
+#include "qiv/vesk/selfmedia/view/SocialGroupListItemRenderer.h"
 #include "rt/core/Class.h"
 
 namespace qiv::vesk::selfmedia {
@@ -52,7 +57,9 @@ void registerSelfmediaClasses()
                         view::SelfMediaSpecialView, view::SelfMediaRelatedView, view::SelfMediaInformationItemRenderer,
                         view::SelfMediaInformationRendererTitle, view::SelfMediaInformationContent,
                         view::SensitiveListItemRenderer, view::SelfMediaSpecialItemRenderer,
-                        view::SelfMediaRelatedRenderer, view::RelatedContent>();
+                        view::SelfMediaRelatedRenderer, view::RelatedContent, view::ChatMessageView,
+                        view::SocialChatMessageView, view::SocialGroupListItemRenderer, view::PrivacyCircleHomeView,
+                        view::MySocialGroupItemRenderer>();
 }
 
 } // namespace qiv::vesk::selfmedia
