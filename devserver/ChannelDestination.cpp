@@ -133,7 +133,9 @@ ChannelDestination::ChannelDestination(DestinationRegistry& destinations, const 
                      [this](const rt::ValueList& arguments, Session& session) {
                          const QString person = checkedPerson(arguments, session);
                          QList<rt::Value> found;
-                         for (const rt::Value& circle : circles(person).as<rt::Array>()->items())
+                         // Held here: the loop reads the items of the array it owns.
+                         const rt::Value all = circles(person);
+                         for (const rt::Value& circle : all.as<rt::Array>()->items())
                              if (circle.get(QStringLiteral("is_exist")).toString() == QLatin1String("1"))
                                  found.append(circle);
                          return list(found);
