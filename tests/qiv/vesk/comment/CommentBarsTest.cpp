@@ -125,21 +125,23 @@ struct CommentBarsTest : test::chatbar::ChatBarTest {
         for (const QString& name : names)
             bar.tileList()->selectedMedias()->addItem(rt::Value(picture(name)));
     }
-    static QList<UploadFileVO*> queued(CommentUploadBar& bar)
+    // Held, not borrowed: a batch that ends lets go of its items.
+    static QList<std::shared_ptr<UploadFileVO>> queued(CommentUploadBar& bar)
     {
-        QList<UploadFileVO*> items;
+        QList<std::shared_ptr<UploadFileVO>> items;
         const rt::IListPtr list = bar.fileUploadController()->uploadFiles();
         for (int i = 0; list && i < list->length(); ++i)
-            items << list->getItemAt(i).as<UploadFileVO>().get();
+            items << list->getItemAt(i).as<UploadFileVO>();
         return items;
     }
     // The queue reports the named file's upload finished.
     static void complete(CommentUploadBar& bar, const QString& name, const QString& type)
     {
-        for (UploadFileVO* item : queued(bar))
-            if (item->name() == name)
-                bar.fileUploadController()->dispatchEvent(
-                    rt::make<ActionEvent>(type, rt::toValue(item->shared_from_this())));
+        for (const auto& item : queued(bar))
+            if (item->name() == name) {
+                bar.fileUploadController()->dispatchEvent(rt::make<ActionEvent>(type, rt::toValue(item)));
+                return;
+            }
     }
     static int selectedCount(CommentUploadBar& bar) { return bar.tileList()->selectedMedias()->length(); }
     static QStringList alerts()
